@@ -1,0 +1,112 @@
+#pragma once
+
+#include "numeric/ArithmeticError.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace dravelin {
+
+// CY: a fixed-point decimal, a signed 64-bit count of ten-thousandths.
+//
+// Resolution: 0.0001. Range: -922,337,203,685,477.5808 to 922,337,203,685,477.5807.
+//
+// Exact operations: construction from a count or a whole number, + and -
+// (exact sums), unary minus, times a whole number, comparisons.
+//
+// Rounding conversions, each to the nearest ten-thousandth:
+//   fromDouble(x)  x is rounded from its exact binary value, not from x * 10000
+//                  computed in floating point: fromDouble(1.5) == 1.5 exactly,
+//                  fromDouble(0.00005) == 0 (0.00005 as a double lies just
+//                  above the half but rounds from its exact value 5.000000000000000409e-05 -> 0.0001).
+//   a * b          the exact 128-bit product of the two counts, then rounded.
+// An exact half ten-thousandth goes to the even neighbour (banker's rounding):
+// fromDouble(0.00015) has no exact half, but CY(0.0001) * CY(0.5) = 0.00005
+// exactly, which rounds to 0; CY(0.0003) * CY(0.5) = 0.00015 rounds to 0.0002.
+// We chose ties-to-even because it is unbiased over many roundings and is
+// the rule of the fixed-point currency type this model reproduces.
+//
+// toDouble() is the double nearest to count / 10000 (correctly rounded).
+//
+// Out of range: every operation whose exact result does not fit throws
+// ArithmeticError(Overflow). Nothing ever wraps around.
+class CY {
+public:
+    static constexpr std::int64_t Scale = 10000;
+
+    constexpr CY() noexcept = default;
+
+    static constexpr CY fromCount(std::int64_t count) noexcept
+    {
+        CY value;
+        value.count_ = count;
+        return value;
+    }
+
+    // A whole number, exactly; throws Overflow beyond the range.
+    static CY fromInteger(std::int64_t whole);
+
+    // A double rounded to the nearest ten-thousandth from its exact binary
+    // value; NaN, infinities and values beyond the range throw Overflow.
+    static CY fromDouble(double value);
+
+    constexpr std::int64_t count() const noexcept { return count_; }
+
+    // The double nearest to count / 10000.
+    double toDouble() const noexcept;
+
+    constexpr bool isZero() const noexcept { return count_ == 0; }
+    constexpr bool isNegative() const noexcept { return count_ < 0; }
+
+    friend constexpr bool operator==(CY a, CY b) noexcept = default;
+    friend constexpr auto operator<=>(CY a, CY b) noexcept = default;
+
+    friend CY operator+(CY a, CY b)
+    {
+        std::int64_t sum;
+        if (__builtin_add_overflow(a.count_, b.count_, &sum))
+            throwOverflow("CY sum");
+        return fromCount(sum);
+    }
+
+    friend CY operator-(CY a, CY b)
+    {
+        std::int64_t difference;
+        if (__builtin_sub_overflow(a.count_, b.count_, &difference))
+            throwOverflow("CY difference");
+        return fromCount(difference);
+    }
+
+    CY operator-() const
+    {
+        if (count_ == std::numeric_limits<std::int64_t>::min())
+            throwOverflow("CY negation");
+        return fromCount(-count_);
+    }
+
+    // Exact product with a whole number.
+    friend CY operator*(CY a, std::int64_t whole)
+    {
+        std::int64_t product;
+        if (__builtin_mul_overflow(a.count_, whole, &product))
+            throwOverflow("CY times a whole number");
+        return fromCount(product);
+    }
+    friend CY operator*(std::int64_t whole, CY a) { return a * whole; }
+
+    // The exact product of two CY values, rounded to the nearest
+    // ten-thousandth (ties to even).
+    friend CY operator*(CY a, CY b);
+
+    CY& operator+=(CY other) { return *this = *this + other; }
+    CY& operator-=(CY other) { return *this = *this - other; }
+
+    CY abs() const { return count_ < 0 ? -*this : *this; }
+
+    [[noreturn]] static void throwOverflow(const char* operation);
+
+private:
+    std::int64_t count_ = 0;
+};
+
+} // namespace dravelin
