@@ -1,0 +1,27 @@
+#include "hull/LongitudinalStrength.h"
+
+#include "hull/SteelWeight.h"
+
+namespace dravelin {
+
+CY netLoad(CY Beam, CY Draft, CY BC2, Double WS, CY Pay)
+{
+    const Double b = (Beam * Double(1.025)) * Draft;
+    const CY w = lightshipWeight(BC2, WS, Pay);
+    // A double less a CY is a CY: the buoyancy term is rounded first.
+    return b - w;
+}
+
+CY bendingMoment(CY LBP, CY Beam, CY Draft, CY BC2, Double WS, CY Pay)
+{
+    const CY n = netLoad(Beam, Draft, BC2, WS, Pay);
+    return toCY(abs((n * pow(Double(0.5) * LBP, 2)) / 1000));
+}
+
+CY shearForce(CY LBP, CY Beam, CY Draft, CY BC2, Double WS, CY Pay)
+{
+    const CY n = netLoad(Beam, Draft, BC2, WS, Pay);
+    return toCY(abs(Double(n * LBP) / 1000));
+}
+
+} // namespace dravelin

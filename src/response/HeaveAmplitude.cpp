@@ -1,0 +1,12 @@
+#include "response/HeaveAmplitude.h"
+
+namespace dravelin {
+
+CY heaveAmplitude(const HeaveHull& hull, CY F, Double omega, CY txtwn)
+{
+    const CY Fk = toCY(Double(F) / 1000);
+    const Double z = Fk / (((Double(1.025) * Double(9.81)) * hull.Beam) * hull.LBP);
+    return toCY(abs(z / (1 - (omega / txtwn))));
+}
+
+} // namespace dravelin
