@@ -16,13 +16,17 @@ namespace dravelin {
 //
 // Rounding conversions, each to the nearest ten-thousandth:
 //   fromDouble(x)  x is rounded from its exact binary value, not from x * 10000
-//                  computed in floating point: fromDouble(1.5) == 1.5 exactly,
-//                  fromDouble(0.00005) == 0 (0.00005 as a double lies just
-//                  above the half but rounds from its exact value 5.000000000000000409e-05 -> 0.0001).
+//                  computed in floating point: fromDouble(1.5) == 1.5 exactly.
+//                  The double written 0.00005 is 5.0000000000000002396e-05,
+//                  a hair above the half, so fromDouble(0.00005) == 0.0001;
+//                  the double written 0.00015 is 1.4999999999999998686e-04,
+//                  a hair below, so fromDouble(0.00015) == 0.0001 as well.
 //   a * b          the exact 128-bit product of the two counts, then rounded.
-// An exact half ten-thousandth goes to the even neighbour (banker's rounding):
-// fromDouble(0.00015) has no exact half, but CY(0.0001) * CY(0.5) = 0.00005
-// exactly, which rounds to 0; CY(0.0003) * CY(0.5) = 0.00015 rounds to 0.0002.
+// An exact half ten-thousandth goes to the even neighbour (banker's rounding).
+// Few doubles are exact halves (0.03125 is: 312.5 ten-thousandths -> 0.0312,
+// and 0.09375 -> 0.0938), but products often are: CY(0.0001) * CY(0.5) =
+// 0.00005 exactly, which rounds to 0; CY(0.0003) * CY(0.5) = 0.00015 rounds
+// to 0.0002.
 // We chose ties-to-even because it is unbiased over many roundings and is
 // the rule of the fixed-point currency type this model reproduces.
 //
