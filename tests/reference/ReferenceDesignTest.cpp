@@ -69,7 +69,8 @@ void PrintTo(const ExpectedSpectrum& spectrum, std::ostream* os)
 std::string plainText(std::int64_t count, const std::string& decimal)
 {
     std::string out = count < 0 ? "-" : "";
-    const std::uint64_t magnitude = count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    const std::uint64_t magnitude =
+        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
     out += std::to_string(magnitude / 10000);
     std::string fraction = std::to_string(10000 + magnitude % 10000).substr(1);
     while (!fraction.empty() && fraction.back() == '0')
@@ -110,7 +111,8 @@ TEST_P(ReferenceDesign, EveryFieldAndCurvePointMatches)
     ASSERT_NE(variant, nullptr);
     const NumberText numbers(Separators{expected.decimal, expected.group});
 
-    const Design design = runLoadSequence(*variant, {expected.capacity, expected.payload, expected.waveHeight}, numbers);
+    const Design design =
+        runLoadSequence(*variant, {expected.capacity, expected.payload, expected.waveHeight}, numbers);
 
     // Field by field, in load order: a missing or extra field is a failure.
     const std::size_t common = std::min(design.fields.size(), expected.fields.size());
@@ -124,8 +126,8 @@ TEST_P(ReferenceDesign, EveryFieldAndCurvePointMatches)
         ADD_FAILURE() << "unexpected field " << design.fields[i].name << " shown: " << design.fields[i].text;
 
     if (expected.errorKind == nullptr) {
-        EXPECT_FALSE(design.error.has_value()) << "stopped by " << errorKindName(design.error->kind()) << " at "
-                                               << design.error->at();
+        EXPECT_FALSE(design.error.has_value())
+            << "stopped by " << errorKindName(design.error->kind()) << " at " << design.error->at();
     } else {
         ASSERT_TRUE(design.error.has_value()) << "expected " << expected.errorKind;
         EXPECT_EQ(errorKindName(design.error->kind()), expected.errorKind) << "at " << design.error->at();
@@ -142,7 +144,12 @@ TEST_P(ReferenceDesign, EveryFieldAndCurvePointMatches)
 
 std::string designName(const ::testing::TestParamInfo<ExpectedDesign>& info)
 {
-    return "v" + std::to_string(info.param.variant) + "_" + std::to_string(info.index);
+    // Appended piece by piece: g++ 12 warns falsely on "literal" + std::string.
+    std::string name = "v";
+    name += std::to_string(info.param.variant);
+    name += '_';
+    name += std::to_string(info.index);
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, ReferenceDesign, ::testing::ValuesIn(kExpectedDesigns), designName);
@@ -169,7 +176,9 @@ TEST_P(ReferenceSpectrum, EveryPointMatches)
 
 std::string spectrumName(const ::testing::TestParamInfo<ExpectedSpectrum>& info)
 {
-    return "hs_" + std::to_string(info.index);
+    std::string name = "hs_";
+    name += std::to_string(info.index);
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Spectra, ReferenceSpectrum, ::testing::ValuesIn(kExpectedSpectra), spectrumName);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "hull/LoadSequence.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravelin::cli {
+
+// One calculation requested on the command line.
+struct CalcRequest {
+    DesignInputs inputs; // the three texts exactly as given
+    int variant = 0;     // 40, 50 or 60
+    bool json = false;   // one JSON object instead of the readable table
+    std::string locale;  // empty: "." decimal and "," group separator
+};
+
+// The command line read: a request, a request for help, or what was wrong.
+struct ParsedCommandLine {
+    std::optional<CalcRequest> request; // set when the line is complete and valid
+    bool help = false;                  // --help was given: print the usage, nothing else
+    std::string error;                  // a usage error, e.g. "missing --hs"
+};
+
+// Reads the arguments after the program name. Every option takes its value
+// either as the next argument or as --name=VALUE; only the second form can
+// carry an empty value or one that begins with "--". An option given twice,
+// an unknown option, a stray argument or a variant other than 40, 50, 60 is
+// a usage error.
+ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
+
+// The one-line synopsis, and the full help text that starts with it.
+std::string_view usageLine();
+std::string helpText();
+
+} // namespace dravelin::cli

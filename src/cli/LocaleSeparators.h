@@ -1,0 +1,16 @@
+#pragma once
+
+#include "numeric/Separators.h"
+
+#include <optional>
+#include <string_view>
+
+namespace dravelin::cli {
+
+// The decimal and group separators of a named locale, as QLocale knows them:
+// "de_DE" gives "," and ".", "system" those of the user's regional settings.
+// An empty optional for a name QLocale does not know (it would silently
+// fall back to the C locale); "C" itself is known.
+std::optional<Separators> localeSeparators(std::string_view name);
+
+} // namespace dravelin::cli
