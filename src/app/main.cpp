@@ -1,0 +1,19 @@
+#include "app/Form1.h"
+#include "app/PressController.h"
+#include "app/RegionalNumbers.h"
+#include "app/TimeSource.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dravelin"));
+    // The session ends when its last window closes, whichever that is.
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    dravelin::PressController controller(dravelin::regionalNumberText(QLocale::system()),
+                                          dravelin::SystemTimeSource::instance());
+    controller.showMainWindow();
+    return QApplication::exec();
+}

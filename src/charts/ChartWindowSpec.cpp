@@ -1,0 +1,49 @@
+#include "charts/ChartWindowSpec.h"
+
+namespace dravelin {
+
+namespace {
+
+constexpr ChartWindowSpec kForm2{"Form2",
+                                 "Pierson - Moscowitz Spectrum",
+                                 11880,
+                                 8190,
+                                 11895,
+                                 8655,
+                                 {"Pierson-Moscowitz Spectrum", "w", "S(w)", "S(w)"}};
+
+constexpr ChartWindowSpec kForm3{"Form3",
+                                 "Heave responce",
+                                 11940,
+                                 8220,
+                                 11895,
+                                 8655,
+                                 {"Heave responce", "w", "Heave responce (m./m.)", "S(w)"}};
+
+// Both the caption and the chart title of Form5 end in a blank.
+constexpr ChartWindowSpec kForm5{"Form5",
+                                 "Heave in meters ",
+                                 11925,
+                                 8220,
+                                 12135,
+                                 8775,
+                                 {"Heave in meters ", "Wave frequency  (w)", "Meters (m)", "Meters"}};
+
+} // namespace
+
+const ChartWindowSpec& form2Spec()
+{
+    return kForm2;
+}
+
+const ChartWindowSpec& form3Spec()
+{
+    return kForm3;
+}
+
+const ChartWindowSpec& form5Spec()
+{
+    return kForm5;
+}
+
+} // namespace dravelin

@@ -1,0 +1,179 @@
+#include "hull/ResultsWindow.h"
+
+#include "app/PanelStatusBar.h"
+#include "app/StatusClock.h"
+#include "app/Twips.h"
+#include "app/WindowLook.h"
+#include "charts/ChartWindow.h"
+#include "charts/ChartWindows.h"
+#include "hull/ResultCaptions.h"
+#include "hull/ResultsWindowLayout.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace dravelin {
+
+namespace {
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QColor kCubicNumberColour{255, 255, 255};
+const QColor kBallastColour{128, 255, 255};
+const QColor kResultColour{192, 255, 255};
+
+constexpr int kFieldLeft = 3960;
+constexpr int kFieldWidth = 2295;
+constexpr int kFieldHeight = 285;
+
+// Row tops relative to the row base: row 1, row 2, then rows 3 to 14.
+constexpr int kBallastRow = 600;
+int resultRowTop(int index) // index 0 is row 3
+{
+    return 1200 + 480 * index;
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& time, QWidget* parent)
+    : QWidget(parent)
+    , variant_(variant)
+{
+    const ResultsWindowLayout& layout = resultsWindowLayout(variant);
+    const Twips twips = Twips::forScreen();
+
+    setObjectName(qText(variant.windowName));
+    setWindowTitle(qText(variant.title));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(dialogFont());
+    setBackColour(this, kFormBackground);
+    setFixedSize(twips.size(layout.clientWidth, layout.clientHeight));
+    if (layout.placed)
+        setGeometry(twips.rect(layout.clientLeft, layout.clientTop, layout.clientWidth, layout.clientHeight));
+
+    const int t0 = layout.rowBase;
+
+    // Row 1: what the arrangement is, and its cubic number. The description
+    // is longer than its label is wide and wraps onto a second line there.
+    QLabel* description =
+        addLabel(QStringLiteral("Description"), variant.description,
+                 twips.rect(layout.descriptionLeft, t0, layout.descriptionWidth, 375));
+    description->setWordWrap(true);
+    const bool cubicNumberEditable = variant.percent == 60;
+    addField(variant.cubicField, twips.rect(kFieldLeft, t0, kFieldWidth, kFieldHeight),
+             cubicNumberEditable ? nullptr : &kCubicNumberColour, !cubicNumberEditable);
+
+    // Row 2: the ballast capacity range.
+    const int ballastTop = t0 + kBallastRow;
+    addLabel(QStringLiteral("BallastCaption"), kBallastCaption, twips.rect(0, ballastTop, 2295, 255));
+    addField("BC1", twips.rect(2400, ballastTop, 1575, kFieldHeight), &kBallastColour, true);
+    addLabel(QStringLiteral("BallastAnd"), kBallastAndCaption, twips.rect(4200, ballastTop, 375, 375));
+    addField("BC2", twips.rect(4800, ballastTop, 1455, kFieldHeight), &kBallastColour, true);
+
+    // Rows 3 to 14: one caption and one field each.
+    int index = 0;
+    for (const ResultCaption& row : resultCaptions(variant)) {
+        const int top = t0 + resultRowTop(index++);
+        addLabel(qText(row.field) + QStringLiteral("Caption"), row.caption,
+                 twips.rect(0, top, row.labelWidthTwips, 255));
+        // The loaded natural frequency accepts typing; nothing reads it back.
+        addField(row.field, twips.rect(kFieldLeft, top, kFieldWidth, kFieldHeight), &kResultColour,
+                 row.field != "txtwnl");
+    }
+
+    status1 = new PanelStatusBar(twips, this);
+    status1->setGeometry(twips.rect(0, layout.clientHeight - layout.statusHeight, layout.clientWidth,
+                                    layout.statusHeight));
+    clock = new StatusClock(*status1, time, QLocale::system(), this);
+}
+
+ResultsWindow* ResultsWindow::Cub40(const TimeSource& time)
+{
+    return new ResultsWindow(*findDesignVariant(40), time);
+}
+
+ResultsWindow* ResultsWindow::Cub50(const TimeSource& time)
+{
+    return new ResultsWindow(*findDesignVariant(50), time);
+}
+
+ResultsWindow* ResultsWindow::cubic60(const TimeSource& time)
+{
+    return new ResultsWindow(*findDesignVariant(60), time);
+}
+
+QLabel* ResultsWindow::addLabel(const QString& name, std::string_view caption, QRect geometry)
+{
+    // Plain text and no wrapping: the runs of blanks in the captions are
+    // what lines their units up.
+    auto* label = new QLabel(qText(caption), this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    setBackColour(label, kFormBackground);
+    return label;
+}
+
+QLineEdit* ResultsWindow::addField(std::string_view name, QRect geometry, const QColor* colour, bool readOnly)
+{
+    auto* box = new QLineEdit(this);
+    box->setObjectName(qText(name));
+    box->setGeometry(geometry);
+    box->setReadOnly(readOnly);
+    if (colour)
+        setFieldColour(box, *colour);
+    fields_.emplace_back(name, box);
+    return box;
+}
+
+QLineEdit* ResultsWindow::field(std::string_view name) const
+{
+    for (const auto& [fieldName, box] : fields_) {
+        if (fieldName == name)
+            return box;
+    }
+    return nullptr;
+}
+
+void ResultsWindow::Form_Load(const Design& design, ChartWindows& charts)
+{
+    bool curvesShown = false;
+    const auto showCurves = [&] {
+        if (design.force) {
+            ChartWindow& form3 = charts.Form3();
+            form3.feed(*design.force);
+            form3.showChart();
+        }
+        if (design.heave) {
+            ChartWindow& form5 = charts.Form5();
+            form5.feed(*design.heave);
+            form5.showChart();
+        }
+        curvesShown = true;
+    };
+    for (const ShownField& shown : design.fields) {
+        // The two sweeps run between the natural frequencies and the
+        // bending moment.
+        if (!curvesShown && (shown.name == "vBM" || shown.name == "vSF"))
+            showCurves();
+        if (QLineEdit* box = field(shown.name))
+            box->setText(QString::fromStdString(shown.text));
+    }
+    if (!curvesShown)
+        showCurves();
+}
+
+void ResultsWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+} // namespace dravelin

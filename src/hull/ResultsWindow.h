@@ -1,0 +1,65 @@
+#pragma once
+
+#include "hull/DesignVariant.h"
+#include "hull/LoadSequence.h"
+
+#include <QWidget>
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace dravelin {
+
+class ChartWindows;
+class PanelStatusBar;
+class StatusClock;
+class TimeSource;
+
+// A results window (Cub40, Cub50 or cubic60): the description of its
+// variant, the cubic number, the ballast range and twelve result rows of a
+// caption and a field, with the clock in its status bar. The three windows
+// share this class; the table of their layouts and the caption table make
+// the difference. Closing the window destroys it.
+class ResultsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ResultsWindow(const DesignVariant& variant, const TimeSource& time, QWidget* parent = nullptr);
+
+    static ResultsWindow* Cub40(const TimeSource& time);
+    static ResultsWindow* Cub50(const TimeSource& time);
+    static ResultsWindow* cubic60(const TimeSource& time);
+
+    const DesignVariant& variant() const { return variant_; }
+
+    // Shows a completed load: each field's text in load order, with the two
+    // heave curves fed to Form3 and then Form5 (each shown) before the
+    // bending moment and the shear force. The window itself is not shown.
+    void Form_Load(const Design& design, ChartWindows& charts);
+
+    // The field of that control name ("CN40", "BC1", ... "vSF"), or nullptr.
+    QLineEdit* field(std::string_view name) const;
+
+    PanelStatusBar* status1 = nullptr;
+    StatusClock* clock = nullptr;
+
+signals:
+    // The window was closed and is about to be destroyed.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* addLabel(const QString& name, std::string_view caption, QRect geometry);
+    QLineEdit* addField(std::string_view name, QRect geometry, const QColor* colour, bool readOnly);
+
+    const DesignVariant& variant_;
+    std::vector<std::pair<std::string_view, QLineEdit*>> fields_;
+};
+
+} // namespace dravelin
