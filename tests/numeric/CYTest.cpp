@@ -1,6 +1,7 @@
 #include "numeric/CY.h"
 #include "numeric/CYPrinter.h"
 #include "numeric/ExactDecimal.h"
+#include "numeric/ExpectError.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 using namespace dravelin;
 using dravelin::test::ExactDecimal;
 using dravelin::test::Tie;
+using dravelin::test::expectError;
 
 namespace {
 
@@ -24,18 +26,6 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
 CY cy(std::int64_t count) { return CY::fromCount(count); }
-
-// Expect `action` to throw an ArithmeticError of the given kind.
-template <class Action>
-void expectError(ErrorKind kind, Action&& action)
-{
-    try {
-        action();
-        ADD_FAILURE() << "no error, expected " << errorKindName(kind);
-    } catch (const ArithmeticError& error) {
-        EXPECT_EQ(error.kind(), kind) << error.what();
-    }
-}
 
 // ---------------------------------------------------------------------------
 // Rounding a double to a count of ten-thousandths

@@ -139,6 +139,17 @@ inline std::string incrementDigits(std::string digits)
     return digits;
 }
 
+// Subtracts one from a positive whole number written in decimal digits.
+inline std::string decrementDigits(std::string digits)
+{
+    auto it = digits.rbegin();
+    for (; *it == '0'; ++it)
+        *it = '9';
+    --*it;
+    const auto first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
 enum class Tie { ToEven, AwayFromZero };
 
 // The magnitude of a decimal rounded to `places` fraction digits, as the
