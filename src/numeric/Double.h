@@ -68,8 +68,6 @@ public:
     friend Double operator*(CY a, Double b) { return Double(a) * b; }
     friend Double operator/(Double a, CY b) { return a / Double(b); }
     friend Double operator/(CY a, Double b) { return Double(a) / b; }
-    friend Double operator/(CY a, CY b) { return Double(a) / Double(b); }
-    friend Double operator/(CY a, int b) { return Double(a) / Double(b); }
 
     // Sums and differences with a CY are CY: the Double is rounded first.
     friend CY operator+(Double a, CY b) { return CY::fromDouble(a.value_) + b; }
@@ -89,6 +87,12 @@ private:
 
     double value_ = 0.0;
 };
+
+// A quotient of a CY by a CY or by a whole number is a Double too. These two
+// take no Double operand, so they live at namespace scope: as friends of
+// Double, argument-dependent lookup would never find them.
+inline Double operator/(CY a, CY b) { return Double(a) / Double(b); }
+inline Double operator/(CY a, int b) { return Double(a) / Double(b); }
 
 // The real power x ^ y. An integer exponent is exact in a double, so
 // pow(x, 2) is the same call whether the 2 came as an Integer or a Double.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "numeric/CYPrinter.h"
+#include "numeric/Variant.h"
+
+#include <iomanip>
+#include <limits>
+#include <ostream>
+
+namespace dravelin {
+
+// A failing Variant shows its kind and its payload: "Integer 4",
+// "Double 0.25", "CY 10.0000 (count 100000)", "String \"ab\"". Doubles are
+// printed with 17 significant digits so that one ulp is visible.
+inline void PrintTo(const Variant& value, std::ostream* os)
+{
+    switch (value.kind()) {
+    case Variant::Kind::Integer:
+        *os << "Integer " << value.toInteger();
+        break;
+    case Variant::Kind::Double:
+        *os << "Double " << std::setprecision(std::numeric_limits<double>::max_digits10) << value.toDouble().value();
+        break;
+    case Variant::Kind::CY:
+        PrintTo(value.toCY(), os);
+        break;
+    case Variant::Kind::String:
+        *os << "String \"" << value.text() << '"';
+        break;
+    }
+}
+
+} // namespace dravelin
