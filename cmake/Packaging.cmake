@@ -62,15 +62,14 @@ set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # dpkg-shlibdeps turns the shared libraries whose symbols the executables use
-# (libqt6core6, libqt6widgets6, libqt6charts6, libc6, libstdc++6, ...) into
-# versioned Depends. What it cannot see are the plugins Qt loads at run time.
-# The xcb platform plugin, without which the window cannot open, ships in
-# libqt6gui6, so that one is a firm dependency even where no symbol of QtGui is
-# called directly. The SVG icon engine that draws the scalable icon in the
-# window comes with libqt6svg6, and native Wayland needs qt6-wayland (without it
-# Qt runs through XWayland).
+# (libqt6core6, libqt6gui6, libqt6widgets6, libqt6charts6, libc6, libstdc++6)
+# into versioned Depends. What it cannot see are the plugins Qt loads at run
+# time. The xcb platform plugin, without which no window opens, ships inside
+# libqt6gui6, which the application links directly (scripts/check-desktop
+# fails if that ever stops). The SVG icon engine that draws the scalable icon
+# in a window comes with libqt6svg6, and native Wayland needs qt6-wayland
+# (without it Qt runs through XWayland): both are wanted, neither is needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6gui6 (>= 6.4.0)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 
