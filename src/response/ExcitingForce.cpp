@@ -2,7 +2,7 @@
 
 namespace dravelin {
 
-CY heaveExcitingForce(const HeaveHull& hull, Double lambda)
+CY heaveExcitingForce(const HeaveHullDoubles& hull, Double lambda)
 {
     // The pressure of the wave decays with depth, here over the draught.
     const Double e = exp(((Double(-2) * Double(3.14)) * hull.MDD1) / lambda);

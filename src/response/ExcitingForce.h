@@ -14,6 +14,10 @@ namespace dravelin {
 // Every intermediate is a double; only F is rounded to four decimals. The
 // product of the first two factors is formed before the sine is applied.
 // Throws Overflow when F leaves the CY range.
-CY heaveExcitingForce(const HeaveHull& hull, Double lambda);
+CY heaveExcitingForce(const HeaveHullDoubles& hull, Double lambda);
+inline CY heaveExcitingForce(const HeaveHull& hull, Double lambda)
+{
+    return heaveExcitingForce(HeaveHullDoubles(hull), lambda);
+}
 
 } // namespace dravelin

@@ -15,6 +15,10 @@ namespace dravelin {
 // magnitude is taken last, so frequencies above txtwn give positive
 // amplitudes too. Throws DivisionByZero for txtwn = 0 or where omega equals
 // txtwn exactly, Overflow when a CY leaves its range.
-CY heaveAmplitude(const HeaveHull& hull, CY F, Double omega, CY txtwn);
+CY heaveAmplitude(const HeaveHullDoubles& hull, CY F, Double omega, Double txtwn);
+inline CY heaveAmplitude(const HeaveHull& hull, CY F, Double omega, CY txtwn)
+{
+    return heaveAmplitude(HeaveHullDoubles(hull), F, omega, Double(txtwn));
+}
 
 } // namespace dravelin

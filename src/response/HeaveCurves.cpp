@@ -19,16 +19,19 @@ void setPoint(Curve& curve, int i, CY value, const NumberText& numbers)
 
 void computeExcitingForceCurve(const HeaveHull& hull, const NumberText& numbers, Curve& curve)
 {
+    const HeaveHullDoubles section(hull);
     sweepFrequencies("the heave exciting force", [&](int i, Double, Double lambda) {
-        setPoint(curve, i, heaveExcitingForce(hull, lambda), numbers);
+        setPoint(curve, i, heaveExcitingForce(section, lambda), numbers);
     });
 }
 
 void computeHeaveAmplitudeCurve(const HeaveHull& hull, CY txtwn, const NumberText& numbers, Curve& curve)
 {
+    const HeaveHullDoubles section(hull);
+    const Double naturalFrequency(txtwn);
     sweepFrequencies("the heave amplitude", [&](int i, Double omega, Double lambda) {
-        const CY F = heaveExcitingForce(hull, lambda);
-        setPoint(curve, i, heaveAmplitude(hull, F, omega, txtwn), numbers);
+        const CY F = heaveExcitingForce(section, lambda);
+        setPoint(curve, i, heaveAmplitude(section, F, omega, naturalFrequency), numbers);
     });
 }
 
