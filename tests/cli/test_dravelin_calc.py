@@ -146,7 +146,7 @@ class ArgumentForms(unittest.TestCase):
 
 
 class JsonOutput(unittest.TestCase):
-    DESIGNS = [(v, c, p, h) for v in (40, 50, 60) for c, p, h in (("500", "900", "10"), ("873.45675", "12345.678", "4.5"))]
+    DESIGNS = [(v, c, p, h) for v in (40, 50, 60) for c, p, h in (("500", "900", "10"), ("873.45665", "12345.678", "4.5"))]
 
     def test_shape_and_key_order(self):
         status, out, err = run(*design_args(), "--json")

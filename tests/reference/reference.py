@@ -452,15 +452,27 @@ for _v in VARIANTS:
     DESIGNS += [
         (_v, "500", "900", "10", ".", ","),
         (_v, "1200", "25000", "7", ".", ","),
-        # Odd decimals: a capacity with a tie at the fifth decimal (read to
-        # even), a payload with three decimals, a wave height of 4.5 (a
-        # spectrum of 4 m, a wave amplitude of 2.25 m).
-        (_v, "873.45675", "12345.678", "4.5", ".", ","),
+        # Odd decimals: a capacity with a tie at the fifth decimal, read to
+        # the even 873.4566 (away from zero would give 873.4567); a payload
+        # with three decimals; a wave height of 4.5 (a spectrum of 4 m, a
+        # wave amplitude of 2.25 m).
+        (_v, "873.45665", "12345.678", "4.5", ".", ","),
         # Grouped input under comma-decimal separators.
         (_v, "2.150,25", "48.000", "12,5", ",", "."),
         # A negative payload, still a valid hull.
         (_v, "300", "-5000", "3", ".", ","),
     ]
+DESIGNS += [
+    # Capacities found by search where a dimension, rounded to four decimals,
+    # depends on whether the cubic number is taken as shown or as held: the
+    # 50 arrangement must use the two-decimal shown value (3992.2964 * 320 =
+    # 1277534.848 shows 1,277,534.85, and LBP comes out one ten-thousandth
+    # apart), the 60 arrangement the held four-decimal value.
+    (50, "3992.2964", "15000", "8", ".", ","),
+    (50, "2318.1536", "15000", "8", ".", ","),
+    (60, "612.8977", "15000", "8", ".", ","),
+    (60, "172.4855", "15000", "8", ".", ","),
+]
 DESIGNS += [
     # Failures: the kind and the fields shown before it.
     (40, "0", "900", "10", ".", ","),  # the steel weight divides 0 by 0
