@@ -27,7 +27,10 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters)
         {"\x01\x1f\b\f", "\"\\u0001\\u001f\\b\\f\""},
         {"\x7f", "\"\x7f\""},
         // UTF-8 passes through: a narrow no-break space as group separator.
-        {"400\xe2\x80\xaf" "200,00", "\"400\xe2\x80\xaf" "200,00\""},
+        {"400\xe2\x80\xaf"
+         "200,00",
+         "\"400\xe2\x80\xaf"
+         "200,00\""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dravelin::cli::jsonString(c.text), c.json) << "text of " << c.text.size() << " bytes";
