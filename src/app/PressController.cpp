@@ -91,9 +91,16 @@ void PressController::press(int percent)
         window->Form_Load(*design, charts_);
         ++loads_[slotOf(percent)];
     }
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
+    bringToFront(*slot);
+}
+
+void PressController::bringToFront(QWidget& window)
+{
+    if (window.isVisible())
+        window.raise();
+    else
+        window.show();
+    window.activateWindow();
 }
 
 ResultsWindow* PressController::createResultsWindow(int percent)

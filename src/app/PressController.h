@@ -49,6 +49,7 @@ public slots:
 private:
     static std::size_t slotOf(int percent);
     ResultsWindow* createResultsWindow(int percent);
+    static void bringToFront(QWidget& window);
     void reportError(const ArithmeticError& error);
 
     NumberText numbers_;

@@ -16,6 +16,8 @@ SpectrumList::SpectrumList(QWidget* parent) : QPlainTextEdit(parent)
     // block after the last line.
     setMaximumBlockCount(MaxLines + 1);
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Like every text box of the window, it passes Tab on to the next control.
+    setTabChangesFocus(true);
 }
 
 void SpectrumList::appendCurve(const Curve& curve)

@@ -48,8 +48,10 @@ void ChartWindow::feed(const Curve& curve)
 void ChartWindow::showChart()
 {
     MSChart1->draw();
-    show();
-    raise();
+    if (isVisible())
+        raise();
+    else
+        show();
     activateWindow();
 }
 

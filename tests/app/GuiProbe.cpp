@@ -1,0 +1,186 @@
+// dravelin_gui_probe: drives the real windows of the desktop application for
+// what tests must not do: screenshots to look at, and figures to report.
+//
+//   dravelin_gui_probe --screenshots DIR   Form1, Cub40 and the chart windows as PNG
+//   dravelin_gui_probe --measure [N]       click of "Cubic &40" to every window shown
+//   dravelin_gui_probe --idle SECONDS      CPU use with all seven windows open
+//
+// Run it on a real display or under xvfb-run; the offscreen platform paints
+// too, but does not lay windows out the way a window manager does.
+
+#include "app/Form1.h"
+#include "app/PressController.h"
+#include "app/RegionalNumbers.h"
+#include "app/TimeSource.h"
+#include "charts/ChartWindow.h"
+#include "hull/ResultsWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace dravelin;
+
+namespace {
+
+void settle(int msecs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < msecs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void typeInputs(Form1& form)
+{
+    form.txtOSC->setText(QStringLiteral("500"));
+    form.txtPay->setText(QStringLiteral("900"));
+    form.txtHs->setText(QStringLiteral("10"));
+}
+
+bool grab(QWidget* window, const QString& path)
+{
+    if (!window)
+        return false;
+    window->raise();
+    settle(100);
+    const bool saved = window->grab().save(path, "PNG");
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+int screenshots(PressController& controller, const QString& dir)
+{
+    QDir().mkpath(dir);
+    Form1& form = controller.showMainWindow();
+    typeInputs(form);
+    settle(300);
+    bool ok = grab(&form, dir + QStringLiteral("/form1.png"));
+    form.cmdcub40->click();
+    controller.press(60);
+    controller.press(50);
+    settle(1500); // the clocks show a time and date
+    ok &= grab(controller.resultsWindow(40), dir + QStringLiteral("/cub40.png"));
+    ok &= grab(controller.resultsWindow(50), dir + QStringLiteral("/cub50.png"));
+    ok &= grab(controller.resultsWindow(60), dir + QStringLiteral("/cubic60.png"));
+    ok &= grab(controller.charts().existingForm2(), dir + QStringLiteral("/form2.png"));
+    ok &= grab(controller.charts().existingForm3(), dir + QStringLiteral("/form3.png"));
+    ok &= grab(controller.charts().existingForm5(), dir + QStringLiteral("/form5.png"));
+    ok &= grab(&form, dir + QStringLiteral("/form1-after-press.png"));
+    return ok ? 0 : 1;
+}
+
+bool exposed(QWidget* window)
+{
+    return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
+}
+
+int measure(PressController& controller, int runs)
+{
+    Form1& form = controller.showMainWindow();
+    typeInputs(form);
+    settle(500);
+    std::vector<double> handler;
+    std::vector<double> shown;
+    for (int run = 0; run < runs; ++run) {
+        if (ResultsWindow* cub40 = controller.resultsWindow(40)) {
+            cub40->close();
+            settle(200);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        form.cmdcub40->click();
+        handler.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        // Until the window system has exposed every window and the queued
+        // paints are done.
+        while (!(exposed(controller.resultsWindow(40)) && exposed(controller.charts().existingForm2()) &&
+                 exposed(controller.charts().existingForm3()) && exposed(controller.charts().existingForm5())))
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        QApplication::processEvents();
+        shown.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        settle(100);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("click of \"Cubic &40\" with Cub40 closed, %d runs (first run: charts created as well)\n", runs);
+    std::printf("  first run: handler %.1f ms, all windows exposed and painted %.1f ms\n", handler.front(),
+                shown.front());
+    std::printf("  median:    handler %.1f ms, all windows exposed and painted %.1f ms\n", median(handler),
+                median(shown));
+    std::printf("  max:       handler %.1f ms, all windows exposed and painted %.1f ms\n",
+                *std::max_element(handler.begin(), handler.end()), *std::max_element(shown.begin(), shown.end()));
+    return 0;
+}
+
+// utime + stime of this process, in clock ticks.
+long long cpuTicks()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(content.substr(content.rfind(')') + 2));
+    std::string field;
+    long long utime = 0;
+    long long stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stoll(field);
+        if (i == 15)
+            stime = std::stoll(field);
+    }
+    return utime + stime;
+}
+
+int idle(PressController& controller, int seconds)
+{
+    Form1& form = controller.showMainWindow();
+    typeInputs(form);
+    form.cmdcub40->click();
+    form.cmdcub50->click();
+    form.cmdcub60->click();
+    settle(2000);
+    const long long before = cpuTicks();
+    QElapsedTimer timer;
+    timer.start();
+    QTimer::singleShot(seconds * 1000, qApp, &QApplication::quit);
+    QApplication::exec();
+    const long long ticks = cpuTicks() - before;
+    const double wall = static_cast<double>(timer.elapsed()) / 1000.0;
+    const double cpu = static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::printf("idle with 7 windows open: %.2f s CPU in %.1f s wall = %.2f %% of one core\n", cpu, wall,
+                100.0 * cpu / wall);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dravelin"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    PressController controller(regionalNumberText(QLocale::system()), SystemTimeSource::instance());
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() >= 3 && args[1] == QLatin1String("--screenshots"))
+        return screenshots(controller, args[2]);
+    if (args.size() >= 2 && args[1] == QLatin1String("--measure"))
+        return measure(controller, args.size() >= 3 ? args[2].toInt() : 20);
+    if (args.size() >= 3 && args[1] == QLatin1String("--idle"))
+        return idle(controller, args[2].toInt());
+    std::fprintf(stderr, "usage: dravelin_gui_probe --screenshots DIR | --measure [N] | --idle SECONDS\n");
+    return 2;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+// The shared fixture of the window tests: a settable clock, a watchdog for
+// modal boxes, and a whole session of windows on fixed inputs.
+
+#include "app/PressController.h"
+#include "app/TimeSource.h"
+#include "numeric/NumberText.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class QLineEdit;
+
+namespace dravelin::test {
+
+class FakeTimeSource final : public TimeSource {
+public:
+    QDateTime now() const override { return now_; }
+    void set(const QDateTime& now) { now_ = now; }
+
+private:
+    QDateTime now_{QDate(2024, 3, 15), QTime(10, 20, 30)};
+};
+
+// A message box as it was shown.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Closes every modal window that opens while it runs, so a test cannot hang
+// on one. Message boxes are recorded and answered with their first button;
+// a test that expects one takes it with take(), and whatever is left counts
+// as unexpected.
+class ModalWatchdog : public QObject {
+    Q_OBJECT
+
+public:
+    ModalWatchdog();
+    QList<SeenBox> take();
+    bool clean() const { return seen_.isEmpty(); }
+
+private:
+    void poll();
+
+    QTimer timer_;
+    QList<SeenBox> seen_;
+};
+
+// The application as it starts: the controller and the main window shown,
+// on the given number text ("." and "," unless told otherwise).
+struct GuiSession {
+    explicit GuiSession(NumberText numbers = {});
+    ~GuiSession();
+
+    void type(const QString& capacity, const QString& payload, const QString& waveHeight);
+    // Clicks the button of that object name.
+    void click(const char* button);
+    // Closes a window and lets its deferred deletion run.
+    static void closeAndDelete(QWidget* window);
+
+    FakeTimeSource time;
+    NumberText numbers;
+    std::unique_ptr<PressController> controller;
+    Form1* form1 = nullptr;
+};
+
+// The text of a field of a window, found by its object name.
+QString fieldText(QWidget* window, const char* name);
+
+} // namespace dravelin::test
