@@ -121,14 +121,14 @@ inline std::optional<std::string> roundedDigits(const ReferenceNumber& number, i
     std::string whole = digits.substr(0, static_cast<std::size_t>(std::min(point, length)));
     if (point > length)
         whole.append(static_cast<std::size_t>(point - length), '0');
-    const std::string_view rest = point < length ? std::string_view(digits).substr(static_cast<std::size_t>(point))
-                                                 : std::string_view{};
+    const std::string_view rest =
+        point < length ? std::string_view(digits).substr(static_cast<std::size_t>(point)) : std::string_view{};
     bool up = false;
     if (!rest.empty()) {
         const bool exactHalf = rest == "5";
         const bool wholeOdd = !whole.empty() && ((whole.back() - '0') % 2 == 1);
-        up = rest.front() > '5' || (rest.front() == '5' && !exactHalf)
-             || (exactHalf && (tie == Tie::AwayFromZero || wholeOdd));
+        up = rest.front() > '5' || (rest.front() == '5' && !exactHalf) ||
+             (exactHalf && (tie == Tie::AwayFromZero || wholeOdd));
     }
     if (up) {
         std::size_t i = whole.size();

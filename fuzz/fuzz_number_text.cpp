@@ -44,14 +44,12 @@ const std::array<Separators, 3> kPairs = {
 
 enum class Kind { Value, Overflow, Mismatch };
 
-template <class T>
-struct Outcome {
+template <class T> struct Outcome {
     Kind kind = Kind::Value;
     T value{};
 };
 
-template <class T, class Read>
-Outcome<T> attempt(Read&& read, std::string_view text)
+template <class T, class Read> Outcome<T> attempt(Read&& read, std::string_view text)
 {
     try {
         return {Kind::Value, read()};
@@ -118,8 +116,7 @@ Reading readAndCheck(const NumberText& numbers, std::string_view text)
                                                                          : static_cast<std::uint64_t>(magnitude));
         }
         if (fits)
-            check(cy.kind == Kind::Value && cy.value.count() == expected, "toCY differs from the exact rounding",
-                  text);
+            check(cy.kind == Kind::Value && cy.value.count() == expected, "toCY differs from the exact rounding", text);
         else
             check(cy.kind == Kind::Overflow, "toCY did not overflow beyond the CY range", text);
     }
@@ -164,9 +161,9 @@ Reading readAndCheck(const NumberText& numbers, std::string_view text)
 
 bool sameOutcome(const Reading& a, const Reading& b)
 {
-    return a.isNumber == b.isNumber && a.cy.kind == b.cy.kind && a.cy.value == b.cy.value
-           && a.number.kind == b.number.kind && a.number.value == b.number.value && a.whole.kind == b.whole.kind
-           && a.whole.value == b.whole.value;
+    return a.isNumber == b.isNumber && a.cy.kind == b.cy.kind && a.cy.value == b.cy.value &&
+           a.number.kind == b.number.kind && a.number.value == b.number.value && a.whole.kind == b.whole.kind &&
+           a.whole.value == b.whole.value;
 }
 
 // The same text written for another pair: the English "." and "," become
@@ -230,11 +227,11 @@ void checkCyWriting(const NumberText& numbers, CY value)
     // from zero.
     const std::string shown = numbers.format(value);
     check(numbers.isNumber(shown), "display text of a CY is not a number", shown);
-    const std::uint64_t magnitude = value.isNegative() ? 0 - static_cast<std::uint64_t>(value.count())
-                                                       : static_cast<std::uint64_t>(value.count());
+    const std::uint64_t magnitude =
+        value.isNegative() ? 0 - static_cast<std::uint64_t>(value.count()) : static_cast<std::uint64_t>(value.count());
     const std::uint64_t hundredths = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
-    const std::int64_t rounded = value.isNegative() ? -static_cast<std::int64_t>(hundredths * 100)
-                                                    : static_cast<std::int64_t>(hundredths * 100);
+    const std::int64_t rounded =
+        value.isNegative() ? -static_cast<std::int64_t>(hundredths * 100) : static_cast<std::int64_t>(hundredths * 100);
     const auto shownBack = attempt<CY>([&] { return numbers.toCY(shown); }, shown);
     check(shownBack.kind == Kind::Value && shownBack.value.count() == rounded,
           "display text of a CY does not read back as its two-decimal value", shown);
@@ -262,8 +259,8 @@ void checkDoubleWriting(const NumberText& numbers, double value)
     // significant digits that read back as it, so 3.620074665613583e19 and
     // not its exact 36200746656135831552) to hundredths, a half away from zero.
     std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                        std::chars_format::scientific);
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific);
     const auto shortest = fuzz::readReference(
         std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data())), ".", ",");
     check(shortest.has_value(), "the reference cannot read a shortest double text");

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,8 +81,8 @@ std::string expectedText(const Design& design, const NumberText& numbers, std::s
     if (name == "WS")
         return numbers.format(h.WS);
     const std::pair<std::string_view, CY> held[] = {
-        {"BC1", h.BC1},     {"BC2", h.BC2},       {"LBP", h.LBP},     {"Beam", h.Beam},   {"MD1", h.MD1},
-        {"MDD1", h.MDD1},   {"Draft", h.Draft},   {"Draft2", h.Draft2}, {"Th", h.Th},     {"txtwn", h.txtwn},
+        {"BC1", h.BC1},       {"BC2", h.BC2},     {"LBP", h.LBP},       {"Beam", h.Beam}, {"MD1", h.MD1},
+        {"MDD1", h.MDD1},     {"Draft", h.Draft}, {"Draft2", h.Draft2}, {"Th", h.Th},     {"txtwn", h.txtwn},
         {"txtwnl", h.txtwnl}, {"vBM", h.vBM},     {"vSF", h.vSF},
     };
     for (const auto& [field, value] : held)
@@ -156,6 +157,54 @@ void checkLoadOnBadInputs(const DesignVariant& variant, const DesignInputs& inpu
     check(design.fields.empty() && !design.force && !design.heave, "a load on a non-number showed something");
 }
 
+// A text written for another pair: the English "." and "," become that
+// pair's decimal and group separators. Nothing where the text holds the
+// other pair's group separator already, so that the mapping is one to one.
+std::optional<std::string> translate(std::string_view text, const Separators& to)
+{
+    if (to.group.size() > 1 && text.find(to.group) != std::string_view::npos)
+        return std::nullopt;
+    std::string out;
+    for (const char c : text) {
+        if (c == '.')
+            out.append(to.decimal);
+        else if (c == ',')
+            out.append(to.group);
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+// The regional separators change how numbers are written, never what is
+// computed: the same inputs written for another pair give the same design,
+// field for field in that pair's writing.
+void checkSameDesignUnder(const Separators& pair, const DesignVariant& variant, const DesignInputs& english,
+                          const Design& expected)
+{
+    const auto capacity = translate(english.capacity, pair);
+    const auto payload = translate(english.payload, pair);
+    const auto waveHeight = translate(english.waveHeight, pair);
+    if (!capacity || !payload || !waveHeight)
+        return;
+    const NumberText numbers(pair);
+    const Design design = runLoadSequence(variant, {*capacity, *payload, *waveHeight}, numbers);
+    check(design.fields.size() == expected.fields.size(), "another separator pair reaches other fields");
+    for (std::size_t i = 0; i < design.fields.size(); ++i)
+        check(design.fields[i].text == translate(expected.fields[i].text, pair),
+              "another separator pair shows other figures", design.fields[i].text);
+    check(design.error.has_value() == expected.error.has_value(), "another separator pair fails otherwise");
+    if (design.error)
+        check(design.error->kind() == expected.error->kind() && design.error->at() == expected.error->at(),
+              "another separator pair fails with another error", describe(*design.error));
+    check(design.force.has_value() == expected.force.has_value() &&
+              (!design.force || design.force->values == expected.force->values),
+          "another separator pair gives another force curve");
+    check(design.heave.has_value() == expected.heave.has_value() &&
+              (!design.heave || design.heave->values == expected.heave->values),
+          "another separator pair gives another heave curve");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -202,5 +251,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Design design = runLoadSequence(variant, inputs, numbers);
     checkDesign(design, variant, numbers);
+    if (numbers.separators() == kPairs[0]) {
+        checkSameDesignUnder(kPairs[1], variant, inputs, design);
+        checkSameDesignUnder(kPairs[2], variant, inputs, design);
+    }
     return 0;
 }
