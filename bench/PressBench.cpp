@@ -80,8 +80,8 @@ CallArguments pressCalls(const DesignVariant& variant)
         calls.addPow(std::pow(x, 1.0 / 3), p);
     }
     const CY L = h.LBP, B = h.Beam, D = h.MD1, T = h.MDD1;
-    const CY E = ((L * (T + B) + toCY((Double(0.85) * L) * (D - T))) + toCY(Double(0.85) * (L * D)))
-                 + toCY(Double(0.75) * 225);
+    const CY E =
+        ((L * (T + B) + toCY((Double(0.85) * L) * (D - T))) + toCY(Double(0.85) * (L * D))) + toCY(Double(0.75) * 225);
     calls.addPow(E.toDouble(), 1.36);
     const CY BT = toCY(numbers.toDouble(design.field("Beam")->text) / (T * 2));
     calls.addPow(BT.toDouble(), -0.1482);
@@ -145,7 +145,7 @@ void floorBench(benchmark::State& state, const DesignVariant* variant)
 
 // Prints each press against its floor once all runs are in.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -178,7 +178,7 @@ public:
         }
     }
 
-private:
+  private:
     std::map<std::string, double> times_;
     std::map<std::string, double> medians_;
 };

@@ -23,7 +23,7 @@ namespace {
 // (keeps the display text), and reads shown texts back where a later formula
 // works from the figure on screen.
 class Load {
-public:
+  public:
     Load(Design& design, const NumberText& numbers)
         : design_(design)
         , numbers_(numbers)
@@ -33,7 +33,7 @@ public:
 
     void run(const DesignVariant& variant, const DesignInputs& inputs);
 
-private:
+  private:
     void show(std::string_view field, CY value) { design_.fields.push_back({field, numbers_.format(value)}); }
     void show(std::string_view field, Double value) { design_.fields.push_back({field, numbers_.format(value)}); }
 
@@ -75,7 +75,8 @@ void Load::cubicNumber(const DesignVariant& variant)
     if (variant.kind == CubicNumberKind::VariantCY) {
         // Held in a Variant holding a CY; its products with a double are
         // doubles, so the ballast range comes out as from a plain CY.
-        const Variant CN = computing("the cubic number", [&] { return Variant(dravelin::cubicNumber(variant.percent, h.OSC)); });
+        const Variant CN =
+            computing("the cubic number", [&] { return Variant(dravelin::cubicNumber(variant.percent, h.OSC)); });
         h.CN = CN.toCY();
         show(variant.cubicField, h.CN);
         h.BC1 = computing("the lower ballast capacity", [&] { return lowerBallastCapacity(CN); });

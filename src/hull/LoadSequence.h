@@ -49,8 +49,8 @@ struct Design {
     // CN40|CN50|CN60, BC1, BC2, LBP, Beam, MD1, MDD1, WS, Draft, Draft2, Th,
     // txtwn, txtwnl, then (after both curves) vBM, vSF: only those complete.
     std::vector<ShownField> fields;
-    std::optional<Curve> force; // heave exciting force (the Form3 curve), when complete
-    std::optional<Curve> heave; // heave amplitude in metres (the Form5 curve), when complete
+    std::optional<Curve> force;           // heave exciting force (the Form3 curve), when complete
+    std::optional<Curve> heave;           // heave amplitude in metres (the Form5 curve), when complete
     std::optional<ArithmeticError> error; // what stopped the load, if anything
     HeldValues held;                      // the held values behind the fields
 

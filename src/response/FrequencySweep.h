@@ -30,8 +30,7 @@ inline Double wavelength(Double omega)
 // `point(i, omega, lambda)` computes the CY value of point i. An
 // ArithmeticError it throws is labelled "<what> at point <i>" unless it names
 // its place already, and stops the sweep.
-template <class Point>
-void sweepFrequencies(std::string_view what, Point&& point)
+template <class Point> void sweepFrequencies(std::string_view what, Point&& point)
 {
     const Double step(0.005);
     Double omega(0);

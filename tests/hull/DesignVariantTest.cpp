@@ -46,7 +46,8 @@ TEST(DesignVariant, FindsOnlyTheThreePercentages)
 
 TEST(ResultCaptions, RowsRunFromLengthToShearForceInEveryWindow)
 {
-    const char* fields[] = {"LBP", "Beam", "MD1", "MDD1", "WS", "Draft", "Draft2", "Th", "txtwn", "txtwnl", "vBM", "vSF"};
+    const char* fields[] = {"LBP",    "Beam", "MD1",   "MDD1",   "WS",  "Draft",
+                            "Draft2", "Th",   "txtwn", "txtwnl", "vBM", "vSF"};
     for (const DesignVariant& variant : designVariants()) {
         const auto& captions = resultCaptions(variant);
         for (std::size_t row = 0; row < captions.size(); ++row)
@@ -74,20 +75,19 @@ TEST_P(ResultCaptionText, IsExactWithItsBlanks)
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ResultCaptionText,
-    ::testing::Values(
-        CaptionCase{40, 0, "Length between perpendiculars" + std::string(3, ' ') + "(m)", 2775},
-        CaptionCase{50, 0, "Length between perpendiculars" + std::string(3, ' ') + "(m) ", 3735},
-        CaptionCase{60, 0, "Length between perpendiculars" + std::string(5, ' ') + "(m)", 3495},
-        CaptionCase{40, 1, "Beam" + std::string(44, ' ') + "(m)", 2895},
-        CaptionCase{50, 1, "Beam" + std::string(44, ' ') + "(m)", 3855},
-        CaptionCase{60, 1, "Beam" + std::string(46, ' ') + "(m)", 3735},
-        CaptionCase{40, 4, "Calculation of Steel" + std::string(22, ' ') + "(tonnes)", 3015},
-        CaptionCase{60, 5, "Draft Ligthship" + std::string(33, ' ') + "(m)", 3135},
-        CaptionCase{50, 7, "Heave Natural periods of motions", 2655},
-        CaptionCase{50, 8, "Natural frequency (wn)" + std::string(19, ' ') + "(rad/sec)", 3375},
-        CaptionCase{40, 10, "Bendingmoment      BM" + std::string(16, ' ') + "(KN)", 2775},
-        CaptionCase{50, 10, "Bendingmoment      BM" + std::string(18, ' ') + "( KN)", 3015},
-        CaptionCase{60, 11, "Shear Force             SF" + std::string(19, ' ') + "( KN)", 3015}));
+    ::testing::Values(CaptionCase{40, 0, "Length between perpendiculars" + std::string(3, ' ') + "(m)", 2775},
+                      CaptionCase{50, 0, "Length between perpendiculars" + std::string(3, ' ') + "(m) ", 3735},
+                      CaptionCase{60, 0, "Length between perpendiculars" + std::string(5, ' ') + "(m)", 3495},
+                      CaptionCase{40, 1, "Beam" + std::string(44, ' ') + "(m)", 2895},
+                      CaptionCase{50, 1, "Beam" + std::string(44, ' ') + "(m)", 3855},
+                      CaptionCase{60, 1, "Beam" + std::string(46, ' ') + "(m)", 3735},
+                      CaptionCase{40, 4, "Calculation of Steel" + std::string(22, ' ') + "(tonnes)", 3015},
+                      CaptionCase{60, 5, "Draft Ligthship" + std::string(33, ' ') + "(m)", 3135},
+                      CaptionCase{50, 7, "Heave Natural periods of motions", 2655},
+                      CaptionCase{50, 8, "Natural frequency (wn)" + std::string(19, ' ') + "(rad/sec)", 3375},
+                      CaptionCase{40, 10, "Bendingmoment      BM" + std::string(16, ' ') + "(KN)", 2775},
+                      CaptionCase{50, 10, "Bendingmoment      BM" + std::string(18, ' ') + "( KN)", 3015},
+                      CaptionCase{60, 11, "Shear Force             SF" + std::string(19, ' ') + "( KN)", 3015}));
 
 TEST(ResultCaptions, BallastRowLabels)
 {

@@ -31,8 +31,21 @@ std::vector<std::string> fieldNames(const Design& design)
 
 std::vector<std::string> loadOrder(const DesignVariant& v)
 {
-    return {std::string(v.cubicField), "BC1", "BC2", "LBP", "Beam", "MD1", "MDD1", "WS", "Draft", "Draft2",
-            "Th", "txtwn", "txtwnl", "vBM", "vSF"};
+    return {std::string(v.cubicField),
+            "BC1",
+            "BC2",
+            "LBP",
+            "Beam",
+            "MD1",
+            "MDD1",
+            "WS",
+            "Draft",
+            "Draft2",
+            "Th",
+            "txtwn",
+            "txtwnl",
+            "vBM",
+            "vSF"};
 }
 
 CY cy(const char* text)
@@ -60,9 +73,9 @@ TEST_P(EveryVariant, ShowsEachHeldValueInTheDisplayFormat)
     const Design design = runLoadSequence(v, kTypical, kEnglish);
     const HeldValues& h = design.held;
     const std::pair<const char*, CY> shown[] = {
-        {"BC1", h.BC1},   {"BC2", h.BC2},       {"LBP", h.LBP},     {"Beam", h.Beam},     {"MD1", h.MD1},
-        {"MDD1", h.MDD1}, {"Draft", h.Draft},   {"Draft2", h.Draft2}, {"Th", h.Th},       {"txtwn", h.txtwn},
-        {"txtwnl", h.txtwnl}, {"vBM", h.vBM},   {"vSF", h.vSF}};
+        {"BC1", h.BC1},       {"BC2", h.BC2},     {"LBP", h.LBP},       {"Beam", h.Beam}, {"MD1", h.MD1},
+        {"MDD1", h.MDD1},     {"Draft", h.Draft}, {"Draft2", h.Draft2}, {"Th", h.Th},     {"txtwn", h.txtwn},
+        {"txtwnl", h.txtwnl}, {"vBM", h.vBM},     {"vSF", h.vSF}};
     for (const auto& [name, value] : shown)
         EXPECT_EQ(design.field(name)->text, kEnglish.format(value)) << name;
     EXPECT_EQ(design.field(v.cubicField)->text, kEnglish.format(h.CN));
@@ -205,8 +218,8 @@ struct LoadFailure {
 
 void PrintTo(const LoadFailure& c, std::ostream* os)
 {
-    *os << c.percent << " [" << c.inputs.capacity << ", " << c.inputs.payload << ", " << c.inputs.waveHeight
-        << "] -> " << c.at;
+    *os << c.percent << " [" << c.inputs.capacity << ", " << c.inputs.payload << ", " << c.inputs.waveHeight << "] -> "
+        << c.at;
 }
 
 class LoadSequenceFailure : public ::testing::TestWithParam<LoadFailure> {};
@@ -221,7 +234,8 @@ TEST_P(LoadSequenceFailure, StopsAtTheFailingStepAndKeepsWhatWasComplete)
     EXPECT_EQ(design.error->kind(), c.kind) << design.error->what();
     EXPECT_EQ(design.error->at(), c.at);
     const std::vector<std::string> order = loadOrder(v);
-    EXPECT_EQ(fieldNames(design), std::vector<std::string>(order.begin(), order.begin() + static_cast<long>(c.fieldsComplete)));
+    EXPECT_EQ(fieldNames(design),
+              std::vector<std::string>(order.begin(), order.begin() + static_cast<long>(c.fieldsComplete)));
     EXPECT_EQ(design.force.has_value(), c.forceComplete);
     EXPECT_FALSE(design.heave);
 }
@@ -241,22 +255,25 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{50, {"1e14", "5000", "10"}, ErrorKind::Overflow, "the cubic number", 0, false},
         LoadFailure{60, {"1e14", "5000", "10"}, ErrorKind::Overflow, "the cubic number", 0, false},
         // A negative capacity has no real cube root.
-        LoadFailure{40, {"-5", "5000", "10"}, ErrorKind::InvalidArgument, "the length between perpendiculars", 3, false},
-        LoadFailure{50, {"-5", "5000", "10"}, ErrorKind::InvalidArgument, "the length between perpendiculars", 3, false},
-        LoadFailure{60, {"-5", "5000", "10"}, ErrorKind::InvalidArgument, "the length between perpendiculars", 3, false},
+        LoadFailure{
+            40, {"-5", "5000", "10"}, ErrorKind::InvalidArgument, "the length between perpendiculars", 3, false},
+        LoadFailure{
+            50, {"-5", "5000", "10"}, ErrorKind::InvalidArgument, "the length between perpendiculars", 3, false},
+        LoadFailure{
+            60, {"-5", "5000", "10"}, ErrorKind::InvalidArgument, "the length between perpendiculars", 3, false},
         // A capacity of 0 gives dimensions of 0, and the steel weight 0 / 0.
         LoadFailure{40, {"0", "5000", "10"}, ErrorKind::DivisionByZero, "the steel weight", 7, false},
         LoadFailure{60, {"0", "5000", "10"}, ErrorKind::DivisionByZero, "the steel weight", 7, false},
         // A strongly negative payload floats the hull out: no heave period.
         LoadFailure{40, {"1000", "-1e9", "10"}, ErrorKind::InvalidArgument, "the heave natural period", 10, false},
         // A sea so high that the force leaves the range at the first point.
-        LoadFailure{40, {"1000", "5000", "1e14"}, ErrorKind::Overflow, "the heave exciting force at point 1", 13,
-                    false},
+        LoadFailure{
+            40, {"1000", "5000", "1e14"}, ErrorKind::Overflow, "the heave exciting force at point 1", 13, false},
         // A natural frequency of exactly 1.03 meets the running sweep
         // frequency at point 206: the force curve is complete, the heave
         // curve is not.
-        LoadFailure{40, {"1000", "562975", "10"}, ErrorKind::DivisionByZero, "the heave amplitude at point 206", 13,
-                    true}));
+        LoadFailure{
+            40, {"1000", "562975", "10"}, ErrorKind::DivisionByZero, "the heave amplitude at point 206", 13, true}));
 
 } // namespace
 } // namespace dravelin

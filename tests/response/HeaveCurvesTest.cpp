@@ -1,7 +1,7 @@
+#include "response/HeaveCurves.h"
 #include "response/ExcitingForce.h"
 #include "response/FrequencySweep.h"
 #include "response/HeaveAmplitude.h"
-#include "response/HeaveCurves.h"
 
 #include "numeric/CYPrinter.h"
 
@@ -116,7 +116,8 @@ TEST(HeaveAmplitude, UsesTheChartedForceAtEachPoint)
     computeHeaveAmplitudeCurve(kHull, txtwn, kEnglish, heave);
     const std::vector<double> omega = sweepFrequenciesSeen();
     for (std::size_t i = 0; i < 300; ++i)
-        EXPECT_EQ(heave.values[i], heaveAmplitude(kHull, force.values[i], Double(omega[i]), txtwn)) << "point " << i + 1;
+        EXPECT_EQ(heave.values[i], heaveAmplitude(kHull, force.values[i], Double(omega[i]), txtwn))
+            << "point " << i + 1;
 }
 
 TEST(HeaveAmplitude, IsNeverNegativeAndVanishesAtShortWaves)
