@@ -95,8 +95,7 @@ Form1::Form1(NumberText numbers, const TimeSource& time, QWidget* parent)
     txtOSC->setFocus();
 }
 
-QLabel* Form1::addLabel(const char* name, const QString& caption, const Twips& twips, QRect twipRect,
-                        qreal pointSize)
+QLabel* Form1::addLabel(const char* name, const QString& caption, const Twips& twips, QRect twipRect, qreal pointSize)
 {
     auto* label = new QLabel(caption, this);
     label->setObjectName(QLatin1String(name));

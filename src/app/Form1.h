@@ -28,7 +28,7 @@ struct Curve;
 class Form1 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     Form1(NumberText numbers, const TimeSource& time, QWidget* parent = nullptr);
 
     DesignInputs inputs() const;
@@ -53,16 +53,16 @@ public:
     QLabel* Label2 = nullptr;
     StatusClock* clock = nullptr;
 
-signals:
+  signals:
     // All three inputs are numbers: run the variant of `percent` (40, 50, 60).
     void variantAccepted(int percent);
 
-public slots:
+  public slots:
     void cmdcub40_Click();
     void cmdcub50_Click();
     void cmdcub60_Click();
 
-private:
+  private:
     void pressVariant(int percent);
     // The numeric test of one box; a failure is reported, the box emptied
     // and focused.

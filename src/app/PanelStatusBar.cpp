@@ -6,7 +6,8 @@
 
 namespace dravelin {
 
-PanelStatusBar::PanelStatusBar(const Twips& twips, QWidget* parent) : QStatusBar(parent)
+PanelStatusBar::PanelStatusBar(const Twips& twips, QWidget* parent)
+    : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("status1"));
     setSizeGripEnabled(false);

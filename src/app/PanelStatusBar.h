@@ -17,7 +17,7 @@ class Twips;
 class PanelStatusBar : public QStatusBar {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int PanelCount = 4;
     static constexpr int PanelWidthTwips = 1440;
 
@@ -27,7 +27,7 @@ public:
     void setPanelText(int panel, const QString& text);
     QString panelText(int panel) const;
 
-private:
+  private:
     std::array<QLabel*, PanelCount> panels_{};
 };
 

@@ -28,7 +28,7 @@ class TimeSource;
 class PressController : public QObject {
     Q_OBJECT
 
-public:
+  public:
     PressController(NumberText numbers, const TimeSource& time);
     ~PressController() override;
 
@@ -42,11 +42,11 @@ public:
     // How many loads of the variant have been shown since the start.
     int loadCount(int percent) const;
 
-public slots:
+  public slots:
     // The numeric test has passed for all three inputs.
     void press(int percent);
 
-private:
+  private:
     static std::size_t slotOf(int percent);
     ResultsWindow* createResultsWindow(int percent);
     static void bringToFront(QWidget& window);

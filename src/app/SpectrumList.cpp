@@ -8,7 +8,8 @@
 
 namespace dravelin {
 
-SpectrumList::SpectrumList(QWidget* parent) : QPlainTextEdit(parent)
+SpectrumList::SpectrumList(QWidget* parent)
+    : QPlainTextEdit(parent)
 {
     setObjectName(QStringLiteral("txtwave"));
     document()->setUndoRedoEnabled(false);

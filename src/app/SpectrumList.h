@@ -19,7 +19,7 @@ struct Curve;
 class SpectrumList : public QPlainTextEdit {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int LinesPerPress = 300;
     static constexpr int KeptPresses = 100;
     static constexpr int MaxLines = LinesPerPress * KeptPresses;

@@ -23,7 +23,7 @@ class TimeSource;
 class StatusClock : public QObject {
     Q_OBJECT
 
-public:
+  public:
     StatusClock(PanelStatusBar& bar, const TimeSource& time, QLocale locale = QLocale::system(),
                 QObject* parent = nullptr);
 
@@ -42,11 +42,11 @@ public:
     int armedInterval() const { return timer_.interval(); }
     bool isArmed() const { return timer_.isActive(); }
 
-public slots:
+  public slots:
     // Both panels, then the timer re-armed for the next second.
     void tick();
 
-private:
+  private:
     PanelStatusBar& bar_;
     const TimeSource& time_;
     QLocale locale_;

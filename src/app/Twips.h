@@ -13,10 +13,14 @@ namespace dravelin {
 // so a window keeps the proportions of its layout, and the fit of its
 // point-sized fonts, on any screen.
 class Twips {
-public:
+  public:
     static constexpr int PerInch = 1440;
 
-    Twips(qreal dpiX, qreal dpiY) noexcept : dpiX_(dpiX), dpiY_(dpiY) {}
+    Twips(qreal dpiX, qreal dpiY) noexcept
+        : dpiX_(dpiX)
+        , dpiY_(dpiY)
+    {
+    }
     // The logical DPI of `screen`, or of the primary screen when null.
     static Twips forScreen(const QScreen* screen = nullptr);
 
@@ -32,7 +36,7 @@ public:
         return {point(left, top), size(width, height)};
     }
 
-private:
+  private:
     qreal dpiX_;
     qreal dpiY_;
 };

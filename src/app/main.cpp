@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(true);
 
     dravelin::PressController controller(dravelin::regionalNumberText(QLocale::system()),
-                                          dravelin::SystemTimeSource::instance());
+                                         dravelin::SystemTimeSource::instance());
     controller.showMainWindow();
     return QApplication::exec();
 }

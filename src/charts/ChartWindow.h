@@ -16,7 +16,7 @@ struct Curve;
 class ChartWindow : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     ChartWindow(const ChartWindowSpec& spec, NumberText numbers, QWidget* parent = nullptr);
 
     const ChartWindowSpec& spec() const { return spec_; }
@@ -30,14 +30,14 @@ public:
 
     PointChart* MSChart1 = nullptr;
 
-signals:
+  signals:
     // The window was closed and is about to be destroyed.
     void closed();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     const ChartWindowSpec& spec_;
 };
 

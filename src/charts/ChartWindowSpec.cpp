@@ -12,13 +12,8 @@ constexpr ChartWindowSpec kForm2{"Form2",
                                  8655,
                                  {"Pierson-Moscowitz Spectrum", "w", "S(w)", "S(w)"}};
 
-constexpr ChartWindowSpec kForm3{"Form3",
-                                 "Heave responce",
-                                 11940,
-                                 8220,
-                                 11895,
-                                 8655,
-                                 {"Heave responce", "w", "Heave responce (m./m.)", "S(w)"}};
+constexpr ChartWindowSpec kForm3{
+    "Form3", "Heave responce", 11940, 8220, 11895, 8655, {"Heave responce", "w", "Heave responce (m./m.)", "S(w)"}};
 
 // Both the caption and the chart title of Form5 end in a blank.
 constexpr ChartWindowSpec kForm5{"Form5",

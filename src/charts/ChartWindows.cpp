@@ -5,7 +5,10 @@
 
 namespace dravelin {
 
-ChartWindows::ChartWindows(NumberText numbers) : numbers_(std::move(numbers)) {}
+ChartWindows::ChartWindows(NumberText numbers)
+    : numbers_(std::move(numbers))
+{
+}
 
 ChartWindows::~ChartWindows()
 {

@@ -7,12 +7,11 @@
 
 namespace dravelin {
 
-
 // The three chart windows, each existing at most once. Referring to one
 // creates it, hidden, if it does not exist; closing one destroys it, and the
 // next reference creates it anew from its stored texts.
 class ChartWindows {
-public:
+  public:
     explicit ChartWindows(NumberText numbers);
     ~ChartWindows();
     ChartWindows(const ChartWindows&) = delete;
@@ -30,7 +29,7 @@ public:
     ChartWindow* existingForm3() const { return form3_.data(); }
     ChartWindow* existingForm5() const { return form5_.data(); }
 
-private:
+  private:
     ChartWindow& window(QPointer<ChartWindow>& slot, const ChartWindowSpec& spec);
 
     NumberText numbers_;

@@ -3,6 +3,7 @@
 #include "numeric/ArithmeticError.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QList>
 #include <QPointF>
@@ -36,6 +37,8 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     auto* chart = new QChart;
     chart->setTitle(qText(texts.title));
     chart->setBackgroundRoundness(0);
+    // The chart fills its whole control; only the margins keep the plot in.
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setAnimationOptions(QChart::NoAnimation);
     QFont titleFont = chart->titleFont();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
@@ -92,6 +95,8 @@ void PointChart::draw()
     if (bottom == top)
         top = bottom + 1.0;
     axisY_->setRange(bottom, top);
+    // Round numbers at about six ticks, however small or large the curve.
+    axisY_->setTickCount(7);
     axisY_->applyNiceNumbers();
 }
 

@@ -26,7 +26,7 @@ namespace dravelin {
 class PointChart : public QChartView {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int Columns = 300;
 
     PointChart(const ChartTexts& texts, NumberText numbers, QWidget* parent = nullptr);
@@ -52,7 +52,7 @@ public:
     QValueAxis* axisX() const { return axisX_; }
     QValueAxis* axisY() const { return axisY_; }
 
-private:
+  private:
     NumberText numbers_;
     std::array<double, Columns> values_{};
     int selected_ = 0;

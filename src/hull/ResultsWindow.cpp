@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace dravelin {
 
 namespace {
@@ -61,17 +63,21 @@ ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& tim
     // is longer than its label is wide and wraps onto a second line there.
     QLabel* description =
         addLabel(QStringLiteral("Description"), variant.description,
-                 twips.rect(layout.descriptionLeft, t0, layout.descriptionWidth, 375));
+                 twips.rect(layout.descriptionLeft, t0, layout.descriptionWidth, 375), twips.x(kFieldLeft));
     description->setWordWrap(true);
+    // Where it wraps, the second line may need more than the stored height;
+    // it has the room down to the ballast row.
+    description->resize(description->width(), std::clamp(description->heightForWidth(description->width()),
+                                                         description->height(), twips.y(kBallastRow)));
     const bool cubicNumberEditable = variant.percent == 60;
     addField(variant.cubicField, twips.rect(kFieldLeft, t0, kFieldWidth, kFieldHeight),
              cubicNumberEditable ? nullptr : &kCubicNumberColour, !cubicNumberEditable);
 
     // Row 2: the ballast capacity range.
     const int ballastTop = t0 + kBallastRow;
-    addLabel(QStringLiteral("BallastCaption"), kBallastCaption, twips.rect(0, ballastTop, 2295, 255));
+    addLabel(QStringLiteral("BallastCaption"), kBallastCaption, twips.rect(0, ballastTop, 2295, 255), twips.x(2400));
     addField("BC1", twips.rect(2400, ballastTop, 1575, kFieldHeight), &kBallastColour, true);
-    addLabel(QStringLiteral("BallastAnd"), kBallastAndCaption, twips.rect(4200, ballastTop, 375, 375));
+    addLabel(QStringLiteral("BallastAnd"), kBallastAndCaption, twips.rect(4200, ballastTop, 375, 375), twips.x(4800));
     addField("BC2", twips.rect(4800, ballastTop, 1455, kFieldHeight), &kBallastColour, true);
 
     // Rows 3 to 14: one caption and one field each.
@@ -79,15 +85,15 @@ ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& tim
     for (const ResultCaption& row : resultCaptions(variant)) {
         const int top = t0 + resultRowTop(index++);
         addLabel(qText(row.field) + QStringLiteral("Caption"), row.caption,
-                 twips.rect(0, top, row.labelWidthTwips, 255));
+                 twips.rect(0, top, row.labelWidthTwips, 255), twips.x(kFieldLeft));
         // The loaded natural frequency accepts typing; nothing reads it back.
         addField(row.field, twips.rect(kFieldLeft, top, kFieldWidth, kFieldHeight), &kResultColour,
                  row.field != "txtwnl");
     }
 
     status1 = new PanelStatusBar(twips, this);
-    status1->setGeometry(twips.rect(0, layout.clientHeight - layout.statusHeight, layout.clientWidth,
-                                    layout.statusHeight));
+    status1->setGeometry(
+        twips.rect(0, layout.clientHeight - layout.statusHeight, layout.clientWidth, layout.statusHeight));
     clock = new StatusClock(*status1, time, QLocale::system(), this);
 }
 
@@ -106,7 +112,7 @@ ResultsWindow* ResultsWindow::cubic60(const TimeSource& time)
     return new ResultsWindow(*findDesignVariant(60), time);
 }
 
-QLabel* ResultsWindow::addLabel(const QString& name, std::string_view caption, QRect geometry)
+QLabel* ResultsWindow::addLabel(const QString& name, std::string_view caption, QRect geometry, int rightLimit)
 {
     // Plain text and no wrapping: the runs of blanks in the captions are
     // what lines their units up.
@@ -117,6 +123,12 @@ QLabel* ResultsWindow::addLabel(const QString& name, std::string_view caption, Q
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(geometry);
     setBackColour(label, kFormBackground);
+    // The widths were chosen for MS Sans Serif. Where the font at hand sets a
+    // caption wider, the label grows into the free space up to the control
+    // on its right instead of cutting off the caption's unit.
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
+    if (needed > geometry.width())
+        label->resize(std::min(needed, rightLimit - geometry.left()), geometry.height());
     return label;
 }
 

@@ -27,7 +27,7 @@ class TimeSource;
 class ResultsWindow : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     ResultsWindow(const DesignVariant& variant, const TimeSource& time, QWidget* parent = nullptr);
 
     static ResultsWindow* Cub40(const TimeSource& time);
@@ -47,15 +47,16 @@ public:
     PanelStatusBar* status1 = nullptr;
     StatusClock* clock = nullptr;
 
-signals:
+  signals:
     // The window was closed and is about to be destroyed.
     void closed();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
-    QLabel* addLabel(const QString& name, std::string_view caption, QRect geometry);
+  private:
+    // `rightLimit` is where the next control on the label's right begins.
+    QLabel* addLabel(const QString& name, std::string_view caption, QRect geometry, int rightLimit);
     QLineEdit* addField(std::string_view name, QRect geometry, const QColor* colour, bool readOnly);
 
     const DesignVariant& variant_;

@@ -12,10 +12,10 @@ namespace dravelin {
 struct ResultsWindowLayout {
     int clientWidth;
     int clientHeight;
-    bool placed;        // false: the windowing system's default position
-    int clientLeft;     // where the client area opens on the screen, if placed
+    bool placed;    // false: the windowing system's default position
+    int clientLeft; // where the client area opens on the screen, if placed
     int clientTop;
-    int rowBase;        // the top of row 1; the other rows are offsets from it
+    int rowBase; // the top of row 1; the other rows are offsets from it
     int descriptionLeft;
     int descriptionWidth;
     int statusHeight;

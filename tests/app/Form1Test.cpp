@@ -22,7 +22,7 @@ using namespace dravelin::test;
 class Form1Test : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -41,7 +41,7 @@ private slots:
     void spectrumListAppendsLinesWithLineEnds();
     void spectrumListKeepsTheMostRecentPresses();
 
-private:
+  private:
     std::unique_ptr<Form1> form_;
     std::unique_ptr<ModalWatchdog> watchdog_;
     FakeTimeSource time_;
@@ -74,16 +74,25 @@ void Form1Test::controlsHaveTheirCaptionsAndPlaces_data()
     QTest::newRow("txtHs") << "txtHs" << QString() << QRect(3840, 2520, 2775, 285);
     QTest::newRow("txtPay") << "txtPay" << QString() << QRect(3840, 2040, 2775, 285);
     QTest::newRow("status1") << "status1" << QString() << QRect(0, 3960, 6870, 270);
-    QTest::newRow("cmdcub60") << "cmdcub60" << "Cubic &60" << QRect(4560, 3360, 1695, 375);
-    QTest::newRow("cmdcub50") << "cmdcub50" << "Cubic &50" << QRect(2640, 3360, 1575, 375);
-    QTest::newRow("cmdcub40") << "cmdcub40" << "Cubic &40" << QRect(480, 3360, 1815, 375);
+    QTest::newRow("cmdcub60") << "cmdcub60"
+                              << "Cubic &60" << QRect(4560, 3360, 1695, 375);
+    QTest::newRow("cmdcub50") << "cmdcub50"
+                              << "Cubic &50" << QRect(2640, 3360, 1575, 375);
+    QTest::newRow("cmdcub40") << "cmdcub40"
+                              << "Cubic &40" << QRect(480, 3360, 1815, 375);
     QTest::newRow("txtOSC") << "txtOSC" << QString() << QRect(3840, 1560, 2775, 285);
-    QTest::newRow("Label3") << "Label3" << "Wave amplitude (Hs)" << QRect(120, 2400, 3375, 375);
-    QTest::newRow("Label1") << "Label1" << "     (tonnes)" << QRect(2760, 2040, 1095, 255);
-    QTest::newRow("Label12(1)") << "Label12_1" << "Payload" << QRect(120, 1920, 2535, 375);
-    QTest::newRow("Label13") << "Label13" << "Dravelin" << QRect(120, 360, 6495, 615);
-    QTest::newRow("Label12(0)") << "Label12_0" << "(1000 bbls)" << QRect(2880, 1560, 1095, 255);
-    QTest::newRow("Label2") << "Label2" << "Oil Storage Capasity " << QRect(120, 1440, 2535, 375);
+    QTest::newRow("Label3") << "Label3"
+                            << "Wave amplitude (Hs)" << QRect(120, 2400, 3375, 375);
+    QTest::newRow("Label1") << "Label1"
+                            << "     (tonnes)" << QRect(2760, 2040, 1095, 255);
+    QTest::newRow("Label12(1)") << "Label12_1"
+                                << "Payload" << QRect(120, 1920, 2535, 375);
+    QTest::newRow("Label13") << "Label13"
+                             << "Dravelin" << QRect(120, 360, 6495, 615);
+    QTest::newRow("Label12(0)") << "Label12_0"
+                                << "(1000 bbls)" << QRect(2880, 1560, 1095, 255);
+    QTest::newRow("Label2") << "Label2"
+                            << "Oil Storage Capasity " << QRect(120, 1440, 2535, 375);
 }
 
 void Form1Test::controlsHaveTheirCaptionsAndPlaces()
@@ -131,7 +140,7 @@ void Form1Test::windowLook()
 
 void Form1Test::tabRunsThroughInputsButtonsAndList()
 {
-    const QList<QWidget*> order{form_->txtPay, form_->txtHs, form_->cmdcub40, form_->cmdcub50,
+    const QList<QWidget*> order{form_->txtPay,   form_->txtHs,   form_->cmdcub40, form_->cmdcub50,
                                 form_->cmdcub60, form_->txtwave, form_->txtOSC};
     form_->txtOSC->setFocus();
     for (QWidget* expected : order) {
@@ -191,10 +200,22 @@ void Form1Test::firstFailingInputIsReportedEmptiedAndFocused_data()
     QTest::addColumn<QString>("payload");
     QTest::addColumn<QString>("waveHeight");
     QTest::addColumn<QString>("failing");
-    QTest::newRow("all empty") << "" << "" << "" << "txtOSC";
-    QTest::newRow("payload abc") << "500" << "abc" << "10" << "txtPay";
-    QTest::newRow("wave height abc") << "500" << "900" << "abc" << "txtHs";
-    QTest::newRow("partly wrong capacity") << "500x" << "abc" << "abc" << "txtOSC";
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << ""
+                               << "txtOSC";
+    QTest::newRow("payload abc") << "500"
+                                 << "abc"
+                                 << "10"
+                                 << "txtPay";
+    QTest::newRow("wave height abc") << "500"
+                                     << "900"
+                                     << "abc"
+                                     << "txtHs";
+    QTest::newRow("partly wrong capacity") << "500x"
+                                           << "abc"
+                                           << "abc"
+                                           << "txtOSC";
 }
 
 void Form1Test::firstFailingInputIsReportedEmptiedAndFocused()
@@ -221,7 +242,8 @@ void Form1Test::firstFailingInputIsReportedEmptiedAndFocused()
     QVERIFY(box->text().isEmpty());
     QCOMPARE(form_->focusWidget(), box);
     // The other boxes keep their texts.
-    for (auto [name, text] : {std::pair{"txtOSC", capacity}, std::pair{"txtPay", payload}, std::pair{"txtHs", waveHeight}}) {
+    for (auto [name, text] :
+         {std::pair{"txtOSC", capacity}, std::pair{"txtPay", payload}, std::pair{"txtHs", waveHeight}}) {
         if (failing != QLatin1String(name))
             QCOMPARE(form_->findChild<QLineEdit*>(QLatin1String(name))->text(), text);
     }

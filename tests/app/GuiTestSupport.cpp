@@ -31,8 +31,8 @@ void ModalWatchdog::poll()
             box->done(0);
         return;
     }
-    seen_.push_back({modal->windowTitle(), QStringLiteral("(a modal window that is not a message box)"),
-                     QMessageBox::NoIcon, 0});
+    seen_.push_back(
+        {modal->windowTitle(), QStringLiteral("(a modal window that is not a message box)"), QMessageBox::NoIcon, 0});
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     else
@@ -46,7 +46,8 @@ QList<SeenBox> ModalWatchdog::take()
     return seen;
 }
 
-GuiSession::GuiSession(NumberText numberText) : numbers(std::move(numberText))
+GuiSession::GuiSession(NumberText numberText)
+    : numbers(std::move(numberText))
 {
     controller = std::make_unique<PressController>(numbers, time);
     form1 = &controller->showMainWindow();

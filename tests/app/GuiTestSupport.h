@@ -21,11 +21,11 @@ class QLineEdit;
 namespace dravelin::test {
 
 class FakeTimeSource final : public TimeSource {
-public:
+  public:
     QDateTime now() const override { return now_; }
     void set(const QDateTime& now) { now_ = now; }
 
-private:
+  private:
     QDateTime now_{QDate(2024, 3, 15), QTime(10, 20, 30)};
 };
 
@@ -44,12 +44,12 @@ struct SeenBox {
 class ModalWatchdog : public QObject {
     Q_OBJECT
 
-public:
+  public:
     ModalWatchdog();
     QList<SeenBox> take();
     bool clean() const { return seen_.isEmpty(); }
 
-private:
+  private:
     void poll();
 
     QTimer timer_;

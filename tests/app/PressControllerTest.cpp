@@ -57,7 +57,7 @@ void compareFields(ResultsWindow* window, const Design& expected)
 class PressControllerTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -75,7 +75,7 @@ private slots:
     void regionalSeparatorsComeFromTheLocale();
     void sessionEndsWithItsLastWindow();
 
-private:
+  private:
     std::unique_ptr<ModalWatchdog> watchdog_;
     std::unique_ptr<GuiSession> session_;
 };
@@ -201,7 +201,7 @@ void PressControllerTest::eachWindowExistsOnce()
         if (widget->isVisible())
             ++windows[widget->objectName()];
     }
-    const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"Form3", 1}, {"Form5", 1},
+    const QMap<QString, int> expected{{"Form1", 1}, {"Form2", 1}, {"Form3", 1},  {"Form5", 1},
                                       {"Cub40", 1}, {"Cub50", 1}, {"cubic60", 1}};
     QCOMPARE(windows, expected);
 }
@@ -212,15 +212,20 @@ void PressControllerTest::arithmeticErrorChangesNothing_data()
     QTest::addColumn<QString>("waveHeight");
     QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("message");
-    QTest::newRow("negative capacity") << "-5" << "10" << 50
+    QTest::newRow("negative capacity") << "-5"
+                                       << "10" << 50
                                        << "Invalid argument while computing the length between perpendiculars.";
-    QTest::newRow("zero capacity") << "0" << "10" << 60 << "Division by zero while computing";
-    QTest::newRow("capacity beyond CY") << "1e300" << "10" << 50 << "Overflow while computing the capacity.";
-    QTest::newRow("wave height rounding to 0") << "500" << "0.4" << 50
-                                               << "Division by zero while computing the spectrum at point 1.";
+    QTest::newRow("zero capacity") << "0"
+                                   << "10" << 60 << "Division by zero while computing";
+    QTest::newRow("capacity beyond CY") << "1e300"
+                                        << "10" << 50 << "Overflow while computing the capacity.";
+    QTest::newRow("wave height rounding to 0")
+        << "500"
+        << "0.4" << 50 << "Division by zero while computing the spectrum at point 1.";
     // The results window exists: only the spectrum runs, and it fails.
-    QTest::newRow("wave height, window open") << "500" << "0" << 40
-                                              << "Division by zero while computing the spectrum at point 1.";
+    QTest::newRow("wave height, window open")
+        << "500"
+        << "0" << 40 << "Division by zero while computing the spectrum at point 1.";
 }
 
 void PressControllerTest::arithmeticErrorChangesNothing()

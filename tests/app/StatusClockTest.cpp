@@ -1,8 +1,8 @@
 // The status-bar clock on a settable time source.
 
+#include "app/StatusClock.h"
 #include "app/GuiTestSupport.h"
 #include "app/PanelStatusBar.h"
-#include "app/StatusClock.h"
 #include "app/Twips.h"
 
 #include <QLabel>
@@ -14,7 +14,7 @@ using namespace dravelin::test;
 class StatusClockTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void panelsAreFourOf1440Twips();
     void firstTickFillsTimeAndDate();
     void dateChangesAtMidnight();

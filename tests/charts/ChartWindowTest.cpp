@@ -1,8 +1,8 @@
 // The chart windows: stored texts and sizes, the point operations, and a
 // plot that stays inside the part of the chart that is seen.
 
-#include "app/Twips.h"
 #include "charts/ChartWindow.h"
+#include "app/Twips.h"
 #include "charts/ChartWindowSpec.h"
 #include "charts/PointChart.h"
 #include "numeric/Curve.h"
@@ -54,7 +54,7 @@ Curve swingingCurve(const char* decimal)
 class ChartWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void windowsHaveTheirStoredTexts_data();
     void windowsHaveTheirStoredTexts();
     void pointsReachTheSeriesAllAtOnceWhenShown();

@@ -1,6 +1,7 @@
 // The results windows: layout from the variant table and the caption table,
 // and the order in which a load is shown.
 
+#include "hull/ResultsWindow.h"
 #include "app/GuiTestSupport.h"
 #include "app/PanelStatusBar.h"
 #include "app/Twips.h"
@@ -9,7 +10,6 @@
 #include "charts/PointChart.h"
 #include "hull/LoadSequence.h"
 #include "hull/ResultCaptions.h"
-#include "hull/ResultsWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,21 +29,25 @@ QString q(std::string_view text)
 // Records, at the moment a chart window is shown, which result fields are
 // already filled.
 class ShowWatcher : public QObject {
-public:
-    ShowWatcher(ResultsWindow& results, QStringList& log) : results_(results), log_(log) {}
+  public:
+    ShowWatcher(ResultsWindow& results, QStringList& log)
+        : results_(results)
+        , log_(log)
+    {
+    }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
-            log_.push_back(QStringLiteral("%1 shown: txtwnl '%2', vBM '%3'")
-                               .arg(watched->objectName(), fieldText(&results_, "txtwnl"),
-                                    fieldText(&results_, "vBM")));
+            log_.push_back(
+                QStringLiteral("%1 shown: txtwnl '%2', vBM '%3'")
+                    .arg(watched->objectName(), fieldText(&results_, "txtwnl"), fieldText(&results_, "vBM")));
         }
         return false;
     }
 
-private:
+  private:
     ResultsWindow& results_;
     QStringList& log_;
 };
@@ -53,7 +57,7 @@ private:
 class ResultsWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void layoutFollowsTheVariant_data();
     void layoutFollowsTheVariant();
     void captionsAndFieldsOfEveryRow_data();
@@ -61,7 +65,7 @@ private slots:
     void loadIsShownInLoadOrder_data();
     void loadIsShownInLoadOrder();
 
-private:
+  private:
     FakeTimeSource time_;
 };
 
@@ -73,9 +77,12 @@ void ResultsWindowTest::layoutFollowsTheVariant_data()
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("statusHeight");
     QTest::addColumn<QString>("cubicField");
-    QTest::newRow("Cub40") << 40 << "Cub40" << "Cubic 40" << QSize(6675, 7395) << 255 << "CN40";
-    QTest::newRow("Cub50") << 50 << "Cub50" << "Form4" << QSize(6600, 7290) << 255 << "CN50";
-    QTest::newRow("cubic60") << 60 << "cubic60" << "Cubic 60" << QSize(6675, 7635) << 270 << "CN60";
+    QTest::newRow("Cub40") << 40 << "Cub40"
+                           << "Cubic 40" << QSize(6675, 7395) << 255 << "CN40";
+    QTest::newRow("Cub50") << 50 << "Cub50"
+                           << "Form4" << QSize(6600, 7290) << 255 << "CN50";
+    QTest::newRow("cubic60") << 60 << "cubic60"
+                             << "Cubic 60" << QSize(6675, 7635) << 270 << "CN60";
 }
 
 void ResultsWindowTest::layoutFollowsTheVariant()
@@ -141,7 +148,14 @@ void ResultsWindowTest::captionsAndFieldsOfEveryRow()
         QCOMPARE(label->text(), q(caption.caption));
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY(!label->wordWrap());
-        QCOMPARE(label->geometry(), twips.rect(0, top, caption.labelWidthTwips, 255));
+        const QRect stored = twips.rect(0, top, caption.labelWidthTwips, 255);
+        QCOMPARE(label->pos(), stored.topLeft());
+        QCOMPARE(label->height(), stored.height());
+        // At least its stored width, grown where the caption needs it, but
+        // never under the field.
+        QVERIFY(label->width() >= stored.width());
+        QVERIFY(label->geometry().right() < twips.x(3960));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), caption.field.data());
 
         QLineEdit* box = window.field(caption.field);
         QVERIFY2(box, caption.field.data());
