@@ -39,4 +39,17 @@ Double sin(Double x)
     return Double(result);
 }
 
+Double cos(Double x)
+{
+    const double result = std::cos(x.value());
+    if (std::isnan(result))
+        throw ArithmeticError(ErrorKind::InvalidArgument, "Cos");
+    return Double(result);
+}
+
+Double atn(Double x)
+{
+    return Double(std::atan(x.value()));
+}
+
 } // namespace dravelin

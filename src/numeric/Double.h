@@ -103,6 +103,9 @@ inline Double pow(CY base, int exponent) { return pow(Double(base), Double(expon
 
 Double exp(Double x);
 Double sin(Double x);
+Double cos(Double x);
+// The arctangent, in radians.
+Double atn(Double x);
 inline Double abs(Double x) noexcept { return Double(std::fabs(x.value())); }
 
 // Rounding a Double to CY, written as a function where a formula reads

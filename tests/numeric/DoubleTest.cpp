@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{"SubnormalDifference", [] { return d(3e-308) - d(2.9e-308); }, 3e-308 - 2.9e-308},
         DoubleCase{"ZeroOverNonZero", [] { return d(0) / d(5); }, 0.0},
         DoubleCase{"Sine", [] { return sin(d(2 * 3.14) * d(0.25)); }, std::sin(2 * 3.14 * 0.25)},
+        DoubleCase{"Cosine", [] { return cos(d(3.14)); }, std::cos(3.14)},
+        DoubleCase{"Arctangent", [] { return atn(d(1)) * 4; }, std::atan(1.0) * 4},
         DoubleCase{"Magnitude", [] { return abs(d(-2.5)); }, 2.5},
         DoubleCase{"Negation", [] { return -d(2.5); }, -2.5},
         DoubleCase{"IntegerWidenedExactly", [] { return 3 * d(0.1); }, 3 * 0.1},
