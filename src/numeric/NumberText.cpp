@@ -22,7 +22,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool startsWith(std::string_view text, std::size_t pos, std::string_view prefix)
 {
-    return !prefix.empty() && text.substr(pos, prefix.size()) == prefix;
+    // The first byte decides almost every time; compare the rest only then.
+    return !prefix.empty() && pos < text.size() && text[pos] == prefix.front()
+           && text.substr(pos, prefix.size()) == prefix;
 }
 
 // round(|number| * 10^scale) to a whole number, a tie to even, or nothing
@@ -148,14 +150,23 @@ std::optional<DecimalNumber> NumberText::parse(std::string_view text) const
     bool seenDigit = false;
     std::int64_t fractionDigits = 0;
     while (pos < body.size()) {
-        const char c = body[pos];
-        if (isDigit(c)) {
+        if (isDigit(body[pos])) {
+            // A whole run of digits at once: long texts cost one append per
+            // run, not one per character.
+            std::size_t runEnd = pos + 1;
+            while (runEnd < body.size() && isDigit(body[runEnd]))
+                ++runEnd;
+            std::string_view run = body.substr(pos, runEnd - pos);
             seenDigit = true;
             if (seenDecimal)
-                ++fractionDigits;
-            if (!(number.digits.empty() && c == '0'))
-                number.digits.push_back(c);
-            ++pos;
+                fractionDigits += static_cast<std::int64_t>(run.size());
+            if (number.digits.empty()) {
+                // Leading zeros carry no value; the fraction count above has them.
+                const std::size_t firstNonZero = run.find_first_not_of('0');
+                run.remove_prefix(firstNonZero == std::string_view::npos ? run.size() : firstNonZero);
+            }
+            number.digits.append(run);
+            pos = runEnd;
         } else if (!seenDecimal && startsWith(body, pos, decimal)) {
             seenDecimal = true;
             pos += decimal.size();
