@@ -23,7 +23,9 @@ QString qText(std::string_view text)
 } // namespace
 
 PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* parent)
-    : QChartView(parent)
+    // Constructed with its chart: a view made without one makes a default
+    // chart of its own, which setChart would not delete.
+    : QChartView(new QChart, parent)
     , numbers_(std::move(numbers))
     , rowLabel_(qText(texts.series))
     , series_(new QLineSeries)
@@ -34,7 +36,7 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing);
 
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->setTitle(qText(texts.title));
     chart->setBackgroundRoundness(0);
     // The chart fills its whole control; only the margins keep the plot in.
@@ -59,7 +61,6 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     series_->attachAxis(axisY_);
 
     chart->legend()->setAlignment(Qt::AlignRight);
-    setChart(chart);
     draw();
 }
 
