@@ -4,6 +4,8 @@
 //   dravelin_gui_probe --screenshots DIR   Form1, Cub40 and the chart windows as PNG
 //   dravelin_gui_probe --measure [N]       click of "Cubic &40" to every window shown
 //   dravelin_gui_probe --idle SECONDS      CPU use with all seven windows open
+//   dravelin_gui_probe --repeat N          N presses with the results window open:
+//                                          the spectrum alone, txtwave growing
 //
 // Run it on a real display or under xvfb-run; the offscreen platform paints
 // too, but does not lay windows out the way a window manager does.
@@ -11,6 +13,7 @@
 #include "app/Form1.h"
 #include "app/PressController.h"
 #include "app/RegionalNumbers.h"
+#include "app/SpectrumList.h"
 #include "app/TimeSource.h"
 #include "charts/ChartWindow.h"
 #include "hull/ResultsWindow.h"
@@ -126,6 +129,28 @@ int measure(PressController& controller, int runs)
     return 0;
 }
 
+int repeat(PressController& controller, int presses)
+{
+    Form1& form = controller.showMainWindow();
+    typeInputs(form);
+    form.cmdcub40->click();
+    settle(300);
+    std::vector<double> times;
+    for (int press = 0; press < presses; ++press) {
+        QElapsedTimer timer;
+        timer.start();
+        form.cmdcub40->click();
+        QApplication::processEvents();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("%d presses of \"Cubic &40\" with Cub40 open (spectrum, txtwave, Form2):\n", presses);
+    std::printf("  press 2: %.2f ms, median %.2f ms, press %d: %.2f ms; txtwave holds %d lines\n", times.front(),
+                sorted[sorted.size() / 2], presses + 1, times.back(), form.txtwave->lineCount());
+    return 0;
+}
+
 // utime + stime of this process, in clock ticks.
 long long cpuTicks()
 {
@@ -181,6 +206,8 @@ int main(int argc, char* argv[])
         return measure(controller, args.size() >= 3 ? args[2].toInt() : 20);
     if (args.size() >= 3 && args[1] == QLatin1String("--idle"))
         return idle(controller, args[2].toInt());
-    std::fprintf(stderr, "usage: dravelin_gui_probe --screenshots DIR | --measure [N] | --idle SECONDS\n");
+    if (args.size() >= 3 && args[1] == QLatin1String("--repeat"))
+        return repeat(controller, args[2].toInt());
+    std::fprintf(stderr, "usage: dravelin_gui_probe --screenshots DIR | --measure [N] | --idle SECONDS | --repeat N\n");
     return 2;
 }
