@@ -9,6 +9,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dravelin"));
+    // Lets the desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.dravelin.Dravelin"));
     // The session ends when its last window closes, whichever that is.
     QApplication::setQuitOnLastWindowClosed(true);
 
