@@ -33,6 +33,11 @@ void requireNumbers(const Variant& a, const Variant& b, const char* operation)
 
 } // namespace
 
+Variant::Variant(int whole)
+    : Variant(integerResult(whole, "whole number to Integer"))
+{
+}
+
 Variant Variant::integer(int whole)
 {
     return integerResult(whole, "whole number to Integer");

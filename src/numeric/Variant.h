@@ -32,6 +32,13 @@ public:
 
     Variant() noexcept : value_(std::int16_t{0}) {}
     Variant(std::int16_t integer) noexcept : value_(integer) {}
+    // A whole number is an Integer; beyond the 16-bit range it is an
+    // Overflow, never a silently wrapped value. Without this overload an int
+    // would narrow to std::int16_t on its way in: Variant(40000) == -25536.
+    Variant(int whole);
+    // A decimal literal is a Double, as in the formulas. Without this
+    // overload a double would truncate to an Integer: Variant(0.005) == 0.
+    Variant(double real) noexcept : value_(real) {}
     Variant(Double real) noexcept : value_(real.value()) {}
     Variant(CY currency) noexcept : value_(currency) {}
     Variant(std::string text) : value_(std::move(text)) {}

@@ -185,6 +185,21 @@ TEST(VariantConversion, ToDoubleWidensToTheNearestDouble)
     EXPECT_EQ(I(300).toDouble().value(), 300.0);
 }
 
+TEST(VariantConstruction, TakesTheKindOfTheWrittenLiteral)
+{
+    // Whole numbers are Integers and decimals are Doubles, as the literals
+    // of a formula; neither is narrowed on the way in.
+    EXPECT_EQ(Variant(300), I(300));
+    EXPECT_EQ(Variant(std::int16_t{-5}), I(-5));
+    EXPECT_EQ(Variant(0.005).kind(), Kind::Double);
+    EXPECT_EQ(Variant(0.005), D(0.005));
+    EXPECT_EQ(Variant(2.5f), D(2.5));
+    EXPECT_EQ(Variant(32767), I(32767));
+    EXPECT_EQ(Variant(-32768), I(-32768));
+    expectError(ErrorKind::Overflow, [] { Variant(40000); });
+    expectError(ErrorKind::Overflow, [] { Variant(-32769); });
+}
+
 TEST(VariantConversion, KeepsTheIntegerAndTheText)
 {
     EXPECT_EQ(I(300).toInteger(), 300);
