@@ -96,10 +96,14 @@ void PressController::press(int percent)
 
 void PressController::bringToFront(QWidget& window)
 {
-    if (window.isVisible())
+    if (window.isVisible()) {
+        // A minimised window comes back as it was.
+        if (window.isMinimized())
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.raise();
-    else
+    } else {
         window.show();
+    }
     window.activateWindow();
 }
 

@@ -48,10 +48,14 @@ void ChartWindow::feed(const Curve& curve)
 void ChartWindow::showChart()
 {
     MSChart1->draw();
-    if (isVisible())
+    if (isVisible()) {
+        // A minimised window comes back as it was.
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
         raise();
-    else
+    } else {
         show();
+    }
     activateWindow();
 }
 
