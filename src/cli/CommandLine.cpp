@@ -1,12 +1,19 @@
 #include "cli/CommandLine.h"
 
+#include "cli/InputRange.h"
+
 #include <array>
+#include <cctype>
+#include <charconv>
 
 namespace dravelin::cli {
 
 namespace {
 
-enum class Option { Capacity, Payload, WaveHeight, Variant, Json, Locale, Help };
+enum class Option { Capacity, Payload, WaveHeight, Variant, Json, Locale, Threads, Help };
+
+// More workers than this is a typing error, not a machine.
+constexpr unsigned kMaxThreads = 1024;
 
 struct OptionSpec {
     std::string_view name;
@@ -14,13 +21,14 @@ struct OptionSpec {
     bool takesValue;
 };
 
-constexpr std::array<OptionSpec, 7> kOptions{{
+constexpr std::array<OptionSpec, 8> kOptions{{
     {"--capacity", Option::Capacity, true},
     {"--payload", Option::Payload, true},
     {"--hs", Option::WaveHeight, true},
     {"--variant", Option::Variant, true},
     {"--json", Option::Json, false},
     {"--locale", Option::Locale, true},
+    {"--threads", Option::Threads, true},
     {"--help", Option::Help, false},
 }};
 
@@ -43,7 +51,8 @@ ParsedCommandLine failure(std::string message)
 
 std::string_view usageLine()
 {
-    return "usage: dravelin-calc --capacity TEXT --payload TEXT --hs TEXT --variant 40|50|60 [--json] [--locale NAME]";
+    return "usage: dravelin-calc --capacity TEXT --payload TEXT --hs TEXT --variant 40|50|60 [--json] [--locale NAME] "
+           "[--threads N]";
 }
 
 std::string helpText()
@@ -64,6 +73,7 @@ application shows them.
   --locale NAME     read and write numbers with the separators of locale NAME
                     (e.g. de_DE, fr_FR; "system" for the user's settings);
                     default: "." decimal and "," group separator
+  --threads N       workers of a study (default: one per core)
   --help            print this help
 
 Each option also takes the form --name=VALUE, which allows an empty value or
@@ -72,13 +82,24 @@ one that begins with "-": --capacity=-500, --payload=
 The texts are read as the main window reads what a user types. Exit status:
 0 on success, 1 when the calculation stops with an arithmetic error, 2 for a
 usage error or an input that is not a number.
+
+A design study: give any of --capacity, --payload, --hs as FROM:TO:STEP, e.g.
+--capacity 500:1,500:100 --hs 2.5:10:0.5, with the numbers written under the
+locale's separators. Every combination is computed (capacity outermost, then
+payload, then hs; at most 10000000) and written as CSV to standard output: a
+header, then one row per design with its three inputs, the shown text of every
+field, and error_kind and error_at for a design that stopped (its fields left
+empty). Fields are separated by "," or, where "," is the decimal separator,
+by ";", and quoted as RFC 4180 says. On a terminal, standard error shows the
+progress of a study that takes more than a second. The exit status is 0 when
+the whole study was written, designs that stopped included.
 )";
     return text;
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
 {
-    std::optional<std::string> capacity, payload, waveHeight, variant, locale;
+    std::optional<std::string> capacity, payload, waveHeight, variant, locale, threads;
     bool json = false;
     bool help = false;
 
@@ -129,6 +150,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         case Option::Locale:
             fresh = store(locale);
             break;
+        case Option::Threads:
+            fresh = store(threads);
+            break;
         case Option::Json:
             fresh = !json;
             json = true;
@@ -168,6 +192,19 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
 
     request.inputs = {std::move(*capacity), std::move(*payload), std::move(*waveHeight)};
     request.json = json;
+    if (json && (InputRange::isRangeText(request.inputs.capacity) || InputRange::isRangeText(request.inputs.payload) ||
+                 InputRange::isRangeText(request.inputs.waveHeight)))
+        return failure("--json shows one design; a study with a range writes CSV");
+    if (threads) {
+        unsigned count = 0;
+        const char* end = threads->data() + threads->size();
+        const auto [stop, code] = std::from_chars(threads->data(), end, count);
+        if (threads->empty() || code != std::errc() || stop != end || count < 1 || count > kMaxThreads ||
+            !std::isdigit(static_cast<unsigned char>(threads->front())))
+            return failure("--threads must be a whole number from 1 to " + std::to_string(kMaxThreads) + ", not \"" +
+                           *threads + "\"");
+        request.threads = count;
+    }
     if (locale) {
         if (locale->empty())
             return failure("--locale needs a locale name");

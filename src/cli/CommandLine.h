@@ -11,10 +11,11 @@ namespace dravelin::cli {
 
 // One calculation requested on the command line.
 struct CalcRequest {
-    DesignInputs inputs; // the three texts exactly as given
-    int variant = 0;     // 40, 50 or 60
-    bool json = false;   // one JSON object instead of the readable table
-    std::string locale;  // empty: "." decimal and "," group separator
+    DesignInputs inputs;  // the three texts exactly as given
+    int variant = 0;      // 40, 50 or 60
+    bool json = false;    // one JSON object instead of the readable table
+    std::string locale;   // empty: "." decimal and "," group separator
+    unsigned threads = 0; // workers of a study; 0: one per core
 };
 
 // The command line read: a request, a request for help, or what was wrong.
@@ -28,7 +29,9 @@ struct ParsedCommandLine {
 // either as the next argument or as --name=VALUE; only the second form can
 // carry an empty value or one that begins with "--". An option given twice,
 // an unknown option, a stray argument or a variant other than 40, 50, 60 is
-// a usage error.
+// a usage error. An input written as a range (FROM:TO:STEP) makes the line a
+// study, which writes CSV and so cannot take --json; the range itself is read
+// later, under the locale's separators.
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // The one-line synopsis, and the full help text that starts with it.
