@@ -18,7 +18,6 @@
 
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -139,22 +138,16 @@ Reading readAndCheck(const NumberText& numbers, std::string_view text)
             check(whole.kind == Kind::Overflow, "toLong did not overflow beyond the Long range", text);
     }
 
-    // toDouble: the double nearest to the exact decimal, which glibc's
-    // strtod gives for any length of digits. An underflow may give 0.
+    // toDouble: the double nearest to the exact decimal, subnormals
+    // included, which glibc's strtod gives for any length of digits; an
+    // underflow beyond the smallest subnormal gives 0.
     {
         const std::string plain = fuzz::cText(*reference);
-        errno = 0;
         const double nearest = std::strtod(plain.c_str(), nullptr);
-        if (std::isinf(nearest)) {
+        if (std::isinf(nearest))
             check(dbl.kind == Kind::Overflow, "toDouble did not overflow beyond the double range", text);
-        } else {
-            check(dbl.kind == Kind::Value, "toDouble overflowed within the double range", text);
-            const double got = dbl.value.value();
-            if (std::fabs(nearest) < std::numeric_limits<double>::min())
-                check(got == nearest || got == 0.0, "toDouble of a tiny number is neither it nor zero", text);
-            else
-                check(got == nearest, "toDouble is not the nearest double", text);
-        }
+        else
+            check(dbl.kind == Kind::Value && dbl.value.value() == nearest, "toDouble is not the nearest double", text);
     }
     return reading;
 }
