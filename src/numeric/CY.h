@@ -2,10 +2,13 @@
 
 #include "numeric/ArithmeticError.h"
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 
 namespace dravelin {
+
+class Double;
 
 // CY: a fixed-point decimal, a signed 64-bit count of ten-thousandths.
 //
@@ -49,6 +52,12 @@ public:
 
     // A whole number, exactly; throws Overflow beyond the range.
     static CY fromInteger(std::int64_t whole);
+    // A floating-point value would be truncated on its way to a whole number
+    // or a count; it must go through fromDouble, which rounds.
+    template <std::floating_point F>
+    static CY fromInteger(F) = delete;
+    template <std::floating_point F>
+    static CY fromCount(F) = delete;
 
     // A double rounded to the nearest ten-thousandth from its exact binary
     // value; NaN, infinities and values beyond the range throw Overflow.
@@ -102,6 +111,32 @@ public:
     // ten-thousandth (ties to even).
     friend CY operator*(CY a, CY b);
 
+    // A floating-point operand is a Double of the formula, never a whole
+    // number: without these, cy + 0.5 would not compile but cy * 2.5 would
+    // silently become cy * 2. Sums are CY (the Double is rounded to four
+    // decimals first); products and quotients are Double and are defined
+    // with Double, in Double.h.
+    template <std::floating_point F>
+    friend CY operator+(CY a, F b)
+    {
+        return a + fromDouble(static_cast<double>(b));
+    }
+    template <std::floating_point F>
+    friend CY operator+(F a, CY b)
+    {
+        return fromDouble(static_cast<double>(a)) + b;
+    }
+    template <std::floating_point F>
+    friend CY operator-(CY a, F b)
+    {
+        return a - fromDouble(static_cast<double>(b));
+    }
+    template <std::floating_point F>
+    friend CY operator-(F a, CY b)
+    {
+        return fromDouble(static_cast<double>(a)) - b;
+    }
+
     CY& operator+=(CY other) { return *this = *this + other; }
     CY& operator-=(CY other) { return *this = *this - other; }
 
@@ -112,5 +147,16 @@ public:
 private:
     std::int64_t count_ = 0;
 };
+
+// Products and quotients of a CY with a floating-point operand: Doubles, the
+// CY widened to the nearest double (defined in Double.h).
+template <std::floating_point F>
+Double operator*(CY a, F b);
+template <std::floating_point F>
+Double operator*(F a, CY b);
+template <std::floating_point F>
+Double operator/(CY a, F b);
+template <std::floating_point F>
+Double operator/(F a, CY b);
 
 } // namespace dravelin

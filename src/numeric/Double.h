@@ -4,6 +4,7 @@
 #include "numeric/CY.h"
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 
 namespace dravelin {
@@ -26,7 +27,8 @@ namespace dravelin {
 //        first rounded to four decimals, then the exact CY sum is formed)
 //   Double * CY, CY * Double                            -> Double
 //   any / and any pow                                   -> Double
-//   a whole number takes part exactly, as a Double.
+//   a whole number takes part exactly, as a Double; a plain double or float
+//   (a literal such as 9.81) takes part as a Double, never truncated.
 class Double {
 public:
     constexpr Double() noexcept = default;
@@ -63,6 +65,50 @@ public:
     friend Double operator/(Double a, int b) { return a / Double(b); }
     friend Double operator/(int a, Double b) { return Double(a) / b; }
 
+    // Double with a plain floating-point operand, e.g. a literal 9.81: the
+    // plain Double operation. Without these, d * 9.81 would pick the whole-
+    // number overload below and silently compute d * 9.
+    template <std::floating_point F>
+    friend Double operator+(Double a, F b)
+    {
+        return a + Double(static_cast<double>(b));
+    }
+    template <std::floating_point F>
+    friend Double operator+(F a, Double b)
+    {
+        return Double(static_cast<double>(a)) + b;
+    }
+    template <std::floating_point F>
+    friend Double operator-(Double a, F b)
+    {
+        return a - Double(static_cast<double>(b));
+    }
+    template <std::floating_point F>
+    friend Double operator-(F a, Double b)
+    {
+        return Double(static_cast<double>(a)) - b;
+    }
+    template <std::floating_point F>
+    friend Double operator*(Double a, F b)
+    {
+        return a * Double(static_cast<double>(b));
+    }
+    template <std::floating_point F>
+    friend Double operator*(F a, Double b)
+    {
+        return Double(static_cast<double>(a)) * b;
+    }
+    template <std::floating_point F>
+    friend Double operator/(Double a, F b)
+    {
+        return a / Double(static_cast<double>(b));
+    }
+    template <std::floating_point F>
+    friend Double operator/(F a, Double b)
+    {
+        return Double(static_cast<double>(a)) / b;
+    }
+
     // Products and quotients with a CY are Doubles (the CY is widened).
     friend Double operator*(Double a, CY b) { return a * Double(b); }
     friend Double operator*(CY a, Double b) { return Double(a) * b; }
@@ -94,12 +140,46 @@ private:
 inline Double operator/(CY a, CY b) { return Double(a) / Double(b); }
 inline Double operator/(CY a, int b) { return Double(a) / Double(b); }
 
+// A CY times or over a plain floating-point value (declared in CY.h).
+template <std::floating_point F>
+Double operator*(CY a, F b)
+{
+    return Double(a) * Double(static_cast<double>(b));
+}
+template <std::floating_point F>
+Double operator*(F a, CY b)
+{
+    return Double(static_cast<double>(a)) * Double(b);
+}
+template <std::floating_point F>
+Double operator/(CY a, F b)
+{
+    return Double(a) / Double(static_cast<double>(b));
+}
+template <std::floating_point F>
+Double operator/(F a, CY b)
+{
+    return Double(static_cast<double>(a)) / Double(b);
+}
+
 // The real power x ^ y. An integer exponent is exact in a double, so
 // pow(x, 2) is the same call whether the 2 came as an Integer or a Double.
 Double pow(Double base, Double exponent);
 inline Double pow(Double base, int exponent) { return pow(base, Double(exponent)); }
 inline Double pow(CY base, Double exponent) { return pow(Double(base), exponent); }
 inline Double pow(CY base, int exponent) { return pow(Double(base), Double(exponent)); }
+// A plain floating-point exponent, e.g. pow(x, 0.5): without these it would
+// be truncated to the whole-number overloads above, pow(x, 0).
+template <std::floating_point F>
+Double pow(Double base, F exponent)
+{
+    return pow(base, Double(static_cast<double>(exponent)));
+}
+template <std::floating_point F>
+Double pow(CY base, F exponent)
+{
+    return pow(Double(base), Double(static_cast<double>(exponent)));
+}
 
 Double exp(Double x);
 Double sin(Double x);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -32,6 +33,28 @@ static_assert(std::is_same_v<decltype(CY() / Double()), Double>);
 static_assert(std::is_same_v<decltype(CY() / CY()), Double>);
 static_assert(std::is_same_v<decltype(CY() / 4), Double>);
 static_assert(std::is_same_v<decltype(pow(CY(), 2)), Double>);
+
+// A plain floating-point operand (a literal such as 9.81) is a Double of
+// the formula, whatever it meets; it is never narrowed to a whole number.
+static_assert(std::is_same_v<decltype(Double() * 9.81), Double>);
+static_assert(std::is_same_v<decltype(9.81 * Double()), Double>);
+static_assert(std::is_same_v<decltype(CY() * 2.5), Double>);
+static_assert(std::is_same_v<decltype(2.5 * CY()), Double>);
+static_assert(std::is_same_v<decltype(CY() / 2.5), Double>);
+static_assert(std::is_same_v<decltype(2.5 / CY()), Double>);
+static_assert(std::is_same_v<decltype(CY() + 0.5), CY>);
+static_assert(std::is_same_v<decltype(0.3 - CY()), CY>);
+static_assert(std::is_same_v<decltype(CY() * 2), CY>); // whole numbers stay exact
+static_assert(std::is_same_v<decltype(2 * CY()), CY>);
+static_assert(std::is_same_v<decltype(CY() * std::size_t{2}), CY>);
+
+template <class T>
+concept WholeNumberForCY = requires(T value) { CY::fromInteger(value); };
+template <class T>
+concept CountForCY = requires(T value) { CY::fromCount(value); };
+static_assert(WholeNumberForCY<int> && WholeNumberForCY<std::int64_t>);
+static_assert(!WholeNumberForCY<double> && !WholeNumberForCY<float>);
+static_assert(CountForCY<std::int64_t> && !CountForCY<double>);
 
 struct DoubleCase {
     const char* name;
@@ -90,6 +113,27 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{"QuotientOverflow", [] { return d(1e300) / d(1e-300); }, none, ErrorKind::Overflow},
         DoubleCase{"CompoundSumOverflow", [] { Double x(kMaxDouble); x += d(kMaxDouble); return x; }, none,
                    ErrorKind::Overflow}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    PlainFloatingOperands, DoubleArithmetic,
+    ::testing::Values(
+        DoubleCase{"DoubleTimesLiteral", [] { return d(1) * 9.81; }, 9.81},
+        DoubleCase{"LiteralTimesDouble", [] { return 1.025 * d(9.81); }, 1.025 * 9.81},
+        DoubleCase{"DoublePlusLiteral", [] { return d(1) + 0.5; }, 1.5},
+        DoubleCase{"LiteralMinusDouble", [] { return 0.5 - d(1); }, -0.5},
+        DoubleCase{"DoubleOverLiteral", [] { return d(1) / 2.5; }, 0.4},
+        DoubleCase{"LiteralOverDouble", [] { return 2.5 / d(2); }, 1.25},
+        DoubleCase{"DoubleOverZeroLiteral", [] { return d(1) / 0.0; }, none, ErrorKind::DivisionByZero},
+        DoubleCase{"CYTimesLiteral", [] { return cy(25000) * 2.5; }, 6.25},
+        DoubleCase{"LiteralTimesCY", [] { return 9.81 * cy(10000); }, 9.81},
+        DoubleCase{"CYOverLiteral", [] { return cy(10000) / 2.5; }, 0.4},
+        DoubleCase{"LiteralOverCY", [] { return 1.0 / cy(40000); }, 0.25},
+        DoubleCase{"CYOverZeroLiteral", [] { return cy(10000) / 0.0; }, none, ErrorKind::DivisionByZero},
+        DoubleCase{"PowerWithLiteralExponent", [] { return pow(d(2), 0.5); }, std::pow(2.0, 0.5)},
+        DoubleCase{"CYToLiteralExponent", [] { return pow(cy(40000), 0.5); }, 2.0},
+        DoubleCase{"NegativeToLiteralThird", [] { return pow(d(-8), 1.0 / 3.0); }, none,
+                   ErrorKind::InvalidArgument}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,6 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
         MixedSumCase{"DoubleBeyondRange", [] { return d(1e300) + cy(0); }, std::nullopt},
         MixedSumCase{"SumBeyondRange", [] { return cy(std::numeric_limits<std::int64_t>::max()) + d(0.0001); },
                      std::nullopt},
+        MixedSumCase{"CYPlusLiteral", [] { return cy(10000) + 0.00005; }, 10001},
+        MixedSumCase{"LiteralMinusCY", [] { return 0.3 - cy(10000); }, -7000},
+        MixedSumCase{"CYMinusLiteralHalfToEven", [] { return cy(0) - 0.03125; }, -312},
         MixedSumCase{"ToCYOfProduct", [] { return toCY(d(2.5) * d(2)); }, 50000}),
     [](const auto& info) { return std::string(info.param.name); });
 
