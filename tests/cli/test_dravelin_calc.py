@@ -9,8 +9,12 @@ tests/reference/reference.py, so these tests check what the command line adds
 statuses) on top of numbers that are known to be right.
 """
 
+import csv
+import io
 import json
 import os
+import pty
+import select
 import subprocess
 import sys
 import unittest
@@ -279,6 +283,204 @@ class Locales(unittest.TestCase):
                                env={"LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"})
         self.assertEqual(status, 0, err)
         self.assertEqual(json.loads(out)["fields"]["CN40"], "400.200,00")
+
+
+STUDY_INPUTS = ["capacity", "payload", "hs"]
+ERROR_COLUMNS = ["error_kind", "error_at"]
+
+
+def study_header(variant):
+    return STUDY_INPUTS + [f"CN{variant}"] + FIELD_ORDER + ERROR_COLUMNS
+
+
+def study(*args, delimiter=","):
+    """Runs a study; its status, its rows (header first) read as CSV, the raw text and stderr."""
+    status, out, err = run(*args)
+    rows = list(csv.reader(io.StringIO(out, newline=""), delimiter=delimiter)) if out else []
+    return status, rows, out, err
+
+
+class Study(unittest.TestCase):
+    def test_every_combination_capacity_outermost_then_payload_then_hs(self):
+        status, rows, _, err = study(*design_args("500:700:100", "900:1000:100", "8:10:2", "60"))
+        self.assertEqual(status, 0, err)
+        self.assertEqual(err, "")
+        self.assertEqual(rows[0], study_header(60))
+        inputs = [row[:3] for row in rows[1:]]
+        self.assertEqual(inputs, [[c, p, h] for c in ("500", "600", "700") for p in ("900", "1000") for h in ("8", "10")])
+        self.assertTrue(all(len(row) == len(rows[0]) for row in rows))
+
+    def test_each_row_is_the_design_computed_alone(self):
+        numbers = reference.Numbers()
+        status, rows, _, err = study(*design_args("873.45665", "12345:12346:0.5", "4.5", "50"))
+        self.assertEqual(status, 0, err)
+        header = rows[0]
+        for row in rows[1:]:
+            with self.subTest(row=row[:3]):
+                load = reference.run_load(50, *row[:3], numbers)
+                self.assertIsNone(load.error)
+                self.assertEqual(list(zip(header[3:-2], row[3:-2])), load.fields)
+                self.assertEqual(row[-2:], ["", ""])
+        # A single value goes to the calculation as typed.
+        self.assertEqual({row[0] for row in rows[1:]}, {"873.45665"})
+
+    def test_grouped_numbers_are_quoted(self):
+        status, rows, out, _ = study(*design_args("500", "900", "10:11:1"))
+        self.assertEqual(status, 0)
+        self.assertIn('500,900,10,"200,000.00","38,000.00","48,000.00",226.65,', out)
+        self.assertEqual(rows[1][3], "200,000.00")
+        self.assertEqual(len(out.splitlines()), 3, "one line per row, line feed ended")
+        self.assertTrue(out.endswith("\n") and "\r" not in out)
+
+    def test_decimal_steps_are_exact(self):
+        # A running double sum of 0.1 would write 0.30000000000000004 and
+        # stop short of TO.
+        status, rows, _, _ = study(*design_args("500", "0.1:0.3:0.1", "10"))
+        self.assertEqual(status, 0)
+        self.assertEqual([row[1] for row in rows[1:]], ["0.1", "0.2", "0.3"])
+        status, rows, _, _ = study(*design_args("1,000:-1,000:-750", "900", "10"))
+        self.assertEqual([row[0] for row in rows[1:]], ["1000", "250", "-500"])
+
+    def test_a_stopped_design_shows_its_inputs_and_its_error_only(self):
+        status, rows, _, err = study(*design_args("-10:10:10", "900", "10"))
+        self.assertEqual(status, 0, err)
+        self.assertEqual(err, "")
+        width = len(study_header(40))
+        invalid, zero, complete = rows[1:]
+        self.assertEqual(invalid, ["-10", "900", "10"] + [""] * 15 + ["invalid argument", "the length between perpendiculars"])
+        self.assertEqual(zero, ["0", "900", "10"] + [""] * 15 + ["division by zero", "the steel weight"])
+        self.assertEqual(len(complete), width)
+        self.assertEqual(complete[3], "4,000.00")
+        self.assertEqual(complete[-2:], ["", ""])
+        self.assertTrue(all(complete[3:-2]))
+
+    def test_spectrum_error_stops_the_design_as_a_press(self):
+        # Wave heights below 0.5 m, and 0.5 itself (a tie to even), are 0
+        # whole metres, and the spectrum divides by zero.
+        status, rows, _, _ = study(*design_args("500", "900", "0:1.5:0.5"))
+        self.assertEqual(status, 0)
+        self.assertEqual([row[2] for row in rows[1:]], ["0", "0.5", "1", "1.5"])
+        for row in rows[1:3]:
+            self.assertEqual(row[3:-2], [""] * 15)
+            self.assertEqual(row[-2:], ["division by zero", "the spectrum at point 1"])
+        for row in rows[3:]:
+            self.assertEqual(row[-2:], ["", ""])
+            self.assertTrue(all(row[3:-2]))
+
+    def test_output_is_the_same_for_any_number_of_threads(self):
+        # Complete and stopped designs mixed, so blocks take unequal times.
+        args = design_args("-20:300:20", "900:1000:50", "0:6:0.5")
+        single = run(*args, "--threads", "1")
+        self.assertEqual(single[0], 0, single[2])
+        self.assertEqual(len(single[1].splitlines()), 1 + 17 * 3 * 13)
+        for threads in ("2", "4", "7"):
+            with self.subTest(threads=threads):
+                self.assertEqual(run(*args, f"--threads={threads}"), single)
+        self.assertEqual(run(*args), single, "default: one worker per core")
+
+    def test_comma_decimal_locale_writes_semicolons(self):
+        numbers = reference.Numbers(",", ".")
+        status, rows, out, err = study(*design_args("1.000,5", "0,1:0,3:0,1", "10"), "--locale", "de_DE",
+                                       delimiter=";")
+        self.assertEqual(status, 0, err)
+        self.assertEqual(rows[0], study_header(40))
+        self.assertEqual([row[1] for row in rows[1:]], ["0,1", "0,2", "0,3"])
+        self.assertNotIn('"', out, "no de_DE text holds a semicolon")
+        for row in rows[1:]:
+            load = reference.run_load(40, *row[:3], numbers)
+            self.assertEqual(list(zip(rows[0][3:-2], row[3:-2])), load.fields)
+        self.assertEqual(rows[1][3], "400.200,00")
+
+    def test_threads_option_is_harmless_for_one_design(self):
+        self.assertEqual(run(*design_args(), "--threads=3", "--json"), run(*design_args(), "--json"))
+
+
+class StudyUsage(unittest.TestCase):
+    CASES = [
+        ("zero step", design_args("0:10:0"), "STEP must not be zero"),
+        ("step away from TO", design_args("0:10:-1"), "STEP must be positive"),
+        ("rising step of a falling range", design_args("900", "10:0:5"), "STEP must be negative"),
+        ("step not a number", design_args(hs="1:10:x"), 'STEP "x" is not a number'),
+        ("a fifth decimal", design_args(hs="1:10:0.00001"), "more than four decimals"),
+        ("beyond the number model", design_args("1:1e16:1e15"), "beyond the range"),
+        ("two parts", design_args("0:10"), "--capacity takes one number or FROM:TO:STEP"),
+        ("four parts", design_args(payload="0:10:1:1"), "--payload takes one number or FROM:TO:STEP"),
+        ("too many designs", design_args("1:1000:1", "1:1000:1", "1:11:1"),
+         "the study has 11000000 designs; at most 10000000"),
+        # 10^18 + 1 values each, a count beyond any machine integer, told exactly.
+        ("far too many designs", design_args("0:1e14:0.0001", "0:1e14:0.0001", "0:1e14:0.0001"),
+         f"the study has {(10**18 + 1) ** 3} designs"),
+        ("json with a range", design_args("1:2:1") + ["--json"], "--json shows one design"),
+        ("no threads", design_args("1:2:1") + ["--threads=0"], "--threads must be a whole number from 1 to 1024"),
+        ("threads not a number", design_args() + ["--threads", "many"], "--threads must be"),
+        ("negative threads", design_args() + ["--threads=-2"], "--threads must be"),
+    ]
+
+    def test_each_is_exit_2_with_its_reason_and_no_output(self):
+        for label, args, reason in self.CASES:
+            with self.subTest(label):
+                status, out, err = run(*args)
+                self.assertEqual(status, 2, err)
+                self.assertEqual(out, "")
+                self.assertIn(reason, err.splitlines()[0])
+                self.assertIn("usage: dravelin-calc", err)
+
+    def test_an_endpoint_that_is_no_number_is_not_a_number_for_its_option(self):
+        # (capacity, payload, hs) -> the option reported, in the main window's order.
+        cases = [
+            (("abc:10:1", "900", "10"), "--capacity"),
+            (("0:abc:1", "900", "10"), "--capacity"),
+            (("0:10:1", "1e:5:1", "abc"), "--payload"),
+            (("0:10:1", "900", "1:2,,0:1"), "--hs"),
+            (("0:10:0", "abc", "10"), "--payload"),  # before the usage error of a zero step
+            (("1:2:1", "900", ""), "--hs"),
+        ]
+        for (capacity, payload, hs), option in cases:
+            with self.subTest(capacity=capacity, payload=payload, hs=hs):
+                status, out, err = run(*design_args(capacity, payload, hs))
+                self.assertEqual((status, out), (2, ""))
+                self.assertEqual(err, f"Not a Number! {option}\n")
+
+    def test_help_tells_of_studies(self):
+        _, out, _ = run("--help")
+        self.assertIn("FROM:TO:STEP", out)
+        self.assertIn("--threads N", out)
+
+
+class StudyProgressLine(unittest.TestCase):
+    def test_a_long_study_shows_its_progress_on_a_terminal(self):
+        # Some 30000 designs, each with its own wave height and so its own
+        # spectrum, on one worker: seconds on any machine.
+        args = design_args("500", "900", "1:3000.9:0.1") + ["--threads=1"]
+        leader, follower = pty.openpty()
+        with open(os.devnull, "w") as sink:
+            process = subprocess.Popen([CALC, *args], stdout=sink, stderr=follower)
+        os.close(follower)
+        seen = b""
+        while True:
+            ready, _, _ = select.select([leader], [], [], 120)
+            if not ready:
+                process.kill()
+                self.fail("no end of the progress line")
+            try:
+                chunk = os.read(leader, 4096)
+            except OSError:  # the terminal closed with the process
+                break
+            if not chunk:
+                break
+            seen += chunk
+        os.close(leader)
+        self.assertEqual(process.wait(timeout=60), 0)
+        text = seen.decode()
+        self.assertTrue(text.startswith("\rdravelin-calc: "), text)
+        # The terminal turns the final line feed into CR LF.
+        self.assertTrue(text.endswith("\rdravelin-calc: 30000 of 30000 designs\r\n"), text[-80:])
+
+    def test_no_progress_when_stderr_is_not_a_terminal(self):
+        status, out, err = run(*design_args("500", "900", "1:3000.9:0.1"), "--threads=1")
+        self.assertEqual(status, 0)
+        self.assertEqual(err, "")
+        self.assertEqual(len(out.splitlines()), 30001)
 
 
 def main():
