@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -120,26 +121,41 @@ void pressBench(benchmark::State& state, const DesignVariant* variant)
     }
 }
 
-void floorBench(benchmark::State& state, const DesignVariant* variant)
+// Runs the calls of one press. With `chained`, each call's argument waits
+// for the previous call's result (x + 0 * previous is x for every finite
+// result), as the press's own calls mostly wait for one another; without it
+// the processor may overlap independent calls freely.
+template <bool chained> void runCalls(const CallArguments& calls)
+{
+    std::size_t p = 0, e = 0, s = 0;
+    double previous = 0;
+    for (char call : calls.order) {
+        const double link = chained ? 0 * previous : 0;
+        double result;
+        if (call == 'p') {
+            result = std::pow(calls.pow[p].first + link, calls.pow[p].second);
+            ++p;
+        } else if (call == 'e') {
+            result = std::exp(calls.exp[e++] + link);
+        } else {
+            result = std::sin(calls.sin[s++] + link);
+        }
+        benchmark::DoNotOptimize(result);
+        previous = result;
+    }
+}
+
+void floorBench(benchmark::State& state, const DesignVariant* variant, bool chained)
 {
     const CallArguments calls = pressCalls(*variant);
     state.counters["pow"] = static_cast<double>(calls.pow.size());
     state.counters["exp"] = static_cast<double>(calls.exp.size());
     state.counters["sin"] = static_cast<double>(calls.sin.size());
     for (auto _ : state) {
-        std::size_t p = 0, e = 0, s = 0;
-        for (char call : calls.order) {
-            double result;
-            if (call == 'p') {
-                result = std::pow(calls.pow[p].first, calls.pow[p].second);
-                ++p;
-            } else if (call == 'e') {
-                result = std::exp(calls.exp[e++]);
-            } else {
-                result = std::sin(calls.sin[s++]);
-            }
-            benchmark::DoNotOptimize(result);
-        }
+        if (chained)
+            runCalls<true>(calls);
+        else
+            runCalls<false>(calls);
     }
 }
 
@@ -149,14 +165,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        // With repetitions the median stands for the benchmark; otherwise
-        // its single run does.
+        // With repetitions the fastest run stands for the benchmark: on a
+        // shared machine the others mostly measure the neighbours. Without
+        // repetitions its single run does.
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[name] = run.GetAdjustedRealTime();
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                minima_[name] = run.GetAdjustedRealTime();
             else if (run.run_type == Run::RT_Iteration)
                 times_[name] = run.GetAdjustedRealTime();
         }
@@ -165,23 +182,30 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const auto& [name, time] : medians_)
+        for (const auto& [name, time] : minima_)
             times_[name] = time;
-        std::printf("\n%-8s %14s %14s %8s\n", "variant", "press (us)", "floor (us)", "ratio");
+        std::printf("\n%-8s %11s %11s %7s %13s %7s\n", "variant", "press (us)", "floor (us)", "ratio", "chained (us)",
+                    "ratio");
         for (const DesignVariant& variant : designVariants()) {
             const auto press = times_.find(benchName("Press", variant.percent));
             const auto floor = times_.find(benchName("Floor", variant.percent));
-            if (press == times_.end() || floor == times_.end())
+            const auto chained = times_.find(benchName("ChainedFloor", variant.percent));
+            if (press == times_.end() || floor == times_.end() || chained == times_.end())
                 continue;
-            std::printf("%-8d %14.2f %14.2f %8.2f\n", variant.percent, press->second, floor->second,
-                        press->second / floor->second);
+            std::printf("%-8d %11.2f %11.2f %7.2f %13.2f %7.2f\n", variant.percent, press->second, floor->second,
+                        press->second / floor->second, chained->second, press->second / chained->second);
         }
     }
 
   private:
     std::map<std::string, double> times_;
-    std::map<std::string, double> medians_;
+    std::map<std::string, double> minima_;
 };
+
+double fastest(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
 
 } // namespace
 } // namespace dravelin
@@ -190,10 +214,17 @@ int main(int argc, char** argv)
 {
     using namespace dravelin;
     for (const DesignVariant& variant : designVariants()) {
-        benchmark::RegisterBenchmark(benchName("Press", variant.percent).c_str(), pressBench, &variant)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(benchName("Floor", variant.percent).c_str(), floorBench, &variant)
-            ->Unit(benchmark::kMicrosecond);
+        const int percent = variant.percent;
+        benchmark::internal::Benchmark* const benches[] = {
+            benchmark::RegisterBenchmark(benchName("Press", percent).c_str(), pressBench, &variant),
+            benchmark::RegisterBenchmark(benchName("Floor", percent).c_str(), floorBench, &variant, false),
+            benchmark::RegisterBenchmark(benchName("ChainedFloor", percent).c_str(), floorBench, &variant, true),
+        };
+        for (benchmark::internal::Benchmark* bench : benches)
+            bench->Unit(benchmark::kMicrosecond)
+                ->Repetitions(7)
+                ->ReportAggregatesOnly(true)
+                ->ComputeStatistics("min", fastest);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
