@@ -30,7 +30,7 @@ namespace dravelin {
 //   toCY     the exact decimal rounded to the nearest ten-thousandth, a tie
 //            to even; Overflow beyond the CY range. "1,000.00" -> 1000.
 //   toDouble the double nearest to the exact decimal; Overflow beyond the
-//            double range, an underflow gives 0.
+//            double range; an underflow gives a subnormal or 0, no error.
 //   toLong   rounded to the nearest integer, a tie to even: "2.5" -> 2,
 //            "3.5" -> 4, "-2.5" -> -2; Overflow beyond the 32-bit range.
 //
