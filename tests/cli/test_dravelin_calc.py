@@ -307,7 +307,8 @@ class Study(unittest.TestCase):
         self.assertEqual(err, "")
         self.assertEqual(rows[0], study_header(60))
         inputs = [row[:3] for row in rows[1:]]
-        self.assertEqual(inputs, [[c, p, h] for c in ("500", "600", "700") for p in ("900", "1000") for h in ("8", "10")])
+        expected = [[c, p, h] for c in ("500", "600", "700") for p in ("900", "1000") for h in ("8", "10")]
+        self.assertEqual(inputs, expected)
         self.assertTrue(all(len(row) == len(rows[0]) for row in rows))
 
     def test_each_row_is_the_design_computed_alone(self):
@@ -347,8 +348,10 @@ class Study(unittest.TestCase):
         self.assertEqual(err, "")
         width = len(study_header(40))
         invalid, zero, complete = rows[1:]
-        self.assertEqual(invalid, ["-10", "900", "10"] + [""] * 15 + ["invalid argument", "the length between perpendiculars"])
-        self.assertEqual(zero, ["0", "900", "10"] + [""] * 15 + ["division by zero", "the steel weight"])
+        no_fields = [""] * 15
+        self.assertEqual(invalid, ["-10", "900", "10"] + no_fields + ["invalid argument", 
+                         "the length between perpendiculars"])
+        self.assertEqual(zero, ["0", "900", "10"] + no_fields + ["division by zero", "the steel weight"])
         self.assertEqual(len(complete), width)
         self.assertEqual(complete[3], "4,000.00")
         self.assertEqual(complete[-2:], ["", ""])
@@ -390,6 +393,13 @@ class Study(unittest.TestCase):
             load = reference.run_load(40, *row[:3], numbers)
             self.assertEqual(list(zip(rows[0][3:-2], row[3:-2])), load.fields)
         self.assertEqual(rows[1][3], "400.200,00")
+
+    def test_output_that_cannot_be_written_is_exit_3(self):
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([CALC, *design_args("1:3000:1")], stdout=full, stderr=subprocess.PIPE, text=True,
+                                    timeout=60)
+        self.assertEqual(result.returncode, 3)
+        self.assertEqual(result.stderr, "dravelin-calc: the output could not be written\n")
 
     def test_threads_option_is_harmless_for_one_design(self):
         self.assertEqual(run(*design_args(), "--threads=3", "--json"), run(*design_args(), "--json"))
