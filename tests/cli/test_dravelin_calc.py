@@ -349,7 +349,7 @@ class Study(unittest.TestCase):
         width = len(study_header(40))
         invalid, zero, complete = rows[1:]
         no_fields = [""] * 15
-        self.assertEqual(invalid, ["-10", "900", "10"] + no_fields + ["invalid argument", 
+        self.assertEqual(invalid, ["-10", "900", "10"] + no_fields + ["invalid argument",
                          "the length between perpendiculars"])
         self.assertEqual(zero, ["0", "900", "10"] + no_fields + ["division by zero", "the steel weight"])
         self.assertEqual(len(complete), width)
