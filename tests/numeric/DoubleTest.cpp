@@ -1,5 +1,6 @@
 #include "numeric/Double.h"
 #include "numeric/CYPrinter.h"
+#include "numeric/DoublePrinter.h"
 #include "numeric/ExpectError.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "numeric/CYPrinter.h"
+#include "numeric/DoublePrinter.h"
 #include "numeric/Variant.h"
 
-#include <iomanip>
-#include <limits>
 #include <ostream>
 
 namespace dravelin {
@@ -19,7 +18,7 @@ inline void PrintTo(const Variant& value, std::ostream* os)
         *os << "Integer " << value.toInteger();
         break;
     case Variant::Kind::Double:
-        *os << "Double " << std::setprecision(std::numeric_limits<double>::max_digits10) << value.toDouble().value();
+        PrintTo(value.toDouble(), os);
         break;
     case Variant::Kind::CY:
         PrintTo(value.toCY(), os);
