@@ -11,7 +11,7 @@ CY addedMassCoefficient(Double shownBeam, CY MDD1)
 CY heaveMass(CY L, CY B, CY Draft, CY Cm)
 {
     return toCY(((Double(1.025) * L) * B) * Draft +
-                ((((Double(3.14) / 2) * Double(1.025)) * pow(Double(B) / 2, 2)) * Cm) * L);
+                ((((Double(3.14) / 2) * Double(1.025)) * pow(B / 2, 2)) * Cm) * L);
 }
 
 CY heaveNaturalPeriod(CY L, CY B, CY Draft, CY Cm)
@@ -24,7 +24,7 @@ CY naturalFrequency(CY L, CY B, CY Cm, CY Dm, CY draft)
 {
     return toCY((((Double(1.025) * Double(9.81)) * B) * L) /
                 (((Double(1.025) * L) * B) * (Dm - draft) +
-                 ((((Double(3.14) / 2) * Double(1.025)) * pow(Double(B) / 2, 2)) * Cm) * L));
+                 ((((Double(3.14) / 2) * Double(1.025)) * pow(B / 2, 2)) * Cm) * L));
 }
 
 } // namespace dravelin

@@ -128,7 +128,7 @@ void Load::naturalPeriodAndFrequencies()
     h.Cm = computing("the heave added-mass coefficient", [&] { return addedMassCoefficient(text("Beam"), h.MDD1); });
     h.Th = computing("the heave natural period", [&] { return heaveNaturalPeriod(h.LBP, h.Beam, h.Draft, h.Cm); });
     show("Th", h.Th);
-    h.waveAmp = computing("the wave amplitude", [&] { return toCY(Double(h.Hs) / 2); });
+    h.waveAmp = computing("the wave amplitude", [&] { return toCY(h.Hs / 2); });
     // Both frequencies take the moulded depth as shown, read back each time.
     h.txtwn = computing("the natural frequency",
                         [&] { return naturalFrequency(h.LBP, h.Beam, h.Cm, textCY("MD1"), h.Draft); });

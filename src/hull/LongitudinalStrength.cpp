@@ -21,7 +21,7 @@ CY bendingMoment(CY LBP, CY Beam, CY Draft, CY BC2, Double WS, CY Pay)
 CY shearForce(CY LBP, CY Beam, CY Draft, CY BC2, Double WS, CY Pay)
 {
     const CY n = netLoad(Beam, Draft, BC2, WS, Pay);
-    return toCY(abs(Double(n * LBP) / 1000));
+    return toCY(abs((n * LBP) / 1000));
 }
 
 } // namespace dravelin
