@@ -10,8 +10,7 @@ CY addedMassCoefficient(Double shownBeam, CY MDD1)
 
 CY heaveMass(CY L, CY B, CY Draft, CY Cm)
 {
-    return toCY(((Double(1.025) * L) * B) * Draft +
-                ((((Double(3.14) / 2) * Double(1.025)) * pow(B / 2, 2)) * Cm) * L);
+    return toCY(((Double(1.025) * L) * B) * Draft + ((((Double(3.14) / 2) * Double(1.025)) * pow(B / 2, 2)) * Cm) * L);
 }
 
 CY heaveNaturalPeriod(CY L, CY B, CY Draft, CY Cm)
@@ -22,9 +21,9 @@ CY heaveNaturalPeriod(CY L, CY B, CY Draft, CY Cm)
 
 CY naturalFrequency(CY L, CY B, CY Cm, CY Dm, CY draft)
 {
-    return toCY((((Double(1.025) * Double(9.81)) * B) * L) /
-                (((Double(1.025) * L) * B) * (Dm - draft) +
-                 ((((Double(3.14) / 2) * Double(1.025)) * pow(B / 2, 2)) * Cm) * L));
+    return toCY(
+        (((Double(1.025) * Double(9.81)) * B) * L) /
+        (((Double(1.025) * L) * B) * (Dm - draft) + ((((Double(3.14) / 2) * Double(1.025)) * pow(B / 2, 2)) * Cm) * L));
 }
 
 } // namespace dravelin
