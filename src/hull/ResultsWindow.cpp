@@ -9,9 +9,15 @@
 #include "hull/ResultCaptions.h"
 #include "hull/ResultsWindowLayout.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -22,6 +28,13 @@ namespace {
 QString qText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A caption as a spreadsheet cell or a screen reader wants it: the runs of
+// blanks that line the units up in the window mean nothing there.
+QString plainCaption(std::string_view caption)
+{
+    return qText(caption).simplified();
 }
 
 const QColor kCubicNumberColour{255, 255, 255};
@@ -70,25 +83,37 @@ ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& tim
     description->resize(description->width(), std::clamp(description->heightForWidth(description->width()),
                                                          description->height(), twips.y(kBallastRow)));
     const bool cubicNumberEditable = variant.percent == 60;
-    addField(variant.cubicField, twips.rect(kFieldLeft, t0, kFieldWidth, kFieldHeight),
-             cubicNumberEditable ? nullptr : &kCubicNumberColour, !cubicNumberEditable);
+    const QString descriptionText = plainCaption(variant.description);
+    QLineEdit* cubicNumber = addField(variant.cubicField, twips.rect(kFieldLeft, t0, kFieldWidth, kFieldHeight),
+                                      cubicNumberEditable ? nullptr : &kCubicNumberColour, !cubicNumberEditable,
+                                      description, descriptionText);
+    table_.push_back({descriptionText, {cubicNumber}});
 
-    // Row 2: the ballast capacity range.
+    // Row 2: the ballast capacity range. Both ends go on one line of the
+    // table, lower then upper, as they stand in the window.
     const int ballastTop = t0 + kBallastRow;
-    addLabel(QStringLiteral("BallastCaption"), kBallastCaption, twips.rect(0, ballastTop, 2295, 255), twips.x(2400));
-    addField("BC1", twips.rect(2400, ballastTop, 1575, kFieldHeight), &kBallastColour, true);
-    addLabel(QStringLiteral("BallastAnd"), kBallastAndCaption, twips.rect(4200, ballastTop, 375, 375), twips.x(4800));
-    addField("BC2", twips.rect(4800, ballastTop, 1455, kFieldHeight), &kBallastColour, true);
+    const QString ballastText = plainCaption(kBallastCaption);
+    QLabel* ballastCaption = addLabel(QStringLiteral("BallastCaption"), kBallastCaption,
+                                      twips.rect(0, ballastTop, 2295, 255), twips.x(2400));
+    QLineEdit* bc1 = addField("BC1", twips.rect(2400, ballastTop, 1575, kFieldHeight), &kBallastColour, true,
+                              ballastCaption, ballastText + QStringLiteral(", lower"));
+    QLabel* ballastAnd = addLabel(QStringLiteral("BallastAnd"), kBallastAndCaption,
+                                  twips.rect(4200, ballastTop, 375, 375), twips.x(4800));
+    QLineEdit* bc2 = addField("BC2", twips.rect(4800, ballastTop, 1455, kFieldHeight), &kBallastColour, true,
+                              ballastAnd, ballastText + QStringLiteral(", upper"));
+    table_.push_back({ballastText, {bc1, bc2}});
 
     // Rows 3 to 14: one caption and one field each.
     int index = 0;
     for (const ResultCaption& row : resultCaptions(variant)) {
         const int top = t0 + resultRowTop(index++);
-        addLabel(qText(row.field) + QStringLiteral("Caption"), row.caption,
-                 twips.rect(0, top, row.labelWidthTwips, 255), twips.x(kFieldLeft));
+        QLabel* label = addLabel(qText(row.field) + QStringLiteral("Caption"), row.caption,
+                                 twips.rect(0, top, row.labelWidthTwips, 255), twips.x(kFieldLeft));
         // The loaded natural frequency accepts typing; nothing reads it back.
-        addField(row.field, twips.rect(kFieldLeft, top, kFieldWidth, kFieldHeight), &kResultColour,
-                 row.field != "txtwnl");
+        const QString caption = plainCaption(row.caption);
+        QLineEdit* box = addField(row.field, twips.rect(kFieldLeft, top, kFieldWidth, kFieldHeight), &kResultColour,
+                                  row.field != "txtwnl", label, caption);
+        table_.push_back({caption, {box}});
     }
 
     status1 = new PanelStatusBar(twips, this);
@@ -132,7 +157,8 @@ QLabel* ResultsWindow::addLabel(const QString& name, std::string_view caption, Q
     return label;
 }
 
-QLineEdit* ResultsWindow::addField(std::string_view name, QRect geometry, const QColor* colour, bool readOnly)
+QLineEdit* ResultsWindow::addField(std::string_view name, QRect geometry, const QColor* colour, bool readOnly,
+                                   QLabel* label, const QString& accessibleName)
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(qText(name));
@@ -140,6 +166,19 @@ QLineEdit* ResultsWindow::addField(std::string_view name, QRect geometry, const 
     box->setReadOnly(readOnly);
     if (colour)
         setFieldColour(box, *colour);
+    // A screen reader says "Beam (m), 40.36" rather than "edit": the name
+    // comes from the caption, and the caption names its field as its buddy.
+    box->setAccessibleName(accessibleName);
+    box->setAccessibleDescription(
+        QStringLiteral("Ctrl+C copies the selected text, or all results of the window when nothing is selected"));
+    label->setBuddy(box);
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& pos) {
+        QMenu* menu = createContextMenu(box);
+        menu->exec(box->mapToGlobal(pos));
+        delete menu;
+    });
+    box->installEventFilter(this);
     fields_.emplace_back(name, box);
     return box;
 }
@@ -151,6 +190,83 @@ QLineEdit* ResultsWindow::field(std::string_view name) const
             return box;
     }
     return nullptr;
+}
+
+QString ResultsWindow::resultsTable() const
+{
+    QString table;
+    for (const TableRow& row : table_) {
+        table += row.caption;
+        for (const QLineEdit* box : row.boxes)
+            table += QLatin1Char('\t') + box->text();
+        table += QLatin1Char('\n');
+    }
+    return table;
+}
+
+void ResultsWindow::copyResults() const
+{
+    QGuiApplication::clipboard()->setText(resultsTable());
+}
+
+QMenu* ResultsWindow::createContextMenu(QLineEdit* box)
+{
+    QMenu* menu = box ? box->createStandardContextMenu() : new QMenu;
+    auto* copyAll = new QAction(QStringLiteral("Copy results"), menu);
+    copyAll->setObjectName(QStringLiteral("copyResults"));
+    connect(copyAll, &QAction::triggered, this, &ResultsWindow::copyResults);
+    // Ctrl+C copies the whole table wherever nothing is selected, so that is
+    // where the menu shows it; beside a selection it belongs to "Copy".
+    if (!box || !box->hasSelectedText())
+        copyAll->setShortcut(QKeySequence::Copy);
+    QAction* before = nullptr;
+    if (box) {
+        // The standard menu's Copy: named "edit-copy" in newer Qt, and
+        // before that known by the Ctrl+C it carries in its (translated) text.
+        const QString copyKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+        const QList<QAction*> actions = menu->actions();
+        for (qsizetype i = 0; i + 1 < actions.size(); ++i) {
+            if (actions[i]->objectName() == QLatin1String("edit-copy") || actions[i]->text().endsWith(copyKey)) {
+                before = actions[i + 1];
+                break;
+            }
+        }
+    }
+    menu->insertAction(before, copyAll);
+    return menu;
+}
+
+void ResultsWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The background, the captions and the status bar all end up here.
+    QMenu* menu = createContextMenu();
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+void ResultsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copyResults();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A field copies its selection as any text box does. With nothing
+    // selected its own Copy would do nothing at all, so Ctrl+C copies the
+    // whole window instead: clicking into a field and pressing Ctrl+C is the
+    // quickest way to take every result at once.
+    if (event->type() == QEvent::KeyPress) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !box->hasSelectedText()) {
+            copyResults();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ResultsWindow::Form_Load(const Design& design, ChartWindows& charts)

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 
 namespace dravelin {
 
@@ -24,6 +25,11 @@ class TimeSource;
 // caption and a field, with the clock in its status bar. The three windows
 // share this class; the table of their layouts and the caption table make
 // the difference. Closing the window destroys it.
+//
+// The whole window copies as a tab-separated table, ready to paste into a
+// spreadsheet: Ctrl+C, or "Copy results" in the context menu of the window
+// and of every field. Each field is announced to a screen reader by its
+// caption.
 class ResultsWindow : public QWidget {
     Q_OBJECT
 
@@ -44,6 +50,18 @@ class ResultsWindow : public QWidget {
     // The field of that control name ("CN40", "BC1", ... "vSF"), or nullptr.
     QLineEdit* field(std::string_view name) const;
 
+    // The window as a table, one line per row of the window, top to bottom,
+    // each ending in a newline: the caption with its blanks collapsed, a tab,
+    // and the field's text as shown. The first line is the description with
+    // the cubic number, the second the ballast caption with BC1 and BC2.
+    QString resultsTable() const;
+    // Puts resultsTable() on the clipboard.
+    void copyResults() const;
+    // The context menu of the window (box null) or of one of its fields: the
+    // field's standard edit menu with "Copy results" after its "Copy". The
+    // caller owns the menu.
+    QMenu* createContextMenu(QLineEdit* box = nullptr);
+
     PanelStatusBar* status1 = nullptr;
     StatusClock* clock = nullptr;
 
@@ -53,14 +71,27 @@ class ResultsWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // One line of the copied table: a caption and the fields beside it.
+    struct TableRow {
+        QString caption;
+        std::vector<QLineEdit*> boxes;
+    };
+
     // `rightLimit` is where the next control on the label's right begins.
     QLabel* addLabel(const QString& name, std::string_view caption, QRect geometry, int rightLimit);
-    QLineEdit* addField(std::string_view name, QRect geometry, const QColor* colour, bool readOnly);
+    // `label` is the caption beside the field; `accessibleName` what a screen
+    // reader announces for it.
+    QLineEdit* addField(std::string_view name, QRect geometry, const QColor* colour, bool readOnly, QLabel* label,
+                        const QString& accessibleName);
 
     const DesignVariant& variant_;
     std::vector<std::pair<std::string_view, QLineEdit*>> fields_;
+    std::vector<TableRow> table_;
 };
 
 } // namespace dravelin

@@ -1,5 +1,6 @@
 // The results windows: layout from the variant table and the caption table,
-// and the order in which a load is shown.
+// the order in which a load is shown, the copied table and what a screen
+// reader hears.
 
 #include "hull/ResultsWindow.h"
 #include "app/GuiTestSupport.h"
@@ -11,10 +12,17 @@
 #include "hull/LoadSequence.h"
 #include "hull/ResultCaptions.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
 #include <QTest>
+
+#include <memory>
 
 using namespace dravelin;
 using namespace dravelin::test;
@@ -64,6 +72,13 @@ class ResultsWindowTest : public QObject {
     void captionsAndFieldsOfEveryRow();
     void loadIsShownInLoadOrder_data();
     void loadIsShownInLoadOrder();
+    void copiedTableOfCub40();
+    void copiedTableFollowsTheWindow_data();
+    void copiedTableFollowsTheWindow();
+    void ctrlCCopiesSelectionOrTable();
+    void contextMenusOfferCopyResults();
+    void fieldsAreNamedByTheirCaptions_data();
+    void fieldsAreNamedByTheirCaptions();
 
   private:
     FakeTimeSource time_;
@@ -205,6 +220,203 @@ void ResultsWindowTest::loadIsShownInLoadOrder()
     QCOMPARE(charts.Form5().MSChart1->series()->at(51).y(), design.heave->values[51].toDouble());
     // Showing the window itself is left to the caller.
     QVERIFY(!window.isVisible());
+}
+
+namespace {
+
+// A results window with the load of 500 kbbl, 900 t and Hs 10 m shown.
+struct LoadedWindow {
+    LoadedWindow(int percent, const TimeSource& time)
+        : design(runLoadSequence(*findDesignVariant(percent), {"500", "900", "10"}, NumberText{}))
+        , window(*findDesignVariant(percent), time)
+        , charts(NumberText{})
+    {
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.Form_Load(design, charts);
+    }
+    QString shown(const char* name) const { return q(design.field(name)->text); }
+
+    Design design;
+    ResultsWindow window;
+    ChartWindows charts;
+};
+
+} // namespace
+
+void ResultsWindowTest::copiedTableOfCub40()
+{
+    LoadedWindow loaded(40, time_);
+    // Blanks collapsed, so each caption is one tidy spreadsheet cell; the
+    // values exactly as shown, group separators included.
+    QCOMPARE(loaded.window.resultsTable(),
+             QStringLiteral("Cubic Number 40% Forward accommondation,Internal turret\t200,000.00\n"
+                            "Ballast Capasity between (cu.m)\t38,000.00\t48,000.00\n"
+                            "Length between perpendiculars (m)\t226.65\n"
+                            "Beam (m)\t40.36\n"
+                            "Moulded Depth (m)\t21.85\n"
+                            "Maximum Design Draught (m)\t14.10\n"
+                            "Calculation of Steel (tonnes)\t20,361.55\n"
+                            "Draft Ligthship (m)\t7.52\n"
+                            "Draft Loaded (m)\t2.28\n"
+                            "Heave Natural periods of motions\t11.13\n"
+                            "Natural frequency (wn) (rad/sec)\t0.26\n"
+                            "Natural Frequency Loaded (rad/sec)\t0.23\n"
+                            "Bendingmoment BM (KN)\t900,889.94\n"
+                            "Shear Force SF (KN)\t15,899.44\n"));
+}
+
+void ResultsWindowTest::copiedTableFollowsTheWindow_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("lbpCaption");
+    QTest::addColumn<QString>("lastTwoCaptions");
+    QTest::newRow("Cub50") << 50 << "Cubic Number 50% Aft accommondation,Internal turret\tCN50"
+                           << "Length between perpendiculars (m)"
+                           << "Bendingmoment BM ( KN)|Shear Force SF (KN)";
+    QTest::newRow("cubic60") << 60 << "Cubic Number 60% Aft accommondation,external mooring\tCN60"
+                             << "Length between perpendiculars (m)"
+                             << "Bendingmoment BM (KN)|Shear Force SF ( KN)";
+}
+
+void ResultsWindowTest::copiedTableFollowsTheWindow()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, lbpCaption);
+    QFETCH(QString, lastTwoCaptions);
+    LoadedWindow loaded(percent, time_);
+    // What is typed into a field that accepts typing is what is copied.
+    loaded.window.field("txtwnl")->setText(QStringLiteral("typed"));
+
+    QStringList lines = loaded.window.resultsTable().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 15);
+    QCOMPARE(lines.takeLast(), QString()); // every line ends in a newline
+    const QStringList first = firstLine.split(QLatin1Char('\t'));
+    QCOMPARE(lines[0], first[0] + QLatin1Char('\t') + loaded.shown(first[1].toLatin1().constData()));
+    QCOMPARE(lines[1],
+             QStringLiteral("Ballast Capasity between (cu.m)\t%1\t%2").arg(loaded.shown("BC1"), loaded.shown("BC2")));
+    QCOMPARE(lines[2], lbpCaption + QLatin1Char('\t') + loaded.shown("LBP"));
+    QCOMPARE(lines[11], QStringLiteral("Natural Frequency Loaded (rad/sec)\ttyped"));
+    const QStringList last = lastTwoCaptions.split(QLatin1Char('|'));
+    QCOMPARE(lines[12], last[0] + QLatin1Char('\t') + loaded.shown("vBM"));
+    QCOMPARE(lines[13], last[1] + QLatin1Char('\t') + loaded.shown("vSF"));
+    for (const QString& line : lines)
+        QCOMPARE(line.count(QLatin1Char('\t')), line.startsWith(QLatin1String("Ballast")) ? 2 : 1);
+}
+
+void ResultsWindowTest::ctrlCCopiesSelectionOrTable()
+{
+    LoadedWindow loaded(40, time_);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString table = loaded.window.resultsTable();
+    QLineEdit* beam = loaded.window.field("Beam");
+
+    // A selection in a field is copied as in any text box.
+    clipboard->setText(QStringLiteral("before"));
+    beam->setSelection(0, 2);
+    QTest::keyClick(beam, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("40"));
+
+    // Nothing selected: the whole window.
+    beam->deselect();
+    clipboard->setText(QStringLiteral("before"));
+    QTest::keyClick(beam, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), table);
+
+    // The window itself, with no field in focus.
+    clipboard->setText(QStringLiteral("before"));
+    QTest::keyClick(&loaded.window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), table);
+
+    // Other keys still reach the field.
+    QTest::keyClick(beam, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(beam->selectedText(), QStringLiteral("40.36"));
+}
+
+void ResultsWindowTest::contextMenusOfferCopyResults()
+{
+    LoadedWindow loaded(40, time_);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto copyResults = [](QMenu& menu) { return menu.findChild<QAction*>(QStringLiteral("copyResults")); };
+
+    // On the background: the one entry, with Ctrl+C beside it.
+    std::unique_ptr<QMenu> windowMenu(loaded.window.createContextMenu());
+    QCOMPARE(windowMenu->actions().size(), 1);
+    QAction* entry = copyResults(*windowMenu);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QStringLiteral("Copy results"));
+    QCOMPARE(entry->shortcut(), QKeySequence(QKeySequence::Copy));
+    clipboard->setText(QStringLiteral("before"));
+    entry->trigger();
+    QCOMPARE(clipboard->text(), loaded.window.resultsTable());
+
+    // On a field: the standard menu, with the entry right after its Copy.
+    // With a selection Ctrl+C belongs to Copy, and the entry shows none.
+    for (bool selected : {false, true}) {
+        QLineEdit* box = loaded.window.field("WS");
+        if (selected)
+            box->selectAll();
+        else
+            box->deselect();
+        std::unique_ptr<QMenu> fieldMenu(loaded.window.createContextMenu(box));
+        const QList<QAction*> actions = fieldMenu->actions();
+        const auto copy = std::find_if(actions.begin(), actions.end(),
+                                       [](QAction* a) { return a->text().endsWith(QLatin1String("\tCtrl+C")); });
+        QVERIFY(copy != actions.end());
+        QVERIFY(copy + 1 != actions.end());
+        QCOMPARE(*(copy + 1), copyResults(*fieldMenu));
+        QCOMPARE((*copy)->isEnabled(), selected);
+        QCOMPARE((*(copy + 1))->shortcut().isEmpty(), selected);
+        clipboard->setText(QStringLiteral("before"));
+        (*(copy + 1))->trigger();
+        QCOMPARE(clipboard->text(), loaded.window.resultsTable());
+    }
+}
+
+void ResultsWindowTest::fieldsAreNamedByTheirCaptions_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Cub40 CN40") << 40 << "CN40"
+                                << "Cubic Number 40% Forward accommondation,Internal turret";
+    QTest::newRow("Cub40 BC1") << 40 << "BC1"
+                               << "Ballast Capasity between (cu.m), lower";
+    QTest::newRow("Cub40 BC2") << 40 << "BC2"
+                               << "Ballast Capasity between (cu.m), upper";
+    QTest::newRow("Cub40 Beam") << 40 << "Beam"
+                                << "Beam (m)";
+    QTest::newRow("Cub40 txtwn") << 40 << "txtwn"
+                                 << "Natural frequency (wn) (rad/sec)";
+    QTest::newRow("Cub50 LBP") << 50 << "LBP"
+                               << "Length between perpendiculars (m)";
+    QTest::newRow("Cub50 vBM") << 50 << "vBM"
+                               << "Bendingmoment BM ( KN)";
+    QTest::newRow("cubic60 CN60") << 60 << "CN60"
+                                  << "Cubic Number 60% Aft accommondation,external mooring";
+    QTest::newRow("cubic60 vSF") << 60 << "vSF"
+                                 << "Shear Force SF ( KN)";
+}
+
+void ResultsWindowTest::fieldsAreNamedByTheirCaptions()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    LoadedWindow loaded(percent, time_);
+    QLineEdit* box = loaded.window.field(field.toStdString());
+    QVERIFY(box);
+    QCOMPARE(box->accessibleName(), name);
+    // What assistive technology is told: the name, and the shown value.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Value), box->text());
+    QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+    // The caption is the field's label.
+    const auto labels = accessible->relations(QAccessible::Label);
+    QVERIFY(!labels.isEmpty());
 }
 
 QTEST_MAIN(ResultsWindowTest)
