@@ -52,7 +52,7 @@ CY CY::fromInteger(std::int64_t whole)
     return fromCount(count);
 }
 
-CY CY::fromDouble(double value)
+CY CY::fromDoubleExactly(double value)
 {
     if (!std::isfinite(value))
         throwOverflow("Double to CY");

@@ -61,7 +61,28 @@ public:
 
     // A double rounded to the nearest ten-thousandth from its exact binary
     // value; NaN, infinities and values beyond the range throw Overflow.
-    static CY fromDouble(double value);
+    static CY fromDouble(double value)
+    {
+        // Most doubles a design produces are far from a half ten-thousandth
+        // and well inside 2^38 ten-thousandths. For them the product rounded
+        // in floating point is within 2^-16 of the exact one, so if it lies
+        // more than 0.4999 away from the nearest half, rounding it gives the
+        // same whole number as rounding the exact product. Everything else
+        // (near a half, large, NaN, infinite) takes the exact path.
+        constexpr double fastLimit = 274877906944.0; // 2^38
+        constexpr double roundingShift = 6755399441055744.0; // 1.5 * 2^52: adding it rounds to a whole number, ties to even
+        const double scaled = value * static_cast<double>(Scale);
+        if (scaled > -fastLimit && scaled < fastLimit) {
+            const double whole = (scaled + roundingShift) - roundingShift;
+            const double offset = scaled - whole;
+            if (offset < 0.4999 && offset > -0.4999)
+                return fromCount(static_cast<std::int64_t>(whole));
+        }
+        return fromDoubleExactly(value);
+    }
+
+    // The exact rounding from the binary value, for every double.
+    static CY fromDoubleExactly(double value);
 
     constexpr std::int64_t count() const noexcept { return count_; }
 

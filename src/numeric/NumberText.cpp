@@ -335,29 +335,60 @@ std::string NumberText::format(Double value) const
     return formatDigits(decimal.negative && !zero, all.substr(0, all.size() - 2), all.substr(all.size() - 2));
 }
 
-std::string NumberText::text(CY value) const
+std::size_t NumberText::writeText(CY value, char* out) const noexcept
 {
+    // Written into a caller's buffer, because the curves write 900 of these
+    // per press and a string built piece by piece would cost more than the
+    // arithmetic of the point.
+    char* p = out;
     const bool negative = value.isNegative();
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value.count())
                                              : static_cast<std::uint64_t>(value.count());
-    std::string out;
     if (negative)
-        out.push_back('-');
-    out.append(std::to_string(magnitude / CY::Scale));
-    unsigned fraction = static_cast<unsigned>(magnitude % CY::Scale);
+        *p++ = '-';
+    p = std::to_chars(p, p + 20, magnitude / CY::Scale).ptr;
+    const unsigned fraction = static_cast<unsigned>(magnitude % CY::Scale);
     if (fraction != 0) {
-        char digits[4];
-        for (int i = 3; i >= 0; --i) {
-            digits[i] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
-        std::size_t length = 4;
-        while (digits[length - 1] == '0')
-            --length;
-        out.append(separators_.decimal);
-        out.append(digits, length);
+        const std::string& decimal = separators_.decimal;
+        for (char c : decimal)
+            *p++ = c;
+        const char digits[4] = {static_cast<char>('0' + fraction / 1000), static_cast<char>('0' + fraction / 100 % 10),
+                                static_cast<char>('0' + fraction / 10 % 10), static_cast<char>('0' + fraction % 10)};
+        // Trailing zeros are dropped: 0.2500 is written 0.25.
+        const std::size_t length = fraction % 1000 == 0 ? 1 : fraction % 100 == 0 ? 2 : fraction % 10 == 0 ? 3 : 4;
+        for (std::size_t i = 0; i < length; ++i)
+            *p++ = digits[i];
     }
-    return out;
+    return static_cast<std::size_t>(p - out);
+}
+
+std::string NumberText::text(CY value) const
+{
+    if (separators_.decimal.size() > kMaxSeparatorBytes)
+        return slowText(value);
+    char buffer[kTextBufferSize];
+    return std::string(buffer, writeText(value, buffer));
+}
+
+void NumberText::text(CY value, std::string& out) const
+{
+    if (separators_.decimal.size() > kMaxSeparatorBytes) {
+        out = slowText(value);
+        return;
+    }
+    char buffer[kTextBufferSize];
+    out.assign(buffer, writeText(value, buffer));
+}
+
+std::string NumberText::slowText(CY value) const
+{
+    // A decimal separator longer than any real region's; build it piecewise.
+    NumberText plain(Separators{".", separators_.group});
+    std::string text = plain.text(value);
+    const auto point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, separators_.decimal);
+    return text;
 }
 
 } // namespace dravelin

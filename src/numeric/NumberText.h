@@ -61,6 +61,8 @@ public:
     std::string format(CY value) const;
     std::string format(Double value) const;
     std::string text(CY value) const;
+    // The same text, written into `out` (reusing its storage).
+    void text(CY value, std::string& out) const;
 
     // The exact decimal to a double; Overflow beyond the double range.
     static Double toDouble(const DecimalNumber& number);
@@ -68,6 +70,12 @@ public:
     static CY toCY(const DecimalNumber& number);
 
 private:
+    // "-" + 15 integer digits + separator + 4 decimals fits with room to spare.
+    static constexpr std::size_t kMaxSeparatorBytes = 8;
+    static constexpr std::size_t kTextBufferSize = 1 + 20 + kMaxSeparatorBytes + 4 + 1;
+    std::size_t writeText(CY value, char* out) const noexcept;
+    std::string slowText(CY value) const;
+
     DecimalNumber require(std::string_view text, const char* operation) const;
     std::string formatDigits(bool negative, std::string_view integerDigits, std::string_view twoDecimals) const;
 

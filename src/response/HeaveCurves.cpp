@@ -12,7 +12,7 @@ void setPoint(Curve& curve, int i, CY value, const NumberText& numbers)
 {
     const auto index = static_cast<std::size_t>(i - 1);
     curve.values[index] = value;
-    curve.texts[index] = numbers.text(value);
+    numbers.text(value, curve.texts[index]);
 }
 
 } // namespace

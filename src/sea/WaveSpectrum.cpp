@@ -37,14 +37,16 @@ SpectrumOutcome computeWaveSpectrum(std::string_view waveHeightText, const Numbe
     CY omega;
     int k = 1;
     try {
+        // The height is read as a whole number of metres: 10.4 m and 10 m
+        // give the same sea. Nothing can change the text while the loop runs,
+        // so one reading serves all 300 points; a text that cannot be read
+        // fails at the first point, as a reading per point would.
+        const std::int32_t waveHeight = numbers.toLong(waveHeightText);
         for (; k <= Curve::Points; ++k) {
             omega += step;
-            // The height is read afresh at every point, as a whole number of
-            // metres: 10.4 m and 10 m give the same sea.
-            const std::int32_t waveHeight = numbers.toLong(waveHeightText);
             const CY s = spectrumPoint(waveHeight, omega);
             curve.values[static_cast<std::size_t>(k - 1)] = s;
-            curve.texts[static_cast<std::size_t>(k - 1)] = numbers.text(s);
+            numbers.text(s, curve.texts[static_cast<std::size_t>(k - 1)]);
         }
     } catch (ArithmeticError& error) {
         if (error.at().empty())
