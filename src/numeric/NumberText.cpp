@@ -335,6 +335,18 @@ std::string NumberText::format(Double value) const
     return formatDigits(decimal.negative && !zero, all.substr(0, all.size() - 2), all.substr(all.size() - 2));
 }
 
+namespace {
+// "00" "01" ... "99": two decimal digits per table look-up.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(i) * 2] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(i) * 2 + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+} // namespace
+
 std::size_t NumberText::writeText(CY value, char* out) const noexcept
 {
     // Written into a caller's buffer, because the curves write 900 of these
@@ -346,14 +358,31 @@ std::size_t NumberText::writeText(CY value, char* out) const noexcept
                                              : static_cast<std::uint64_t>(value.count());
     if (negative)
         *p++ = '-';
-    p = std::to_chars(p, p + 20, magnitude / CY::Scale).ptr;
+    // The integer digits, written backwards two at a time.
+    std::uint64_t whole = magnitude / CY::Scale;
+    char reversed[20];
+    char* r = reversed + sizeof reversed;
+    while (whole >= 100) {
+        const auto pair = static_cast<std::size_t>(whole % 100) * 2;
+        whole /= 100;
+        *--r = kDigitPairs[pair + 1];
+        *--r = kDigitPairs[pair];
+    }
+    if (whole >= 10) {
+        *--r = kDigitPairs[whole * 2 + 1];
+        *--r = kDigitPairs[whole * 2];
+    } else {
+        *--r = static_cast<char>('0' + whole);
+    }
+    while (r != reversed + sizeof reversed)
+        *p++ = *r++;
     const unsigned fraction = static_cast<unsigned>(magnitude % CY::Scale);
     if (fraction != 0) {
-        const std::string& decimal = separators_.decimal;
-        for (char c : decimal)
+        for (char c : separators_.decimal)
             *p++ = c;
-        const char digits[4] = {static_cast<char>('0' + fraction / 1000), static_cast<char>('0' + fraction / 100 % 10),
-                                static_cast<char>('0' + fraction / 10 % 10), static_cast<char>('0' + fraction % 10)};
+        const std::size_t high = fraction / 100 * 2;
+        const std::size_t low = fraction % 100 * 2;
+        const char digits[4] = {kDigitPairs[high], kDigitPairs[high + 1], kDigitPairs[low], kDigitPairs[low + 1]};
         // Trailing zeros are dropped: 0.2500 is written 0.25.
         const std::size_t length = fraction % 1000 == 0 ? 1 : fraction % 100 == 0 ? 2 : fraction % 10 == 0 ? 3 : 4;
         for (std::size_t i = 0; i < length; ++i)
