@@ -65,19 +65,19 @@ def cy_from_fraction(value):
 
 
 def cy_from_double(x):
-    """R4: a Double rounded from its exact binary value."""
+    """A Double rounded to CY from its exact binary value."""
     if math.isnan(x) or math.isinf(x):
         raise ArithmeticFault("overflow", "Double to CY")
     return cy_from_fraction(Fraction(x))
 
 
 def cy_to_double(count):
-    """R6: the Double nearest count / 10000 (int / int is correctly rounded)."""
+    """A CY widened to the Double nearest count / 10000 (int / int is correctly rounded)."""
     return count / CY_SCALE
 
 
 def cy_mul(a, b):
-    """A2: the exact product of two CY values rounded to 0.0001, a tie to even."""
+    """The exact product of two CY values rounded to 0.0001, a tie to even."""
     return cy_from_fraction(Fraction(a * b, CY_SCALE * CY_SCALE))
 
 
@@ -180,7 +180,7 @@ class Numbers:
         )
 
     def parse(self, text):
-        """P1: the exact value as a Fraction, or None for a text that is no number."""
+        """The exact value of a number text as a Fraction, or None for a text that is no number."""
         stripped = text.strip(" \t")
         m = self.pattern.match(stripped)
         if not m:
@@ -205,16 +205,16 @@ class Numbers:
             raise ArithmeticFault("type mismatch", f"not a number: {text!r}")
         return value
 
-    def to_cy(self, text):  # R1
+    def to_cy(self, text):  # rounded to four decimals, a tie to even
         return cy_from_fraction(self.require(text))
 
-    def to_double(self, text):  # R2
+    def to_double(self, text):  # the nearest double
         try:
             return float(self.require(text))
         except OverflowError:
             raise ArithmeticFault("overflow", "text to Double") from None
 
-    def to_long(self, text):  # R3
+    def to_long(self, text):  # the nearest whole number, a tie to even
         value = round(self.require(text))  # ties to even
         if value < LONG_MIN or value > LONG_MAX:
             raise ArithmeticFault("overflow", "text to Long")
@@ -232,14 +232,14 @@ class Numbers:
         return f"{sign}{self.group.join(groups)}{self.decimal}{cents:02d}"
 
     def format_cy(self, count):
-        """F1 for a CY: two decimals, an exact half away from zero."""
+        """The display of a CY: two decimals, an exact half away from zero."""
         q, r = divmod(abs(count), 100)
         if r >= 50:
             q += 1
         return self._display(count < 0, q)
 
     def format_double(self, x):
-        """F1 for a Double: its shortest decimal (repr) rounded half away from zero."""
+        """The display of a Double: its shortest decimal (repr) rounded half away from zero."""
         finite(x, "display format")
         shortest = Fraction(repr(abs(x)))  # exact value of the shortest decimal text
         scaled = shortest * 100
@@ -249,7 +249,7 @@ class Numbers:
         return self._display(x < 0 or (x == 0 and math.copysign(1.0, x) < 0), q)
 
     def text_cy(self, count):
-        """S1: the plain text of a CY, as a chart receives it."""
+        """The plain text of a CY, as a chart receives it."""
         sign = "-" if count < 0 else ""
         whole, fraction = divmod(abs(count), CY_SCALE)
         out = f"{sign}{whole}"
