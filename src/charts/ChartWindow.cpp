@@ -26,6 +26,7 @@ ChartWindow::ChartWindow(const ChartWindowSpec& spec, NumberText numbers, QWidge
 
     MSChart1 = new PointChart(spec.texts, std::move(numbers), this);
     MSChart1->setGeometry(QRect(QPoint(0, 0), chart));
+    MSChart1->setShowsSeaState(spec.statesSeaState);
 
     // The chart is larger than the client area. Its plot is laid out within
     // the part that is seen: the strips cut off at the bottom and the right

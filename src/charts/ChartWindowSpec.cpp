@@ -10,10 +10,12 @@ constexpr ChartWindowSpec kForm2{"Form2",
                                  8190,
                                  11895,
                                  8655,
-                                 {"Pierson-Moscowitz Spectrum", "w", "S(w)", "S(w)"}};
+                                 {"Pierson-Moscowitz Spectrum", "w", "S(w)", "S(w)"},
+                                 true};
 
 constexpr ChartWindowSpec kForm3{
-    "Form3", "Heave responce", 11940, 8220, 11895, 8655, {"Heave responce", "w", "Heave responce (m./m.)", "S(w)"}};
+    "Form3", "Heave responce", 11940, 8220, 11895, 8655, {"Heave responce", "w", "Heave responce (m./m.)", "S(w)"},
+    false};
 
 // Both the caption and the chart title of Form5 end in a blank.
 constexpr ChartWindowSpec kForm5{"Form5",
@@ -22,7 +24,8 @@ constexpr ChartWindowSpec kForm5{"Form5",
                                  8220,
                                  12135,
                                  8775,
-                                 {"Heave in meters ", "Wave frequency  (w)", "Meters (m)", "Meters"}};
+                                 {"Heave in meters ", "Wave frequency  (w)", "Meters (m)", "Meters"},
+                                 false};
 
 } // namespace
 

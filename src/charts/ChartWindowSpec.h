@@ -17,6 +17,9 @@ struct ChartWindowSpec {
     int chartWidth;
     int chartHeight;
     ChartTexts texts;
+    // Whether the chart notes the wave height and peak its curve stands for
+    // (the spectrum only).
+    bool statesSeaState;
 };
 
 // The Pierson-Moskowitz spectrum.

@@ -1,15 +1,37 @@
 #include "charts/PointChart.h"
 
 #include "numeric/ArithmeticError.h"
+#include "sea/SpectrumMoments.h"
 
+#include <QAction>
+#include <QBuffer>
 #include <QChart>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineSeries>
 #include <QList>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointF>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace dravelin {
 
@@ -19,6 +41,14 @@ QString qText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+QString qText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The highest frequency charted, Columns * FrequencyStep.
+constexpr double kTopFrequency = 1.5;
 
 } // namespace
 
@@ -35,6 +65,8 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     setObjectName(QStringLiteral("MSChart1"));
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
 
     QChart* chart = this->chart();
     chart->setTitle(qText(texts.title));
@@ -42,6 +74,8 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     // The chart fills its whole control; only the margins keep the plot in.
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // Tick labels with the regional decimal separator, as every other number.
+    chart->setLocalizeNumbers(true);
     QFont titleFont = chart->titleFont();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     chart->setTitleFont(titleFont);
@@ -49,20 +83,36 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     series_->setName(rowLabel_);
     chart->addSeries(series_);
 
+    // The frequency axis keeps its stored title; its ticks read in rad/s,
+    // every 0.25 from 0 to 1.5.
     axisX_->setTitleText(qText(texts.axisX));
-    axisX_->setLabelFormat(QStringLiteral("%d"));
-    axisX_->setRange(0, Columns);
+    axisX_->setLabelFormat(QStringLiteral("%.2f"));
+    axisX_->setRange(0.0, kTopFrequency);
     axisX_->setTickCount(7);
+    axisX_->setMinorTickCount(4);
     axisY_->setTitleText(qText(texts.axisY));
-    axisY_->setLabelFormat(QStringLiteral("%g"));
+    // "%g" with the precision spelt out: localised labels take it from the
+    // format, and a bare "%g" leaves them empty.
+    axisY_->setLabelFormat(QStringLiteral("%.6g"));
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
     series_->attachAxis(axisX_);
     series_->attachAxis(axisY_);
 
     chart->legend()->setAlignment(Qt::AlignRight);
+
+    // The point under the mouse, ringed in the curve's colour.
+    hoverMarker_ = new QGraphicsEllipseItem(-4.5, -4.5, 9.0, 9.0, chart);
+    hoverMarker_->setPen(QPen(series_->color(), 2.0));
+    hoverMarker_->setBrush(Qt::white);
+    hoverMarker_->setZValue(100);
+    hoverMarker_->hide();
+
+    connect(chart, &QChart::plotAreaChanged, this, [this] { placeSeaState(); });
     draw();
 }
+
+PointChart::~PointChart() = default;
 
 void PointChart::SetPointIndex(std::int16_t index)
 {
@@ -74,7 +124,7 @@ void PointChart::SetPointValue(std::string_view text)
     if (selected_ == 0)
         return;
     try {
-        values_[static_cast<std::size_t>(selected_ - 1)] = numbers_.toCY(text).toDouble();
+        values_[static_cast<std::size_t>(selected_ - 1)] = numbers_.toCY(text);
     } catch (const ArithmeticError&) {
         // Not a number: the point keeps its value.
     }
@@ -84,28 +134,36 @@ void PointChart::draw()
 {
     QList<QPointF> points;
     points.reserve(Columns);
-    for (int i = 0; i < Columns; ++i)
-        points.append(QPointF(i + 1, values_[static_cast<std::size_t>(i)]));
+    double low = 0.0;
+    double high = 0.0;
+    for (int i = 1; i <= Columns; ++i) {
+        const double y = value(i);
+        points.append(QPointF(frequency(i), y));
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
     series_->replace(points);
 
-    const auto [low, high] = std::minmax_element(values_.begin(), values_.end());
     // The value axis always shows zero, so a curve of negative values reads
     // as negative at a glance.
-    double bottom = std::min(0.0, *low);
-    double top = std::max(0.0, *high);
-    if (bottom == top)
-        top = bottom + 1.0;
-    axisY_->setRange(bottom, top);
+    if (low == high)
+        high = low + 1.0;
+    axisY_->setRange(low, high);
     // Round numbers at about six ticks, however small or large the curve.
     axisY_->setTickCount(7);
     axisY_->applyNiceNumbers();
+
+    hideHover();
+    if (seaState_)
+        seaState_->setText(seaStateText());
+    placeSeaState();
 }
 
 double PointChart::value(int index) const
 {
     if (index < 1 || index > Columns)
         return 0.0;
-    return values_[static_cast<std::size_t>(index - 1)];
+    return values_[static_cast<std::size_t>(index - 1)].toDouble();
 }
 
 QString PointChart::columnLabel(int index) const
@@ -115,6 +173,242 @@ QString PointChart::columnLabel(int index) const
     if (index == 4)
         return QStringLiteral("S(w)");
     return QStringLiteral("C%1").arg(index);
+}
+
+QString PointChart::frequencyText(int index) const
+{
+    // In thousandths of a rad/s the frequency is a whole number, so its text
+    // is exact: no 0.015000000000000001.
+    const int thousandths = index * 5;
+    return QStringLiteral("%1%2%3")
+        .arg(thousandths / 1000)
+        .arg(qText(numbers_.separators().decimal))
+        .arg(thousandths % 1000, 3, 10, QLatin1Char('0'));
+}
+
+QString PointChart::pointText(int index) const
+{
+    if (index < 1 || index > Columns)
+        return {};
+    return QStringLiteral("Point %1\n\u03c9: %2 rad/s\n%3: %4")
+        .arg(index)
+        .arg(frequencyText(index), axisY_->titleText(),
+             qText(numbers_.text(values_[static_cast<std::size_t>(index - 1)])));
+}
+
+int PointChart::pointIndexAt(QPointF position) const
+{
+    const QPointF inChart = chart()->mapFromScene(mapToScene(position.toPoint()));
+    if (!chart()->plotArea().contains(inChart))
+        return 0;
+    const double omega = chart()->mapToValue(inChart, series_).x();
+    return std::clamp(static_cast<int>(std::lround(omega / FrequencyStep)), 1, Columns);
+}
+
+QString PointChart::dataTable() const
+{
+    QString table = QStringLiteral("Point\tFrequency (rad/s)\t%1\n").arg(axisY_->titleText());
+    for (int i = 1; i <= Columns; ++i) {
+        table += QStringLiteral("%1\t%2\t%3\n")
+                     .arg(i)
+                     .arg(frequencyText(i), qText(numbers_.text(values_[static_cast<std::size_t>(i - 1)])));
+    }
+    return table;
+}
+
+QRect PointChart::visibleRect() const
+{
+    if (!parentWidget())
+        return rect();
+    return rect().intersected(QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()));
+}
+
+QImage PointChart::image() const
+{
+    // grab() is not const, though it changes nothing that is seen.
+    return const_cast<PointChart*>(this)->grab(visibleRect()).toImage();
+}
+
+PointChart::ImageFile PointChart::imageFileFor(const QString& chosen, const QString& selectedFilter)
+{
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return {chosen, ImageFormat::Png};
+    if (suffix == QLatin1String("svg"))
+        return {chosen, ImageFormat::Svg};
+    if (selectedFilter.contains(QLatin1String("*.svg")))
+        return {chosen + QStringLiteral(".svg"), ImageFormat::Svg};
+    return {chosen + QStringLiteral(".png"), ImageFormat::Png};
+}
+
+bool PointChart::writeImage(const ImageFile& file, QString* error) const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (file.format == ImageFormat::Svg) {
+        // Drawn by the scene onto the generator, so lines and texts stay
+        // vectors and scale in a report.
+        const QRect seen = visibleRect();
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(seen.size());
+        svg.setViewBox(QRect(QPoint(0, 0), seen.size()));
+        // Printed or placed in a report, as large as it is on the screen.
+        svg.setResolution(logicalDpiX());
+        svg.setTitle(chart()->title());
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            *error = QStringLiteral("The chart could not be drawn as SVG.");
+            return false;
+        }
+        const_cast<PointChart*>(this)->render(&painter, QRectF(QPointF(0, 0), seen.size()), seen);
+        painter.end();
+    } else if (!image().save(&buffer, "PNG")) {
+        *error = QStringLiteral("The chart could not be drawn as PNG.");
+        return false;
+    }
+
+    // Written aside and renamed over the file at the end, so a failed write
+    // leaves any earlier file of that name as it was.
+    QSaveFile out(file.path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+void PointChart::setShowsSeaState(bool shown)
+{
+    seaStateShown_ = shown;
+    if (shown && !seaState_) {
+        seaState_ = new QGraphicsSimpleTextItem(chart());
+        QFont font = axisX_->labelsFont();
+        font.setPointSizeF(font.pointSizeF() * 1.15);
+        seaState_->setFont(font);
+        seaState_->setBrush(QColor(60, 60, 60));
+        seaState_->setZValue(50);
+    }
+    if (seaState_) {
+        seaState_->setVisible(shown);
+        seaState_->setText(seaStateText());
+    }
+    placeSeaState();
+}
+
+QString PointChart::seaStateText() const
+{
+    std::array<double, Columns> values{};
+    for (int i = 1; i <= Columns; ++i)
+        values[static_cast<std::size_t>(i - 1)] = value(i);
+    const SpectrumMoments moments = spectrumMoments(values, FrequencyStep);
+    const QString height = qText(numbers_.format(Double(moments.significantWaveHeight)));
+    if (moments.peakIndex == 0)
+        return QStringLiteral("Hs from spectrum %1 m, no peak").arg(height);
+    return QStringLiteral("Hs from spectrum %1 m, peak %2 rad/s").arg(height, frequencyText(moments.peakIndex));
+}
+
+void PointChart::placeSeaState()
+{
+    if (!seaState_)
+        return;
+    // Top right inside the plot, where a spectrum's tail leaves room.
+    const QRectF plot = chart()->plotArea();
+    const QRectF text = seaState_->boundingRect();
+    const qreal pad = text.height() * 0.5;
+    seaState_->setPos(plot.right() - text.width() - pad, plot.top() + pad);
+}
+
+QMenu* PointChart::createContextMenu()
+{
+    auto* menu = new QMenu;
+    QAction* data = menu->addAction(QStringLiteral("Copy data"), this, &PointChart::copyData);
+    data->setObjectName(QStringLiteral("copyData"));
+    QAction* picture = menu->addAction(QStringLiteral("Copy image"), this, &PointChart::copyImage);
+    picture->setObjectName(QStringLiteral("copyImage"));
+    menu->addSeparator();
+    QAction* save = menu->addAction(QStringLiteral("Save image\u2026"), this, &PointChart::saveImage);
+    save->setObjectName(QStringLiteral("saveImage"));
+    return menu;
+}
+
+void PointChart::copyData() const
+{
+    QGuiApplication::clipboard()->setText(dataTable());
+}
+
+void PointChart::copyImage() const
+{
+    QGuiApplication::clipboard()->setImage(image());
+}
+
+void PointChart::saveImage()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QString name = chart()->title().trimmed();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    QString selectedFilter;
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save image"), QDir(folder).filePath(name + QStringLiteral(".png")),
+        QStringLiteral("PNG image (*.png);;SVG image (*.svg)"), &selectedFilter);
+    if (chosen.isEmpty())
+        return;
+    saveImageAs(chosen, selectedFilter);
+}
+
+bool PointChart::saveImageAs(const QString& chosen, const QString& selectedFilter)
+{
+    const ImageFile file = imageFileFor(chosen, selectedFilter);
+    QString error;
+    if (writeImage(file, &error))
+        return true;
+    QMessageBox::warning(
+        this, QStringLiteral("Dravelin"),
+        QStringLiteral("The image could not be saved as %1.\n%2").arg(QDir::toNativeSeparators(file.path), error));
+    return false;
+}
+
+void PointChart::contextMenuEvent(QContextMenuEvent* event)
+{
+    hideHover();
+    QMenu* menu = createContextMenu();
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+void PointChart::mouseMoveEvent(QMouseEvent* event)
+{
+    QChartView::mouseMoveEvent(event);
+    // Anywhere over the plot, not only on the thin line itself: the point
+    // nearest in frequency is the one the user is looking at.
+    const int index = pointIndexAt(event->position());
+    if (index == 0) {
+        hideHover();
+        return;
+    }
+    if (index != hoverIndex_) {
+        hoverIndex_ = index;
+        hoverMarker_->setPos(chart()->mapToPosition(QPointF(frequency(index), value(index)), series_));
+        hoverMarker_->show();
+    }
+    QToolTip::showText(event->globalPosition().toPoint(), pointText(index), this);
+}
+
+void PointChart::leaveEvent(QEvent* event)
+{
+    hideHover();
+    QChartView::leaveEvent(event);
+}
+
+void PointChart::hideHover()
+{
+    hoverIndex_ = 0;
+    if (hoverMarker_)
+        hoverMarker_->hide();
+    QToolTip::hideText();
 }
 
 } // namespace dravelin

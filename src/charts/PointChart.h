@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/ChartTexts.h"
+#include "numeric/CY.h"
 #include "numeric/NumberText.h"
 
 #include <QChartView>
@@ -10,26 +11,39 @@
 #include <cstdint>
 #include <string_view>
 
+class QGraphicsEllipseItem;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
+class QMenu;
 class QValueAxis;
 
 namespace dravelin {
 
 // The chart MSChart1 of a chart window, on Qt Charts: one data row of 300
-// columns drawn as one line, x the column index.
+// columns drawn as one line over the wave frequency.
 //
 // It is written the way the filling code thinks of a chart: select a point
 // with SetPointIndex, then give its value as number text with SetPointValue.
 // The values are only kept; draw() hands all 300 to the series at once,
 // because a series redraws on every change and 300 single updates per curve
 // would cost 300 repaints.
+//
+// Column i stands at the wave frequency i * 0.005 rad/s, and that is where
+// the curve draws it, so the horizontal axis reads in rad/s; the stored
+// column labels ("C1", ... "C300") stay the data's own. Resting the mouse
+// over the plot shows the nearest point's index, frequency and value, and
+// the context menu copies the data as a table, copies the chart as an image
+// or saves it as PNG or SVG.
 class PointChart : public QChartView {
     Q_OBJECT
 
   public:
     static constexpr int Columns = 300;
+    // The frequency step between two columns, rad/s.
+    static constexpr double FrequencyStep = 0.005;
 
     PointChart(const ChartTexts& texts, NumberText numbers, QWidget* parent = nullptr);
+    ~PointChart() override;
 
     // Selects point `index` (1 ... Columns) for the next SetPointValue; an
     // index outside that range selects nothing.
@@ -52,14 +66,89 @@ class PointChart : public QChartView {
     QValueAxis* axisX() const { return axisX_; }
     QValueAxis* axisY() const { return axisY_; }
 
+    // The frequency of column `index`, rad/s.
+    static double frequency(int index) { return index * FrequencyStep; }
+    // That frequency as text, exactly and to three decimals under the
+    // regional decimal separator: 79 -> "0.395".
+    QString frequencyText(int index) const;
+    // What resting the mouse on point `index` tells: "Point 79",
+    // "ω: 0.395 rad/s" and "S(w): 22.8793" (the vertical axis title and the
+    // value's plain text), one to a line. Empty outside 1 ... Columns.
+    QString pointText(int index) const;
+    // The point nearest in frequency to `position` (in the view's
+    // coordinates) when that lies over the plot, else 0.
+    int pointIndexAt(QPointF position) const;
+
+    // The points as a tab-separated table for a spreadsheet: a header line
+    // "Point", "Frequency (rad/s)" and the vertical axis title, then one
+    // line per point of its index, frequency and value text, each line
+    // ending in a newline.
+    QString dataTable() const;
+    // The part of the chart that is seen in its window, as an image at the
+    // screen's resolution.
+    QImage image() const;
+
+    enum class ImageFormat { Png, Svg };
+    struct ImageFile {
+        QString path;
+        ImageFormat format;
+    };
+    // Where an image goes for a file name chosen in the save dialog: ".png"
+    // and ".svg" (in any case) decide the format; any other name gets the
+    // extension of the file type chosen in the dialog (PNG unless it was the
+    // SVG one) appended.
+    static ImageFile imageFileFor(const QString& chosen, const QString& selectedFilter = {});
+    // Writes image() as PNG, or the chart as SVG, replacing the file only
+    // once the whole image is written. On failure returns false and says why
+    // in `error`.
+    bool writeImage(const ImageFile& file, QString* error) const;
+
+    // The note on a spectrum: the significant wave height that the curve's
+    // own points stand for and the frequency of its peak, so that a user
+    // sees at once whether the sea is the one typed in. Off by default.
+    void setShowsSeaState(bool shown);
+    bool showsSeaState() const { return seaStateShown_; }
+    // "Hs from spectrum 10.03 m, peak 0.395 rad/s", from the points drawn.
+    QString seaStateText() const;
+    // The note in the chart, or nullptr before it was first shown.
+    QGraphicsSimpleTextItem* seaStateItem() const { return seaState_; }
+
+    // The context menu: "Copy data", "Copy image", "Save image…". The caller
+    // owns it.
+    QMenu* createContextMenu();
+
+  public slots:
+    void copyData() const;
+    void copyImage() const;
+    // Asks for a file name and writes the image there; a failure is
+    // reported in a message box.
+    void saveImage();
+    // Writes the image for a name chosen as in saveImage(); false, after the
+    // message box, if it could not be written.
+    bool saveImageAs(const QString& chosen, const QString& selectedFilter = {});
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
   private:
+    // What is seen of the chart: the parent window cuts off a strip of it.
+    QRect visibleRect() const;
+    void placeSeaState();
+    void hideHover();
+
     NumberText numbers_;
-    std::array<double, Columns> values_{};
+    std::array<CY, Columns> values_{};
     int selected_ = 0;
     QString rowLabel_;
     QLineSeries* series_;
     QValueAxis* axisX_;
     QValueAxis* axisY_;
+    bool seaStateShown_ = false;
+    QGraphicsSimpleTextItem* seaState_ = nullptr;
+    QGraphicsEllipseItem* hoverMarker_ = nullptr;
+    int hoverIndex_ = 0;
 };
 
 } // namespace dravelin

@@ -1,20 +1,36 @@
-// The chart windows: stored texts and sizes, the point operations, and a
-// plot that stays inside the part of the chart that is seen.
+// The chart windows: stored texts and sizes, the point operations, a plot
+// that stays inside the part of the chart that is seen, the frequency axis,
+// what hovering tells, the copied data and images, and the sea-state note of
+// the spectrum.
 
 #include "charts/ChartWindow.h"
+#include "app/GuiTestSupport.h"
 #include "app/Twips.h"
 #include "charts/ChartWindowSpec.h"
 #include "charts/PointChart.h"
 #include "numeric/Curve.h"
+#include "sea/WaveSpectrum.h"
 
+#include <QAction>
 #include <QChart>
+#include <QClipboard>
+#include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QValueAxis>
 
+#include <memory>
+
 using namespace dravelin;
+using namespace dravelin::test;
 
 Q_DECLARE_METATYPE(const ChartWindowSpec*)
 
@@ -49,6 +65,37 @@ Curve swingingCurve(const char* decimal)
     return curve;
 }
 
+// The spectrum of a wave height, as a press computes it.
+Curve spectrumCurve(const char* height, const NumberText& numbers)
+{
+    SpectrumOutcome outcome = computeWaveSpectrum(height, numbers);
+    return outcome.curve ? *outcome.curve : Curve{};
+}
+
+// A chart window with a curve, shown and laid out.
+struct ShownChart {
+    ShownChart(const ChartWindowSpec& spec, const Curve& curve, NumberText numbers = {})
+        : window(spec, std::move(numbers))
+    {
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.feed(curve);
+        window.showChart();
+        ok = QTest::qWaitForWindowExposed(&window);
+    }
+    PointChart& chart() { return *window.MSChart1; }
+    // Where point `index` is drawn, in the view's coordinates.
+    QPoint drawnAt(int index)
+    {
+        QChart* c = chart().chart();
+        const QPointF inChart =
+            c->mapToPosition(QPointF(PointChart::frequency(index), chart().value(index)), chart().series());
+        return chart().mapFromScene(c->mapToScene(inChart));
+    }
+
+    ChartWindow window;
+    bool ok = false;
+};
+
 } // namespace
 
 class ChartWindowTest : public QObject {
@@ -60,6 +107,18 @@ class ChartWindowTest : public QObject {
     void pointsReachTheSeriesAllAtOnceWhenShown();
     void pointOperations();
     void decimalCommaIsRead();
+    void frequencyAxisReadsInRadPerSecond_data();
+    void frequencyAxisReadsInRadPerSecond();
+    void dataTableHasEveryPoint_data();
+    void dataTableHasEveryPoint();
+    void hoverTellsTheNearestPoint();
+    void spectrumNotesItsSeaState_data();
+    void spectrumNotesItsSeaState();
+    void contextMenuOffersDataAndImages();
+    void imageFileFollowsTheChosenName_data();
+    void imageFileFollowsTheChosenName();
+    void imagesAreCopiedAndSaved();
+    void failedSaveIsReported();
 };
 
 void ChartWindowTest::windowsHaveTheirStoredTexts_data()
@@ -141,7 +200,8 @@ void ChartWindowTest::pointsReachTheSeriesAllAtOnceWhenShown()
     QCOMPARE(points.size(), 300);
     double lowest = 0;
     for (int i = 0; i < 300; ++i) {
-        QCOMPARE(points[i].x(), double(i + 1));
+        // Column i + 1 stands at its wave frequency.
+        QCOMPARE(points[i].x(), (i + 1) * 0.005);
         QCOMPARE(points[i].y(), curve.values[static_cast<std::size_t>(i)].toDouble());
         lowest = std::min(lowest, points[i].y());
     }
@@ -187,6 +247,258 @@ void ChartWindowTest::decimalCommaIsRead()
     const QList<QPointF> points = window.MSChart1->series()->points();
     for (int i = 0; i < 300; ++i)
         QCOMPARE(points[i].y(), curve.values[static_cast<std::size_t>(i)].toDouble());
+}
+
+void ChartWindowTest::frequencyAxisReadsInRadPerSecond_data()
+{
+    QTest::addColumn<const ChartWindowSpec*>("spec");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Form2") << &form2Spec() << "w";
+    QTest::newRow("Form3") << &form3Spec() << "w";
+    QTest::newRow("Form5") << &form5Spec() << "Wave frequency  (w)";
+}
+
+void ChartWindowTest::frequencyAxisReadsInRadPerSecond()
+{
+    QFETCH(const ChartWindowSpec*, spec);
+    QFETCH(QString, title);
+    ShownChart shown(*spec, swingingCurve("."));
+    QVERIFY(shown.ok);
+    QValueAxis* axis = shown.chart().axisX();
+    // The stored title; ticks at 0, 0.25, ... 1.5 rad/s.
+    QCOMPARE(axis->titleText(), title);
+    QCOMPARE(axis->min(), 0.0);
+    QCOMPARE(axis->max(), 1.5);
+    QCOMPARE(axis->tickCount(), 7);
+    QCOMPARE(axis->labelFormat(), QStringLiteral("%.2f"));
+    // The first point is drawn one step right of the plot's left edge, the
+    // last at its right edge.
+    const QRectF plot = shown.chart().chart()->plotArea();
+    const QPoint first = shown.drawnAt(1);
+    const QPoint last = shown.drawnAt(300);
+    QVERIFY(std::abs(first.x() - (plot.left() + plot.width() / 300.0)) <= 1.0);
+    QVERIFY(std::abs(last.x() - plot.right()) <= 1.0);
+    // The stored column labels stay the data's.
+    QCOMPARE(shown.chart().columnLabel(4), QStringLiteral("S(w)"));
+}
+
+void ChartWindowTest::dataTableHasEveryPoint_data()
+{
+    QTest::addColumn<const ChartWindowSpec*>("spec");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("Form2") << &form2Spec() << "."
+                           << "Point\tFrequency (rad/s)\tS(w)";
+    QTest::newRow("Form3 decimal comma") << &form3Spec() << ","
+                                         << "Point\tFrequency (rad/s)\tHeave responce (m./m.)";
+    QTest::newRow("Form5") << &form5Spec() << "."
+                           << "Point\tFrequency (rad/s)\tMeters (m)";
+}
+
+void ChartWindowTest::dataTableHasEveryPoint()
+{
+    QFETCH(const ChartWindowSpec*, spec);
+    QFETCH(QString, decimal);
+    QFETCH(QString, header);
+    const NumberText numbers(Separators{decimal.toStdString(), decimal == QLatin1String(",") ? "." : ","});
+    const Curve curve = swingingCurve(decimal.toLatin1().constData());
+    ShownChart shown(*spec, curve, numbers);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    shown.chart().copyData();
+    const QString table = QGuiApplication::clipboard()->text();
+    QCOMPARE(table, shown.chart().dataTable());
+    QVERIFY(table.endsWith(QLatin1Char('\n')));
+    const QStringList lines = table.left(table.size() - 1).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 301);
+    QCOMPARE(lines[0], header);
+    for (int i = 1; i <= 300; ++i) {
+        // The frequency i * 0.005 to three decimals, written independently.
+        QString omega = QString::number(i * 0.005, 'f', 3);
+        omega.replace(QLatin1Char('.'), decimal);
+        const QString expected =
+            QStringLiteral("%1\t%2\t%3").arg(i).arg(omega, QString::fromStdString(curve.texts[i - 1]));
+        QCOMPARE(lines[i], expected);
+    }
+}
+
+void ChartWindowTest::hoverTellsTheNearestPoint()
+{
+    ShownChart shown(form2Spec(), spectrumCurve("10", NumberText{}));
+    QVERIFY(shown.ok);
+    PointChart& chart = shown.chart();
+    QCOMPARE(chart.pointText(79), QStringLiteral("Point 79\n\u03c9: 0.395 rad/s\nS(w): 22.8793"));
+    QCOMPARE(chart.pointText(1), QStringLiteral("Point 1\n\u03c9: 0.005 rad/s\nS(w): 0"));
+    QCOMPARE(chart.pointText(0), QString());
+    QCOMPARE(chart.pointText(301), QString());
+
+    // Over the plot, the nearest point by frequency, on the curve or not;
+    // outside the plot, none.
+    const QPoint peak = shown.drawnAt(79);
+    QCOMPARE(chart.pointIndexAt(peak), 79);
+    QCOMPARE(chart.pointIndexAt(peak + QPoint(0, 40)), 79);
+    QCOMPARE(chart.pointIndexAt(shown.drawnAt(300) - QPoint(1, 0)), 300);
+    const QRectF plot = chart.chart()->plotArea();
+    QCOMPARE(chart.pointIndexAt(QPointF(plot.left() - 5, plot.center().y())), 0);
+    QCOMPARE(chart.pointIndexAt(QPointF(plot.center().x(), plot.top() - 5)), 0);
+
+    // Moving the mouse there shows it.
+    QTest::mouseMove(chart.viewport(), peak + QPoint(0, 40));
+    QTRY_COMPARE(QToolTip::text(), chart.pointText(79));
+    QTest::mouseMove(chart.viewport(), QPoint(2, 2));
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+
+    // Form5 names its value by its own axis title and reads a decimal comma.
+    Curve heave = swingingCurve(",");
+    ShownChart form5(form5Spec(), heave, NumberText(Separators{",", "."}));
+    QCOMPARE(
+        form5.chart().pointText(2),
+        QStringLiteral("Point 2\n\u03c9: 0,010 rad/s\nMeters (m): %1").arg(QString::fromStdString(heave.texts[1])));
+}
+
+void ChartWindowTest::spectrumNotesItsSeaState_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("note");
+    // Hs and m0 figured independently: trapezoids over the rounded points,
+    // from 0 at 0 rad/s, Hs = 4 sqrt(m0).
+    QTest::newRow("10 m") << "10"
+                          << "."
+                          << "Hs from spectrum 10.03 m, peak 0.395 rad/s";
+    QTest::newRow("5 m, decimal comma") << "5"
+                                        << ","
+                                        << "Hs from spectrum 4,97 m, peak 0,560 rad/s";
+    QTest::newRow("15 m") << "15"
+                          << "."
+                          << "Hs from spectrum 15.07 m, peak 0.325 rad/s";
+}
+
+void ChartWindowTest::spectrumNotesItsSeaState()
+{
+    QFETCH(QString, height);
+    QFETCH(QString, decimal);
+    QFETCH(QString, note);
+    const NumberText numbers(Separators{decimal.toStdString(), decimal == QLatin1String(",") ? "." : ","});
+    ShownChart shown(form2Spec(), spectrumCurve(height.toLatin1().constData(), numbers), numbers);
+    QVERIFY(shown.ok);
+    PointChart& chart = shown.chart();
+    QVERIFY(chart.showsSeaState());
+    QCOMPARE(chart.seaStateText(), note);
+    QGraphicsSimpleTextItem* item = chart.seaStateItem();
+    QVERIFY(item);
+    QVERIFY(item->isVisible());
+    QCOMPARE(item->text(), note);
+    // Inside the plot, in its top right corner; the stored texts untouched.
+    const QRectF plot = chart.chart()->plotArea();
+    const QRectF where = item->mapRectToItem(chart.chart(), item->boundingRect());
+    QVERIFY(plot.contains(where));
+    QVERIFY(where.right() > plot.right() - where.height() * 2);
+    QVERIFY(where.top() < plot.top() + where.height() * 2);
+    QCOMPARE(chart.chart()->title(), QStringLiteral("Pierson-Moscowitz Spectrum"));
+
+    // A new curve brings a new note.
+    shown.window.feed(spectrumCurve("5", numbers));
+    shown.window.showChart();
+    QVERIFY(item->text().startsWith(QStringLiteral("Hs from spectrum 4%1").arg(decimal)));
+}
+
+void ChartWindowTest::contextMenuOffersDataAndImages()
+{
+    // The heave charts say nothing about the sea.
+    ShownChart form3(form3Spec(), swingingCurve("."));
+    QVERIFY(!form3.chart().showsSeaState());
+    QVERIFY(!form3.chart().seaStateItem());
+
+    std::unique_ptr<QMenu> menu(form3.chart().createContextMenu());
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text();
+    }
+    QCOMPARE(entries, (QStringList{"Copy data", "Copy image", QStringLiteral("Save image\u2026")}));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    menu->findChild<QAction*>(QStringLiteral("copyData"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), form3.chart().dataTable());
+}
+
+void ChartWindowTest::imageFileFollowsTheChosenName_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("svg");
+    const QString png = QStringLiteral("PNG image (*.png)");
+    const QString svg = QStringLiteral("SVG image (*.svg)");
+    QTest::newRow("png") << "/d/a.png" << svg << "/d/a.png" << false;
+    QTest::newRow("PNG") << "/d/a.PNG" << png << "/d/a.PNG" << false;
+    QTest::newRow("svg") << "/d/a.svg" << png << "/d/a.svg" << true;
+    QTest::newRow("Svg") << "/d/a.Svg" << QString() << "/d/a.Svg" << true;
+    QTest::newRow("no extension") << "/d/a" << QString() << "/d/a.png" << false;
+    QTest::newRow("no extension, PNG type") << "/d/a" << png << "/d/a.png" << false;
+    QTest::newRow("no extension, SVG type") << "/d/a" << svg << "/d/a.svg" << true;
+    QTest::newRow("other extension") << "/d/a.jpg" << png << "/d/a.jpg.png" << false;
+    QTest::newRow("dotted folder") << "/d.svg/a" << png << "/d.svg/a.png" << false;
+}
+
+void ChartWindowTest::imageFileFollowsTheChosenName()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, filter);
+    QFETCH(QString, path);
+    QFETCH(bool, svg);
+    const PointChart::ImageFile file = PointChart::imageFileFor(chosen, filter);
+    QCOMPARE(file.path, path);
+    QCOMPARE(file.format == PointChart::ImageFormat::Svg, svg);
+}
+
+void ChartWindowTest::imagesAreCopiedAndSaved()
+{
+    ModalWatchdog watchdog;
+    ShownChart shown(form5Spec(), swingingCurve("."));
+    QVERIFY(shown.ok);
+    PointChart& chart = shown.chart();
+    // Only what is seen: the chart reaches past the window.
+    const QSize seen = shown.window.size();
+    const qreal ratio = shown.window.devicePixelRatioF();
+
+    QGuiApplication::clipboard()->clear();
+    chart.copyImage();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), (QSizeF(seen) * ratio).toSize());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(chart.saveImageAs(dir.filePath(QStringLiteral("heave"))));
+    QImage png(dir.filePath(QStringLiteral("heave.png")));
+    QCOMPARE(png.size(), copied.size());
+
+    QVERIFY(chart.saveImageAs(dir.filePath(QStringLiteral("heave.svg"))));
+    QFile svg(dir.filePath(QStringLiteral("heave.svg")));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray content = svg.readAll();
+    QVERIFY(content.contains("<svg"));
+    QVERIFY(content.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(seen.width()).arg(seen.height()).toUtf8()));
+    QVERIFY(content.contains("Heave in meters"));
+    QVERIFY(watchdog.clean());
+}
+
+void ChartWindowTest::failedSaveIsReported()
+{
+    ModalWatchdog watchdog;
+    ShownChart shown(form2Spec(), spectrumCurve("10", NumberText{}));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("no such folder/spectrum.png"));
+    QVERIFY(!shown.chart().saveImageAs(path));
+    const QList<SeenBox> boxes = watchdog.take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("Dravelin"));
+    QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+    QVERIFY2(boxes[0].text.contains(path), qPrintable(boxes[0].text));
+    QVERIFY(!QFile::exists(path));
+    // The window goes on as it was.
+    QVERIFY(shown.window.isVisible());
+    QCOMPARE(shown.chart().value(79), 22.8793);
 }
 
 QTEST_MAIN(ChartWindowTest)
