@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 
@@ -30,9 +31,11 @@ using namespace dravelin::test;
 
 namespace {
 
-// Under AddressSanitizer a press costs several times as much, and freed
-// memory is held in quarantine, so resident size says nothing about leaks
-// there (LeakSanitizer checks those at exit instead).
+// Under AddressSanitizer a press costs about four times as much (1,000
+// presses would take some 40 s of a test run), so the soak there is half as
+// long; it still closes and recreates every window about a hundred times.
+// Freed memory is held in quarantine there, so resident size says nothing
+// about leaks (LeakSanitizer checks those at exit instead).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
 #elif defined(__has_feature)
@@ -45,7 +48,7 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-constexpr int kPresses = kAddressSanitizer ? 300 : 1000;
+constexpr int kPresses = kAddressSanitizer ? 500 : 1000;
 // Resident memory is taken at the end of these presses and at the end of
 // the run (see the end of the soak for what may grow, and by how much).
 constexpr int kBaselinePress = 100;
@@ -127,17 +130,23 @@ class SoakTest : public QObject {
 };
 
 // The locale runs of the test suite set LC_ALL; the windows must then work
-// with that region's separators, not with a built-in ".".
+// with that region's separators, not with a built-in ".". The C library is
+// checked as well: QApplication switches it to the user's locale, and a
+// locale that was never generated would leave it silently at "C".
 void SoakTest::systemLocaleReachesTheWindows()
 {
     const QByteArray asked = qgetenv("LC_ALL");
-    const NumberText numbers = regionalNumberText(QLocale::system());
-    if (asked.startsWith("de_DE"))
-        QCOMPARE(QByteArray::fromStdString(numbers.separators().decimal), QByteArray(","));
-    else if (asked == "C" || asked == "POSIX")
-        QCOMPARE(QByteArray::fromStdString(numbers.separators().decimal), QByteArray("."));
-    else
-        QVERIFY(!numbers.separators().decimal.empty());
+    const QByteArray decimal = QByteArray::fromStdString(regionalNumberText(QLocale::system()).separators().decimal);
+    const QByteArray libraryDecimal(std::localeconv()->decimal_point);
+    if (asked.startsWith("de_DE")) {
+        QCOMPARE(decimal, QByteArray(","));
+        QCOMPARE(libraryDecimal, QByteArray(","));
+    } else if (asked == "C" || asked == "POSIX") {
+        QCOMPARE(decimal, QByteArray("."));
+        QCOMPARE(libraryDecimal, QByteArray("."));
+    } else {
+        QVERIFY(!decimal.isEmpty());
+    }
 }
 
 void SoakTest::thousandPressesLeaveTheProgramResponsive()
