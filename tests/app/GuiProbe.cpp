@@ -2,13 +2,18 @@
 // what tests must not do: screenshots to look at, and figures to report.
 //
 //   dravelin_gui_probe --screenshots DIR   Form1, Cub40 and the chart windows as PNG
+//   dravelin_gui_probe --hover DIR         Form2 with the mouse on its peak and with its
+//                                          context menu, Cub40 with the menu of a field,
+//                                          grabbed from the screen
 //   dravelin_gui_probe --measure [N]       click of "Cubic &40" to every window shown
 //   dravelin_gui_probe --idle SECONDS      CPU use with all seven windows open
 //   dravelin_gui_probe --repeat N          N presses with the results window open:
 //                                          the spectrum alone, txtwave growing
 //
 // Run it on a real display or under xvfb-run; the offscreen platform paints
-// too, but does not lay windows out the way a window manager does.
+// too, but does not lay windows out the way a window manager does. For the
+// look at a scale factor of 2, run --screenshots with QT_SCALE_FACTOR=2 (the
+// committed cub40-scale2.png is its cub40.png).
 
 #include "app/Form1.h"
 #include "app/PressController.h"
@@ -16,14 +21,20 @@
 #include "app/SpectrumList.h"
 #include "app/TimeSource.h"
 #include "charts/ChartWindow.h"
+#include "charts/PointChart.h"
 #include "hull/ResultsWindow.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -82,6 +93,75 @@ int screenshots(PressController& controller, const QString& dir)
     ok &= grab(controller.charts().existingForm3(), dir + QStringLiteral("/form3.png"));
     ok &= grab(controller.charts().existingForm5(), dir + QStringLiteral("/form5.png"));
     ok &= grab(&form, dir + QStringLiteral("/form1-after-press.png"));
+    return ok ? 0 : 1;
+}
+
+// What the screen shows over `window`, popups and tooltips included, and
+// over `popup` where that reaches beyond the window.
+bool grabScreen(QWidget* window, const QString& path, const QWidget* popup = nullptr)
+{
+    QRect frame = window->frameGeometry();
+    if (popup)
+        frame = frame.united(popup->frameGeometry());
+    const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    const bool saved = shot.save(path, "PNG");
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+int hover(PressController& controller, const QString& dir)
+{
+    QDir().mkpath(dir);
+    Form1& form = controller.showMainWindow();
+    typeInputs(form);
+    form.cmdcub40->click();
+    ChartWindow* form2 = controller.charts().existingForm2();
+    if (!form2)
+        return 1;
+    form2->move(0, 0);
+    form2->showChart();
+    settle(500);
+
+    // The mouse a little below the peak of the spectrum: the ring and the
+    // tooltip of point 79.
+    PointChart* chart = form2->MSChart1;
+    QChart* c = chart->chart();
+    const QPointF peak = c->mapToPosition(QPointF(PointChart::frequency(79), chart->value(79)), chart->series());
+    const QPoint at = chart->mapFromScene(c->mapToScene(peak)) + QPoint(0, 30);
+    QCursor::setPos(chart->mapToGlobal(at - QPoint(3, 0)));
+    settle(100);
+    QCursor::setPos(chart->mapToGlobal(at));
+    settle(1200);
+    bool ok = grabScreen(form2, dir + QStringLiteral("/form2-hover.png"));
+
+    // The context menu, grabbed while it is open.
+    QMenu* menu = chart->createContextMenu();
+    QTimer::singleShot(600, menu, [&] {
+        ok &= grabScreen(form2, dir + QStringLiteral("/form2-menu.png"));
+        menu->close();
+    });
+    menu->exec(chart->mapToGlobal(at));
+    delete menu;
+
+    // The menu of a results field: its own edit entries and "Copy results".
+    ResultsWindow* cub40 = controller.resultsWindow(40);
+    if (!cub40)
+        return 1;
+    for (ChartWindow* chartWindow : {form2, controller.charts().existingForm3(), controller.charts().existingForm5()}) {
+        if (chartWindow)
+            chartWindow->hide();
+    }
+    cub40->move(0, 0);
+    cub40->raise();
+    settle(300);
+    QLineEdit* beam = cub40->field("Beam");
+    QMenu* fieldMenu = cub40->createContextMenu(beam);
+    QTimer::singleShot(600, fieldMenu, [&] {
+        ok &= grabScreen(cub40, dir + QStringLiteral("/cub40-menu.png"), fieldMenu);
+        fieldMenu->close();
+    });
+    fieldMenu->exec(beam->mapToGlobal(beam->rect().center()));
+    delete fieldMenu;
     return ok ? 0 : 1;
 }
 
@@ -202,12 +282,16 @@ int main(int argc, char* argv[])
     const QStringList args = QApplication::arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("--screenshots"))
         return screenshots(controller, args[2]);
+    if (args.size() >= 3 && args[1] == QLatin1String("--hover"))
+        return hover(controller, args[2]);
     if (args.size() >= 2 && args[1] == QLatin1String("--measure"))
         return measure(controller, args.size() >= 3 ? args[2].toInt() : 20);
     if (args.size() >= 3 && args[1] == QLatin1String("--idle"))
         return idle(controller, args[2].toInt());
     if (args.size() >= 3 && args[1] == QLatin1String("--repeat"))
         return repeat(controller, args[2].toInt());
-    std::fprintf(stderr, "usage: dravelin_gui_probe --screenshots DIR | --measure [N] | --idle SECONDS | --repeat N\n");
+    std::fprintf(
+        stderr,
+        "usage: dravelin_gui_probe --screenshots DIR | --hover DIR | --measure [N] | --idle SECONDS | --repeat N\n");
     return 2;
 }
