@@ -70,6 +70,7 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
 
     QChart* chart = this->chart();
     chart->setTitle(qText(texts.title));
+    setAccessibleName(chart->title().simplified());
     chart->setBackgroundRoundness(0);
     // The chart fills its whole control; only the margins keep the plot in.
     chart->layout()->setContentsMargins(0, 0, 0, 0);
@@ -154,8 +155,10 @@ void PointChart::draw()
     axisY_->applyNiceNumbers();
 
     hideHover();
-    if (seaState_)
+    if (seaState_) {
         seaState_->setText(seaStateText());
+        setAccessibleDescription(seaState_->text());
+    }
     placeSeaState();
 }
 
@@ -293,6 +296,7 @@ void PointChart::setShowsSeaState(bool shown)
     if (seaState_) {
         seaState_->setVisible(shown);
         seaState_->setText(seaStateText());
+        setAccessibleDescription(shown ? seaState_->text() : QString());
     }
     placeSeaState();
 }
@@ -405,10 +409,12 @@ void PointChart::leaveEvent(QEvent* event)
 
 void PointChart::hideHover()
 {
+    // Only a tooltip of this chart's own is taken down.
+    if (hoverIndex_ != 0)
+        QToolTip::hideText();
     hoverIndex_ = 0;
     if (hoverMarker_)
         hoverMarker_->hide();
-    QToolTip::hideText();
 }
 
 } // namespace dravelin

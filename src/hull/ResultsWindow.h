@@ -27,9 +27,10 @@ class TimeSource;
 // the difference. Closing the window destroys it.
 //
 // The whole window copies as a tab-separated table, ready to paste into a
-// spreadsheet: Ctrl+C, or "Copy results" in the context menu of the window
-// and of every field. Each field is announced to a screen reader by its
-// caption.
+// spreadsheet: "Copy results" in the context menu of the window and of every
+// field, or Ctrl+C wherever no text is selected. In a field with a selection
+// Ctrl+C copies just that, as in any text box. Each field is announced to a
+// screen reader by its caption.
 class ResultsWindow : public QWidget {
     Q_OBJECT
 

@@ -396,6 +396,9 @@ void ChartWindowTest::spectrumNotesItsSeaState()
     QVERIFY(where.right() > plot.right() - where.height() * 2);
     QVERIFY(where.top() < plot.top() + where.height() * 2);
     QCOMPARE(chart.chart()->title(), QStringLiteral("Pierson-Moscowitz Spectrum"));
+    // A screen reader hears it too.
+    QCOMPARE(chart.accessibleName(), QStringLiteral("Pierson-Moscowitz Spectrum"));
+    QCOMPARE(chart.accessibleDescription(), note);
 
     // A new curve brings a new note.
     shown.window.feed(spectrumCurve("5", numbers));
