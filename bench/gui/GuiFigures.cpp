@@ -8,7 +8,8 @@
 // child processes, started alternately, application first:
 //   start-up  gui_app_start (the application's main) against gui_empty_start
 //             (one empty window): process start to first window painted,
-//             median of N starts each;
+//             median of N starts each; beside it, for the reason of the
+//             difference, gui_empty_start --label (one line of text);
 //   click     gui_app_scene --click against gui_floor --click: click of
 //             "Cubic &40" to all four new windows painted, median per
 //             process, median over the rounds;
@@ -149,16 +150,25 @@ int main(int argc, char* argv[])
     }
     bool ok = true;
 
-    // Start-up: both programs print the time of their first paint.
+    // Start-up: the programs print the time of their first paint.
     std::vector<double> appStart;
     std::vector<double> emptyStart;
+    std::vector<double> labelStart;
+    const std::string appStartProgram = DRAVELIN_GUI_APP_START;
+    const std::string emptyStartProgram = DRAVELIN_GUI_EMPTY_START;
+    const struct {
+        const std::string* program;
+        std::vector<std::string> args;
+        std::vector<double>* values;
+    } startPrograms[] = {{&appStartProgram, {}, &appStart},
+                         {&emptyStartProgram, {}, &emptyStart},
+                         {&emptyStartProgram, {"--label"}, &labelStart}};
     for (int i = 0; i < starts; ++i) {
-        for (auto [program, values] : {std::pair{DRAVELIN_GUI_APP_START, &appStart},
-                                       std::pair{DRAVELIN_GUI_EMPTY_START, &emptyStart}}) {
-            const Run r = run(program, {});
+        for (const auto& start : startPrograms) {
+            const Run r = run(*start.program, start.args);
             ok = ok && r.ok && r.values.count("first_paint_ns");
             if (r.values.count("first_paint_ns"))
-                values->push_back((r.values.at("first_paint_ns") - static_cast<double>(r.startedNs)) / 1e6);
+                start.values->push_back((r.values.at("first_paint_ns") - static_cast<double>(r.startedNs)) / 1e6);
         }
     }
 
@@ -171,6 +181,9 @@ int main(int argc, char* argv[])
 
     std::printf("%-38s %10s %10s %-4s %6s  %s\n", "figure", "app", "floor", "", "ratio", "target");
     row("start-up to Form1 painted (median)", median(appStart), median(emptyStart), "ms", 1.2);
+    std::printf("%-38s %10.2f %10.2f %-4s %6.3f  (not a target: the floor lays out one line of text)\n",
+                "  the same against a window with a label", median(appStart), median(labelStart), "ms",
+                median(labelStart) > 0 ? median(appStart) / median(labelStart) : 0.0);
     row("click of \"Cubic &40\" to 4 windows painted", appClick, floorClick, "ms", 1.3);
     row("peak resident, seven windows (VmHWM)", appPeak / 1024.0, floorPeak / 1024.0, "MiB", 1.25);
     std::printf("%-38s %10.3f %10.3f %-4s %6s  <= 1 %% of a core  %s\n",
