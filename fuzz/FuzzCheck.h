@@ -1,5 +1,8 @@
 #pragma once
 
+#include "numeric/Separators.h"
+
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -26,5 +29,13 @@ inline void check(bool holds, const char* property, std::string_view text = {})
     if (!holds) [[unlikely]]
         fail(property, text);
 }
+
+// "." and "," as in English, "," and "." as in German, and "," with the
+// narrow no-break space U+202F, a three-byte group separator, as in French.
+inline const std::array<Separators, 3> kPairs = {
+    Separators{".", ","},
+    Separators{",", "."},
+    Separators{",", "\u202F"},
+};
 
 } // namespace dravelin::fuzz

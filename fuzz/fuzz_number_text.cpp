@@ -29,17 +29,10 @@
 
 using namespace dravelin;
 using dravelin::fuzz::check;
+using dravelin::fuzz::kPairs;
 using dravelin::fuzz::fail;
 
 namespace {
-
-// "." and "," as in English, "," and "." as in German, and "," with the
-// narrow no-break space U+202F, a three-byte group separator, as in French.
-const std::array<Separators, 3> kPairs = {
-    Separators{".", ","},
-    Separators{",", "."},
-    Separators{",", "\u202F"},
-};
 
 enum class Kind { Value, Overflow, Mismatch };
 

@@ -31,14 +31,9 @@
 
 using namespace dravelin;
 using dravelin::fuzz::check;
+using dravelin::fuzz::kPairs;
 
 namespace {
-
-const std::array<Separators, 3> kPairs = {
-    Separators{".", ","},
-    Separators{",", "."},
-    Separators{",", "\u202F"},
-};
 
 // The results fields in the order the load fills them, after the cubic
 // number's field.
