@@ -1,5 +1,10 @@
 #include "app/GuiTestSupport.h"
 
+#include "charts/ChartWindow.h"
+#include "charts/PointChart.h"
+
+#include <QLineSeries>
+
 #include "app/Form1.h"
 
 #include <QAbstractButton>
@@ -86,6 +91,24 @@ QString fieldText(QWidget* window, const char* name)
 {
     auto* box = window ? window->findChild<QLineEdit*>(QLatin1String(name)) : nullptr;
     return box ? box->text() : QStringLiteral("<no field %1>").arg(QLatin1String(name));
+}
+
+QList<double> chartValues(ChartWindow* window)
+{
+    QList<double> values;
+    if (!window)
+        return values;
+    for (const QPointF& point : window->MSChart1->series()->points())
+        values.push_back(point.y());
+    return values;
+}
+
+QList<double> curveValues(const Curve& curve)
+{
+    QList<double> values;
+    for (const CY& value : curve.values)
+        values.push_back(value.toDouble());
+    return values;
 }
 
 } // namespace dravelin::test

@@ -5,6 +5,7 @@
 
 #include "app/PressController.h"
 #include "app/TimeSource.h"
+#include "numeric/Curve.h"
 #include "numeric/NumberText.h"
 
 #include <QDateTime>
@@ -17,6 +18,10 @@
 #include <memory>
 
 class QLineEdit;
+
+namespace dravelin {
+class ChartWindow;
+}
 
 namespace dravelin::test {
 
@@ -76,5 +81,10 @@ struct GuiSession {
 
 // The text of a field of a window, found by its object name.
 QString fieldText(QWidget* window, const char* name);
+
+// The values a chart window plots, in point order (none for no window), and
+// the values of a computed curve, for comparing the two.
+QList<double> chartValues(ChartWindow* window);
+QList<double> curveValues(const Curve& curve);
 
 } // namespace dravelin::test

@@ -24,22 +24,6 @@ using namespace dravelin::test;
 
 namespace {
 
-QList<double> chartValues(ChartWindow* window)
-{
-    QList<double> values;
-    for (const QPointF& point : window->MSChart1->series()->points())
-        values.push_back(point.y());
-    return values;
-}
-
-QList<double> curveValues(const Curve& curve)
-{
-    QList<double> values;
-    for (const CY& value : curve.values)
-        values.push_back(value.toDouble());
-    return values;
-}
-
 // Every field of the window against the core's shown text.
 void compareFields(ResultsWindow* window, const Design& expected)
 {

@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
@@ -60,7 +61,15 @@ struct Button {
 };
 constexpr std::array<Button, 3> kButtons{{{40, "cmdcub40"}, {50, "cmdcub50"}, {60, "cmdcub60"}}};
 
-// Resident set size of this process, in bytes.
+// What the process holds: its resident size, and the bytes malloc has handed
+// out and not had back. Free heap pages are first given back to the system,
+// so the resident size does not swing with when malloc last trimmed its
+// arenas (untrimmed, it moved by up to 5 MiB between samples of one run).
+struct MemorySample {
+    long long resident = 0;
+    long long heapInUse = 0;
+};
+
 long long residentBytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -70,22 +79,11 @@ long long residentBytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-QList<double> chartValues(ChartWindow* window)
+MemorySample sampleMemory()
 {
-    QList<double> values;
-    if (!window)
-        return values;
-    for (const QPointF& point : window->MSChart1->series()->points())
-        values.push_back(point.y());
-    return values;
-}
-
-QList<double> curveValues(const Curve& curve)
-{
-    QList<double> values;
-    for (const CY& value : curve.values)
-        values.push_back(value.toDouble());
-    return values;
+    malloc_trim(0);
+    const struct mallinfo2 heap = mallinfo2();
+    return {residentBytes(), static_cast<long long>(heap.uordblks + heap.hblkhd)};
 }
 
 // The offscreen platform cannot raise a window or pass on size hints, and
@@ -164,8 +162,8 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
     int goodPresses = 0;
     int errorPresses = 0;
     std::array<int, 3> expectedLoads{};
-    long long baseline = 0;
-    long long settled = 0;
+    MemorySample baseline;
+    MemorySample settled;
     for (int press = 1; press <= kPresses; ++press) {
         const std::size_t slot = static_cast<std::size_t>(press) % kButtons.size();
         const Button& button = kButtons[slot];
@@ -207,11 +205,11 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
         QCoreApplication::processEvents();
 
         if (press == kBaselinePress)
-            baseline = residentBytes();
+            baseline = sampleMemory();
         if (press == kSettledPress)
-            settled = residentBytes();
+            settled = sampleMemory();
     }
-    const long long resident = residentBytes();
+    const MemorySample last = sampleMemory();
 
     for (std::size_t slot = 0; slot < kButtons.size(); ++slot)
         QCOMPARE(controller.loadCount(kButtons[slot].percent), expectedLoads[slot]);
@@ -249,8 +247,10 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
     QCOMPARE(session.form1->txtwave->lines().back().toStdString(), spectrum.curve->texts.back());
 
     const auto mebibytes = [](long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
-    std::printf("resident after press %d: %.2f MiB, press %d: %.2f MiB, press %d: %.2f MiB\n", kBaselinePress,
-                mebibytes(baseline), kSettledPress, mebibytes(settled), kPresses, mebibytes(resident));
+    for (const auto& [label, sample] : {std::pair{kBaselinePress, baseline}, std::pair{kSettledPress, settled},
+                                        std::pair{kPresses, last}})
+        std::printf("after press %d: resident %.2f MiB, heap in use %.2f MiB\n", label, mebibytes(sample.resident),
+                    mebibytes(sample.heapInUse));
     if (kAddressSanitizer)
         return;
     // Every sample is taken with only the main window open, so each sees the
@@ -258,14 +258,15 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
     // been created, filled, painted and destroyed many times; what may still
     // grow after it is bounded: txtwave is not yet full (90 good presses'
     // lines; it fills some ten presses later, 3,000 more lines with their
-    // layouts), and malloc's arenas and Qt's font and glyph caches settle.
-    // Measured: -2.7 to +1.8 MiB. Keeping one press's worth of anything (a
-    // window, a curve of 300 points, its 300 list lines) would add at least
-    // 900 x 5 kB.
-    QVERIFY2(mebibytes(resident - baseline) < 3.0, "resident memory grew by 3 MiB or more after press 100");
-    // Over the second half the size is flat (measured: -0.8 to +0.1 MiB); a
-    // curve kept per press would add 2 MiB here.
-    QVERIFY2(mebibytes(resident - settled) < 1.0, "resident memory still grows in the second half of the soak");
+    // layouts), and Qt's font and glyph caches settle. Keeping one press's
+    // worth of anything (a window, a curve of 300 points, its 300 list lines)
+    // would add at least 900 x 5 kB.
+    QVERIFY2(mebibytes(last.resident - baseline.resident) < 3.0,
+             "resident memory grew by 3 MiB or more after press 100");
+    // Over the second half, with txtwave full, the heap is flat: a curve kept
+    // per press would add 2 MiB here.
+    QVERIFY2(mebibytes(last.heapInUse - settled.heapInUse) < 0.5,
+             "heap in use still grows in the second half of the soak");
 }
 
 QTEST_MAIN(SoakTest)
