@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace dravelin::fuzz {
@@ -37,5 +39,26 @@ inline const std::array<Separators, 3> kPairs = {
     Separators{",", "."},
     Separators{",", "\u202F"},
 };
+
+// The same text written for another pair: the English "." and "," become
+// that pair's decimal and group separators. Nothing if the text already
+// holds the other pair's group separator, where the mapping would not be
+// one to one.
+inline std::optional<std::string> translate(std::string_view text, const Separators& to)
+{
+    if (to.group.size() > 1 && text.find(to.group) != std::string_view::npos)
+        return std::nullopt;
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (const char c : text) {
+        if (c == '.')
+            out.append(to.decimal);
+        else if (c == ',')
+            out.append(to.group);
+        else
+            out.push_back(c);
+    }
+    return out;
+}
 
 } // namespace dravelin::fuzz

@@ -30,6 +30,7 @@
 using namespace dravelin;
 using dravelin::fuzz::check;
 using dravelin::fuzz::kPairs;
+using dravelin::fuzz::translate;
 using dravelin::fuzz::fail;
 
 namespace {
@@ -152,26 +153,6 @@ bool sameOutcome(const Reading& a, const Reading& b)
            a.whole.value == b.whole.value;
 }
 
-// The same text written for another pair: the English "." and "," become
-// that pair's decimal and group separators. Nothing if the text already
-// holds the other pair's group separator, where the mapping would not be
-// one to one.
-std::optional<std::string> translate(std::string_view text, const Separators& to)
-{
-    if (to.group.size() > 1 && text.find(to.group) != std::string_view::npos)
-        return std::nullopt;
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (const char c : text) {
-        if (c == '.')
-            out.append(to.decimal);
-        else if (c == ',')
-            out.append(to.group);
-        else
-            out.push_back(c);
-    }
-    return out;
-}
 
 // A display text: an optional "-", digits grouped by threes from the right,
 // the decimal separator and exactly two decimals. Returns the digits alone.

@@ -32,6 +32,7 @@
 using namespace dravelin;
 using dravelin::fuzz::check;
 using dravelin::fuzz::kPairs;
+using dravelin::fuzz::translate;
 
 namespace {
 
@@ -152,24 +153,6 @@ void checkLoadOnBadInputs(const DesignVariant& variant, const DesignInputs& inpu
     check(design.fields.empty() && !design.force && !design.heave, "a load on a non-number showed something");
 }
 
-// A text written for another pair: the English "." and "," become that
-// pair's decimal and group separators. Nothing where the text holds the
-// other pair's group separator already, so that the mapping is one to one.
-std::optional<std::string> translate(std::string_view text, const Separators& to)
-{
-    if (to.group.size() > 1 && text.find(to.group) != std::string_view::npos)
-        return std::nullopt;
-    std::string out;
-    for (const char c : text) {
-        if (c == '.')
-            out.append(to.decimal);
-        else if (c == ',')
-            out.append(to.group);
-        else
-            out.push_back(c);
-    }
-    return out;
-}
 
 // The regional separators change how numbers are written, never what is
 // computed: the same inputs written for another pair give the same design,
