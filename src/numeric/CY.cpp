@@ -4,7 +4,6 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace dravelin {
 
@@ -99,14 +98,12 @@ double CY::toDouble() const noexcept
     // Beyond 2^53 the count itself would be rounded first (a double rounding);
     // go through the exact decimal text instead, which from_chars rounds once.
     char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, count_);
-    (void)ec;
-    const std::size_t length = static_cast<std::size_t>(end - text);
-    char scientific[40];
-    std::memcpy(scientific, text, length);
-    std::memcpy(scientific + length, "e-4", 3);
+    char* end = std::to_chars(text, text + sizeof text - 3, count_).ptr;
+    *end++ = 'e';
+    *end++ = '-';
+    *end++ = '4';
     double result = 0.0;
-    std::from_chars(scientific, scientific + length + 3, result);
+    std::from_chars(text, end, result);
     return result;
 }
 

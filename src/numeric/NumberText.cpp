@@ -380,8 +380,8 @@ std::size_t NumberText::writeText(CY value, char* out) const noexcept
     if (fraction != 0) {
         for (char c : separators_.decimal)
             *p++ = c;
-        const std::size_t high = fraction / 100 * 2;
-        const std::size_t low = fraction % 100 * 2;
+        const std::size_t high = std::size_t{fraction / 100} * 2;
+        const std::size_t low = std::size_t{fraction % 100} * 2;
         const char digits[4] = {kDigitPairs[high], kDigitPairs[high + 1], kDigitPairs[low], kDigitPairs[low + 1]};
         // Trailing zeros are dropped: 0.2500 is written 0.25.
         const std::size_t length = fraction % 1000 == 0 ? 1 : fraction % 100 == 0 ? 2 : fraction % 10 == 0 ? 3 : 4;
