@@ -393,10 +393,9 @@ std::size_t NumberText::writeText(CY value, char* out) const noexcept
 
 std::string NumberText::text(CY value) const
 {
-    if (separators_.decimal.size() > kMaxSeparatorBytes)
-        return slowText(value);
-    char buffer[kTextBufferSize];
-    return std::string(buffer, writeText(value, buffer));
+    std::string out;
+    text(value, out);
+    return out;
 }
 
 void NumberText::text(CY value, std::string& out) const
