@@ -17,7 +17,7 @@ struct SpectrumOutcome {
 
 // The spectrum S(w) = 0.0081 g^2 w^-5 exp(-0.032 (g / (Hs w^2))^2) at
 // w = 0.005, 0.010, ... 1.5 rad/s, each point rounded to CY, with the wave
-// height text read as a whole number of metres (a tie to even) at every point.
+// height text read as a whole number of metres (a tie to even).
 //
 // Point k (1 ... 300) lies at exactly 0.005 k rad/s (the frequency is a CY
 // stepped by 0.005). Each value is a CY in m^2 s; its text is the plain CY
