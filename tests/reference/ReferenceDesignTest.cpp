@@ -6,10 +6,10 @@
 // point by point, so a changed grouping, a lost read-back or a rounding in
 // the wrong place shows up as the first field or point that differs.
 
-#include "hull/DesignVariant.h"
-#include "hull/LoadSequence.h"
-#include "numeric/NumberText.h"
-#include "sea/WaveSpectrum.h"
+#include "core/hull/DesignVariant.h"
+#include "core/hull/LoadSequence.h"
+#include "core/numeric/NumberText.h"
+#include "core/sea/WaveSpectrum.h"
 
 #include <gtest/gtest.h>
 

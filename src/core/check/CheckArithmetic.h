@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/numeric/ArithmeticError.h"
+
+#include <cmath>
+
+namespace dravelin::check {
+
+// The checks of the design check's scalar arithmetic, on plain doubles. The
+// few dozen scalar steps of a check are checked one by one, so an error names
+// the step; the frequency grid is computed unchecked and its sums are tested
+// once at the end (a finite sum of finite terms is the only finite outcome).
+
+// `x`, or Overflow when it left the double range (or is not a number).
+inline double finite(double x)
+{
+    if (!std::isfinite(x)) [[unlikely]]
+        throw ArithmeticError(ErrorKind::Overflow, "result beyond the double range");
+    return x;
+}
+
+// a / b; DivisionByZero for any b of 0, 0 / 0 included.
+inline double quotient(double a, double b)
+{
+    if (b == 0.0) [[unlikely]]
+        throw ArithmeticError(ErrorKind::DivisionByZero, "x / 0");
+    return finite(a / b);
+}
+
+// The square root; InvalidArgument below 0.
+inline double squareRoot(double x)
+{
+    if (x < 0.0) [[unlikely]]
+        throw ArithmeticError(ErrorKind::InvalidArgument, "square root of a negative number");
+    return finite(std::sqrt(x));
+}
+
+// The natural logarithm; InvalidArgument at and below 0.
+inline double naturalLog(double x)
+{
+    if (!(x > 0.0)) [[unlikely]]
+        throw ArithmeticError(ErrorKind::InvalidArgument, "logarithm of a number not above 0");
+    return finite(std::log(x));
+}
+
+} // namespace dravelin::check

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/check/DesignCheck.h"
+
+#include <vector>
+
+namespace dravelin::check {
+
+// The curves of a check as a chart draws them, sampled at `points` equal
+// steps from 0 (excluded) to `toFrequency` rad/s: the check's wave spectrum
+// S, each condition's heave response spectrum S_z = RAO^2 S and each
+// condition's RAO. The same functions as the check's moments, so the chart
+// shows what the figures were computed from.
+struct CheckCurves {
+    std::vector<double> frequency;       // rad/s
+    std::vector<double> waveSpectrum;    // S, m^2 s
+    std::vector<double> ballastResponse; // S_z of the ballast condition, m^2 s
+    std::vector<double> loadedResponse;  // S_z of the loaded condition, m^2 s
+    std::vector<double> ballastRao;      // m/m
+    std::vector<double> loadedRao;       // m/m
+};
+
+// Unchecked arithmetic on a completed check: the values are finite for any
+// result that runDesignCheck() returned.
+CheckCurves checkCurves(const DesignCheckInputs& inputs, const DesignCheckResult& result, double toFrequency = 2.0,
+                        int points = 400);
+
+} // namespace dravelin::check

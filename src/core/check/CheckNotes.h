@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/check/DesignCheck.h"
+#include "core/numeric/Separators.h"
+
+#include <string>
+#include <vector>
+
+namespace dravelin::check {
+
+// The notes of a check, one sentence each with its numbers (written with
+// `separators`), in this order:
+//   - the loaded draft beyond the maximum design draught, when it is;
+//   - for each condition, ballast first, a freeboard not above 0;
+//   - for each condition, a natural period within 20 % of the peak period
+//     (|Tn / Tp - 1| <= 0.2): resonance in this sea;
+//   - always, the three shown figures beside the check's own: Draft Loaded
+//     and the loaded draft, Natural frequency (wn) and the ballast wn, Heave
+//     Natural periods of motions and the ballast Tn, each with the reason
+//     they differ.
+std::vector<std::string> designCheckNotes(const DesignCheckInputs& inputs, const SeaCheck& sea,
+                                          const ConditionCheck& ballast, const ConditionCheck& loaded,
+                                          const Separators& separators);
+
+} // namespace dravelin::check

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/check/CheckConstants.h"
+#include "core/hull/LoadSequence.h"
+#include "core/numeric/NumberText.h"
+
+#include <optional>
+
+namespace dravelin::check {
+
+// What the design check starts from: the design as its fields show it and
+// the inputs as typed, each read as the double nearest its text.
+struct DesignCheckInputs {
+    double length = 0.0;                        // L, LBP as shown, m
+    double beam = 0.0;                          // B, Beam as shown, m
+    double mouldedDepth = 0.0;                  // D, MD1 as shown, m
+    double maxDraught = 0.0;                    // Tmax, MDD1 as shown, m
+    double steelWeight = 0.0;                   // WS as shown, t
+    double ballastCapacity = 0.0;               // BC2 as shown, m3 of sea water
+    double capacity = 0.0;                      // OSC as typed, thousands of barrels
+    double payload = 0.0;                       // Pay as typed, t
+    double waveHeight = 0.0;                    // Hs as typed, m
+    double dampingRatio = kDefaultDampingRatio; // zeta, 0 < zeta < 1
+
+    // The shown figures the check sets its own beside.
+    double shownLoadedDraft = 0.0;      // Draft2, m
+    double shownNaturalFrequency = 0.0; // txtwn, labelled rad/sec
+    double shownNaturalPeriod = 0.0;    // Th, s
+};
+
+// The check's inputs of a complete design: the shown texts of LBP, Beam,
+// MD1, MDD1, WS, BC2, Draft2, txtwn and Th and the three typed texts, read
+// with `numbers`' separators ("20,361.55" is 20361.55), so the check works
+// on what the engineer sees. Nothing for a design that did not complete: the
+// check is made on whole designs only. Throws ArithmeticError (at "the
+// check's inputs") only if a text does not read, which the texts of a
+// complete design always do.
+std::optional<DesignCheckInputs> designCheckInputs(const Design& design, const DesignInputs& inputs,
+                                                   const NumberText& numbers,
+                                                   double dampingRatio = kDefaultDampingRatio);
+
+} // namespace dravelin::check

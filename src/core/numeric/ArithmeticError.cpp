@@ -1,0 +1,58 @@
+#include "core/numeric/ArithmeticError.h"
+
+#include <utility>
+
+namespace dravelin {
+
+std::string_view errorKindName(ErrorKind kind)
+{
+    switch (kind) {
+    case ErrorKind::Overflow:
+        return "overflow";
+    case ErrorKind::DivisionByZero:
+        return "division by zero";
+    case ErrorKind::InvalidArgument:
+        return "invalid argument";
+    case ErrorKind::TypeMismatch:
+        return "type mismatch";
+    }
+    return "arithmetic error";
+}
+
+std::string_view errorKindTitle(ErrorKind kind)
+{
+    switch (kind) {
+    case ErrorKind::Overflow:
+        return "Overflow";
+    case ErrorKind::DivisionByZero:
+        return "Division by zero";
+    case ErrorKind::InvalidArgument:
+        return "Invalid argument";
+    case ErrorKind::TypeMismatch:
+        return "Type mismatch";
+    }
+    return "Arithmetic error";
+}
+
+static std::string describe(ErrorKind kind, const std::string& operation)
+{
+    std::string text(errorKindTitle(kind));
+    if (!operation.empty())
+        text += " (" + operation + ")";
+    return text;
+}
+
+ArithmeticError::ArithmeticError(ErrorKind kind, std::string operation, std::string at)
+    : std::runtime_error(describe(kind, operation))
+    , kind_(kind)
+    , operation_(std::move(operation))
+    , at_(std::move(at))
+{
+}
+
+void ArithmeticError::setAt(std::string at)
+{
+    at_ = std::move(at);
+}
+
+} // namespace dravelin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/numeric/CY.h"
+#include "core/numeric/Double.h"
+#include "core/response/HeaveHull.h"
+
+namespace dravelin {
+
+// The heave amplitude in metres at frequency omega for the exciting force F
+// (as heaveExcitingForce gives it):
+//   Fk = [[F / 1000]]
+//   z  = Fk / (((1.025 x 9.81) x Beam) x LBP)         the static heave of that force
+//   H  = [[ |z / (1 - omega / naturalFrequency)| ]]   with the dynamic factor
+// Fk is rounded before the division, so H depends on F only to 0.1 kN. The
+// magnitude is taken last, so frequencies above the natural frequency give
+// positive amplitudes too. Throws DivisionByZero for a natural frequency of 0
+// or where omega equals it exactly, Overflow when a CY leaves its range.
+CY heaveAmplitude(const HeaveHullDoubles& hull, CY F, Double omega, Double naturalFrequency);
+inline CY heaveAmplitude(const HeaveHull& hull, CY F, Double omega, CY naturalFrequency)
+{
+    return heaveAmplitude(HeaveHullDoubles(hull), F, omega, Double(naturalFrequency));
+}
+
+// The factors of the amplitude that depend on the hull alone, formed once
+// for a sweep with the grouping of the formula above.
+struct HeaveAmplitudeFactors {
+    HeaveAmplitudeFactors(const HeaveHullDoubles& hull, Double naturalFrequency);
+
+    Double stiffness;        // ((1.025 x 9.81) x Beam) x LBP
+    Double naturalFrequency; // as it takes part in the dynamic factor
+};
+
+// H at frequency omega: the same doubles, operations, order and checks as
+// heaveAmplitude(hull, F, omega, naturalFrequency).
+CY heaveAmplitude(const HeaveAmplitudeFactors& hull, CY F, Double omega);
+
+} // namespace dravelin

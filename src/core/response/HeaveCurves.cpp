@@ -1,0 +1,81 @@
+#include "core/response/HeaveCurves.h"
+
+#include "core/response/ExcitingForce.h"
+#include "core/response/FrequencySweep.h"
+#include "core/response/HeaveAmplitude.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace dravelin {
+
+namespace {
+
+// Runs point(index, sweep point) at the 300 points of the sweep. An
+// ArithmeticError is labelled "<what> at point <i>", as sweepFrequencies()
+// labels it, and stops the sweep. `setUp` forms the hull's factors inside the
+// same labelled region, at point 1, where a sweep forming them at every
+// point would first meet an error in them.
+template <class SetUp, class Point> void sweepPointsOf(std::string_view what, SetUp&& setUp, Point&& point)
+{
+    const SweepPoints& points = sweepPoints();
+    std::size_t index = 0;
+    try {
+        auto factors = setUp();
+        for (; index < points.size(); ++index)
+            point(index, factors, points[index]);
+    } catch (ArithmeticError& error) {
+        if (error.at().empty())
+            error.setAt(std::string(what) + " at point " + std::to_string(index + 1));
+        throw;
+    }
+}
+
+} // namespace
+
+void computeExcitingForceValues(const HeaveHull& hull, Curve& curve)
+{
+    sweepPointsOf(
+        "the heave exciting force", [&] { return ExcitingForceFactors(HeaveHullDoubles(hull)); },
+        [&](std::size_t index, const ExcitingForceFactors& factors, const SweepPoint& point) {
+            curve.values[index] = heaveExcitingForce(factors, point);
+        });
+}
+
+void computeHeaveAmplitudeValues(const HeaveHull& hull, CY naturalFrequency, const Curve& force, Curve& curve)
+{
+    // Widened to a double once for the whole sweep; the same bits at every point.
+    sweepPointsOf(
+        "the heave amplitude", [&] { return HeaveAmplitudeFactors(HeaveHullDoubles(hull), Double(naturalFrequency)); },
+        [&](std::size_t index, const HeaveAmplitudeFactors& factors, const SweepPoint& point) {
+            curve.values[index] = heaveAmplitude(factors, force.values[index], point.omega);
+        });
+}
+
+void computeExcitingForceCurve(const HeaveHull& hull, const NumberText& numbers, Curve& curve)
+{
+    sweepPointsOf(
+        "the heave exciting force", [&] { return ExcitingForceFactors(HeaveHullDoubles(hull)); },
+        [&](std::size_t index, const ExcitingForceFactors& factors, const SweepPoint& point) {
+            curve.values[index] = heaveExcitingForce(factors, point);
+            numbers.text(curve.values[index], curve.texts[index]);
+        });
+}
+
+void computeHeaveAmplitudeCurve(const HeaveHull& hull, CY naturalFrequency, const NumberText& numbers, Curve& curve)
+{
+    sweepPointsOf(
+        "the heave amplitude",
+        [&] {
+            const HeaveHullDoubles section(hull);
+            return std::pair(ExcitingForceFactors(section), HeaveAmplitudeFactors(section, Double(naturalFrequency)));
+        },
+        [&](std::size_t index, const auto& factors, const SweepPoint& point) {
+            const CY F = heaveExcitingForce(factors.first, point);
+            curve.values[index] = heaveAmplitude(factors.second, F, point.omega);
+            numbers.text(curve.values[index], curve.texts[index]);
+        });
+}
+
+} // namespace dravelin

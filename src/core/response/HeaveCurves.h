@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/numeric/Curve.h"
+#include "core/numeric/NumberText.h"
+#include "core/response/HeaveHull.h"
+
+namespace dravelin {
+
+// The two heave curves of a results window, each over the 300 points of the
+// frequency sweep (see FrequencySweep.h), each point a CY and its plain text
+// as the chart receives it.
+//
+// All fill `curve` in place and throw ArithmeticError, labelled
+// "the heave exciting force at point <i>" or "the heave amplitude at point <i>";
+// the points before the failing one are then filled, the rest untouched.
+
+// The heave exciting force F at every point (the Form3 curve).
+void computeExcitingForceCurve(const HeaveHull& hull, const NumberText& numbers, Curve& curve);
+
+// The heave amplitude H in metres at every point (the Form5 curve). It runs
+// its own sweep from the start and recomputes F exactly as the force curve
+// does, so F at point i is the force charted at point i.
+void computeHeaveAmplitudeCurve(const HeaveHull& hull, CY naturalFrequency, const NumberText& numbers, Curve& curve);
+
+// The same two curves, values only (their texts left as they are; see
+// fillCurveTexts). The amplitude takes F from the complete force curve of the
+// same hull instead of forming it again: the force curve computes the very
+// values the amplitude would, and it completed, so none of them can fail.
+void computeExcitingForceValues(const HeaveHull& hull, Curve& curve);
+void computeHeaveAmplitudeValues(const HeaveHull& hull, CY naturalFrequency, const Curve& force, Curve& curve);
+
+} // namespace dravelin

@@ -1,0 +1,96 @@
+#include "core/sea/WaveSpectrum.h"
+
+#include "core/numeric/CY.h"
+#include "core/numeric/Double.h"
+#include "core/numeric/Physics.h"
+
+#include <array>
+#include <string>
+
+namespace dravelin {
+
+namespace {
+
+// The factors of the spectrum that depend on the frequency alone, at each of
+// the 300 points: the frequency w as a double, w^2, and the amplitude factor
+// (0.0081 g^2) w^-5. They are formed with the same operations and grouping as
+// the spectrum formula forms them, so they are the very doubles a point would
+// compute, and every press and every study row shares one table. All are
+// finite for these frequencies, so no check is lost by forming them once.
+struct SpectrumFrequency {
+    Double w;
+    Double wSquared;
+    Double amplitude;
+};
+
+using SpectrumFrequencies = std::array<SpectrumFrequency, Curve::Points>;
+
+SpectrumFrequencies makeSpectrumFrequencies()
+{
+    SpectrumFrequencies table{};
+    // The frequency is a CY stepped by exactly 0.005, so point k lies at
+    // 0.005 k with no accumulated rounding.
+    const CY step = toCY(Double(0.005));
+    CY omega;
+    for (SpectrumFrequency& point : table) {
+        omega += step;
+        const Double w(omega);
+        point.w = w;
+        point.wSquared = pow(w, 2);
+        point.amplitude = (Double(kPhillipsConstant) * pow(Double(kGravity), 2)) * pow(w, -5);
+    }
+    return table;
+}
+
+const SpectrumFrequencies& spectrumFrequencies()
+{
+    static const SpectrumFrequencies table = makeSpectrumFrequencies();
+    return table;
+}
+
+// One point of the Pierson-Moskowitz spectrum, S = 0.0081 g^2 w^-5 e, with
+// e = exp(-0.032 (g / (Hs w^2))^2). The operations run in this order and with
+// this grouping because every intermediate is a double: a regrouped product
+// rounds differently in its last bits, and the four-decimal rounding of S can
+// then land on the other side. The height-dependent operations stay checked.
+CY spectrumPoint(Double hs, const SpectrumFrequency& f)
+{
+    const Double p = hs * f.wSquared;
+    const Double q = Double(kGravity) / p; // a height that rounds to 0 m divides by zero here
+    const Double a = -Double(kSpectrumDecay) * pow(q, 2);
+    const Double e = exp(a); // underflows to 0 at low frequencies, which is no error
+    return toCY(f.amplitude * e);
+}
+
+} // namespace
+
+SpectrumOutcome computeWaveSpectrum(std::string_view waveHeightText, const NumberText& numbers, CurveTexts texts)
+{
+    SpectrumOutcome outcome;
+    Curve& curve = outcome.curve.emplace();
+    int k = 1;
+    try {
+        // The height is read as a whole number of metres: 10.4 m and 10 m
+        // give the same sea. Nothing can change the text while the loop runs,
+        // so one reading serves all 300 points; a text that cannot be read
+        // fails at the first point, as a reading per point would.
+        const std::int32_t waveHeight = numbers.toLong(waveHeightText);
+        const Double hs(waveHeight);
+        const SpectrumFrequencies& frequencies = spectrumFrequencies();
+        for (; k <= Curve::Points; ++k) {
+            const auto index = static_cast<std::size_t>(k - 1);
+            curve.values[index] = spectrumPoint(hs, frequencies[index]);
+        }
+        if (texts == CurveTexts::Written)
+            fillCurveTexts(curve, numbers);
+        outcome.waveHeight = waveHeight;
+    } catch (ArithmeticError& error) {
+        if (error.at().empty())
+            error.setAt("the spectrum at point " + std::to_string(k));
+        outcome.curve.reset();
+        outcome.error = std::move(error);
+    }
+    return outcome;
+}
+
+} // namespace dravelin

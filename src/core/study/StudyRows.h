@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/hull/DesignVariant.h"
+#include "core/numeric/NumberText.h"
+#include "core/study/StudyGrid.h"
+#include "core/study/StudyRow.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravelin {
+
+class SpectrumCache;
+
+// The rows of a design study: each design of the grid computed as one press
+// of the variant's button, and its CSV text. The one source of rows for
+// everything that shows a study, so a window, a whole CSV and its shards
+// agree to the byte.
+//
+// Each design is one press: the spectrum first, then the load. The spectrum
+// depends on the wave height alone, so it is computed once for each wave
+// height of the study, and a design whose spectrum fails carries that error,
+// as a press would stop there before the hull is computed.
+//
+// A row's curves hold their values only, no texts (CurveTexts::Skipped): a
+// study reads its fields, and fillCurveTexts() writes the texts for a reader
+// that wants them.
+//
+// CSV columns: capacity, payload, hs (the texts handed to the calculation),
+// the shown text of every field in load order (the cubic number under the
+// variant's own name, CN40, CN50 or CN60), then error_kind and error_at. A
+// complete design leaves the two error columns empty; a design that stopped
+// shows only its inputs and its error, so no half-computed design is read as
+// a result.
+//
+// A study made with a damping ratio also runs the design check of every
+// complete design (check::checkDesign, at that damping) and writes its
+// figures in the check columns (checkColumns()), between the field columns
+// and error_kind. They are plain decimal texts under the decimal separator,
+// without group separators so that a spreadsheet reads them as numbers, with
+// two decimals as the check window shows them; check_loaded_exceeds_max_draft
+// is "yes" or "no". A check that stops leaves the numbers empty and names its
+// error in check_error_kind and check_error_at; a design that stopped leaves
+// every check column empty. Without a damping ratio there are no check
+// columns, and the header and rows are those of a study without the check.
+class StudyRows {
+  public:
+    // `checkDampingRatio`: the check's damping ratio, 0 < zeta < 1, for a
+    // study with the check columns; nothing for a study without them.
+    StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText numbers,
+              std::optional<double> checkDampingRatio = std::nullopt);
+    ~StudyRows();
+
+    const StudyGrid& grid() const noexcept { return grid_; }
+    std::uint64_t designs() const noexcept { return grid_.designs(); }
+    // The field names of the columns after the inputs, in load order.
+    const std::vector<std::string_view>& fieldColumns() const noexcept { return fieldColumns_; }
+    // Whether the study runs the design check, and its damping ratio.
+    bool hasCheck() const noexcept { return checkDampingRatio_.has_value(); }
+    const std::optional<double>& checkDampingRatio() const noexcept { return checkDampingRatio_; }
+    // The names of the check columns, check_ballast_draft ... check_error_at;
+    // empty for a study without the check.
+    std::vector<std::string_view> checkColumns() const;
+    // "," or, where "," is the decimal separator, ";".
+    char delimiter() const noexcept { return delimiter_; }
+
+    // Design `design` < designs(). Thread-safe.
+    StudyRow row(std::uint64_t design) const;
+
+    // The CSV header row, line feed included.
+    std::string header() const;
+    // The CSV rows of designs [first, last), appended to `out`. Thread-safe.
+    void appendRows(std::uint64_t first, std::uint64_t last, std::string& out) const;
+    // The CSV row of `row`, a row of this study from row(), appended to
+    // `out`: what appendRows writes for its design, for a caller that keeps
+    // the row as well as its text. Thread-safe.
+    void appendRow(const StudyRow& row, std::string& out) const;
+
+  private:
+    // The check columns of `row`, each followed by the delimiter.
+    void appendCheckColumns(const StudyRow& row, std::string& out) const;
+
+    const DesignVariant& variant_;
+    StudyGrid grid_;
+    NumberText numbers_;
+    std::optional<double> checkDampingRatio_;
+    // The check's numbers are written without group separators.
+    Separators checkSeparators_;
+    char delimiter_;
+    std::vector<std::string_view> fieldColumns_;
+    std::unique_ptr<SpectrumCache> spectra_;
+};
+
+} // namespace dravelin

@@ -1,0 +1,46 @@
+#include "core/check/CheckNumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace dravelin::check {
+namespace {
+
+struct NumberCase {
+    double value;
+    int decimals;
+    const char* decimal;
+    const char* group;
+    const char* text;
+};
+
+TEST(CheckNumberText, WritesDecimalsAndGroupsUnderTheGivenSeparators)
+{
+    const NumberCase cases[] = {
+        {20361.554, 2, ".", ",", "20,361.55"},
+        {20361.554, 2, ",", ".", "20.361,55"},
+        {-1234567.0, 0, ".", ",", "-1,234,567"},
+        {0.6484, 3, ".", ",", "0.648"},
+        {999.996, 2, ".", ",", "1,000.00"}, // the carry reaches a new group
+        {-0.001, 2, ".", ",", "0.00"},      // no "-0.00"
+        {-0.0, 2, ".", ",", "0.00"},
+        {123.0, 2, ",", "\u202f", "123,00"},
+        {1234.5, 1, ",", "\u202f", "1\u202f234,5"},
+        {std::numeric_limits<double>::infinity(), 2, ".", ",", "-"},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(checkNumberText(c.value, c.decimals, Separators{c.decimal, c.group}), c.text);
+    }
+}
+
+TEST(CheckNumberText, WritesTheLargestDoubleWhole)
+{
+    const std::string text = checkNumberText(std::numeric_limits<double>::max(), 2, Separators{});
+    EXPECT_EQ(text.substr(0, 7), "179,769");
+    EXPECT_EQ(text.substr(text.size() - 3), ".00");
+}
+
+} // namespace
+} // namespace dravelin::check

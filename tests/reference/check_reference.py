@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""An independent reference calculation of the Dravelin design check.
+
+The check is worked out here again from its formulas, in plain Python floats
+(IEEE binary64) and the math module, without the C++ core. Its inputs are the
+shown texts of a design, which come from the reference calculation of the
+design model (reference.py), and the typed texts, each read as the float
+nearest its exact decimal value.
+
+Constants: rho = 1.025 t/m3, g = 9.81 m/s2, the true pi, a barrel of
+0.158987294928 m3, oil of 0.87 t/m3. Moments are integrated by the trapezoid
+rule on w_i = 0.001 i, i = 1 ... 5000, interval by interval.
+
+Regenerate the committed table of expected values:
+
+    python3 tests/reference/check_reference.py --write tests/reference/expected_checks.inc
+
+or print one check:
+
+    python3 tests/reference/check_reference.py --show 40 500 900 10 [--damping 0.05]
+"""
+
+import argparse
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import reference  # noqa: E402
+
+RHO = 1.025
+G = 9.81
+BARREL = 0.158987294928
+OIL = 0.87
+STEP = 0.001
+POINTS = 5000
+
+CONDITION_KEYS = [
+    "displacement", "draft", "freeboard", "exceeds_max_draft", "added_mass", "stiffness", "natural_frequency",
+    "natural_period", "rao_at_natural_frequency", "significant_heave", "zero_crossing_period", "max_heave_3h",
+    "period_ratio",
+]
+SEA_KEYS = ["hs_from_spectrum", "peak_frequency", "peak_period"]
+
+
+class CheckFault(Exception):
+    def __init__(self, kind, at):
+        super().__init__(f"{kind} at {at}")
+        self.kind = kind
+        self.at = at
+
+
+def check_inputs(variant, capacity, payload, hs, numbers):
+    """The check's inputs of a design, or None when the design did not complete."""
+    load = reference.run_load(variant, capacity, payload, hs, numbers)
+    if load.error is not None:
+        return None
+    shown = dict(load.fields)
+    value = lambda name: numbers.to_double(shown[name])  # noqa: E731
+    return {
+        "L": value("LBP"), "B": value("Beam"), "D": value("MD1"), "Tmax": value("MDD1"),
+        "WS": value("WS"), "BC2": value("BC2"),
+        "OSC": numbers.to_double(capacity), "Pay": numbers.to_double(payload), "Hs": numbers.to_double(hs),
+    }
+
+
+def spectrum(hs, w):
+    return 0.0081 * G**2 / w**5 * math.exp(-3.11 / (hs**2 * w**4))
+
+
+def trapezoid(values):
+    return sum((values[i] + values[i + 1]) / 2 * STEP for i in range(len(values) - 1))
+
+
+def condition(name, mass, x, zeta, tp, grid, sea):
+    if mass < 0:
+        raise CheckFault("invalid argument", f"the displacement of the {name} condition")
+    L, B = x["L"], x["B"]
+    T = mass / (RHO * L * B)
+    A = RHO * (math.pi / 8) * B**2 * L
+    C = RHO * G * L * B
+    wn = math.sqrt(C / (mass + A))
+    Tn = 2 * math.pi / wn
+    b = 2 * zeta * math.sqrt(C * (mass + A))
+
+    def force(w):
+        k = w**2 / G
+        return RHO * G * B * math.exp(-k * T) * (2 / k) * math.sin(k * L / 2)
+
+    def rao(w):
+        return abs(force(w)) / math.sqrt((C - (mass + A) * w**2) ** 2 + (b * w) ** 2)
+
+    sz = [rao(w) ** 2 * s for w, s in zip(grid, sea)]
+    m0 = trapezoid(sz)
+    m2 = trapezoid([w**2 * f for w, f in zip(grid, sz)])
+    tz = 2 * math.pi * math.sqrt(m0 / m2)
+    return {
+        "displacement": mass, "draft": T, "freeboard": x["D"] - T, "exceeds_max_draft": T > x["Tmax"],
+        "added_mass": A, "stiffness": C, "natural_frequency": wn, "natural_period": Tn,
+        "rao_at_natural_frequency": rao(wn), "significant_heave": 2 * math.sqrt(m0), "zero_crossing_period": tz,
+        "max_heave_3h": math.sqrt(2 * m0 * math.log(10800 / tz)), "period_ratio": Tn / tp,
+    }
+
+
+def design_check(x, zeta=0.05):
+    if not 0 < zeta < 1:
+        raise CheckFault("invalid argument", "the damping ratio")
+    hs = x["Hs"]
+    if hs == 0:
+        raise CheckFault("division by zero", "the peak frequency of the sea")
+    wp = (4 * 3.11 / (5 * hs**2)) ** 0.25
+    tp = 2 * math.pi / wp
+    grid = [STEP * i for i in range(1, POINTS + 1)]
+    sea = [spectrum(hs, w) for w in grid]
+    ballast = condition("ballast", x["WS"] + x["Pay"] + RHO * x["BC2"], x, zeta, tp, grid, sea)
+    loaded = condition("loaded", x["WS"] + x["Pay"] + x["OSC"] * 1000 * BARREL * OIL, x, zeta, tp, grid, sea)
+    return {
+        "sea": {"hs_from_spectrum": 4 * math.sqrt(trapezoid(sea)), "peak_frequency": wp, "peak_period": tp},
+        "ballast": ballast,
+        "loaded": loaded,
+    }
+
+
+# (variant, capacity, payload, hs, decimal, group, damping): checks in the table
+CHECKS = [
+    (40, "500", "900", "10", ".", ",", 0.05),
+    (50, "500", "900", "10", ".", ",", 0.05),
+    (60, "500", "900", "10", ".", ",", 0.05),
+    (40, "873.45665", "12345.678", "4.5", ".", ",", 0.05),
+    (50, "1200", "25000", "7", ".", ",", 0.1),
+    (60, "2000", "5000", "14", ".", ",", 0.02),
+    (40, "50", "100", "3", ".", ",", 0.05),
+    (60, "10", "0", "1", ".", ",", 0.5),
+    (50, "3000", "-20000", "20", ".", ",", 0.05),
+    (40, "500", "200000", "10", ".", ",", 0.05),  # both conditions deeper than the moulded depth
+    (40, "500", "60000", "3.76", ".", ",", 0.05),  # resonance, loaded beyond Tmax
+    (50, "1.000,5", "12.345,678", "10,4", ",", ".", 0.05),  # comma decimals, dot groups
+    (60, "750", "-3e4", "-6", ".", ",", 0.05),  # a negative wave height is squared
+    (40, "500", "-100000", "10", ".", ",", 0.05),  # a negative ballast mass: the check's own error
+]
+
+
+def c_double(x):
+    return repr(float(x))
+
+
+def generate():
+    out = [
+        "// Generated by tests/reference/check_reference.py; do not edit by hand.",
+        "// Regenerate: python3 tests/reference/check_reference.py --write tests/reference/expected_checks.inc",
+        "// values: " + ", ".join(SEA_KEYS) + ", then for the ballast and the loaded condition "
+        + ", ".join(CONDITION_KEYS) + " (exceeds_max_draft as 0 or 1).",
+        "",
+        "// clang-format off",
+        "const std::vector<ExpectedCheck> kExpectedChecks = {",
+    ]
+    for variant, capacity, payload, hs, dec, grp, zeta in CHECKS:
+        numbers = reference.Numbers(dec, grp)
+        x = check_inputs(variant, capacity, payload, hs, numbers)
+        assert x is not None, (variant, capacity, payload, hs)
+        head = (f"{{{variant}, {reference.c_string(capacity)}, {reference.c_string(payload)}, "
+                f"{reference.c_string(hs)}, {reference.c_string(dec)}, {reference.c_string(grp)}, {c_double(zeta)},")
+        try:
+            r = design_check(x, zeta)
+        except CheckFault as fault:
+            out.append(f"{head}\n    {{}}, {reference.c_string(fault.kind)}, {reference.c_string(fault.at)}}},")
+            continue
+        values = [r["sea"][k] for k in SEA_KEYS]
+        for cond in ("ballast", "loaded"):
+            values += [float(r[cond][k]) for k in CONDITION_KEYS]
+        text = ", ".join(c_double(v) for v in values)
+        out.append(f"{head}\n    {{{text}}},\n    nullptr, nullptr}},")
+    out.append("};")
+    out.append("// clang-format on")
+    return "\n".join(out) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--write", metavar="FILE", help="write the table of expected values to FILE")
+    parser.add_argument("--show", nargs=4, metavar=("VARIANT", "CAPACITY", "PAYLOAD", "HS"))
+    parser.add_argument("--damping", type=float, default=0.05)
+    parser.add_argument("--decimal", default=".")
+    parser.add_argument("--group", default=",")
+    args = parser.parse_args()
+    if args.write:
+        with open(args.write, "w", encoding="utf-8") as f:
+            f.write(generate())
+    elif args.show:
+        v, c, p, h = args.show
+        x = check_inputs(int(v), c, p, h, reference.Numbers(args.decimal, args.group))
+        if x is None:
+            print("the design did not complete")
+            return
+        try:
+            r = design_check(x, args.damping)
+        except CheckFault as fault:
+            print(f"error: {fault.kind} at {fault.at}")
+            return
+        for part in ("sea", "ballast", "loaded"):
+            for key, value in r[part].items():
+                print(f"{part:8} {key:26} {value!r}")
+    else:
+        sys.stdout.write(generate())
+
+
+if __name__ == "__main__":
+    main()
