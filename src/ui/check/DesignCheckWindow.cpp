@@ -1,0 +1,342 @@
+#include "ui/check/DesignCheckWindow.h"
+
+#include "core/check/CheckCurves.h"
+#include "core/check/CheckNumberText.h"
+#include "core/check/CheckQuantities.h"
+#include "ui/charts/ChartContextMenu.h"
+#include "ui/common/CopiedTable.h"
+#include "ui/common/WindowLook.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <array>
+
+namespace dravelin {
+
+namespace {
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLineSeries* addCurve(QChart* chart, const QString& name, const std::vector<double>& x, const std::vector<double>& y,
+                      QValueAxis* axisX, QValueAxis* axisY, Qt::PenStyle style = Qt::SolidLine)
+{
+    auto* series = new QLineSeries;
+    series->setName(name);
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(x.size()));
+    for (std::size_t i = 0; i < x.size(); ++i)
+        points.append(QPointF(x[i], y[i]));
+    series->replace(points);
+    chart->addSeries(series);
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
+    QPen pen = series->pen();
+    pen.setStyle(style);
+    pen.setWidthF(style == Qt::SolidLine ? 2.0 : 1.5);
+    series->setPen(pen);
+    return series;
+}
+
+} // namespace
+
+DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::DesignCheckInputs& inputs,
+                                     NumberText numbers, QWidget* parent)
+    : QWidget(parent)
+    , inputs_(inputs)
+    , numbers_(std::move(numbers))
+{
+    setObjectName(QStringLiteral("DesignCheck"));
+    setWindowTitle(QStringLiteral("Design check - %1").arg(resultsTitle));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(dialogFont());
+
+    auto* layout = new QVBoxLayout(this);
+
+    auto* dampingRow = new QHBoxLayout;
+    auto* dampingLabel = new QLabel(QStringLiteral("Damping ratio \u03b6 (fraction of critical):"), this);
+    dampingBox_ = new QDoubleSpinBox(this);
+    dampingBox_->setObjectName(QStringLiteral("dampingRatio"));
+    dampingBox_->setLocale(QLocale::system());
+    dampingBox_->setDecimals(3);
+    dampingBox_->setRange(0.001, 0.999);
+    dampingBox_->setSingleStep(0.01);
+    dampingBox_->setValue(inputs.dampingRatio);
+    dampingBox_->setAccessibleName(QStringLiteral("Damping ratio"));
+    dampingLabel->setBuddy(dampingBox_);
+    dampingRow->addWidget(dampingLabel);
+    dampingRow->addWidget(dampingBox_);
+    dampingRow->addStretch(1);
+    layout->addLayout(dampingRow);
+
+    sea_ = new QLabel(this);
+    sea_->setObjectName(QStringLiteral("checkSea"));
+    sea_->setTextFormat(Qt::PlainText);
+    sea_->setWordWrap(true);
+    layout->addWidget(sea_);
+
+    table_ = new QTableWidget(static_cast<int>(check::checkQuantities().size()), 4, this);
+    table_->setObjectName(QStringLiteral("checkTable"));
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("Quantity"), QStringLiteral("Ballast"), QStringLiteral("Loaded"), QStringLiteral("Unit")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column)
+        table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const check::CheckQuantity& check = check::checkQuantities()[static_cast<std::size_t>(row)];
+        table_->setItem(row, 0, new QTableWidgetItem(QString::fromLatin1(check.quantity)));
+        table_->setItem(row, 3, new QTableWidgetItem(QString::fromLatin1(check.unit)));
+        for (int column : {1, 2}) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(row, column, item);
+        }
+    }
+    // Compact rows, all in view without scrolling.
+    const int rowHeight = table_->fontMetrics().height() + 6;
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowHeight + 4);
+    layout->addWidget(table_);
+
+    notes_ = new QLabel(this);
+    notes_->setObjectName(QStringLiteral("checkNotes"));
+    notes_->setTextFormat(Qt::RichText);
+    notes_->setWordWrap(true);
+    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(notes_);
+
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Heave in the sea: spectra and response"));
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chartView_ = new QChartView(chart, this);
+    chartView_->setObjectName(QStringLiteral("checkChart"));
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumSize(720, 360);
+    ChartContextMenu::attachTo(chartView_, [this] { return checkTable(); });
+    layout->addWidget(chartView_, 1);
+    buildChart();
+
+    // Ctrl+C copies the whole check from the table, which selects nothing of
+    // its own, and from anywhere else in the window but a box with a
+    // selection of its own.
+    auto* copy = new QAction(QStringLiteral("Copy check"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &DesignCheckWindow::copyTable);
+    addAction(copy);
+    table_->installEventFilter(this);
+
+    connect(dampingBox_, &QDoubleSpinBox::valueChanged, this, [this](double) { recompute(); });
+    recompute();
+    resize(sizeHint().expandedTo(QSize(780, 820)));
+}
+
+bool DesignCheckWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress)
+            copyTable();
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DesignCheckWindow::setDampingRatio(double zeta)
+{
+    dampingBox_->setValue(zeta); // recomputes through valueChanged when it changes
+    if (dampingBox_->value() != inputs_.dampingRatio)
+        recompute();
+}
+
+double DesignCheckWindow::dampingRatio() const
+{
+    return inputs_.dampingRatio;
+}
+
+QChart* DesignCheckWindow::chart() const
+{
+    return chartView_->chart();
+}
+
+void DesignCheckWindow::recompute()
+{
+    inputs_.dampingRatio = dampingBox_->value();
+    outcome_ = check::runDesignCheck(inputs_, numbers_.separators());
+    if (outcome_.result)
+        showResult(*outcome_.result);
+    else
+        showError(*outcome_.error);
+}
+
+void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
+{
+    const Separators& separators = numbers_.separators();
+    const auto text = [&](double value, int decimals) {
+        return qText(check::checkNumberText(value, decimals, separators));
+    };
+    sea_->setText(QStringLiteral("Sea (Hs %1 m as typed): Hs from the check's spectrum %2 m, peak frequency %3 rad/s, "
+                                 "peak period %4 s")
+                      .arg(text(inputs_.waveHeight, 2), text(result.sea.hsFromSpectrum, 2),
+                           text(result.sea.peakFrequency, 3), text(result.sea.peakPeriod, 2)));
+    table_->setEnabled(true);
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const check::CheckQuantity& check = check::checkQuantities()[static_cast<std::size_t>(row)];
+        table_->item(row, 1)->setText(text(check.value(result.ballast), check.decimals));
+        table_->item(row, 2)->setText(text(check.value(result.loaded), check.decimals));
+    }
+
+    QString notes;
+    for (std::size_t i = 0; i < result.notes.size(); ++i) {
+        const bool warning = check::isWarningNote(i, result.notes.size());
+        const QString sentence = qText(result.notes[i]).toHtmlEscaped();
+        notes += warning ? QStringLiteral("<p style=\"color:#a00000\">\u26a0 Warning: %1</p>").arg(sentence)
+                         : QStringLiteral("<p>%1</p>").arg(sentence);
+    }
+    notes_->setText(notes);
+    drawCurves(result);
+}
+
+void DesignCheckWindow::showError(const ArithmeticError& error)
+{
+    QString message = qText(errorKindTitle(error.kind()));
+    if (!error.at().empty())
+        message += QStringLiteral(" while computing %1").arg(qText(error.at()));
+    sea_->setText(QStringLiteral("The check stopped: %1. The design and its windows are as computed.").arg(message));
+    table_->setEnabled(false);
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        table_->item(row, 1)->setText(QString());
+        table_->item(row, 2)->setText(QString());
+    }
+    notes_->setText(QString());
+    // No curves to show: the chart stays empty until a check completes.
+    for (QAbstractSeries* series : chartView_->chart()->series())
+        series->setVisible(false);
+    for (QAbstractAxis* axis : chartView_->chart()->axes())
+        axis->setVisible(false);
+}
+
+void DesignCheckWindow::buildChart()
+{
+    QChart* chart = chartView_->chart();
+    axisX_ = new QValueAxis;
+    axisX_->setTitleText(QStringLiteral("Wave frequency \u03c9 (rad/s)"));
+    axisX_->setRange(0.0, 2.0);
+    axisX_->setTickCount(11);
+    axisX_->setLabelFormat(QStringLiteral("%.1f"));
+    axisSpectrum_ = new QValueAxis;
+    axisSpectrum_->setTitleText(QStringLiteral("Spectral density (m\u00b2 s)"));
+    axisRao_ = new QValueAxis;
+    axisRao_->setTitleText(QStringLiteral("RAO (m/m)"));
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisSpectrum_, Qt::AlignLeft);
+    chart->addAxis(axisRao_, Qt::AlignRight);
+
+    // Made once: a new damping ratio only replaces the points, so the chart
+    // keeps its layout and repaints within a frame.
+    const std::vector<double> none;
+    waveSpectrum_ = addCurve(chart, QStringLiteral("Wave spectrum"), none, none, axisX_, axisSpectrum_);
+    ballastResponse_ = addCurve(chart, QStringLiteral("Response, ballast"), none, none, axisX_, axisSpectrum_);
+    loadedResponse_ = addCurve(chart, QStringLiteral("Response, loaded"), none, none, axisX_, axisSpectrum_);
+    ballastRao_ = addCurve(chart, QStringLiteral("RAO, ballast"), none, none, axisX_, axisRao_, Qt::DashLine);
+    loadedRao_ = addCurve(chart, QStringLiteral("RAO, loaded"), none, none, axisX_, axisRao_, Qt::DashLine);
+    peakMark_ = addCurve(chart, QStringLiteral("\u03c9p"), none, none, axisX_, axisSpectrum_, Qt::DotLine);
+    ballastMark_ = addCurve(chart, QStringLiteral("\u03c9n, ballast"), none, none, axisX_, axisSpectrum_, Qt::DotLine);
+    loadedMark_ = addCurve(chart, QStringLiteral("\u03c9n, loaded"), none, none, axisX_, axisSpectrum_, Qt::DotLine);
+}
+
+void DesignCheckWindow::drawCurves(const check::DesignCheckResult& result)
+{
+    const check::CheckCurves curves = check::checkCurves(inputs_, result);
+    const auto points = [&](const std::vector<double>& y) {
+        QList<QPointF> list;
+        list.reserve(static_cast<qsizetype>(y.size()));
+        for (std::size_t i = 0; i < y.size(); ++i)
+            list.append(QPointF(curves.frequency[i], y[i]));
+        return list;
+    };
+    waveSpectrum_->replace(points(curves.waveSpectrum));
+    ballastResponse_->replace(points(curves.ballastResponse));
+    loadedResponse_->replace(points(curves.loadedResponse));
+    ballastRao_->replace(points(curves.ballastRao));
+    loadedRao_->replace(points(curves.loadedRao));
+
+    const auto top = [](const std::vector<double>& values) {
+        return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+    };
+    const double spectrumTop =
+        std::max({top(curves.waveSpectrum), top(curves.ballastResponse), top(curves.loadedResponse), 1e-6});
+    axisSpectrum_->setRange(0.0, spectrumTop * 1.05);
+    axisSpectrum_->applyNiceNumbers();
+    axisRao_->setRange(0.0, std::max({top(curves.ballastRao), top(curves.loadedRao), 1e-6}) * 1.05);
+    axisRao_->applyNiceNumbers();
+
+    // The frequencies that decide resonance, as vertical marks over the
+    // spectra: where the sea peaks, and where each condition heaves most.
+    const double markTop = axisSpectrum_->max();
+    const auto mark = [markTop](QLineSeries* series, double frequency) {
+        if (frequency > 0.0 && frequency < 2.0)
+            series->replace({QPointF(frequency, 0.0), QPointF(frequency, markTop)});
+        else
+            series->clear();
+    };
+    mark(peakMark_, result.sea.peakFrequency);
+    mark(ballastMark_, result.ballast.heave.naturalFrequency);
+    mark(loadedMark_, result.loaded.heave.naturalFrequency);
+    for (QAbstractSeries* series : chartView_->chart()->series())
+        series->setVisible(true);
+    for (QAbstractAxis* axis : chartView_->chart()->axes())
+        axis->setVisible(true);
+}
+
+QString DesignCheckWindow::checkTable() const
+{
+    CopiedTable table;
+    if (!outcome_.result) {
+        table.addRow(sea_->text().toStdString(), {});
+        return QString::fromStdString(table.text());
+    }
+    table.addRow("Quantity", {"Ballast", "Loaded", "Unit"});
+    for (int row = 0; row < table_->rowCount(); ++row)
+        table.addRow(table_->item(row, 0)->text().toStdString(),
+                     {table_->item(row, 1)->text().toStdString(), table_->item(row, 2)->text().toStdString(),
+                      table_->item(row, 3)->text().toStdString()});
+    const Separators& separators = numbers_.separators();
+    const check::SeaCheck& sea = outcome_.result->sea;
+    table.addRow("Hs from the check's spectrum",
+                 {check::checkNumberText(sea.hsFromSpectrum, 2, separators), "", "", "m"});
+    table.addRow("Peak frequency", {check::checkNumberText(sea.peakFrequency, 3, separators), "", "", "rad/s"});
+    table.addRow("Peak period", {check::checkNumberText(sea.peakPeriod, 2, separators), "", "", "s"});
+    for (const std::string& note : outcome_.result->notes)
+        table.addRow("Note", {note});
+    return QString::fromStdString(table.text());
+}
+
+void DesignCheckWindow::copyTable() const
+{
+    QGuiApplication::clipboard()->setText(checkTable());
+}
+
+} // namespace dravelin

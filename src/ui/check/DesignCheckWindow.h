@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/check/DesignCheck.h"
+#include "core/numeric/NumberText.h"
+
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QDoubleSpinBox;
+class QLabel;
+class QLineSeries;
+class QTableWidget;
+class QValueAxis;
+
+namespace dravelin {
+
+// The "Design check" window of one results window: the design as shown,
+// worked through again with consistent hydrostatics and a linear heave
+// response in the typed sea (core/check), beside the figures.
+//
+// It shows the check's table (quantity, ballast, loaded, unit) in the
+// regional number format, the sea as the check sees it, the notes with the
+// warnings marked, a damping ratio that recomputes the check at once, and a
+// chart over 0-2 rad/s of the wave spectrum, both heave response spectra and
+// both RAOs (on a second axis), with the peak frequency and both natural
+// frequencies marked. Ctrl+C copies the table as the results windows copy
+// theirs; the chart has the chart windows' copy and save menu.
+//
+// An error inside the check (a negative mass from a strongly negative
+// payload, a wave height of 0) is shown in the window as the check's own; the
+// design and its windows are untouched.
+class DesignCheckWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `resultsTitle` is the title of the results window it belongs to;
+    // `inputs` the check's inputs of that window's design (its damping ratio
+    // is where the box starts).
+    DesignCheckWindow(const QString& resultsTitle, const check::DesignCheckInputs& inputs, NumberText numbers,
+                      QWidget* parent = nullptr);
+
+    // Recomputes the check with damping ratio `zeta` (0 < zeta < 1) and shows it.
+    void setDampingRatio(double zeta);
+    double dampingRatio() const;
+
+    // The last outcome shown.
+    const check::DesignCheckOutcome& outcome() const { return outcome_; }
+
+    // The check as a table for a spreadsheet: a header line "Quantity",
+    // "Ballast", "Loaded", "Unit", one line per quantity, the sea's three
+    // figures, then one line per note; or the check's error.
+    QString checkTable() const;
+    void copyTable() const;
+
+    QChart* chart() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void recompute();
+    void showResult(const check::DesignCheckResult& result);
+    void showError(const ArithmeticError& error);
+    void buildChart();
+    void drawCurves(const check::DesignCheckResult& result);
+
+    check::DesignCheckInputs inputs_;
+    NumberText numbers_;
+    check::DesignCheckOutcome outcome_;
+    QDoubleSpinBox* dampingBox_ = nullptr;
+    QLabel* sea_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QLabel* notes_ = nullptr;
+    QChartView* chartView_ = nullptr;
+    QValueAxis* axisX_ = nullptr;
+    QValueAxis* axisSpectrum_ = nullptr;
+    QValueAxis* axisRao_ = nullptr;
+    QLineSeries* waveSpectrum_ = nullptr;
+    QLineSeries* ballastResponse_ = nullptr;
+    QLineSeries* loadedResponse_ = nullptr;
+    QLineSeries* ballastRao_ = nullptr;
+    QLineSeries* loadedRao_ = nullptr;
+    QLineSeries* peakMark_ = nullptr;
+    QLineSeries* ballastMark_ = nullptr;
+    QLineSeries* loadedMark_ = nullptr;
+};
+
+} // namespace dravelin

@@ -1,0 +1,19 @@
+#include "ui/common/RegionalNumbers.h"
+
+namespace dravelin {
+
+NumberText regionalNumberText(const QLocale& locale)
+{
+    Separators separators;
+    // QLocale hands out each separator as a QString, because some regions
+    // use more than one UTF-16 unit (or a non-breaking space) for it.
+    separators.decimal = locale.decimalPoint().toStdString();
+    separators.group = locale.groupSeparator().toStdString();
+    // A locale without grouping (or one that groups with its decimal mark)
+    // must not make "1.5" ambiguous: fall back to a group mark that differs.
+    if (separators.group.empty() || separators.group == separators.decimal)
+        separators.group.assign(1, separators.decimal == "," ? '.' : ',');
+    return NumberText(std::move(separators));
+}
+
+} // namespace dravelin

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/numeric/NumberText.h"
+#include "ui/charts/ChartWindows.h"
+#include "ui/check/DesignCheckWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/report/ReportPages.h"
+#include "ui/results/ResultsWindow.h"
+#include "ui/study/DesignStudyWindow.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <optional>
+
+namespace dravelin {
+
+class ArithmeticError;
+class TimeSource;
+
+// Owns the windows of one session and runs an accepted press of a variant
+// button: the spectrum into spectrumList and Form2, then the variant's results
+// window, created and computed only if it does not exist.
+//
+// A press is atomic. The spectrum and, where the results window must be
+// created, its whole load are computed before any window is touched. If
+// either stops at an arithmetic error, the error is reported in a message
+// box and nothing changes: spectrumList, the chart windows and the results
+// windows keep what they showed, the failed window is not created, and the
+// program goes on.
+class PressController : public QObject {
+    Q_OBJECT
+
+  public:
+    PressController(NumberText numbers, const TimeSource& time);
+    ~PressController() override;
+
+    // Creates and shows the main window.
+    MainWindow& showMainWindow();
+
+    MainWindow* mainWindow() const { return mainWindow_.data(); }
+    ChartWindows& charts() { return charts_; }
+    // The results window of 40, 50 or 60 if it exists.
+    ResultsWindow* resultsWindow(int percent) const;
+    // How many loads of the variant have been shown since the start.
+    int loadCount(int percent) const;
+    // The "Design check" window of the results window of 40, 50 or 60, if
+    // it is open.
+    DesignCheckWindow* checkWindow(int percent) const;
+    // The "Design study" window opened from the results window of 40, 50 or
+    // 60, or with 0 the one opened from the main window, if it is open.
+    DesignStudyWindow* studyWindow(int percent) const;
+
+    // The design report of the results window of 40, 50 or 60, if it exists:
+    // its design, inputs and time, and the check at the damping of its open
+    // check window (the default otherwise).
+    std::optional<ReportPages> designReport(int percent) const;
+
+  public slots:
+    // The numeric test has passed for all three inputs.
+    void press(int percent);
+    // Opens (or brings forward) the design check of the results window of
+    // 40, 50 or 60, from the design that window shows.
+    void showDesignCheck(int percent);
+    // Opens (or brings forward) a design study around the design of the
+    // results window of 40, 50 or 60; with 0, around the main window's three
+    // inputs where they are numbers, else the study window's defaults.
+    void showDesignStudy(int percent);
+    // "Save report…" and "Print…" of the results window of 40, 50 or 60.
+    void saveReport(int percent);
+    void printReport(int percent);
+
+  private:
+    static std::size_t slotOf(int percent);
+    ResultsWindow* createResultsWindow(int percent);
+    static void bringToFront(QWidget& window);
+    void reportError(const ArithmeticError& error);
+
+    NumberText numbers_;
+    const TimeSource& time_;
+    QPointer<MainWindow> mainWindow_;
+    ChartWindows charts_;
+    std::array<QPointer<ResultsWindow>, 3> results_;
+    // What each results window shows: its design and the inputs it was
+    // computed from, for the windows opened from it.
+    struct ShownDesign {
+        Design design;
+        DesignInputs inputs;
+        QDateTime computedAt;
+    };
+    std::array<std::optional<ShownDesign>, 3> shown_;
+    std::array<QPointer<DesignCheckWindow>, 3> checks_;
+    std::array<QPointer<DesignStudyWindow>, 4> studies_; // 40, 50, 60, the main window's
+    std::array<int, 3> loads_{};
+};
+
+} // namespace dravelin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/report/ReportPages.h"
+
+#include <QLocale>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace dravelin {
+
+// How a window hands its design report to the user: saved as PDF through
+// the system's file dialog, or printed through the platform's print dialog.
+// Both start on the page of the system's locale (reportPageLayout()).
+class ReportDialogs {
+  public:
+    // Asks for a file name in the dialog "Save report" (PDF, offered in the
+    // documents folder and named after the arrangement) and saves the report
+    // there; a cancelled dialog does nothing.
+    static void saveReport(QWidget* parent, const ReportPages& pages);
+    // Saves the report for a name chosen as in saveReport(), ".pdf" added to a
+    // name without it; false, after a "Dravelin" warning box over `parent`
+    // that names the file and the cause, if it could not be written.
+    static bool saveReportAs(QWidget* parent, const ReportPages& pages, const QString& chosen);
+    // Where a report goes for a name chosen in the save dialog: "/d/a" ->
+    // "/d/a.pdf", "/d/a.PDF" as it is.
+    static QString pdfPathFor(const QString& chosen);
+
+    // Shows the print dialog and prints the report on the printer chosen; a
+    // cancelled dialog does nothing.
+    static void printReport(QWidget* parent, const ReportPages& pages);
+    // Prints on `printer` as set up (a PDF printer in a test); false, after
+    // a warning box over `parent`, if the printer could not be painted on.
+    static bool printReportOn(QWidget* parent, const ReportPages& pages, QPrinter& printer);
+};
+
+} // namespace dravelin

@@ -1,0 +1,392 @@
+#include "ui/report/ReportPages.h"
+
+#include "ui/charts/PointChart.h"
+
+#include <QChart>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QLegend>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace dravelin {
+
+namespace {
+
+QString qText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A plain sans-serif face, as a design memo is set in; Liberation Sans has
+// the widths of Arial, DejaVu Sans stands in wherever neither is installed.
+QFont reportFont(qreal points, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // A reader searches and copies the PDF's text: a face that joins "fi"
+    // into one ligature glyph (DejaVu does) would give "Signiﬁcant" back.
+    // Latin text needs no shaping, and without it there are no ligatures.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+const QColor kInk{0, 0, 0};
+const QColor kAccent{31, 56, 100};  // headings and rules
+const QColor kMuted{96, 96, 96};    // control names, footer
+const QColor kShade{238, 241, 246}; // every other table row
+const QColor kWarning{160, 0, 0};
+
+// One piece of a page that a page break never splits.
+struct Block {
+    qreal height = 0.0;
+    qreal spaceBefore = 0.0; // dropped at the top of a page
+    bool keepWithNext = false;
+    std::function<void(QPainter&, const QRectF&)> paint;
+};
+
+// A column of a table: where it ends as a share of the width, and how its
+// text stands in it.
+struct Column {
+    qreal end;
+    Qt::Alignment alignment;
+    bool muted = false;
+};
+
+class PageLayout {
+  public:
+    PageLayout(const DesignReport& report, const NumberText& numbers, QPaintDevice& device)
+        : report_(report)
+        , numbers_(numbers)
+        , device_(device)
+        , width_(device.width())
+        , dot_(device.logicalDpiY() / 72.0)
+    {
+    }
+
+    // The blocks of the whole report, top to bottom.
+    std::vector<Block> blocks();
+
+    qreal points(qreal value) const { return value * dot_; }
+    QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, &device_); }
+
+  private:
+    void titleBlock();
+    void heading(const QString& text);
+    void paragraph(const QString& text, const QFont& font, const QColor& colour = kInk, qreal spaceBefore = 0.0,
+                   bool keepWithNext = false);
+    void table(const std::vector<DesignReport::Row>& rows, const std::vector<Column>& columns, bool withNames,
+               bool headerRow);
+    void chart(const DesignReport::Chart& chart);
+    void add(Block block) { blocks_.push_back(std::move(block)); }
+
+    const DesignReport& report_;
+    const NumberText& numbers_;
+    QPaintDevice& device_;
+    qreal width_;
+    qreal dot_; // device pixels per point
+    int section_ = 0;
+    std::vector<Block> blocks_;
+};
+
+std::vector<Block> PageLayout::blocks()
+{
+    blocks_.clear();
+    titleBlock();
+
+    heading(QStringLiteral("Inputs"));
+    const std::vector<Column> fieldColumns{{0.12, Qt::AlignLeft, true}, {0.78, Qt::AlignLeft}, {0.97, Qt::AlignRight}};
+    std::vector<DesignReport::Row> inputs{{"Name", "Input", {"As typed"}}};
+    inputs.insert(inputs.end(), report_.inputs.begin(), report_.inputs.end());
+    table(inputs, fieldColumns, true, true);
+
+    heading(QStringLiteral("Results"));
+    std::vector<DesignReport::Row> fields{{"Field", "Caption", {"Shown value"}}};
+    fields.insert(fields.end(), report_.fields.begin(), report_.fields.end());
+    table(fields, fieldColumns, true, true);
+
+    bool first = true;
+    for (const DesignReport::Chart& shown : report_.charts) {
+        if (first)
+            heading(QStringLiteral("Charts"));
+        first = false;
+        chart(shown);
+    }
+
+    if (report_.check) {
+        const DesignReport::Check& check = *report_.check;
+        heading(QStringLiteral("Design check"));
+        if (!check.error.empty()) {
+            paragraph(qText(check.error), reportFont(9.5), kWarning);
+        } else {
+            paragraph(qText(check.sea), reportFont(9.5));
+            table(check.table,
+                  {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignLeft}}, false,
+                  true);
+            if (!check.notes.empty())
+                paragraph(QStringLiteral("Notes"), reportFont(9.5, true), kAccent, points(10), true);
+            for (std::size_t i = 0; i < check.notes.size(); ++i) {
+                const bool warning = i < check.warnings.size() && check.warnings[i];
+                const QString note = qText(check.notes[i]);
+                paragraph(warning ? QStringLiteral("Warning: ") + note : note, reportFont(9.0),
+                          warning ? kWarning : kInk, points(4));
+            }
+        }
+    }
+
+    heading(QStringLiteral("About the figures"));
+    for (const std::string& text : report_.model)
+        paragraph(qText(text), reportFont(9.0), kInk, points(4));
+    return std::move(blocks_);
+}
+
+void PageLayout::titleBlock()
+{
+    const QFont title = reportFont(18, true);
+    const QFont subtitle = reportFont(13, true);
+    const QFont body = reportFont(9.5);
+    const qreal titleHeight = metrics(title).height();
+    const qreal subtitleHeight = metrics(subtitle).height();
+    const qreal bodyHeight = metrics(body).height();
+    const qreal rule = points(1.5);
+    Block block;
+    block.height = titleHeight + points(4) + subtitleHeight + points(2) + bodyHeight + points(8) + rule;
+    block.paint = [=, this](QPainter& painter, const QRectF& at) {
+        qreal y = at.top();
+        painter.setPen(kAccent);
+        painter.setFont(title);
+        painter.drawText(QRectF(at.left(), y, at.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         qText(report_.heading));
+        painter.setPen(kMuted);
+        painter.setFont(body);
+        painter.drawText(QRectF(at.left(), y, at.width(), titleHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         qText(report_.version));
+        y += titleHeight + points(4);
+        painter.setPen(kInk);
+        painter.setFont(subtitle);
+        painter.drawText(QRectF(at.left(), y, at.width(), subtitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         qText(report_.arrangement));
+        y += subtitleHeight + points(2);
+        painter.setFont(body);
+        painter.drawText(QRectF(at.left(), y, at.width(), bodyHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("Design computed %1").arg(qText(report_.computed)));
+        y += bodyHeight + points(8);
+        painter.fillRect(QRectF(at.left(), y, at.width(), rule), kAccent);
+    };
+    add(std::move(block));
+}
+
+void PageLayout::heading(const QString& text)
+{
+    const QFont font = reportFont(12, true);
+    const qreal height = metrics(font).height() + points(5);
+    const QString numbered = QStringLiteral("%1  %2").arg(++section_).arg(text);
+    Block block;
+    block.height = height;
+    block.spaceBefore = points(14);
+    block.keepWithNext = true;
+    block.paint = [=, this](QPainter& painter, const QRectF& at) {
+        painter.setPen(kAccent);
+        painter.setFont(font);
+        painter.drawText(QRectF(at.left(), at.top(), at.width(), height - points(5)), Qt::AlignLeft | Qt::AlignVCenter,
+                         numbered);
+        painter.fillRect(QRectF(at.left(), at.top() + height - points(3), at.width(), points(0.6)), kAccent);
+    };
+    add(std::move(block));
+}
+
+void PageLayout::paragraph(const QString& text, const QFont& font, const QColor& colour, qreal spaceBefore,
+                           bool keepWithNext)
+{
+    const QRectF bounds = metrics(font).boundingRect(QRectF(0, 0, width_, 1e6), Qt::TextWordWrap, text);
+    Block block;
+    block.height = bounds.height();
+    block.spaceBefore = spaceBefore;
+    block.keepWithNext = keepWithNext;
+    block.paint = [=](QPainter& painter, const QRectF& at) {
+        painter.setPen(colour);
+        painter.setFont(font);
+        painter.drawText(QRectF(at.left(), at.top(), at.width(), bounds.height() + 1), Qt::TextWordWrap, text);
+    };
+    add(std::move(block));
+}
+
+void PageLayout::table(const std::vector<DesignReport::Row>& rows, const std::vector<Column>& columns, bool withNames,
+                       bool headerRow)
+{
+    const QFont body = reportFont(9.5);
+    const QFont bold = reportFont(9.5, true);
+    const QFont small = reportFont(8);
+    const qreal rowHeight = metrics(body).height() * 1.5;
+    const qreal pad = points(4);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const DesignReport::Row& row = rows[index];
+        const bool header = headerRow && index == 0;
+        std::vector<QString> cells;
+        if (withNames)
+            cells.push_back(qText(row.field));
+        cells.push_back(qText(row.caption));
+        for (const std::string& cell : row.cells)
+            cells.push_back(qText(cell));
+        Block block;
+        block.height = rowHeight;
+        // The header row goes with the first row of the table.
+        block.keepWithNext = header;
+        const bool shaded = !header && index % 2 == 0;
+        block.paint = [=, this](QPainter& painter, const QRectF& at) {
+            if (shaded)
+                painter.fillRect(at, kShade);
+            qreal left = at.left();
+            for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
+                const qreal right = at.left() + columns[c].end * at.width();
+                const QRectF cell(left + pad, at.top(), right - left - 2 * pad, at.height());
+                painter.setFont(header ? bold : (columns[c].muted ? small : body));
+                painter.setPen(header ? kAccent : (columns[c].muted ? kMuted : kInk));
+                painter.drawText(cell, static_cast<int>((columns[c].alignment | Qt::AlignVCenter).toInt()), cells[c]);
+                left = right;
+            }
+            if (header)
+                painter.fillRect(QRectF(at.left(), at.bottom() - points(0.8), at.width(), points(0.8)), kAccent);
+        };
+        add(std::move(block));
+    }
+}
+
+void PageLayout::chart(const DesignReport::Chart& shown)
+{
+    const QFont noteFont = reportFont(8.5);
+    const qreal chartHeight = std::round(width_ * 0.46);
+    const QString note = qText(shown.note);
+    const qreal noteHeight = note.isEmpty() ? 0.0 : metrics(noteFont).height() + points(3);
+    Block block;
+    block.height = chartHeight + noteHeight;
+    block.spaceBefore = points(8);
+    block.paint = [=, this](QPainter& painter, const QRectF& at) {
+        // A chart of its own, fed the design's points: the report does not
+        // depend on which chart windows are open.
+        PointChart view(shown.texts, numbers_);
+        for (int i = 1; i <= Curve::Points; ++i) {
+            view.SetPointIndex(static_cast<std::int16_t>(i));
+            const auto point = static_cast<std::size_t>(i - 1);
+            // A curve computed without its texts is written here as the
+            // chart windows receive it.
+            const std::string& text = shown.curve.texts[point];
+            view.SetPointValue(text.empty() ? numbers_.text(shown.curve.values[point]) : text);
+        }
+        view.draw();
+        QChart* chart = view.chart();
+        // No shadows or rounded corners: effects would be rasterised in a PDF.
+        chart->setDropShadowEnabled(false);
+        chart->setBackgroundRoundness(0);
+        chart->setBackgroundPen(QPen(kShade.darker(115), 0.8));
+        const QSizeF size(at.width(), chartHeight);
+        chart->setGeometry(QRectF(QPointF(0, 0), size));
+        chart->layout()->activate();
+        view.scene()->setSceneRect(QRectF(QPointF(0, 0), size));
+        painter.save();
+        view.scene()->render(&painter, QRectF(at.topLeft(), size), QRectF(QPointF(0, 0), size));
+        painter.restore();
+        if (!note.isEmpty()) {
+            painter.setPen(kMuted);
+            painter.setFont(noteFont);
+            painter.drawText(QRectF(at.left(), at.top() + chartHeight + points(3), at.width(), noteHeight),
+                             Qt::AlignLeft | Qt::AlignTop, note);
+        }
+    };
+    add(std::move(block));
+}
+
+// Where each block stands: its page and its top on that page.
+struct Placed {
+    const Block* block;
+    qreal top;
+};
+
+std::vector<std::vector<Placed>> paginate(const std::vector<Block>& blocks, qreal bodyHeight)
+{
+    std::vector<std::vector<Placed>> pages(1);
+    qreal y = 0.0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Block& block = blocks[i];
+        // A block that keeps with the next one needs room for both.
+        qreal needed = block.height;
+        for (std::size_t j = i; j + 1 < blocks.size() && blocks[j].keepWithNext; ++j)
+            needed += blocks[j + 1].spaceBefore + blocks[j + 1].height;
+        const qreal space = pages.back().empty() ? 0.0 : block.spaceBefore;
+        if (!pages.back().empty() && y + space + needed > bodyHeight) {
+            pages.emplace_back();
+            y = 0.0;
+        }
+        if (!pages.back().empty())
+            y += block.spaceBefore;
+        pages.back().push_back({&block, y});
+        y += block.height;
+    }
+    return pages;
+}
+
+} // namespace
+
+ReportPages::ReportPages(DesignReport report, NumberText numbers)
+    : report_(std::move(report))
+    , numbers_(std::move(numbers))
+{
+}
+
+int ReportPages::reportResolution()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+}
+
+bool ReportPages::paint(QPagedPaintDevice& device) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    PageLayout layout(report_, numbers_, device);
+    const std::vector<Block> blocks = layout.blocks();
+    const QFont footerFont = reportFont(8);
+    const qreal footerHeight = layout.metrics(footerFont).height() + layout.points(8);
+    const QRectF body(0, 0, device.width(), device.height() - footerHeight);
+    const std::vector<std::vector<Placed>> pages = paginate(blocks, body.height());
+
+    const QString pageCount = QString::number(pages.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0 && !device.newPage())
+            return false;
+        for (const Placed& placed : pages[page])
+            placed.block->paint(painter, QRectF(body.left(), placed.top, body.width(), placed.block->height));
+
+        const QRectF footer(body.left(), body.bottom(), body.width(), footerHeight);
+        painter.fillRect(QRectF(footer.left(), footer.top() + layout.points(3), footer.width(), layout.points(0.5)),
+                         kMuted);
+        painter.setPen(kMuted);
+        painter.setFont(footerFont);
+        const QRectF line(footer.left(), footer.top() + layout.points(6), footer.width(),
+                          footerHeight - layout.points(6));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, qText(report_.footer));
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount));
+    }
+    return painter.end();
+}
+
+} // namespace dravelin

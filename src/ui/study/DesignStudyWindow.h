@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/hull/LoadSequence.h"
+#include "core/numeric/NumberText.h"
+#include "ui/study/StudyPlan.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+namespace dravelin {
+
+class StudyChart;
+class StudyRunner;
+class StudyTableModel;
+struct StudyResult;
+
+// The "Design study" window: one input of a design varied over FROM:TO:STEP
+// with the other two fixed, for any of the three arrangements, one or two
+// quantities charted over the varied input beside a table of every row.
+//
+// It starts from the inputs of the design it was opened from, the capacity
+// varied from half to twice its value. Every change of the controls starts
+// the study again off the window thread (StudyRunner) and cancels the one
+// running; the chart and the table change only when a study is complete, so
+// a cancelled or refused study leaves the last complete one on screen. The
+// rows come from the core's StudyRows, the same as dravelin-calc's, so "Save
+// CSV…" writes the bytes dravelin-calc writes for the same texts and
+// arrangement, and "Copy table" copies the table as the results windows copy
+// theirs. Closing the window stops its study and deletes it.
+class DesignStudyWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `threads` workers, 0 for one per core.
+    DesignStudyWindow(const DesignInputs& design, NumberText numbers, QWidget* parent = nullptr, unsigned threads = 0);
+    ~DesignStudyWindow() override;
+
+    // What the window starts from when the main window's inputs are not
+    // numbers: the design of the manual's example, 500, 900 and 10.
+    static DesignInputs defaultInputs();
+
+    // Varies `input`, FROM, TO and STEP filled in around its fixed value.
+    void setVariedInput(StudyInput input);
+    StudyInput variedInput() const;
+
+    // The last complete study, or nullptr before the first.
+    const StudyResult* result() const { return result_.get(); }
+    bool isRunning() const;
+    // The controls as a request.
+    StudyRequest request() const;
+    // The problem that keeps the controls from a study, or empty.
+    QString problem() const { return problem_; }
+
+    // The table as shown (sorted as shown), tab-separated for a
+    // spreadsheet, as the results windows copy theirs: a header line, then
+    // one line per row.
+    QString tableText() const;
+    void copyTable() const;
+    // The CSV of arrangement `percent` of the last complete study, empty if
+    // it has none.
+    QByteArray csv(int percent) const;
+    // Writes that CSV to `path` whole or not at all; false with the reason
+    // in `error` when it cannot.
+    bool saveCsv(int percent, const QString& path, QString* error = nullptr) const;
+
+    // The controls, by object name.
+    QComboBox* variedBox = nullptr; // variedInput
+    QLineEdit* fromBox = nullptr;
+    QLineEdit* toBox = nullptr;
+    QLineEdit* stepBox = nullptr;
+    QLineEdit* capacityBox = nullptr;
+    QLineEdit* payloadBox = nullptr;
+    QLineEdit* waveHeightBox = nullptr;
+    std::array<QCheckBox*, 3> arrangementBoxes{}; // arrangement40, arrangement50, arrangement60
+    QComboBox* quantityBox = nullptr;             // the left axis
+    QComboBox* secondQuantityBox = nullptr;       // the right axis, or "(none)"
+    StudyChart* chart = nullptr;
+    QTableView* table = nullptr;
+    QLabel* status = nullptr;
+    QProgressBar* progress = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* saveButton = nullptr;
+
+  signals:
+    // A complete study is on screen: chart and table.
+    void studyShown();
+    // A study stopped by Cancel or by a new request has ended; the last
+    // complete study stays on screen.
+    void studyCancelled();
+
+  public slots:
+    // Starts the study of the controls now (a change of them does so at the
+    // next turn of the event loop).
+    void startStudy();
+    void cancelStudy();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void requestStudy();
+    void showResult(std::shared_ptr<const StudyResult> result);
+    void showProgress();
+    void updateSaveMenu();
+    void saveCsvAs(int percent);
+    QLineEdit* inputBox(StudyInput input) const;
+
+    NumberText numbers_;
+    unsigned threads_;
+    StudyRunner* runner_ = nullptr;
+    StudyTableModel* model_ = nullptr;
+    std::shared_ptr<const StudyResult> result_;
+    QString problem_;
+    QTimer requestTimer_;
+    QTimer progressTimer_;
+    int progressTicks_ = 0;
+    StudyInput varied_ = StudyInput::Capacity;
+};
+
+} // namespace dravelin

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/numeric/NumberText.h"
+#include "ui/study/StudyEvaluation.h"
+
+#include <QChartView>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QGraphicsEllipseItem;
+class QLineSeries;
+class QValueAxis;
+
+namespace dravelin {
+
+// The chart of a design study: the varied input across, one curve per
+// arrangement and plotted quantity, the first quantity on the left axis and
+// a second on its own axis on the right (dashed). An arrangement keeps its
+// colour in both.
+//
+// A design that stopped is a gap: a curve is drawn as one line series per
+// run of complete designs, so a line never bridges a design that has no
+// value. Resting the mouse over the plot rings the design nearest across
+// on every curve and tells its input and each curve's value or error.
+class StudyChart : public QChartView {
+    Q_OBJECT
+
+  public:
+    // One arrangement's one quantity: its runs of complete designs.
+    struct Curve {
+        QString name; // "40: Steel weight"
+        int percent = 0;
+        std::size_t quantity = 0; // 0 on the left axis, 1 on the right
+        QList<QLineSeries*> segments;
+        int points = 0; // the complete designs drawn
+    };
+
+    explicit StudyChart(NumberText numbers, QWidget* parent = nullptr);
+    ~StudyChart() override;
+
+    // Draws `result` in place of what was shown; nullptr clears the chart.
+    void showResult(std::shared_ptr<const StudyResult> result);
+
+    const std::vector<Curve>& curves() const { return curves_; }
+    QValueAxis* axisX() const { return axisX_; }
+    QValueAxis* axisY() const { return axisY_; }
+    // The right axis, or nullptr with one quantity.
+    QValueAxis* secondAxisY() const { return axisY2_; }
+
+    // The design nearest across to `position` (the view's coordinates)
+    // over the plot, if any.
+    std::optional<std::uint64_t> designAt(QPointF position) const;
+    // What resting the mouse on design `design` tells: the varied input,
+    // then one line per curve with its value and unit, or its error.
+    QString pointText(std::uint64_t design) const;
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    void clear();
+    void hideHover();
+
+    NumberText numbers_;
+    std::shared_ptr<const StudyResult> result_;
+    std::vector<Curve> curves_;
+    QValueAxis* axisX_;
+    QValueAxis* axisY_;
+    QValueAxis* axisY2_ = nullptr;
+    std::vector<QGraphicsEllipseItem*> markers_; // one per curve
+    std::optional<std::uint64_t> hovered_;
+};
+
+} // namespace dravelin

@@ -1,0 +1,172 @@
+#include "ui/study/StudyPlan.h"
+
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace dravelin {
+
+namespace {
+
+std::string_view partName(InputRange::Problem::Part part)
+{
+    switch (part) {
+    case InputRange::Problem::Part::From:
+        return "FROM";
+    case InputRange::Problem::Part::To:
+        return "TO";
+    case InputRange::Problem::Part::Step:
+        break;
+    }
+    return "STEP";
+}
+
+std::string problemText(const InputRange::Problem& problem)
+{
+    const std::string part(partName(problem.part));
+    switch (problem.reason) {
+    case InputRange::Problem::Reason::NotANumber:
+        return part + " is not a number.";
+    case InputRange::Problem::Reason::MoreThanFourDecimals:
+        // The calculation would get a rounded value, not the one typed.
+        return part + " has more than four decimals.";
+    case InputRange::Problem::Reason::BeyondTheNumberModel:
+        return part + " lies beyond the number model.";
+    case InputRange::Problem::Reason::ZeroStep:
+        return "STEP is zero.";
+    case InputRange::Problem::Reason::StepMustBePositive:
+        return "STEP must be positive to go up from FROM to TO.";
+    case InputRange::Problem::Reason::StepMustBeNegative:
+        break;
+    }
+    return "STEP must be negative to go down from FROM to TO.";
+}
+
+} // namespace
+
+std::string_view studyInputName(StudyInput input)
+{
+    switch (input) {
+    case StudyInput::Capacity:
+        return "Capacity";
+    case StudyInput::Payload:
+        return "Payload";
+    case StudyInput::WaveHeight:
+        break;
+    }
+    return "Wave height Hs";
+}
+
+std::string_view studyInputUnit(StudyInput input)
+{
+    switch (input) {
+    case StudyInput::Capacity:
+        return "1000 bbls";
+    case StudyInput::Payload:
+        return "tonnes";
+    case StudyInput::WaveHeight:
+        break;
+    }
+    return "m";
+}
+
+const std::string& inputText(const DesignInputs& inputs, StudyInput input)
+{
+    switch (input) {
+    case StudyInput::Capacity:
+        return inputs.capacity;
+    case StudyInput::Payload:
+        return inputs.payload;
+    case StudyInput::WaveHeight:
+        break;
+    }
+    return inputs.waveHeight;
+}
+
+std::string& inputText(DesignInputs& inputs, StudyInput input)
+{
+    return const_cast<std::string&>(inputText(std::as_const(inputs), input));
+}
+
+std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& numbers)
+{
+    CY centre;
+    try {
+        centre = numbers.toCY(value);
+    } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
+    const std::int64_t count = centre.count();
+    if (count == 0)
+        return RangeTexts{"0", numbers.text(CY::fromInteger(30)), "1"};
+    // A quarter of the range's far end is beyond the number model only for
+    // a value no hull has; such a value gets no range.
+    if (count > std::numeric_limits<std::int64_t>::max() / 2 || count < std::numeric_limits<std::int64_t>::min() / 2)
+        return std::nullopt;
+    std::int64_t step = count / 20;
+    if (step == 0)
+        step = count > 0 ? 1 : -1; // the smallest step of the number model
+    return RangeTexts{numbers.text(CY::fromCount(count / 2)), numbers.text(CY::fromCount(count * 2)),
+                      numbers.text(CY::fromCount(step))};
+}
+
+StudyGrid StudyPlan::grid() const
+{
+    auto axis = [this](StudyInput input) {
+        return input == varied ? StudyAxis(range) : StudyAxis(inputText(inputs, input));
+    };
+    return StudyGrid(axis(StudyInput::Capacity), axis(StudyInput::Payload), axis(StudyInput::WaveHeight));
+}
+
+bool StudyPlan::needsCheck() const noexcept
+{
+    for (const StudyQuantity* quantity : quantities)
+        if (quantity->fromCheck())
+            return true;
+    return false;
+}
+
+std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& request, const NumberText& numbers)
+{
+    // The numeric test in the main window's order; of the varied input,
+    // FROM and TO are its numbers, and a bad STEP is found with the range.
+    for (const StudyInput input : {StudyInput::Capacity, StudyInput::Payload, StudyInput::WaveHeight}) {
+        if (input == request.varied) {
+            if (!numbers.isNumber(request.from))
+                return std::string("FROM is not a number.");
+            if (!numbers.isNumber(request.to))
+                return std::string("TO is not a number.");
+        } else if (!numbers.isNumber(inputText(request.inputs, input))) {
+            return std::string(studyInputName(input)) + " is not a number.";
+        }
+    }
+    const InputRange::Parts parts{request.from, request.to, request.step};
+    auto range = InputRange::read(parts, numbers);
+    if (const auto* problem = std::get_if<InputRange::Problem>(&range))
+        return problemText(*problem);
+    const InputRange& read = std::get<InputRange>(range);
+    if (read.count() > StudyPlan::kMaxValues)
+        return "The range has " + designCountText(StudyAxis(read), StudyAxis("0"), StudyAxis("0")) +
+               " values; the window computes at most " + std::to_string(StudyPlan::kMaxValues) + " at once.";
+
+    std::vector<const DesignVariant*> arrangements;
+    for (const int percent : request.arrangements)
+        if (const DesignVariant* variant = findDesignVariant(percent))
+            arrangements.push_back(variant);
+    if (arrangements.empty())
+        return std::string("Choose at least one arrangement.");
+    std::vector<const StudyQuantity*> quantities;
+    for (const std::string& key : request.quantities)
+        if (const StudyQuantity* quantity = findStudyQuantity(key))
+            quantities.push_back(quantity);
+    if (quantities.empty())
+        return std::string("Choose a quantity to plot.");
+
+    DesignInputs inputs = request.inputs;
+    std::string rangeText = request.from + ":" + request.to + ":" + request.step;
+    inputText(inputs, request.varied) = rangeText;
+    return StudyPlan{request.varied,       read, std::move(rangeText), std::move(inputs), std::move(arrangements),
+                     std::move(quantities)};
+}
+
+} // namespace dravelin

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/hull/DesignVariant.h"
+#include "core/hull/LoadSequence.h"
+#include "core/numeric/NumberText.h"
+#include "core/study/InputRange.h"
+#include "core/study/StudyGrid.h"
+#include "ui/study/StudyQuantity.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace dravelin {
+
+// The input a study varies.
+enum class StudyInput { Capacity, Payload, WaveHeight };
+
+// A study as the window's controls hold it: texts as typed.
+struct StudyRequest {
+    StudyInput varied = StudyInput::Capacity;
+    std::string from, to, step;
+    // The three inputs; the varied one is not read.
+    DesignInputs inputs;
+    std::vector<int> arrangements;       // 40, 50, 60, in that order
+    std::vector<std::string> quantities; // keys of studyQuantities(), one or two
+};
+
+// A study that reads: one input over a range, the other two as typed, the
+// arrangements and the quantities to plot.
+struct StudyPlan {
+    // The most values one study of the window computes: a chart of a hundred
+    // thousand points is already far denser than a screen, and the rows of
+    // three arrangements stay some tens of megabytes.
+    static constexpr std::uint64_t kMaxValues = 100'000;
+
+    StudyInput varied;
+    InputRange range;
+    std::string rangeText; // FROM:TO:STEP as typed, as dravelin-calc takes it
+    DesignInputs inputs;   // the varied one holds rangeText
+    std::vector<const DesignVariant*> arrangements;
+    std::vector<const StudyQuantity*> quantities;
+
+    std::uint64_t designs() const noexcept { return static_cast<std::uint64_t>(range.count()); }
+    // The grid of the study, the same for every arrangement: the varied
+    // input's axis is the range, the others their text as typed, exactly as
+    // dravelin-calc builds it from the same texts.
+    StudyGrid grid() const;
+    bool needsCheck() const noexcept;
+};
+
+// Reads `request` the way dravelin-calc reads the same texts: the numeric
+// test of capacity, payload and wave height in that order (of the varied
+// input, FROM and TO), then the range. A plan, or the first problem in
+// words ("STEP is zero.").
+std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& request, const NumberText& numbers);
+
+// FROM, TO and STEP of a study around one value, as plain texts under
+// `numbers`' separators: half the value to twice it in 30 steps of a
+// twentieth of it (500: "250", "1000", "25"), so the design sits in the
+// study with room on both sides; around 0, 0 to 30 in steps of 1. Nothing
+// for a text that is not a number or lies beyond the number model.
+struct RangeTexts {
+    std::string from, to, step;
+};
+std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& numbers);
+
+// "Capacity", "Payload", "Wave height Hs".
+std::string_view studyInputName(StudyInput input);
+// "1000 bbls", "tonnes", "m".
+std::string_view studyInputUnit(StudyInput input);
+// The text of `input` in `inputs`.
+const std::string& inputText(const DesignInputs& inputs, StudyInput input);
+std::string& inputText(DesignInputs& inputs, StudyInput input);
+
+} // namespace dravelin

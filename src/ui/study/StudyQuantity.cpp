@@ -1,0 +1,101 @@
+#include "ui/study/StudyQuantity.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dravelin {
+
+namespace {
+
+using check::DesignCheckResult;
+
+// The units are those the results windows label their fields with; the
+// heave period, which its window shows without one, is in seconds.
+constexpr std::array kQuantities{
+    StudyQuantity{"CN", "Cubic number", "cu.m", "CN"},
+    StudyQuantity{"BC1", "Ballast capacity, lower", "cu.m", "BC1"},
+    StudyQuantity{"BC2", "Ballast capacity, upper", "cu.m", "BC2"},
+    StudyQuantity{"LBP", "Length between perpendiculars", "m", "LBP"},
+    StudyQuantity{"Beam", "Beam", "m", "Beam"},
+    StudyQuantity{"MD1", "Moulded depth", "m", "MD1"},
+    StudyQuantity{"MDD1", "Maximum design draught", "m", "MDD1"},
+    StudyQuantity{"WS", "Steel weight", "tonnes", "WS"},
+    StudyQuantity{"Draft", "Lightship draft", "m", "Draft"},
+    StudyQuantity{"Draft2", "Loaded draft", "m", "Draft2"},
+    StudyQuantity{"Th", "Heave natural period", "s", "Th"},
+    StudyQuantity{"txtwn", "Natural frequency", "rad/sec", "txtwn"},
+    StudyQuantity{"txtwnl", "Loaded natural frequency", "rad/sec", "txtwnl"},
+    StudyQuantity{"vBM", "Bending moment", "KN", "vBM"},
+    StudyQuantity{"vSF", "Shear force", "KN", "vSF"},
+    // The design check of each design, at its default damping ratio.
+    StudyQuantity{"check.ballast.significantHeave",
+                  "Significant heave, ballast (check)",
+                  "m",
+                  {},
+                  [](const DesignCheckResult& r) { return r.ballast.significantHeave; },
+                  3},
+    StudyQuantity{"check.loaded.significantHeave",
+                  "Significant heave, loaded (check)",
+                  "m",
+                  {},
+                  [](const DesignCheckResult& r) { return r.loaded.significantHeave; },
+                  3},
+    StudyQuantity{"check.ballast.maxHeave3h",
+                  "Largest heave in 3 h, ballast (check)",
+                  "m",
+                  {},
+                  [](const DesignCheckResult& r) { return r.ballast.maxHeave3h; },
+                  3},
+    StudyQuantity{"check.loaded.maxHeave3h",
+                  "Largest heave in 3 h, loaded (check)",
+                  "m",
+                  {},
+                  [](const DesignCheckResult& r) { return r.loaded.maxHeave3h; },
+                  3},
+    StudyQuantity{"check.ballast.naturalPeriod",
+                  "Heave natural period, ballast (check)",
+                  "s",
+                  {},
+                  [](const DesignCheckResult& r) { return r.ballast.heave.naturalPeriod; },
+                  2},
+    StudyQuantity{"check.loaded.naturalPeriod",
+                  "Heave natural period, loaded (check)",
+                  "s",
+                  {},
+                  [](const DesignCheckResult& r) { return r.loaded.heave.naturalPeriod; },
+                  2},
+    StudyQuantity{"check.loaded.draft",
+                  "Loaded draft (check)",
+                  "m",
+                  {},
+                  [](const DesignCheckResult& r) { return r.loaded.heave.draft; },
+                  2},
+    StudyQuantity{"check.loaded.freeboard",
+                  "Loaded freeboard (check)",
+                  "m",
+                  {},
+                  [](const DesignCheckResult& r) { return r.loaded.heave.freeboard; },
+                  2},
+    StudyQuantity{"check.ballast.periodRatio",
+                  "Period ratio Tn / Tp, ballast (check)",
+                  "",
+                  {},
+                  [](const DesignCheckResult& r) { return r.ballast.periodRatio; },
+                  3},
+};
+
+} // namespace
+
+std::span<const StudyQuantity> studyQuantities()
+{
+    return kQuantities;
+}
+
+const StudyQuantity* findStudyQuantity(std::string_view key)
+{
+    const auto* found =
+        std::find_if(kQuantities.begin(), kQuantities.end(), [key](const StudyQuantity& q) { return q.key == key; });
+    return found == kQuantities.end() ? nullptr : &*found;
+}
+
+} // namespace dravelin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/check/DesignCheck.h"
+
+#include <span>
+#include <string_view>
+
+namespace dravelin {
+
+// A quantity a design study can plot: a field of the results window, shown
+// as the window shows it, or a figure of the design check of each design.
+// The list is one table (studyQuantities()), so a new quantity is one row.
+struct StudyQuantity {
+    std::string_view key;  // "WS", "check.ballast.significantHeave", ...
+    std::string_view name; // in the naval architect's words, for the list and the axis
+    std::string_view unit; // as the axis shows it, empty for a ratio
+    // The results window's field of that name; "CN" stands for the
+    // arrangement's own cubic number (CN40, CN50 or CN60). Empty for a
+    // quantity of the check.
+    std::string_view field;
+    // The check's figure, for a quantity of the check (field empty).
+    double (*checkValue)(const check::DesignCheckResult&) = nullptr;
+    // The decimals the table shows a check figure with.
+    int decimals = 2;
+
+    bool fromCheck() const noexcept { return field.empty(); }
+    // The field name in the arrangement of `cubicField` ("CN40" ...).
+    std::string_view fieldOf(std::string_view cubicField) const noexcept { return field == "CN" ? cubicField : field; }
+};
+
+// Every quantity a study plots, the results window's fields in their order
+// first, then the check's figures.
+std::span<const StudyQuantity> studyQuantities();
+// The quantity of that key, or nullptr.
+const StudyQuantity* findStudyQuantity(std::string_view key);
+
+} // namespace dravelin

@@ -1,0 +1,247 @@
+// The "Design check" window: opened from a results window's menu, one per
+// results window and closed with it, its table the check's own figures in
+// the regional format, recomputed at once for a new damping ratio, its chart
+// the check's curves, and an error of the check shown as the check's.
+
+#include "ui/check/DesignCheckWindow.h"
+
+#include "core/check/CheckNumberText.h"
+#include "support/GuiTestSupport.h"
+#include "ui/main/PressController.h"
+#include "ui/results/ResultsWindow.h"
+
+#include <QAbstractAxis>
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace dravelin;
+using namespace dravelin::test;
+
+namespace {
+
+QString text(double value, int decimals, const NumberText& numbers)
+{
+    return QString::fromStdString(check::checkNumberText(value, decimals, numbers.separators()));
+}
+
+// Row of "Natural frequency" and of "Significant heave amplitude" in the table.
+int rowOf(QTableWidget* table, const QString& quantity)
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0)->text() == quantity)
+            return row;
+    return -1;
+}
+
+// Types the inputs of the design and presses "Cubic &40".
+void pressCubic40(GuiSession& session, const QString& capacity = QStringLiteral("500"))
+{
+    session.type(capacity, QStringLiteral("900"), QStringLiteral("10"));
+    session.click("cmdcub40");
+}
+
+// Opens the check of Cub40 through the menu of its results window, as a user does.
+DesignCheckWindow* openFromMenu(GuiSession& session)
+{
+    ResultsWindow* results = session.controller->resultsWindow(40);
+    if (!results)
+        return nullptr;
+    std::unique_ptr<QMenu> menu(results->createContextMenu());
+    QAction* check = menu->findChild<QAction*>(QStringLiteral("checkDesign"));
+    if (!check) {
+        for (QAction* action : menu->actions())
+            if (action->objectName() == QStringLiteral("checkDesign"))
+                check = action;
+    }
+    if (!check)
+        return nullptr;
+    check->trigger();
+    return session.controller->checkWindow(40);
+}
+
+} // namespace
+
+class DesignCheckWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void openedFromTheResultsMenu_data();
+    void openedFromTheResultsMenu();
+    void newDampingRecomputesAtOnce();
+    void closesWithItsResultsWindow();
+    void chartShowsTheCheckCurves();
+    void copiesItsTable();
+    void checkErrorIsTheChecksOwn();
+};
+
+void DesignCheckWindowTest::openedFromTheResultsMenu_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::newRow("point") << ".";
+    QTest::newRow("comma") << ",";
+}
+
+void DesignCheckWindowTest::openedFromTheResultsMenu()
+{
+    QFETCH(QString, decimal);
+    const NumberText numbers(decimal == "," ? Separators{",", "."} : Separators{".", ","});
+    ModalWatchdog watchdog;
+    GuiSession session(numbers);
+    pressCubic40(session);
+    ResultsWindow* results = session.controller->resultsWindow(40);
+    QVERIFY(results);
+
+    // The menu names the action with its shortcut.
+    std::unique_ptr<QMenu> menu(results->createContextMenu());
+    bool listed = false;
+    for (QAction* action : menu->actions())
+        listed = listed || (action->text() == QStringLiteral("Check design\u2026") &&
+                            action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_K));
+    QVERIFY(listed);
+
+    DesignCheckWindow* window = openFromMenu(session);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Design check - ") + results->windowTitle());
+    QVERIFY(window->outcome().result);
+    const check::DesignCheckResult& result = *window->outcome().result;
+
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("checkTable"));
+    QVERIFY(table);
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Ballast"));
+    const int frequency = rowOf(table, QStringLiteral("Natural frequency"));
+    QVERIFY(frequency >= 0);
+    QCOMPARE(table->item(frequency, 1)->text(), text(result.ballast.heave.naturalFrequency, 3, numbers));
+    QCOMPARE(table->item(frequency, 2)->text(), text(result.loaded.heave.naturalFrequency, 3, numbers));
+    QCOMPARE(table->item(frequency, 3)->text(), QStringLiteral("rad/s"));
+    // The regional decimal separator.
+    QVERIFY2(table->item(frequency, 1)->text().contains(decimal), qPrintable(table->item(frequency, 1)->text()));
+
+    // The notes: the three comparisons with the shown figures are always there.
+    auto* notes = window->findChild<QLabel*>(QStringLiteral("checkNotes"));
+    QVERIFY(notes);
+    QVERIFY(result.notes.size() >= 3);
+    QVERIFY(notes->text().contains(QString::fromStdString(result.notes.back()).toHtmlEscaped()));
+
+    // A second request brings the same window forward.
+    QVERIFY(openFromMenu(session) == window);
+    QVERIFY(watchdog.clean());
+}
+
+void DesignCheckWindowTest::newDampingRecomputesAtOnce()
+{
+    ModalWatchdog watchdog;
+    GuiSession session;
+    pressCubic40(session);
+    DesignCheckWindow* window = openFromMenu(session);
+    QVERIFY(window);
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("checkTable"));
+    const int heave = rowOf(table, QStringLiteral("Significant heave amplitude"));
+    QVERIFY(heave >= 0);
+    const double before = window->outcome().result->ballast.significantHeave;
+
+    auto* damping = window->findChild<QDoubleSpinBox*>(QStringLiteral("dampingRatio"));
+    QVERIFY(damping);
+    QCOMPARE(damping->value(), 0.05);
+    damping->setValue(0.3);
+    // More damping, less heave at resonance, and the table says so at once.
+    QCOMPARE(window->dampingRatio(), 0.3);
+    const double after = window->outcome().result->ballast.significantHeave;
+    QVERIFY2(after < before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+    QCOMPARE(table->item(heave, 1)->text(), text(after, 2, session.numbers));
+    QVERIFY(watchdog.clean());
+}
+
+void DesignCheckWindowTest::closesWithItsResultsWindow()
+{
+    ModalWatchdog watchdog;
+    GuiSession session;
+    pressCubic40(session);
+    QVERIFY(openFromMenu(session));
+    GuiSession::closeAndDelete(session.controller->resultsWindow(40));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(session.controller->checkWindow(40) == nullptr);
+
+    // A new press makes a new results window, and its check is of the new design.
+    pressCubic40(session, QStringLiteral("800"));
+    DesignCheckWindow* window = openFromMenu(session);
+    QVERIFY(window);
+    QCOMPARE(window->outcome().result.has_value(), true);
+    QVERIFY(watchdog.clean());
+}
+
+void DesignCheckWindowTest::chartShowsTheCheckCurves()
+{
+    ModalWatchdog watchdog;
+    GuiSession session;
+    pressCubic40(session);
+    DesignCheckWindow* window = openFromMenu(session);
+    QVERIFY(window);
+    QChart* chart = window->chart();
+    QStringList names;
+    for (QAbstractSeries* series : chart->series())
+        names << series->name();
+    for (const char* name : {"Wave spectrum", "Response, ballast", "Response, loaded", "RAO, ballast", "RAO, loaded",
+                             "\u03c9p", "\u03c9n, ballast", "\u03c9n, loaded"})
+        QVERIFY2(names.contains(QString::fromUtf8(name)), name);
+    // The curves run over 0-2 rad/s; the RAO starts near 1 at low frequency.
+    auto* rao = qobject_cast<QLineSeries*>(chart->series().at(names.indexOf(QStringLiteral("RAO, ballast"))));
+    QVERIFY(rao);
+    QCOMPARE(rao->points().last().x(), 2.0);
+    QVERIFY(std::abs(rao->points().first().y() - 1.0) < 0.01);
+    QCOMPARE(chart->axes(Qt::Vertical).size(), 2);
+    QVERIFY(watchdog.clean());
+}
+
+void DesignCheckWindowTest::copiesItsTable()
+{
+    ModalWatchdog watchdog;
+    GuiSession session;
+    pressCubic40(session);
+    DesignCheckWindow* window = openFromMenu(session);
+    QVERIFY(window);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("checkTable"));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied, window->checkTable());
+    QVERIFY(copied.startsWith(QStringLiteral("Quantity\tBallast\tLoaded\tUnit\n")));
+    QVERIFY(copied.contains(QStringLiteral("\nNatural frequency\t")));
+    QVERIFY(watchdog.clean());
+}
+
+void DesignCheckWindowTest::checkErrorIsTheChecksOwn()
+{
+    // A sea of Hs 0 has no peak: the check stops, and says so in its window.
+    check::DesignCheckInputs inputs;
+    inputs.length = 226.65;
+    inputs.beam = 40.36;
+    inputs.mouldedDepth = 21.85;
+    inputs.maxDraught = 14.1;
+    inputs.steelWeight = 20361.55;
+    inputs.ballastCapacity = 48000;
+    inputs.capacity = 500;
+    inputs.payload = 900;
+    inputs.waveHeight = 0.0;
+    DesignCheckWindow window(QStringLiteral("Cubic 40"), inputs, NumberText{});
+    QVERIFY(!window.outcome().result);
+    auto* sea = window.findChild<QLabel*>(QStringLiteral("checkSea"));
+    QVERIFY(sea->text().startsWith(QStringLiteral("The check stopped: Division by zero")));
+    for (QAbstractSeries* series : window.chart()->series())
+        QVERIFY(!series->isVisible());
+    QVERIFY(!window.findChild<QTableWidget*>(QStringLiteral("checkTable"))->isEnabled());
+}
+
+QTEST_MAIN(DesignCheckWindowTest)
+#include "DesignCheckWindowTest.moc"

@@ -1,0 +1,412 @@
+// The design report: saved from a results window's menu as PDF and read back
+// with poppler-utils, it holds every caption and shown text of that window in
+// the regional number format, the three charts as vectors, the check and a
+// footer on every page; dravelin-calc --report writes the same text; printing
+// paints the same pages; a failed save names its cause and leaves nothing.
+
+#include "ui/report/DesignReport.h"
+#include "ui/report/ReportDialogs.h"
+#include "ui/report/ReportOutput.h"
+
+#include "support/GuiTestSupport.h"
+#include "ui/common/RegionalNumbers.h"
+#include "ui/main/PressController.h"
+#include "ui/results/ResultsWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace dravelin;
+using namespace dravelin::test;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// The text of a PDF as pdftotext reads it, each run of blanks and line
+// breaks one space: a caption is found whole wherever the layout put it.
+QString pdfText(const QString& path, int page = 0)
+{
+    QStringList arguments{QStringLiteral("-layout")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    arguments << path << QStringLiteral("-");
+    return run(QStringLiteral("pdftotext"), arguments).out.simplified();
+}
+
+// pdftotext's text without the line that says when the design was computed,
+// which differs between two runs.
+QString withoutTime(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("Design computed \\S+( \\S+)*? \\d\\d:\\d\\d:\\d\\d")));
+    return text;
+}
+
+int pageCount(const QString& path)
+{
+    const Run info = run(QStringLiteral("pdfinfo"), {path});
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.out);
+    return info.status == 0 && match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QAction* menuAction(ResultsWindow* window, const QString& name)
+{
+    std::unique_ptr<QMenu> menu(window->createContextMenu());
+    for (QAction* action : menu->actions())
+        if (action->objectName() == name)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class DesignReportTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void reportHoldsEveryShownText_data();
+    void reportHoldsEveryShownText();
+    void chartsAreVectors();
+    void calcReportCarriesTheWindowsText_data();
+    void calcReportCarriesTheWindowsText();
+    void failedSaveNamesItsCauseAndLeavesNothing();
+    void menuOffersSaveAndPrint();
+    void printsTheSamePages();
+    void paperFollowsTheLocale_data();
+    void paperFollowsTheLocale();
+    void calcReportUsage_data();
+    void calcReportUsage();
+};
+
+void DesignReportTest::reportHoldsEveryShownText_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("locale"); // empty: the session's own, the system's
+    QTest::newRow("40, system") << 40 << "cmdcub40"
+                                << "";
+    QTest::newRow("50, system") << 50 << "cmdcub50"
+                                << "";
+    QTest::newRow("60, system") << 60 << "cmdcub60"
+                                << "";
+    QTest::newRow("40, comma decimal") << 40 << "cmdcub40"
+                                       << "de_DE";
+}
+
+void DesignReportTest::reportHoldsEveryShownText()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, button);
+    QFETCH(QString, locale);
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText(locale.isEmpty() ? QLocale::system() : QLocale(locale)));
+    session.type("500", "900", "10");
+    session.click(button.toLatin1().constData());
+    ResultsWindow* window = session.controller->resultsWindow(percent);
+    QVERIFY(window);
+    const std::optional<ReportPages> pages = session.controller->designReport(percent);
+    QVERIFY(pages);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(ReportDialogs::saveReportAs(window, *pages, path));
+    QVERIFY(watchdog.clean());
+    const int pagesWritten = pageCount(path);
+    QVERIFY2(pagesWritten >= 2, qPrintable(QString::number(pagesWritten)));
+    const QString text = pdfText(path);
+
+    // Every row the window copies: its caption and what its fields show.
+    const QStringList rows = window->resultsTable().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(rows.size() >= 18);
+    for (const QString& row : rows) {
+        const QStringList cells = row.split(QLatin1Char('\t'));
+        // The time the design was computed is in the title block's own words.
+        if (cells.front() != QStringLiteral("Computed"))
+            QVERIFY2(text.contains(cells.front()), qPrintable(cells.front()));
+        for (qsizetype i = 1; i < cells.size(); ++i)
+            QVERIFY2(text.contains(cells[i]), qPrintable(row));
+    }
+    for (const char* name : {"BC1", "BC2", "LBP", "WS", "vBM"})
+        QVERIFY2(text.contains(window->field(name)->text()), name);
+    QVERIFY(text.contains(QStringLiteral("And")));
+    // The regional format: the shown texts carry the session's separator.
+    if (locale == QStringLiteral("de_DE"))
+        QVERIFY2(text.contains(QStringLiteral("200.000,00")), qPrintable(text.left(400)));
+
+    QVERIFY(text.contains(QStringLiteral("Dravelin design report")));
+    QVERIFY(text.contains(window->windowTitle()));
+    QVERIFY(text.contains(QStringLiteral("Dravelin ") + reportVersion()));
+    QVERIFY(text.contains(QStringLiteral("Design check")));
+    QVERIFY(text.contains(QStringLiteral("Significant heave amplitude")));
+    QVERIFY(text.contains(QStringLiteral("docs/model.md")));
+    // No ligature glyphs: a search for "fi" in the PDF must find it.
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[\\x{FB00}-\\x{FB06}]"))), qPrintable(text));
+
+    // Every page has its number and the design's inputs at its foot.
+    for (int page = 1; page <= pagesWritten; ++page) {
+        const QString onPage = pdfText(path, page);
+        QVERIFY2(onPage.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pagesWritten)), qPrintable(onPage));
+        QVERIFY2(onPage.contains(QStringLiteral("capacity 500 (1000 bbls), payload 900 t, Hs 10 m")),
+                 qPrintable(onPage));
+    }
+}
+
+void DesignReportTest::chartsAreVectors()
+{
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText());
+    session.type("500", "900", "10");
+    session.click("cmdcub40");
+    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    QVERIFY(pages);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(*pages, path, QLocale::system(), &error), qPrintable(error));
+
+    // Each chart's title and axis titles are text in the PDF...
+    const QString text = pdfText(path);
+    for (const char* title : {"Pierson-Moscowitz Spectrum", "S(w)", "Heave responce", "Heave responce (m./m.)",
+                              "Heave in meters", "Wave frequency (w)", "Meters (m)"})
+        QVERIFY2(text.contains(QString::fromUtf8(title)), title);
+    // ...and no chart became a picture: pdfimages lists nothing below its
+    // two header lines.
+    const Run images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    QCOMPARE(images.status, 0);
+    const QStringList lines = images.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 2, qPrintable(images.out));
+}
+
+void DesignReportTest::calcReportCarriesTheWindowsText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("system, 40") << "system" << 40 << "cmdcub40";
+    QTest::newRow("system, 60") << "system" << 60 << "cmdcub60";
+    QTest::newRow("de_DE, 50") << "de_DE" << 50 << "cmdcub50";
+}
+
+void DesignReportTest::calcReportCarriesTheWindowsText()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, percent);
+    QFETCH(QString, button);
+    const QLocale numbersLocale = locale == QStringLiteral("system") ? QLocale::system() : QLocale(locale);
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText(numbersLocale));
+    const QString capacity = numbersLocale.toString(512.5, 'f', 1);
+    session.type(capacity, "900", "10");
+    session.click(button.toLatin1().constData());
+    const std::optional<ReportPages> pages = session.controller->designReport(percent);
+    QVERIFY(pages);
+    QTemporaryDir dir;
+    const QString fromWindow = dir.filePath(QStringLiteral("window.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(*pages, fromWindow, QLocale::system(), &error), qPrintable(error));
+
+    const QString fromCalc = dir.filePath(QStringLiteral("calc.pdf"));
+    const Run calc =
+        run(QStringLiteral(DRAVELIN_CALC),
+            {QStringLiteral("--capacity"), capacity, QStringLiteral("--payload"), QStringLiteral("900"),
+             QStringLiteral("--hs"), QStringLiteral("10"), QStringLiteral("--variant"), QString::number(percent),
+             QStringLiteral("--locale"), locale, QStringLiteral("--report"), fromCalc});
+    QVERIFY2(calc.status == 0, qPrintable(calc.err));
+    QVERIFY2(calc.out.isEmpty(), qPrintable(calc.out));
+    QCOMPARE(pageCount(fromCalc), pageCount(fromWindow));
+    const QString windowText = withoutTime(pdfText(fromWindow));
+    QVERIFY(windowText.contains(capacity));
+    QCOMPARE(withoutTime(pdfText(fromCalc)), windowText);
+    QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::failedSaveNamesItsCauseAndLeavesNothing()
+{
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText());
+    session.type("500", "900", "10");
+    session.click("cmdcub40");
+    ResultsWindow* window = session.controller->resultsWindow(40);
+    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    QVERIFY(window && pages);
+
+    // A folder that does not exist: as root no permission stops a write, but
+    // a missing folder does.
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("gone"));
+    const QString path = missing + QStringLiteral("/report.pdf");
+    QVERIFY(!ReportDialogs::saveReportAs(window, *pages, path));
+    const QList<SeenBox> boxes = watchdog.take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().title, QStringLiteral("Dravelin"));
+    QVERIFY2(boxes.front().text.contains(QDir::toNativeSeparators(path)), qPrintable(boxes.front().text));
+    QVERIFY2(boxes.front().text.contains(QStringLiteral("No such file or directory")), qPrintable(boxes.front().text));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(missing));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    // The command line says the same and exits with "output not written".
+    const Run calc = run(QStringLiteral(DRAVELIN_CALC),
+                         {QStringLiteral("--capacity=500"), QStringLiteral("--payload=900"), QStringLiteral("--hs=10"),
+                          QStringLiteral("--variant=40"), QStringLiteral("--report"), path});
+    QCOMPARE(calc.status, 3);
+    QVERIFY2(calc.err.contains(QStringLiteral("No such file or directory")), qPrintable(calc.err));
+    QVERIFY2(calc.err.contains(path), qPrintable(calc.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::menuOffersSaveAndPrint()
+{
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText());
+    session.type("500", "900", "10");
+    session.click("cmdcub40");
+    ResultsWindow* window = session.controller->resultsWindow(40);
+    QVERIFY(window);
+    QAction* save = menuAction(window, QStringLiteral("saveReport"));
+    QAction* print = menuAction(window, QStringLiteral("printReport"));
+    QVERIFY(save && print);
+    QCOMPARE(save->text(), QStringLiteral("Save report\u2026"));
+    QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(print->text(), QStringLiteral("Print\u2026"));
+    QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
+
+    // Each opens its dialog, which the watchdog cancels: nothing is written
+    // and no error is reported.
+    save->trigger();
+    QList<SeenBox> seen = watchdog.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.front().title, QStringLiteral("Save report"));
+    print->trigger();
+    seen = watchdog.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.front().title, QStringLiteral("Print report"));
+    QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::printsTheSamePages()
+{
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText());
+    session.type("500", "900", "10");
+    session.click("cmdcub50");
+    ResultsWindow* window = session.controller->resultsWindow(50);
+    const std::optional<ReportPages> pages = session.controller->designReport(50);
+    QVERIFY(window && pages);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(*pages, saved, QLocale::system(), &error), qPrintable(error));
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    prepareReportDevice(printer, *pages, QLocale::system());
+    printer.setResolution(ReportPages::reportResolution());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(printed);
+    QVERIFY(ReportDialogs::printReportOn(window, *pages, printer));
+    QCOMPARE(pageCount(printed), pageCount(saved));
+    QCOMPARE(pdfText(printed), pdfText(saved));
+    QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::paperFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("pdfinfoSize");
+    QTest::newRow("de_DE") << "de_DE" << int(QPageSize::A4) << "(A4)";
+    QTest::newRow("en_GB") << "en_GB" << int(QPageSize::A4) << "(A4)";
+    QTest::newRow("C") << "C" << int(QPageSize::A4) << "(A4)";
+    QTest::newRow("en_US") << "en_US" << int(QPageSize::Letter) << "(letter)";
+    QTest::newRow("en_CA") << "en_CA" << int(QPageSize::Letter) << "(letter)";
+    QTest::newRow("fr_CA") << "fr_CA" << int(QPageSize::Letter) << "(letter)";
+}
+
+void DesignReportTest::paperFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, paper);
+    QFETCH(QString, pdfinfoSize);
+    const QPageLayout layout = reportPageLayout(QLocale(locale));
+    QCOMPARE(int(layout.pageSize().id()), paper);
+    QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+
+    // The written page is that paper.
+    const NumberText numbers = regionalNumberText(QLocale(locale));
+    const Design design = runLoadSequence(*findDesignVariant(40), {"500", "900", "10"}, numbers);
+    QVERIFY(design.complete());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    const QString error =
+        writeDesignReportPdf(design, {"500", "900", "10"}, numbers, QLocale(locale), check::kDefaultDampingRatio, path);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const Run info = run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.out.contains(pdfinfoSize), qPrintable(info.out));
+}
+
+void DesignReportTest::calcReportUsage_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a study") << QStringList{QStringLiteral("--capacity=500:600:100")} << "one design" << 2;
+    QTest::newRow("with json") << QStringList{QStringLiteral("--capacity=500"), QStringLiteral("--json")} << "no --json"
+                               << 2;
+    QTest::newRow("empty file name") << QStringList{QStringLiteral("--capacity=500"), QStringLiteral("--report=")}
+                                     << "name of the PDF file" << 2;
+    QTest::newRow("not a number") << QStringList{QStringLiteral("--capacity=abc")} << "Not a Number! --capacity" << 2;
+    // A design that stops has no report: half a design is no result.
+    QTest::newRow("design stops") << QStringList{QStringLiteral("--capacity=0")} << "division by zero" << 1;
+}
+
+void DesignReportTest::calcReportUsage()
+{
+    QFETCH(QStringList, extra);
+    QFETCH(QString, said);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QStringList arguments{QStringLiteral("--payload=900"), QStringLiteral("--hs=10"), QStringLiteral("--variant=40")};
+    arguments << extra;
+    if (!extra.contains(QStringLiteral("--report=")))
+        arguments << QStringLiteral("--report") << path;
+    const Run calc = run(QStringLiteral(DRAVELIN_CALC), arguments);
+    QCOMPARE(calc.status, status);
+    QVERIFY2(calc.err.contains(said), qPrintable(calc.err));
+    QVERIFY(calc.out.isEmpty());
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(DesignReportTest)
+#include "DesignReportTest.moc"

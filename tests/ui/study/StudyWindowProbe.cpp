@@ -1,0 +1,56 @@
+// dravelin_study_probe: the "Design study" window as a person sees it, for
+// the README's screenshot; not a test.
+//
+//   dravelin_study_probe FILE.png
+//
+// It opens the window around the manual's design (500, 900, 10), plots the
+// steel weight and, on the right axis, the check's significant heave in
+// ballast, over a capacity range that starts below zero so that the stopped
+// designs show as gaps and named rows, and grabs it once painted. Run it
+// under xvfb-run with the fonts of the tests.
+
+#include "ui/common/RegionalNumbers.h"
+#include "ui/study/DesignStudyWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <cstdio>
+
+using namespace dravelin;
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: dravelin_study_probe FILE.png\n");
+        return 2;
+    }
+    DesignStudyWindow window(DesignStudyWindow::defaultInputs(), regionalNumberText());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.secondQuantityBox->setCurrentIndex(
+        window.secondQuantityBox->findData(QStringLiteral("check.ballast.significantHeave")));
+    window.fromBox->setText(QStringLiteral("-50"));
+    window.toBox->setText(QStringLiteral("1500"));
+    window.stepBox->setText(QStringLiteral("50"));
+    bool shown = false;
+    QObject::connect(&window, &DesignStudyWindow::studyShown, [&] { shown = true; });
+    window.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!shown && timer.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The table opens on the first stopped designs and their errors.
+    window.table->scrollToTop();
+    window.table->horizontalScrollBar()->setValue(window.table->horizontalScrollBar()->maximum());
+    while (timer.elapsed() < 20000 && timer.elapsed() < 1500)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const bool saved = shown && window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", argv[1]);
+    return saved ? 0 : 1;
+}
