@@ -1,12 +1,15 @@
 #include "cli/Calculation.h"
 
-#include "sea/WaveSpectrum.h"
+#include "core/sea/WaveSpectrum.h"
 
 namespace dravelin::cli {
 
-Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers)
+Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
+                      std::optional<double> checkDamping)
 {
     Calculation result;
+    result.checkRequested = checkDamping.has_value();
+    result.separators = numbers.separators();
     result.variant = &variant;
     result.design.variant = &variant;
 
@@ -19,7 +22,24 @@ Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, 
 
     result.design = runLoadSequence(variant, inputs, numbers);
     result.error = result.design.error;
+    if (checkDamping)
+        result.check = check::checkDesign(result.design, inputs, numbers, *checkDamping);
     return result;
+}
+
+std::optional<double> readDampingRatio(std::string_view text, const NumberText& numbers)
+{
+    const auto number = numbers.parse(text);
+    if (!number)
+        return std::nullopt;
+    try {
+        const double z = NumberText::toDouble(*number).value();
+        if (z > 0.0 && z < 1.0)
+            return z;
+    } catch (const ArithmeticError&) {
+        // Beyond the double range: no ratio either.
+    }
+    return std::nullopt;
 }
 
 const char* firstNonNumericInput(const DesignInputs& inputs, const NumberText& numbers)

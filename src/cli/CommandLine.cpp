@@ -1,6 +1,8 @@
 #include "cli/CommandLine.h"
 
-#include "cli/InputRange.h"
+#include "cli/DisplayText.h"
+#include "core/study/InputRange.h"
+#include "core/study/StudyGrid.h"
 
 #include <array>
 #include <cctype>
@@ -10,18 +12,34 @@ namespace dravelin::cli {
 
 namespace {
 
-enum class Option { Capacity, Payload, WaveHeight, Variant, Json, Locale, Threads, Help };
+enum class Option {
+    Capacity,
+    Payload,
+    WaveHeight,
+    Variant,
+    Json,
+    Locale,
+    Threads,
+    Shard,
+    Header,
+    NoHeader,
+    Check,
+    Damping,
+    Report,
+    Help,
+    Version
+};
 
 // More workers than this is a typing error, not a machine.
 constexpr unsigned kMaxThreads = 1024;
 
-struct OptionSpec {
+struct CommandLineOption {
     std::string_view name;
     Option option;
     bool takesValue;
 };
 
-constexpr std::array<OptionSpec, 8> kOptions{{
+constexpr std::array<CommandLineOption, 15> kOptions{{
     {"--capacity", Option::Capacity, true},
     {"--payload", Option::Payload, true},
     {"--hs", Option::WaveHeight, true},
@@ -29,14 +47,21 @@ constexpr std::array<OptionSpec, 8> kOptions{{
     {"--json", Option::Json, false},
     {"--locale", Option::Locale, true},
     {"--threads", Option::Threads, true},
+    {"--shard", Option::Shard, true},
+    {"--header", Option::Header, false},
+    {"--no-header", Option::NoHeader, false},
+    {"--check", Option::Check, false},
+    {"--damping", Option::Damping, true},
+    {"--report", Option::Report, true},
     {"--help", Option::Help, false},
+    {"--version", Option::Version, false},
 }};
 
-const OptionSpec* findOption(std::string_view name)
+const CommandLineOption* findOption(std::string_view name)
 {
-    for (const OptionSpec& spec : kOptions)
-        if (spec.name == name)
-            return &spec;
+    for (const CommandLineOption& known : kOptions)
+        if (known.name == name)
+            return &known;
     return nullptr;
 }
 
@@ -47,22 +72,49 @@ ParsedCommandLine failure(std::string message)
     return parsed;
 }
 
+// K/N with 1 <= K <= N <= the most designs of a study (more parts than
+// designs would only be empty), or nothing.
+std::optional<StudyShard> readShard(std::string_view text)
+{
+    auto readWhole = [](std::string_view digits, std::uint64_t& value) {
+        const char* end = digits.data() + digits.size();
+        const auto [stop, code] = std::from_chars(digits.data(), end, value);
+        return !digits.empty() && std::isdigit(static_cast<unsigned char>(digits.front())) && code == std::errc() &&
+               stop == end;
+    };
+    const std::size_t slash = text.find('/');
+    StudyShard shard;
+    if (slash == std::string_view::npos || !readWhole(text.substr(0, slash), shard.number) ||
+        !readWhole(text.substr(slash + 1), shard.parts))
+        return std::nullopt;
+    if (shard.parts < 1 || shard.parts > StudyGrid::kMaxDesigns || shard.number < 1 || shard.number > shard.parts)
+        return std::nullopt;
+    return shard;
+}
+
 } // namespace
 
 std::string_view usageLine()
 {
     return "usage: dravelin-calc --capacity TEXT --payload TEXT --hs TEXT --variant 40|50|60 [--json] [--locale NAME] "
-           "[--threads N]";
+           "[--threads N] [--shard K/N] [--header | --no-header] [--check [--damping Z]] [--report FILE.pdf]";
+}
+
+std::string_view versionText()
+{
+    return "dravelin-calc " DRAVELIN_VERSION "\n";
 }
 
 std::string helpText()
 {
     std::string text(usageLine());
     text += R"(
+       dravelin-calc --help | --version
 
 Computes one Dravelin design headlessly: the Pierson-Moskowitz spectrum and
 the whole results window of one hull arrangement, exactly as the desktop
-application shows them.
+application shows them. Without --json it prints one row per field: the
+field name, its caption, the caption's unit and the text the field shows.
 
   --capacity TEXT   oil storage capacity, thousands of barrels
   --payload TEXT    payload, tonnes
@@ -74,14 +126,34 @@ application shows them.
                     (e.g. de_DE, fr_FR; "system" for the user's settings);
                     default: "." decimal and "," group separator
   --threads N       workers of a study (default: one per core)
+  --shard K/N       write only the K-th of N equal, contiguous parts of a
+                    study, in design order (1 <= K <= N)
+  --header          write the study's header line
+  --no-header       leave the study's header line out; default: a header for
+                    a whole study and for --shard 1/N only, so the N parts
+                    written one after the other are the whole study
+  --check           add the design check: consistent hydrostatics and heave
+                    in the sea state (a "check" object in the JSON, a "Design
+                    check" section in the table; in a study, the check
+                    columns check_ballast_draft ... check_error_at before
+                    error_kind). An error of the check is reported there and
+                    leaves the design and the exit status as they are
+  --damping Z       the check's heave damping ratio, 0 < Z < 1 (default 0.05),
+                    written under the locale's separators; needs --check
+                    or --report
+  --report FILE     write the design report of the one design to FILE as PDF
+                    (A4, or Letter where the locale asks for it) instead of
+                    the table: the inputs, every field with its caption, the
+                    three charts, the design check and a note on the model,
+                    as "Save report..." of a results window writes it. Needs
+                    the desktop build; runs without a display
   --help            print this help
+  --version         print the version
 
 Each option also takes the form --name=VALUE, which allows an empty value or
 one that begins with "-": --capacity=-500, --payload=
 
-The texts are read as the main window reads what a user types. Exit status:
-0 on success, 1 when the calculation stops with an arithmetic error, 2 for a
-usage error or an input that is not a number.
+The texts are read as the main window reads what a user types.
 
 A design study: give any of --capacity, --payload, --hs as FROM:TO:STEP, e.g.
 --capacity 500:1,500:100 --hs 2.5:10:0.5, with the numbers written under the
@@ -89,37 +161,59 @@ locale's separators. Every combination is computed (capacity outermost, then
 payload, then hs; at most 10000000) and written as CSV to standard output: a
 header, then one row per design with its three inputs, the shown text of every
 field, and error_kind and error_at for a design that stopped (its fields left
-empty). Fields are separated by "," or, where "," is the decimal separator,
-by ";", and quoted as RFC 4180 says. On a terminal, standard error shows the
-progress of a study that takes more than a second. The exit status is 0 when
-the whole study was written, designs that stopped included.
+empty). With --check, each complete design also gets the design check's
+drafts, loaded freeboard, "yes"/"no" beyond the maximum draught, peak and
+natural periods, period ratios and heave, with two decimals and no group
+separators, and check_error_kind and check_error_at where the check stopped.
+Fields are separated by "," or, where "," is the decimal separator,
+by ";", and quoted as RFC 4180 says. When standard error is a terminal and
+standard output is not, standard error shows the progress of a study that
+takes more than a second.
+
+A study can be spread over processes or machines with --shard K/N: the N
+parts hold every design once, in order, and concatenated from 1 to N they are
+byte for byte the whole study. Each part runs on its own --threads workers
+and shows its own progress.
+
+Exit status:
+  0  success; for a study, the whole study was written, designs that stopped
+     included
+  1  the calculation stopped with an arithmetic error
+  2  a usage error, or an input that is not a number
+  3  the output could not be written
 )";
     return text;
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
 {
-    std::optional<std::string> capacity, payload, waveHeight, variant, locale, threads;
+    std::optional<std::string> capacity, payload, waveHeight, variant, locale, threads, shard;
     bool json = false;
+    bool check = false;
+    std::optional<std::string> damping;
+    std::optional<std::string> report;
+    bool header = false;
+    bool noHeader = false;
     bool help = false;
+    bool version = false;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (!argument.starts_with("--"))
-            return failure("unexpected argument \"" + std::string(argument) + "\"");
+            return failure("unexpected argument \"" + valueExcerpt(argument) + "\"");
 
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        const OptionSpec* spec = findOption(name);
-        if (spec == nullptr)
-            return failure("unknown option " + std::string(name));
+        const CommandLineOption* known = findOption(name);
+        if (known == nullptr)
+            return failure("unknown option " + valueExcerpt(name));
 
         std::optional<std::string> value;
         if (equals != std::string_view::npos) {
-            if (!spec->takesValue)
+            if (!known->takesValue)
                 return failure(std::string(name) + " takes no value");
             value = std::string(argument.substr(equals + 1));
-        } else if (spec->takesValue) {
+        } else if (known->takesValue) {
             // The separate form takes the next argument, even "-500"; a
             // following option means the value was forgotten.
             if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--"))
@@ -134,7 +228,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
             return true;
         };
         bool fresh = true;
-        switch (spec->option) {
+        switch (known->option) {
         case Option::Capacity:
             fresh = store(capacity);
             break;
@@ -153,6 +247,27 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         case Option::Threads:
             fresh = store(threads);
             break;
+        case Option::Shard:
+            fresh = store(shard);
+            break;
+        case Option::Header:
+            fresh = !header;
+            header = true;
+            break;
+        case Option::NoHeader:
+            fresh = !noHeader;
+            noHeader = true;
+            break;
+        case Option::Check:
+            fresh = !check;
+            check = true;
+            break;
+        case Option::Damping:
+            fresh = store(damping);
+            break;
+        case Option::Report:
+            fresh = store(report);
+            break;
         case Option::Json:
             fresh = !json;
             json = true;
@@ -160,14 +275,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         case Option::Help:
             help = true;
             break;
+        case Option::Version:
+            version = true;
+            break;
         }
         if (!fresh)
             return failure(std::string(name) + " given twice");
     }
 
-    if (help) {
+    if (help || version) {
         ParsedCommandLine parsed;
-        parsed.help = true;
+        parsed.help = help;
+        parsed.version = !help;
         return parsed;
     }
 
@@ -188,13 +307,27 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
     else if (*variant == "60")
         request.variant = 60;
     else
-        return failure("--variant must be 40, 50 or 60, not \"" + *variant + "\"");
+        return failure("--variant must be 40, 50 or 60, not \"" + valueExcerpt(*variant) + "\"");
 
     request.inputs = {std::move(*capacity), std::move(*payload), std::move(*waveHeight)};
     request.json = json;
     if (json && (InputRange::isRangeText(request.inputs.capacity) || InputRange::isRangeText(request.inputs.payload) ||
                  InputRange::isRangeText(request.inputs.waveHeight)))
         return failure("--json shows one design; a study with a range writes CSV");
+    if (damping && !check && !report)
+        return failure("--damping sets the damping of the design check; give --check too");
+    if (report) {
+        if (report->empty())
+            return failure("--report needs the name of the PDF file to write");
+        if (json)
+            return failure("--report writes the report instead of the table; it takes no --json");
+        if (InputRange::isRangeText(request.inputs.capacity) || InputRange::isRangeText(request.inputs.payload) ||
+            InputRange::isRangeText(request.inputs.waveHeight))
+            return failure("--report reports one design; a study with a range writes CSV");
+        request.report = std::move(report);
+    }
+    request.check = check;
+    request.damping = std::move(damping);
     if (threads) {
         unsigned count = 0;
         const char* end = threads->data() + threads->size();
@@ -202,8 +335,23 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         if (threads->empty() || code != std::errc() || stop != end || count < 1 || count > kMaxThreads ||
             !std::isdigit(static_cast<unsigned char>(threads->front())))
             return failure("--threads must be a whole number from 1 to " + std::to_string(kMaxThreads) + ", not \"" +
-                           *threads + "\"");
+                           valueExcerpt(*threads) + "\"");
         request.threads = count;
+    }
+    if (shard || header || noHeader) {
+        if (!InputRange::isRangeText(request.inputs.capacity) && !InputRange::isRangeText(request.inputs.payload) &&
+            !InputRange::isRangeText(request.inputs.waveHeight))
+            return failure("--shard, --header and --no-header belong to a study; give an input as FROM:TO:STEP");
+        if (header && noHeader)
+            return failure("--header and --no-header exclude each other");
+        if (header || noHeader)
+            request.header = header;
+    }
+    if (shard) {
+        request.shard = readShard(*shard);
+        if (!request.shard)
+            return failure("--shard must be K/N with whole numbers 1 <= K <= N <= " +
+                           std::to_string(StudyGrid::kMaxDesigns) + ", not \"" + valueExcerpt(*shard) + "\"");
     }
     if (locale) {
         if (locale->empty())

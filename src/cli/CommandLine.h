@@ -1,6 +1,7 @@
 #pragma once
 
-#include "hull/LoadSequence.h"
+#include "core/hull/LoadSequence.h"
+#include "core/study/StudyShard.h"
 
 #include <optional>
 #include <string>
@@ -11,17 +12,28 @@ namespace dravelin::cli {
 
 // One calculation requested on the command line.
 struct CalcRequest {
-    DesignInputs inputs;  // the three texts exactly as given
-    int variant = 0;      // 40, 50 or 60
-    bool json = false;    // one JSON object instead of the readable table
-    std::string locale;   // empty: "." decimal and "," group separator
-    unsigned threads = 0; // workers of a study; 0: one per core
+    DesignInputs inputs;                // the three texts exactly as given
+    int variant = 0;                    // 40, 50 or 60
+    bool json = false;                  // one JSON object instead of the readable table
+    std::string locale;                 // empty: "." decimal and "," group separator
+    unsigned threads = 0;               // workers of a study; 0: one per core
+    bool check = false;                 // --check: the design check beside the design
+    std::optional<std::string> damping; // --damping Z as typed, read under the locale; only with --check or --report
+    // --report FILE: the design report written to FILE as PDF, instead of the
+    // table on standard output; one design only.
+    std::optional<std::string> report;
+
+    // A study in parts: --shard K/N writes only part K; the header goes with
+    // part 1 unless --header or --no-header says otherwise.
+    std::optional<StudyShard> shard;
+    std::optional<bool> header;
 };
 
 // The command line read: a request, a request for help, or what was wrong.
 struct ParsedCommandLine {
     std::optional<CalcRequest> request; // set when the line is complete and valid
     bool help = false;                  // --help was given: print the usage, nothing else
+    bool version = false;               // --version without --help: print the version, nothing else
     std::string error;                  // a usage error, e.g. "missing --hs"
 };
 
@@ -29,13 +41,18 @@ struct ParsedCommandLine {
 // either as the next argument or as --name=VALUE; only the second form can
 // carry an empty value or one that begins with "--". An option given twice,
 // an unknown option, a stray argument or a variant other than 40, 50, 60 is
-// a usage error. An input written as a range (FROM:TO:STEP) makes the line a
-// study, which writes CSV and so cannot take --json; the range itself is read
-// later, under the locale's separators.
+// a usage error. --help or --version, with no such error, asks for its text
+// alone: whether the rest of the line is complete does not matter then. An
+// input written as a range (FROM:TO:STEP) makes the line a study, which
+// writes CSV and so cannot take --json; the range itself is read later,
+// under the locale's separators. A message quotes at most the start of a
+// value typed by the user (valueExcerpt).
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // The one-line synopsis, and the full help text that starts with it.
 std::string_view usageLine();
 std::string helpText();
+// "dravelin-calc 0.1.0" with the project's version, line feed included.
+std::string_view versionText();
 
 } // namespace dravelin::cli

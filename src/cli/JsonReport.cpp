@@ -1,6 +1,7 @@
 #include "cli/JsonReport.h"
 
 #include <array>
+#include <charconv>
 
 namespace dravelin::cli {
 
@@ -64,6 +65,63 @@ void writeCurve(std::ostream& out, std::string_view key, const std::optional<Cur
     out << ']';
 }
 
+// A double as a JSON number of 17 significant digits, which reads back as
+// the same double. The check's numbers are always finite.
+std::string jsonNumber(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 17);
+    return std::string(buffer.data(), written.ptr);
+}
+
+void writeError(std::ostream& out, const ArithmeticError& error)
+{
+    out << "{\"kind\": " << jsonString(errorKindName(error.kind())) << ", \"at\": " << jsonString(error.at()) << '}';
+}
+
+void writeCondition(std::ostream& out, std::string_view key, const check::ConditionCheck& c)
+{
+    const check::HeaveCondition& h = c.heave;
+    out << "    " << jsonString(key) << ": {\"displacement\": " << jsonNumber(h.displacement)
+        << ", \"draft\": " << jsonNumber(h.draft) << ", \"freeboard\": " << jsonNumber(h.freeboard)
+        << ", \"exceeds_max_draft\": " << (h.exceedsMaxDraft ? "true" : "false")
+        << ", \"added_mass\": " << jsonNumber(h.addedMass) << ", \"stiffness\": " << jsonNumber(h.stiffness)
+        << ", \"natural_frequency\": " << jsonNumber(h.naturalFrequency)
+        << ", \"natural_period\": " << jsonNumber(h.naturalPeriod)
+        << ", \"rao_at_natural_frequency\": " << jsonNumber(c.raoAtNaturalFrequency)
+        << ", \"significant_heave\": " << jsonNumber(c.significantHeave)
+        << ", \"zero_crossing_period\": " << jsonNumber(c.zeroCrossingPeriod)
+        << ", \"max_heave_3h\": " << jsonNumber(c.maxHeave3h) << ", \"period_ratio\": " << jsonNumber(c.periodRatio)
+        << '}';
+}
+
+void writeCheck(std::ostream& out, const std::optional<check::DesignCheckOutcome>& outcome)
+{
+    out << "  \"check\": ";
+    if (!outcome) {
+        out << "null";
+        return;
+    }
+    if (!outcome->result) {
+        out << "{\"error\": ";
+        writeError(out, *outcome->error);
+        out << '}';
+        return;
+    }
+    const check::DesignCheckResult& r = *outcome->result;
+    out << "{\n    \"sea\": {\"hs_from_spectrum\": " << jsonNumber(r.sea.hsFromSpectrum)
+        << ", \"peak_frequency\": " << jsonNumber(r.sea.peakFrequency)
+        << ", \"peak_period\": " << jsonNumber(r.sea.peakPeriod) << "},\n";
+    writeCondition(out, "ballast", r.ballast);
+    out << ",\n";
+    writeCondition(out, "loaded", r.loaded);
+    out << ",\n    \"notes\": [";
+    for (std::size_t i = 0; i < r.notes.size(); ++i)
+        out << (i == 0 ? "" : ", ") << jsonString(r.notes[i]);
+    out << "]\n  }";
+}
+
 } // namespace
 
 void writeJsonReport(std::ostream& out, const Calculation& calculation)
@@ -85,10 +143,13 @@ void writeJsonReport(std::ostream& out, const Calculation& calculation)
 
     out << "  \"error\": ";
     if (calculation.error) {
-        out << "{\"kind\": " << jsonString(errorKindName(calculation.error->kind()))
-            << ", \"at\": " << jsonString(calculation.error->at()) << '}';
+        writeError(out, *calculation.error);
     } else {
         out << "null";
+    }
+    if (calculation.checkRequested) {
+        out << ",\n";
+        writeCheck(out, calculation.check);
     }
     out << "\n}\n";
 }

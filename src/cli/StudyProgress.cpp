@@ -4,14 +4,13 @@ namespace dravelin::cli {
 
 namespace {
 
-constexpr auto kQuietStart = std::chrono::seconds(1);
 constexpr auto kInterval = std::chrono::milliseconds(250);
 
 } // namespace
 
 void StudyProgress::update(std::uint64_t written, Clock::time_point now)
 {
-    if (now - start_ < kQuietStart || (shown_ && now - shownAt_ < kInterval))
+    if (now - start_ < quietStart_ || (shown_ && now - shownAt_ < kInterval))
         return;
     shownAt_ = now;
     show(written);

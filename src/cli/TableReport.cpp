@@ -1,6 +1,8 @@
 #include "cli/TableReport.h"
 
-#include "hull/ResultCaptions.h"
+#include "cli/DisplayText.h"
+#include "core/check/CheckNumberText.h"
+#include "core/hull/ResultCaptions.h"
 
 #include <algorithm>
 #include <string_view>
@@ -10,38 +12,101 @@ namespace dravelin::cli {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 // The caption beside a field in the results window. The cubic number sits
 // beside the arrangement's description, and the ballast range reads
-// "Ballast Capasity between (cu.m) BC1 And BC2" across one row.
-std::string_view captionOf(const DesignVariant& variant, std::string_view field)
+// "Ballast Capasity between (cu.m) BC1 And BC2" across one row, so BC2 is in
+// the unit of that caption although its own label is only "And".
+CaptionParts captionOf(const DesignVariant& variant, const ShownField& shown)
 {
-    if (field == variant.cubicField)
-        return variant.description;
-    if (field == "BC1")
-        return kBallastCaption;
-    if (field == "BC2")
-        return kBallastAndCaption;
+    switch (shown.field) {
+    case ResultField::CubicNumber:
+        return splitCaption(variant.description);
+    case ResultField::LowerBallastCapacity:
+        return splitCaption(kBallastCaption);
+    case ResultField::UpperBallastCapacity:
+        return {collapseBlanks(kBallastAndCaption), splitCaption(kBallastCaption).unit};
+    default:
+        break;
+    }
     for (const ResultCaption& row : resultCaptions(variant))
-        if (row.field == field)
-            return trimmed(row.caption);
+        if (row.field == shown.field)
+            return splitCaption(row.caption);
     return {};
 }
 
-// Display width of a UTF-8 text: a group separator may be a multi-byte
-// character such as a narrow no-break space.
-std::size_t displayWidth(std::string_view text)
+void pad(std::ostream& out, std::size_t blanks)
 {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    out << std::string(blanks, ' ');
+}
+
+// Rows of cells, the first two left-aligned, the rest right-aligned, two
+// blanks apart; trailing blanks are left off.
+void writeAligned(std::ostream& out, const std::vector<std::vector<std::string>>& rows)
+{
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            widths.resize(std::max(widths.size(), row.size()));
+            widths[i] = std::max(widths[i], displayWidth(row[i]));
+        }
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const std::string blanks(widths[i] - displayWidth(row[i]), ' ');
+            if (i > 0)
+                line += "  ";
+            line += i < 2 ? row[i] + blanks : blanks + row[i];
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out << line << '\n';
+    }
+}
+
+void writeCheckSection(std::ostream& out, const check::DesignCheckOutcome& outcome, const Separators& separators)
+{
+    out << "\nDesign check\n";
+    if (!outcome.result) {
+        out << "The check stopped: " << describeError(*outcome.error) << '\n';
+        return;
+    }
+    const check::DesignCheckResult& r = *outcome.result;
+    auto number = [&](double value, int decimals) { return check::checkNumberText(value, decimals, separators); };
+    std::vector<std::vector<std::string>> rows{
+        {"Hs from the spectrum", "(m)", number(r.sea.hsFromSpectrum, 2), ""},
+        {"Peak frequency", "(rad/s)", number(r.sea.peakFrequency, 3), ""},
+        {"Peak period", "(s)", number(r.sea.peakPeriod, 2), ""},
+        {"", "", "Ballast", "Loaded"},
+    };
+    struct Quantity {
+        const char* caption;
+        const char* unit;
+        std::string (*text)(const check::ConditionCheck&, const decltype(number)&);
+    };
+    using C = const check::ConditionCheck&;
+    using N = const decltype(number)&;
+    const Quantity quantities[] = {
+        {"Displacement", "(t)", [](C c, N n) { return n(c.heave.displacement, 2); }},
+        {"Draft", "(m)", [](C c, N n) { return n(c.heave.draft, 2); }},
+        {"Freeboard", "(m)", [](C c, N n) { return n(c.heave.freeboard, 2); }},
+        {"Beyond the maximum design draught", "",
+         [](C c, N) { return std::string(c.heave.exceedsMaxDraft ? "yes" : "no"); }},
+        {"Added mass", "(t)", [](C c, N n) { return n(c.heave.addedMass, 2); }},
+        {"Heave stiffness", "(kN/m)", [](C c, N n) { return n(c.heave.stiffness, 2); }},
+        {"Natural frequency", "(rad/s)", [](C c, N n) { return n(c.heave.naturalFrequency, 3); }},
+        {"Natural period", "(s)", [](C c, N n) { return n(c.heave.naturalPeriod, 2); }},
+        {"RAO at the natural frequency", "(m/m)", [](C c, N n) { return n(c.raoAtNaturalFrequency, 3); }},
+        {"Significant heave amplitude", "(m)", [](C c, N n) { return n(c.significantHeave, 2); }},
+        {"Zero-crossing period", "(s)", [](C c, N n) { return n(c.zeroCrossingPeriod, 2); }},
+        {"Largest heave in three hours", "(m)", [](C c, N n) { return n(c.maxHeave3h, 2); }},
+        {"Natural period / peak period", "", [](C c, N n) { return n(c.periodRatio, 2); }},
+    };
+    for (const Quantity& q : quantities)
+        rows.push_back({q.caption, q.unit, q.text(r.ballast, number), q.text(r.loaded, number)});
+    writeAligned(out, rows);
+    out << "Notes\n";
+    for (const std::string& note : r.notes)
+        out << "- " << note << '\n';
 }
 
 } // namespace
@@ -51,22 +116,34 @@ void writeTableReport(std::ostream& out, const Calculation& calculation)
     if (calculation.variant == nullptr)
         return;
     struct Row {
-        std::string_view name, caption, text;
+        std::string_view name;
+        CaptionParts caption;
+        std::string_view text;
     };
     std::vector<Row> rows;
-    std::size_t nameWidth = 0, captionWidth = 0, textWidth = 0;
+    std::size_t nameWidth = 0, captionWidth = 0, unitWidth = 0, textWidth = 0;
     for (const ShownField& field : calculation.design.fields) {
-        const Row row{field.name, captionOf(*calculation.variant, field.name), field.text};
+        Row row{field.name, captionOf(*calculation.variant, field), field.text};
         nameWidth = std::max(nameWidth, displayWidth(row.name));
-        captionWidth = std::max(captionWidth, displayWidth(row.caption));
+        captionWidth = std::max(captionWidth, displayWidth(row.caption.caption));
+        unitWidth = std::max(unitWidth, displayWidth(row.caption.unit));
         textWidth = std::max(textWidth, displayWidth(row.text));
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
+    // Name, caption and unit left-aligned, the text right-aligned so that
+    // the decimal points line up. Columns are two blanks apart and a caption
+    // holds single blanks only, so a script can split a row at the runs.
     for (const Row& row : rows) {
-        out << row.name << std::string(nameWidth - displayWidth(row.name) + 2, ' ') << row.caption
-            << std::string(captionWidth - displayWidth(row.caption) + 2, ' ')
-            << std::string(textWidth - displayWidth(row.text), ' ') << row.text << '\n';
+        out << row.name;
+        pad(out, nameWidth - displayWidth(row.name) + 2);
+        out << row.caption.caption;
+        pad(out, captionWidth - displayWidth(row.caption.caption) + 2);
+        out << row.caption.unit;
+        pad(out, unitWidth - displayWidth(row.caption.unit) + 2 + textWidth - displayWidth(row.text));
+        out << row.text << '\n';
     }
+    if (calculation.check)
+        writeCheckSection(out, *calculation.check, calculation.separators);
 }
 
 std::string describeError(const ArithmeticError& error)

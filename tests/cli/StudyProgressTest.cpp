@@ -36,4 +36,15 @@ TEST(StudyProgress, RewritesInPlaceAtMostFourTimesASecondAndEndsTheLine)
                          "\rdravelin-calc: 500000 of 500000 designs\n");
 }
 
+TEST(StudyProgress, AShorterQuietStartShowsTheLineSooner)
+{
+    std::ostringstream out;
+    const auto start = StudyProgress::Clock::time_point{};
+    StudyProgress progress(out, 300, start, 0ms);
+    progress.update(256, start);
+    progress.finish(300);
+    EXPECT_EQ(out.str(), "\rdravelin-calc: 256 of 300 designs"
+                         "\rdravelin-calc: 300 of 300 designs\n");
+}
+
 } // namespace

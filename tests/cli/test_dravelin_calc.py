@@ -14,7 +14,9 @@ import io
 import json
 import os
 import pty
+import re
 import select
+import shutil
 import subprocess
 import sys
 import unittest
@@ -82,7 +84,16 @@ class UsageErrors(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertTrue(out.startswith("usage: dravelin-calc --capacity TEXT --payload TEXT --hs TEXT"), out)
         self.assertIn("--locale", out)
+        self.assertIn("--version", out)
         self.assertEqual(err, "")
+
+    def test_help_lists_every_exit_status(self):
+        _, out, _ = run("--help")
+        statuses = out[out.index("Exit status:"):]
+        for status, meaning in (("0", "success"), ("1", "arithmetic error"), ("2", "usage error"),
+                                ("2", "not a number"), ("3", "output could not be written")):
+            with self.subTest(status=status):
+                self.assertRegex(statuses, rf"\n  {status}  [^\n]*{meaning}")
 
 
 class NotANumber(unittest.TestCase):
@@ -221,7 +232,46 @@ class JsonOutput(unittest.TestCase):
 
 
 class TableOutput(unittest.TestCase):
-    def test_one_row_per_field_with_caption_and_shown_text(self):
+    # (field, caption, unit) of arrangement 40 below its description: the
+    # captions with their runs of blanks collapsed, the unit split off.
+    ROWS_40 = [
+        ("BC1", "Ballast Capasity between", "(cu.m)"),
+        ("BC2", "And", "(cu.m)"),
+        ("LBP", "Length between perpendiculars", "(m)"),
+        ("Beam", "Beam", "(m)"),
+        ("MD1", "Moulded Depth", "(m)"),
+        ("MDD1", "Maximum Design Draught", "(m)"),
+        ("WS", "Calculation of Steel", "(tonnes)"),
+        ("Draft", "Draft Ligthship", "(m)"),
+        ("Draft2", "Draft Loaded", "(m)"),
+        ("Th", "Heave Natural periods of motions", ""),
+        ("txtwn", "Natural frequency (wn)", "(rad/sec)"),
+        ("txtwnl", "Natural Frequency Loaded", "(rad/sec)"),
+        ("vBM", "Bendingmoment BM", "(KN)"),
+        ("vSF", "Shear Force SF", "(KN)"),
+    ]
+    # Where the other arrangements differ: their description, and a unit
+    # written "( KN)" in their window.
+    OTHERS = {
+        "50": ("Cubic Number 50% Aft accommondation,Internal turret", {"vBM": "( KN)"}),
+        "60": ("Cubic Number 60% Aft accommondation,external mooring", {"vSF": "( KN)"}),
+    }
+
+    @staticmethod
+    def cells(row):
+        """The row's cells: columns are two or more blanks apart, a caption holds single blanks."""
+        return re.split(r" {2,}", row)
+
+    def expected_rows(self, variant):
+        if variant == "40":
+            description, units = "Cubic Number 40% Forward accommondation,Internal turret", {}
+        else:
+            description, units = self.OTHERS[variant]
+        rows = [(f"CN{variant}", description, "")]
+        rows += [(name, caption, units.get(name, unit)) for name, caption, unit in self.ROWS_40]
+        return rows
+
+    def test_one_row_per_field_with_caption_unit_and_shown_text(self):
         for variant in ("40", "50", "60"):
             with self.subTest(variant=variant):
                 status, out, err = run(*design_args(variant=variant))
@@ -229,13 +279,27 @@ class TableOutput(unittest.TestCase):
                 fields = json.loads(run(*design_args(variant=variant), "--json")[1])["fields"]
                 rows = out.splitlines()
                 self.assertEqual(len(rows), len(fields))
-                for row, (name, text) in zip(rows, fields.items()):
-                    self.assertTrue(row.startswith(name + " "), row)
-                    self.assertTrue(row.endswith(" " + text), row)
-                self.assertIn(f"Cubic Number {variant}%", rows[0])
-                self.assertIn("Ballast Capasity between (cu.m)", rows[1])
-                self.assertIn("Length between perpendiculars", rows[3])
-                self.assertIn("Shear Force             SF", rows[-1])
+                expected = self.expected_rows(variant)
+                self.assertEqual([name for name, _, _ in expected], list(fields))
+                for row, (name, caption, unit), text in zip(rows, expected, fields.values()):
+                    cells = [name, caption, unit, text] if unit else [name, caption, text]
+                    self.assertEqual(self.cells(row), cells, row)
+
+    def test_columns_are_aligned(self):
+        for variant in ("40", "50", "60"):
+            with self.subTest(variant=variant):
+                rows = run(*design_args(variant=variant))[1].splitlines()
+                caption_starts, unit_starts = set(), set()
+                for row in rows:
+                    cells = self.cells(row)
+                    caption_start = row.index(cells[1], len(cells[0]))
+                    caption_starts.add(caption_start)
+                    if len(cells) == 4:
+                        unit_starts.add(row.index(cells[2], caption_start + len(cells[1])))
+                self.assertEqual(len(caption_starts), 1, "captions start in one column")
+                self.assertEqual(len(unit_starts), 1, "units start in one column")
+                self.assertEqual(len({len(row) for row in rows}), 1, "texts end in one column")
+                self.assertGreater(unit_starts.pop(), caption_starts.pop())
 
     def test_error_is_one_line_on_stderr_and_no_partial_table(self):
         status, out, err = run(*design_args(capacity="0"))
@@ -457,21 +521,172 @@ class StudyUsage(unittest.TestCase):
         self.assertIn("--threads N", out)
 
 
+class Version(unittest.TestCase):
+    def test_version_prints_the_project_version(self):
+        expected = os.environ.get("DRAVELIN_EXPECTED_VERSION")
+        for args in (["--version"], design_args() + ["--version"], ["--version", "--capacity=1"]):
+            with self.subTest(args=args):
+                status, out, err = run(*args)
+                self.assertEqual((status, err), (0, ""))
+                self.assertRegex(out, r"^dravelin-calc \d+\.\d+\.\d+\n$")
+                if expected:
+                    self.assertEqual(out, f"dravelin-calc {expected}\n")
+
+    def test_version_takes_no_value_and_help_comes_first(self):
+        status, out, err = run("--version=1")
+        self.assertEqual((status, out), (2, ""))
+        self.assertIn("--version takes no value", err)
+        self.assertTrue(run("--version", "--help")[1].startswith("usage: dravelin-calc"))
+
+
+class StudyShards(unittest.TestCase):
+    # 21 capacities x 11 payloads x 45 wave heights: 10395 designs, of which
+    # some 3000 stop (no capacity, a negative payload, a wave height below
+    # 0.5 m), so the parts hold stopped and complete designs in uneven blocks.
+    ARGS = design_args("0:2000:100", "-500000:900:50000", "-2:20:0.5")
+
+    def parallel(self, *args, shards=4):
+        """The shards 1..N of a study run through GNU parallel, their outputs in shard order."""
+        self.assertIsNotNone(shutil.which("parallel"), "GNU parallel comes with scripts/setup")
+        result = subprocess.run(["parallel", "--will-cite", "-k", CALC, *args, "--shard", "{}/" + str(shards), ":::",
+                                 *map(str, range(1, shards + 1))], capture_output=True, timeout=300)
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        return result.stdout
+
+    def whole(self, *args):
+        result = subprocess.run([CALC, *args], capture_output=True, timeout=120)
+        self.assertEqual(result.returncode, 0, result.stderr.decode())
+        return result.stdout
+
+    def test_parts_through_parallel_concatenate_to_the_whole_study(self):
+        whole = self.whole(*self.ARGS)
+        rows = list(csv.reader(io.StringIO(whole.decode(), newline="")))
+        self.assertEqual(len(rows), 1 + 10395)
+        stopped = sum(1 for row in rows[1:] if row[-2])
+        self.assertGreater(stopped, 1000, "stopped designs are part of the test")
+        self.assertLess(stopped, 10395)
+        self.assertEqual(self.parallel(*self.ARGS), whole)
+        self.assertEqual(self.parallel(*self.ARGS, "--threads=3", shards=7), whole, "7 unequal parts on 3 workers")
+
+    def test_comma_decimal_locale_and_more_parts_than_designs(self):
+        args = design_args("1.000,5", "0,1:0,3:0,1", "10") + ["--locale", "de_DE"]
+        whole = self.whole(*args)
+        self.assertEqual(self.parallel(*args, shards=5), whole)
+        # Three designs in five parts: two parts are empty and write nothing.
+        outputs = [self.whole(*args, f"--shard={k}/5") for k in range(1, 6)]
+        self.assertEqual([len(out.splitlines()) for out in outputs], [1, 1, 0, 1, 1])
+
+    def test_header_line_by_default_and_on_request(self):
+        args = design_args("0:2000:100", "900", "10")
+        header = self.whole(*args).splitlines(keepends=True)[0]
+        cases = [
+            ([], True),
+            (["--shard=1/3"], True),
+            (["--shard=2/3"], False),
+            (["--shard=3/3"], False),
+            (["--shard=2/3", "--header"], True),
+            (["--shard=1/3", "--no-header"], False),
+            (["--no-header"], False),
+            (["--header"], True),
+        ]
+        for extra, expected in cases:
+            with self.subTest(extra=extra):
+                out = self.whole(*args, *extra)
+                self.assertEqual(out.startswith(header), expected)
+                self.assertEqual(out.count(header), 1 if expected else 0)
+        self.assertEqual(self.whole(*args, "--no-header"), self.whole(*args)[len(header):])
+
+    CASES = [
+        ("part zero", ["--shard=0/4"], "--shard must be K/N"),
+        ("part beyond the parts", ["--shard=5/4"], "--shard must be K/N"),
+        ("no parts", ["--shard=0/0"], "--shard must be K/N"),
+        ("more parts than a study has designs at most", ["--shard=1/10000001"], "<= 10000000"),
+        ("a count beyond 64 bits", ["--shard=1/99999999999999999999"], "--shard must be K/N"),
+        ("no slash", ["--shard=4"], "--shard must be K/N"),
+        ("two slashes", ["--shard=1/4/2"], "--shard must be K/N"),
+        ("not numbers", ["--shard=a/b"], 'not "a/b"'),
+        ("a sign", ["--shard=+1/4"], "--shard must be K/N"),
+        ("a negative part", ["--shard=-1/4"], "--shard must be K/N"),
+        ("blanks", ["--shard= 1/4"], "--shard must be K/N"),
+        ("empty", ["--shard="], "--shard must be K/N"),
+        ("given twice", ["--shard=1/4", "--shard=2/4"], "--shard given twice"),
+        ("both header options", ["--header", "--no-header"], "--header and --no-header exclude each other"),
+        ("header with a value", ["--header=yes"], "--header takes no value"),
+    ]
+
+    def test_each_usage_error_is_exit_2_with_its_reason_and_no_output(self):
+        for label, extra, reason in self.CASES:
+            with self.subTest(label):
+                status, out, err = run(*design_args("1:2:1"), *extra)
+                self.assertEqual((status, out), (2, ""), err)
+                self.assertIn(reason, err.splitlines()[0])
+                self.assertIn("usage: dravelin-calc", err)
+
+    def test_shard_and_header_belong_to_a_study(self):
+        for extra in (["--shard=1/2"], ["--header"], ["--no-header", "--json"]):
+            with self.subTest(extra=extra):
+                status, out, err = run(*design_args(), *extra)
+                self.assertEqual((status, out), (2, ""), err)
+                self.assertIn("belong to a study", err)
+
+    def test_help_tells_how_the_parts_make_the_whole(self):
+        _, out, _ = run("--help")
+        for text in ("--shard K/N", "--header", "--no-header", "byte for byte the whole study"):
+            self.assertIn(text, out)
+
+
+class LongValues(unittest.TestCase):
+    # Linux carries at most 128 KiB in one argument; two such make a command
+    # line of some 260 KB, the second one reached only after the first.
+    LONG = "x" * 130000
+    CASES = [
+        ("stray argument", design_args() + [LONG, LONG]),
+        ("unknown option", design_args(payload=LONG) + ["--" + LONG]),
+        ("variant", design_args(payload=LONG, variant=LONG)),
+        ("threads", design_args(payload=LONG) + ["--threads=" + LONG]),
+        ("locale", design_args(payload=LONG) + ["--locale=" + LONG]),
+        ("range of four parts", design_args(capacity="1:2:3:" + LONG, payload=LONG)),
+        ("range step", design_args(capacity="1:2:" + LONG, payload="1:2:" + LONG)),
+        ("shard", design_args(capacity="1:2:1") + ["--shard=" + LONG]),
+    ]
+
+    def test_a_usage_error_quotes_only_the_start_of_a_long_value(self):
+        for label, args in self.CASES:
+            with self.subTest(label):
+                status, out, err = run(*args)
+                self.assertEqual((status, out), (2, ""))
+                self.assertLess(len(err), 500, err[:500])
+                self.assertIn("x" * 50 + "...", err)
+                self.assertNotIn("x" * 61, err)
+                self.assertIn("usage: dravelin-calc", err)
+
+    def test_a_multi_byte_character_is_not_cut(self):
+        # stderr is decoded strictly: half a character would raise here.
+        status, _, err = run(*design_args(variant="\u00e9" * 65000))
+        self.assertEqual(status, 2)
+        self.assertIn('not "' + "\u00e9" * 60 + '..."', err)
+
+
 class StudyProgressLine(unittest.TestCase):
-    def test_a_long_study_shows_its_progress_on_a_terminal(self):
-        # Some 30000 designs, each with its own wave height and so its own
-        # spectrum, on one worker: seconds on any machine.
-        args = design_args("500", "900", "1:3000.9:0.1") + ["--threads=1"]
+    # 300 designs, each with its own wave height and so its own spectrum, on
+    # one worker. The progress's quiet second is cut to nothing, so even this
+    # short study would show the line wherever it is shown at all.
+    ARGS = design_args("500", "900", "1:30.9:0.1") + ["--threads=1"]
+    QUIET = {"DRAVELIN_CALC_PROGRESS_QUIET_MS": "0"}
+
+    def run_on_terminal(self, stdout_too, extra=()):
+        """Runs the study with standard error (and standard output, if stdout_too) on a terminal; what it showed."""
         leader, follower = pty.openpty()
         with open(os.devnull, "w") as sink:
-            process = subprocess.Popen([CALC, *args], stdout=sink, stderr=follower)
+            process = subprocess.Popen([CALC, *self.ARGS, *extra], stdout=follower if stdout_too else sink, stderr=follower,
+                                       env={**os.environ, **self.QUIET})
         os.close(follower)
         seen = b""
         while True:
             ready, _, _ = select.select([leader], [], [], 120)
             if not ready:
                 process.kill()
-                self.fail("no end of the progress line")
+                self.fail("the study did not end")
             try:
                 chunk = os.read(leader, 4096)
             except OSError:  # the terminal closed with the process
@@ -481,16 +696,341 @@ class StudyProgressLine(unittest.TestCase):
             seen += chunk
         os.close(leader)
         self.assertEqual(process.wait(timeout=60), 0)
-        text = seen.decode()
+        return seen.decode()
+
+    def test_a_study_shows_its_progress_on_a_terminal_while_writing_elsewhere(self):
+        text = self.run_on_terminal(stdout_too=False)
         self.assertTrue(text.startswith("\rdravelin-calc: "), text)
         # The terminal turns the final line feed into CR LF.
-        self.assertTrue(text.endswith("\rdravelin-calc: 30000 of 30000 designs\r\n"), text[-80:])
+        self.assertTrue(text.endswith("\rdravelin-calc: 300 of 300 designs\r\n"), text[-80:])
+
+    def test_a_shard_counts_its_own_designs(self):
+        text = self.run_on_terminal(stdout_too=False, extra=["--shard", "2/3"])
+        self.assertTrue(text.endswith("\rdravelin-calc: 100 of 100 designs\r\n"), text[-80:])
+
+    def test_no_progress_among_the_rows_on_the_same_terminal(self):
+        text = self.run_on_terminal(stdout_too=True)
+        at = text.find("dravelin-calc")
+        self.assertEqual(at, -1, repr(text[max(at - 80, 0):at + 80]))
+        _, expected, _ = run(*self.ARGS)
+        self.assertEqual(text, expected.replace("\n", "\r\n"), "the rows alone, as the terminal shows them")
 
     def test_no_progress_when_stderr_is_not_a_terminal(self):
-        status, out, err = run(*design_args("500", "900", "1:3000.9:0.1"), "--threads=1")
+        status, out, err = run(*self.ARGS, env=self.QUIET)
         self.assertEqual(status, 0)
         self.assertEqual(err, "")
-        self.assertEqual(len(out.splitlines()), 30001)
+        self.assertEqual(len(out.splitlines()), 301)
+
+
+import check_reference  # noqa: E402
+
+CHECK_KEYS = ["sea", "ballast", "loaded", "notes"]
+CHECK_SEA_KEYS = ["hs_from_spectrum", "peak_frequency", "peak_period"]
+CHECK_CONDITION_KEYS = [
+    "displacement", "draft", "freeboard", "exceeds_max_draft", "added_mass", "stiffness", "natural_frequency",
+    "natural_period", "rao_at_natural_frequency", "significant_heave", "zero_crossing_period", "max_heave_3h",
+    "period_ratio",
+]
+
+
+class Check(unittest.TestCase):
+    """--check: the design check beside the design, in the JSON and the table."""
+
+    def check_of(self, *args):
+        status, out, err = run(*args, "--check", "--json")
+        self.assertEqual(status, 0, err)
+        return json.loads(out)["check"]
+
+    def test_json_keys_in_order_and_numbers_that_round_trip(self):
+        status, out, err = run(*design_args(), "--check", "--json")
+        self.assertEqual(status, 0, err)
+        pairs = ordered_json(out)
+        self.assertEqual([k for k, _ in pairs], TOP_KEYS + ["check"])
+        check = dict(pairs)["check"]
+        self.assertEqual([k for k, _ in check], CHECK_KEYS)
+        check = dict(check)
+        self.assertEqual([k for k, _ in check["sea"]], CHECK_SEA_KEYS)
+        for condition in ("ballast", "loaded"):
+            self.assertEqual([k for k, _ in check[condition]], CHECK_CONDITION_KEYS, condition)
+        # Every number is written with 17 significant digits, so it reads back
+        # as the check's own double; the flag is a JSON boolean.
+        numbers = re.findall(r'"(\w+)": (-?[0-9][^,}\]]*)', out[out.index('"check"'):])
+        self.assertEqual(len(numbers), 3 + 2 * 12)
+        for key, text in numbers:
+            digits = re.sub(r"e.*$", "", text).replace("-", "").replace(".", "").lstrip("0")
+            self.assertLessEqual(len(digits), 17, (key, text))
+            self.assertEqual(float(repr(float(text))), float(text))
+        self.assertIs(dict(check["loaded"])["exceeds_max_draft"], False)
+
+    def test_numbers_match_the_reference_of_the_check(self):
+        cases = [("500", "900", "10", "40", None), ("873.45665", "12345.678", "4.5", "60", "0.2"),
+                 ("1200", "25000", "7", "50", "0.01")]
+        for capacity, payload, hs, variant, damping in cases:
+            with self.subTest(capacity=capacity, variant=variant, damping=damping):
+                extra = ["--damping", damping] if damping else []
+                status, out, err = run(*design_args(capacity, payload, hs, variant), "--check", "--json", *extra)
+                self.assertEqual(status, 0, err)
+                check = json.loads(out)["check"]
+                x = check_reference.check_inputs(int(variant), capacity, payload, hs, reference.Numbers())
+                expected = check_reference.design_check(x, float(damping or 0.05))
+                for part in ("sea", "ballast", "loaded"):
+                    for key, value in expected[part].items():
+                        if isinstance(value, bool):
+                            self.assertIs(check[part][key], value, (part, key))
+                        else:
+                            self.assertAlmostEqual(check[part][key] / value, 1.0, delta=1e-12, msg=(part, key))
+                self.assertTrue(check["notes"][-3].startswith("Draft Loaded shows "), check["notes"])
+
+    def test_design_fields_and_curves_are_unchanged_by_the_check(self):
+        for args in (design_args(), design_args("873.45665", "12345.678", "4.5", "50"),
+                     design_args(payload="-100000")):
+            with self.subTest(args=args):
+                plain = json.loads(run(*args, "--json")[1])
+                checked = json.loads(run(*args, "--json", "--check")[1])
+                self.assertEqual(checked.pop("check") is None, False)
+                self.assertEqual(checked, plain)
+                table = run(*args)[1]
+                checked_table = run(*args, "--check")[1]
+                self.assertTrue(checked_table.startswith(table + "\nDesign check\n"), checked_table[:200])
+
+    def test_table_section(self):
+        status, out, err = run(*design_args(), "--check")
+        self.assertEqual(status, 0, err)
+        section = out[out.index("\nDesign check\n") + 1:].splitlines()
+        self.assertEqual(section[0], "Design check")
+        cells = {re.split(r" {2,}", row)[0]: re.split(r" {2,}", row)[1:] for row in section[1:section.index("Notes")]}
+        self.assertEqual(cells["Hs from the spectrum"], ["(m)", "10.01"])
+        self.assertEqual(cells["Peak period"], ["(s)", "15.82"])
+        self.assertEqual(cells[""], ["Ballast", "Loaded"])
+        self.assertEqual(cells["Displacement"], ["(t)", "70,461.55", "90,421.02"])
+        self.assertEqual(cells["Natural period"], ["(s)", "9.70", "10.13"])
+        self.assertEqual(cells["Beyond the maximum design draught"], ["no", "no"])
+        notes = section[section.index("Notes") + 1:]
+        self.assertEqual(len(notes), 3)
+        self.assertTrue(all(n.startswith("- ") for n in notes))
+        self.assertTrue(notes[0].startswith("- Draft Loaded shows 2.28 m where the check's loaded draft is 9.64 m"))
+
+    def test_table_under_a_comma_decimal_locale(self):
+        status, out, err = run(*design_args(hs="10,0"), "--locale", "de_DE", "--check", "--damping", "0,05")
+        self.assertEqual(status, 0, err)
+        self.assertRegex(out, r"\nDisplacement +\(t\) +70\.461,55 +90\.421,02\n")
+        self.assertIn("- Draft Loaded shows 2,28 m", out)
+
+    def test_damping_changes_the_response_only(self):
+        light_ballast = self.check_of(*design_args(), "--damping", "0.02")["ballast"]
+        heavy_ballast = self.check_of(*design_args(), "--damping=0.2")["ballast"]
+        self.assertEqual(light_ballast["natural_period"], heavy_ballast["natural_period"])
+        self.assertAlmostEqual(light_ballast["rao_at_natural_frequency"] / heavy_ballast["rao_at_natural_frequency"],
+                               10.0, delta=1e-9)
+
+    def test_damping_errors_are_usage_errors(self):
+        cases = [
+            ("without --check", ["--damping", "0.1"]),
+            ("zero", ["--check", "--damping", "0"]),
+            ("one", ["--check", "--damping", "1"]),
+            ("negative", ["--check", "--damping=-0.1"]),
+            ("not a number", ["--check", "--damping", "abc"]),
+            ("empty", ["--check", "--damping="]),
+            ("a comma under the default locale", ["--check", "--damping", "0,5"]),
+            ("given twice", ["--check", "--damping", "0.1", "--damping", "0.2"]),
+            ("missing value", ["--check", "--damping"]),
+            ("a study", ["--check", "--damping=0", "--capacity=500:600:100", "--payload=900", "--hs=10",
+                         "--variant=40"]),
+        ]
+        for label, args in cases:
+            with self.subTest(label):
+                full = args if label == "a study" else design_args() + args
+                status, out, err = run(*full)
+                self.assertEqual(status, 2, err)
+                self.assertEqual(out, "")
+                self.assertIn("usage: dravelin-calc", err)
+
+    def test_check_error_is_reported_in_the_check_and_the_design_stands(self):
+        # -100000 t makes the ballast mass negative, while the design's own
+        # heave mass, with its larger added mass, stays positive.
+        args = design_args(payload="-100000")
+        status, out, err = run(*args, "--check", "--json")
+        self.assertEqual(status, 0, err)
+        self.assertEqual(err, "")
+        doc = json.loads(out)
+        self.assertIsNone(doc["error"])
+        self.assertEqual(len(doc["fields"]), 15)
+        self.assertEqual(doc["check"], {"error": {"kind": "invalid argument",
+                                                  "at": "the displacement of the ballast condition"}})
+        status, out, err = run(*args, "--check")
+        self.assertEqual(status, 0, err)
+        self.assertTrue(out.endswith("\nDesign check\nThe check stopped: invalid argument while computing the "
+                                     "displacement of the ballast condition (negative mass)\n"), out[-300:])
+
+    def test_a_design_that_stops_has_no_check(self):
+        # -1e9 t stops the design itself, at the heave natural period.
+        status, out, err = run(*design_args(payload="-1e9"), "--check", "--json")
+        self.assertEqual(status, 1)
+        doc = json.loads(out)
+        self.assertEqual(doc["error"]["at"], "the heave natural period")
+        self.assertIsNone(doc["check"])
+        status, out, _ = run(*design_args(payload="-1e9"), "--check")
+        self.assertEqual((status, out), (1, ""))
+
+    def test_help_names_the_options(self):
+        _, out, _ = run("--help")
+        self.assertIn("--check", usage := out.splitlines()[0])
+        self.assertIn("--damping Z", usage)
+        self.assertRegex(out, r"\n  --check  ")
+        self.assertRegex(out, r"\n  --damping Z  ")
+
+
+CHECK_COLUMNS = [
+    "check_ballast_draft", "check_loaded_draft", "check_loaded_freeboard", "check_loaded_exceeds_max_draft",
+    "check_peak_period", "check_ballast_natural_period", "check_loaded_natural_period", "check_ballast_period_ratio",
+    "check_loaded_period_ratio", "check_ballast_significant_heave", "check_loaded_significant_heave",
+    "check_ballast_max_heave_3h", "check_loaded_max_heave_3h", "check_error_kind", "check_error_at",
+]
+# Each number column: the JSON part and key of --check --json it shows.
+CHECK_COLUMN_SOURCES = {
+    "check_ballast_draft": ("ballast", "draft"),
+    "check_loaded_draft": ("loaded", "draft"),
+    "check_loaded_freeboard": ("loaded", "freeboard"),
+    "check_peak_period": ("sea", "peak_period"),
+    "check_ballast_natural_period": ("ballast", "natural_period"),
+    "check_loaded_natural_period": ("loaded", "natural_period"),
+    "check_ballast_period_ratio": ("ballast", "period_ratio"),
+    "check_loaded_period_ratio": ("loaded", "period_ratio"),
+    "check_ballast_significant_heave": ("ballast", "significant_heave"),
+    "check_loaded_significant_heave": ("loaded", "significant_heave"),
+    "check_ballast_max_heave_3h": ("ballast", "max_heave_3h"),
+    "check_loaded_max_heave_3h": ("loaded", "max_heave_3h"),
+}
+HEAVE_COLUMNS = ["check_ballast_significant_heave", "check_loaded_significant_heave", "check_ballast_max_heave_3h",
+                 "check_loaded_max_heave_3h"]
+
+
+def check_number_text(value, decimal="."):
+    """A check figure as a study column: two decimals rounded from the double, no group separator, no "-0"."""
+    text = f"{value:.2f}"
+    if text.lstrip("-").strip("0.") == "":
+        text = text.lstrip("-")
+    return text.replace(".", decimal)
+
+
+class StudyCheck(unittest.TestCase):
+    """--check with a range: the check columns of a study."""
+
+    def check_study(self, *args, delimiter=","):
+        status, rows, out, err = study(*args, "--check", delimiter=delimiter)
+        self.assertEqual(status, 0, err)
+        self.assertEqual(err, "")
+        return rows, out
+
+    def cells(self, header, row):
+        self.assertEqual(len(row), len(header))
+        return dict(zip(header, row))
+
+    def test_header_has_the_check_columns_before_the_error_columns(self):
+        for variant in ("40", "60"):
+            with self.subTest(variant=variant):
+                rows, _ = self.check_study(*design_args("500:600:100", "900", "10", variant))
+                self.assertEqual(rows[0], STUDY_INPUTS + [f"CN{variant}"] + FIELD_ORDER + CHECK_COLUMNS +
+                                 ERROR_COLUMNS)
+        # Without --check the study has no check columns.
+        self.assertEqual(study(*design_args("500:600:100"))[1][0], study_header(40))
+
+    def test_rows_show_the_check_of_each_design_alone(self):
+        # Capacity 10 draws deeper than its maximum draught (exceeds: yes),
+        # the others do not; two dampings, two locales.
+        cases = [(design_args("10:1010:500", "900:25900:12500", "4.5:10:5.5", "50"), None, None),
+                 (design_args("10:1010:500", "900", "7", "60"), "0.2", None),
+                 (design_args("10:1.010:500", "900,5", "7,5", "40"), "0,02", "de_DE")]
+        for args, damping, locale in cases:
+            with self.subTest(args=args, damping=damping, locale=locale):
+                extra = (["--damping", damping] if damping else []) + (["--locale", locale] if locale else [])
+                delimiter, decimal = (";", ",") if locale else (",", ".")
+                rows, _ = self.check_study(*args, *extra, delimiter=delimiter)
+                exceeds = set()
+                for row in rows[1:]:
+                    cells = self.cells(rows[0], row)
+                    status, out, err = run(*design_args(*row[:3], args[3].split("=")[1]), "--check", "--json",
+                                           *extra)
+                    self.assertEqual(status, 0, err)
+                    check = json.loads(out)["check"]
+                    for column, (part, key) in CHECK_COLUMN_SOURCES.items():
+                        self.assertEqual(cells[column], check_number_text(check[part][key], decimal),
+                                         (row[:3], column))
+                    flag = check["loaded"]["exceeds_max_draft"]
+                    self.assertEqual(cells["check_loaded_exceeds_max_draft"], "yes" if flag else "no")
+                    exceeds.add(flag)
+                    self.assertEqual([cells["check_error_kind"], cells["check_error_at"]], ["", ""])
+                    self.assertEqual(row[-2:], ["", ""])
+                self.assertEqual(exceeds, {True, False})
+
+    def test_the_check_columns_leave_the_rest_of_each_row_as_without_check(self):
+        args = design_args("-10:1010:255", "-100000:25900:12500", "0:10:2.5", "40")
+        plain = study(*args)[1]
+        rows, _ = self.check_study(*args)
+        first, last = len(study_header(40)) - 2, len(study_header(40)) - 2 + len(CHECK_COLUMNS)
+        self.assertEqual([row[:first] + row[last:] for row in rows], plain)
+        self.assertTrue(any(row[-2] for row in plain) and any(not row[-2] for row in plain))
+
+    def test_a_stopped_design_leaves_every_check_column_empty(self):
+        rows, _ = self.check_study(*design_args("-10:0:10", "900", "0:10:10"))
+        self.assertEqual(len(rows), 1 + 4)
+        for row in rows[1:]:
+            cells = self.cells(rows[0], row)
+            with self.subTest(inputs=row[:3]):
+                self.assertNotEqual(cells["error_kind"], "")
+                self.assertEqual([cells[c] for c in CHECK_COLUMNS], [""] * len(CHECK_COLUMNS))
+        self.assertEqual([row[-2:] for row in rows[1:]],
+                         [["division by zero", "the spectrum at point 1"],
+                          ["invalid argument", "the length between perpendiculars"],
+                          ["division by zero", "the spectrum at point 1"], ["division by zero", "the steel weight"]])
+
+    def test_a_check_error_leaves_the_numbers_empty_and_names_the_error(self):
+        # -100000 t makes the ballast mass negative while the design completes.
+        rows, _ = self.check_study(*design_args("500", "-100000:900:100900", "10"))
+        stopped, whole = (self.cells(rows[0], row) for row in rows[1:])
+        self.assertEqual([stopped[c] for c in CHECK_COLUMNS[:-2]], [""] * 13)
+        self.assertEqual([stopped["check_error_kind"], stopped["check_error_at"]],
+                         ["invalid argument", "the displacement of the ballast condition"])
+        self.assertEqual([stopped["error_kind"], stopped["error_at"]], ["", ""])
+        self.assertTrue(all(stopped[f] for f in FIELD_ORDER), "the design itself stands")
+        self.assertTrue(all(whole[c] for c in CHECK_COLUMNS[:-2]))
+        self.assertEqual([whole["check_error_kind"], whole["check_error_at"]], ["", ""])
+
+    def test_damping_changes_the_heave_columns_only(self):
+        args = design_args("300:900:300", "900", "6:12:3")
+        light, _ = self.check_study(*args, "--damping", "0.02")
+        heavy, _ = self.check_study(*args, "--damping=0.2")
+        default, _ = self.check_study(*args)
+        self.assertEqual(default, self.check_study(*args, "--damping=0.05")[0], "0.05 unless set")
+        header = light[0]
+        for a, b in zip(light[1:], heavy[1:]):
+            cells_a, cells_b = self.cells(header, a), self.cells(header, b)
+            for column in header:
+                with self.subTest(inputs=a[:3], column=column):
+                    if column in HEAVE_COLUMNS:
+                        self.assertGreater(float(cells_a[column]), float(cells_b[column]))
+                    else:
+                        self.assertEqual(cells_a[column], cells_b[column])
+
+    def test_shards_concatenate_to_the_whole_study(self):
+        args = design_args("-100:2000:150", "-100000:900:50450", "0:12:1.5", "60") + ["--check"]
+        whole = subprocess.run([CALC, *args], capture_output=True, timeout=120)
+        self.assertEqual(whole.returncode, 0, whole.stderr.decode())
+        rows = list(csv.reader(io.StringIO(whole.stdout.decode(), newline="")))
+        self.assertEqual(len(rows), 1 + 15 * 3 * 9)
+        self.assertTrue(any(row[-4] for row in rows[1:]), "check errors are part of the test")
+        self.assertTrue(any(row[-2] for row in rows[1:]), "stopped designs are part of the test")
+        for parts, threads in ((4, "1"), (7, "3")):
+            with self.subTest(parts=parts):
+                out = b"".join(subprocess.run([CALC, *args, f"--shard={k}/{parts}", f"--threads={threads}"],
+                                              capture_output=True, timeout=120).stdout
+                               for k in range(1, parts + 1))
+                self.assertEqual(out, whole.stdout)
+
+    def test_help_tells_of_the_check_columns(self):
+        _, out, _ = run("--help")
+        self.assertIn("check_error_at", out)
+        self.assertNotIn("no check columns", out)
 
 
 def main():

@@ -1,0 +1,284 @@
+// dravelin-calc: one Dravelin design computed headlessly, for scripts and
+// batch studies. It reads the three inputs as the main window does, runs the
+// spectrum and the load sequence of the chosen arrangement through the same
+// core as the desktop application, and prints the fields as a table or the
+// whole result as JSON. Given a range for any input, it computes a study of
+// every combination and writes it as CSV, with the design check's columns
+// under --check.
+
+#include "cli/CalcCommand.h"
+
+#include "cli/Calculation.h"
+#include "cli/CommandLine.h"
+#include "cli/DisplayText.h"
+#include "cli/JsonReport.h"
+#include "cli/LocaleSeparators.h"
+#include "cli/RangeProblemText.h"
+#include "cli/StudyProgress.h"
+#include "cli/TableReport.h"
+#include "core/study/InputRange.h"
+#include "core/study/OrderedBlockWriter.h"
+#include "core/study/StudyGrid.h"
+#include "core/study/StudyRows.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using namespace dravelin;
+using namespace dravelin::cli;
+
+// Exit statuses.
+constexpr int kSuccess = 0;
+constexpr int kArithmeticError = 1;
+constexpr int kUsageError = 2; // also an input that is not a number
+constexpr int kOutputError = 3;
+
+int usageError(std::string_view message)
+{
+    std::cerr << "dravelin-calc: " << message << '\n' << usageLine() << '\n';
+    return kUsageError;
+}
+
+int finish(int status)
+{
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "dravelin-calc: the output could not be written\n";
+        return kOutputError;
+    }
+    return status;
+}
+
+int notANumber(const char* option)
+{
+    std::cerr << "Not a Number! " << option << '\n';
+    return kUsageError;
+}
+
+// How long a study runs before its progress is shown: a second, or the
+// milliseconds in DRAVELIN_CALC_PROGRESS_QUIET_MS. The tests set it so that
+// a study of a few hundred designs shows the line without taking seconds.
+StudyProgress::Clock::duration progressQuietStart()
+{
+    const char* text = std::getenv("DRAVELIN_CALC_PROGRESS_QUIET_MS");
+    if (text == nullptr)
+        return StudyProgress::kQuietStart;
+    const std::string_view value(text);
+    unsigned milliseconds = 0;
+    const auto [stop, code] = std::from_chars(value.data(), value.data() + value.size(), milliseconds);
+    if (value.empty() || code != std::errc() || stop != value.data() + value.size())
+        return StudyProgress::kQuietStart;
+    return std::chrono::milliseconds(milliseconds);
+}
+
+bool isStudy(const DesignInputs& inputs)
+{
+    return InputRange::isRangeText(inputs.capacity) || InputRange::isRangeText(inputs.payload) ||
+           InputRange::isRangeText(inputs.waveHeight);
+}
+
+// A study of every combination of the inputs, written as CSV; with the check
+// columns when `checkDamping` is set.
+int runStudy(const CalcRequest& request, const DesignVariant& variant, const NumberText& numbers,
+             std::optional<double> checkDamping)
+{
+    struct Input {
+        const char* option;
+        const std::string& text;
+        std::optional<InputRange::Parts> parts;
+    };
+    std::array<Input, 3> inputs{{{"--capacity", request.inputs.capacity, std::nullopt},
+                                 {"--payload", request.inputs.payload, std::nullopt},
+                                 {"--hs", request.inputs.waveHeight, std::nullopt}}};
+
+    for (Input& input : inputs) {
+        if (!InputRange::isRangeText(input.text))
+            continue;
+        input.parts = InputRange::split(input.text);
+        if (!input.parts)
+            return usageError(std::string(input.option) + " takes one number or FROM:TO:STEP, not \"" +
+                              valueExcerpt(input.text) + "\"");
+    }
+
+    // The numeric test as for one design, in the same order; of a range, FROM
+    // and TO are its numbers, while a bad STEP is a usage error below.
+    for (const Input& input : inputs) {
+        const bool number = input.parts ? numbers.isNumber(input.parts->from) && numbers.isNumber(input.parts->to)
+                                        : numbers.isNumber(input.text);
+        if (!number)
+            return notANumber(input.option);
+    }
+
+    std::vector<StudyAxis> axes;
+    for (const Input& input : inputs) {
+        if (!input.parts) {
+            axes.emplace_back(input.text);
+            continue;
+        }
+        auto range = InputRange::read(*input.parts, numbers);
+        if (const auto* problem = std::get_if<InputRange::Problem>(&range))
+            return usageError(std::string(input.option) + " " + valueExcerpt(input.text) + ": " +
+                              rangeProblemText(*problem, *input.parts));
+        axes.emplace_back(std::get<InputRange>(range));
+    }
+
+    if (!StudyGrid::countDesigns(axes[0], axes[1], axes[2]))
+        return usageError("the study has " + designCountText(axes[0], axes[1], axes[2]) + " designs; at most " +
+                          std::to_string(StudyGrid::kMaxDesigns) + " are computed at once");
+
+    unsigned threads = request.threads;
+    if (threads == 0)
+        threads = std::max(1U, std::thread::hardware_concurrency());
+
+    const StudyRows rows(variant, StudyGrid(std::move(axes[0]), std::move(axes[1]), std::move(axes[2])), numbers,
+                         request.check ? checkDamping : std::nullopt);
+    // A part of a study is a study of its own to the user: its own progress
+    // and its own workers. The header goes with the whole study or its first
+    // part, so that the parts written one after the other are the whole.
+    const StudyShard shard = request.shard.value_or(StudyShard{});
+    const DesignRange designs = shard.designsOf(rows.designs());
+    const bool header = request.header.value_or(shard.number == 1);
+
+    // The progress is for a person at a terminal who watches a file or a
+    // pipe being filled: a script that keeps standard error would find it
+    // cluttered with carriage returns, and where the rows themselves go to
+    // the terminal the line would be glued into them.
+    std::optional<StudyProgress> progress;
+    if (isatty(STDERR_FILENO) && !isatty(STDOUT_FILENO))
+        progress.emplace(std::cerr, designs.size(), StudyProgress::Clock::now(), progressQuietStart());
+    std::uint64_t written = 0;
+    bool ok = true;
+    if (header)
+        ok = static_cast<bool>(std::cout << rows.header());
+    try {
+        const OrderedBlockWriter writer(
+            [&rows](std::uint64_t first, std::uint64_t last, std::string& out) { rows.appendRows(first, last, out); },
+            threads);
+        ok = ok && writer.write(std::cout, designs, [&](std::uint64_t count) {
+            written = count;
+            if (progress)
+                progress->update(count);
+        });
+    } catch (const std::exception& error) {
+        // Only running out of memory gets here: the rows hold every
+        // arithmetic error themselves. The rows written so far are whole
+        // designs, and the status says the study is not.
+        if (progress)
+            progress->finish(written);
+        std::cout.flush();
+        std::cerr << "dravelin-calc: the study stopped after " << written << " designs: " << error.what() << '\n';
+        return kArithmeticError;
+    }
+    if (progress)
+        progress->finish(written);
+    if (!ok) {
+        std::cerr << "dravelin-calc: the output could not be written\n";
+        return kOutputError;
+    }
+    return finish(kSuccess);
+}
+
+int run(const std::vector<std::string_view>& arguments, ReportWriter writeReport)
+{
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    if (parsed.help) {
+        std::cout << helpText();
+        return finish(kSuccess);
+    }
+    if (parsed.version) {
+        std::cout << versionText();
+        return finish(kSuccess);
+    }
+    if (!parsed.request)
+        return usageError(parsed.error);
+    const CalcRequest& request = *parsed.request;
+    if (request.report && writeReport == nullptr)
+        return usageError("--report needs the desktop build of dravelin-calc, which draws the report's charts");
+
+    Separators separators;
+    if (!request.locale.empty()) {
+        const auto known = localeSeparators(request.locale);
+        if (!known)
+            return usageError("unknown locale \"" + valueExcerpt(request.locale) + "\"");
+        separators = *known;
+    }
+    const NumberText numbers(separators);
+
+    const DesignVariant* variant = findDesignVariant(request.variant);
+    if (variant == nullptr)
+        return usageError("--variant must be 40, 50 or 60");
+
+    // The check's damping is typed like the inputs, under the locale's
+    // separators; a bad one is a usage error, found before anything is computed.
+    std::optional<double> checkDamping;
+    if (request.check || request.report) {
+        checkDamping = request.damping ? readDampingRatio(*request.damping, numbers) : check::kDefaultDampingRatio;
+        if (!checkDamping)
+            return usageError("--damping must be a number between 0 and 1, both excluded, not \"" +
+                              valueExcerpt(*request.damping) + "\"");
+    }
+
+    if (isStudy(request.inputs))
+        return runStudy(request, *variant, numbers, checkDamping);
+
+    // The main window's numeric test, in its order; only the first failure
+    // is reported, and nothing is computed.
+    if (const char* failed = firstNonNumericInput(request.inputs, numbers))
+        return notANumber(failed);
+
+    const Calculation calculation = calculate(*variant, request.inputs, numbers, checkDamping);
+
+    if (request.report) {
+        // No report of a design that stopped: half a design is no result.
+        if (calculation.error) {
+            std::cerr << "dravelin-calc: " << describeError(*calculation.error) << '\n';
+            return kArithmeticError;
+        }
+        const std::string failed =
+            writeReport({calculation.design, request.inputs, numbers, request.locale, *checkDamping, *request.report});
+        if (!failed.empty()) {
+            std::cerr << "dravelin-calc: the report could not be written to " << *request.report << ": " << failed
+                      << '\n';
+            return kOutputError;
+        }
+        return kSuccess;
+    }
+
+    if (request.json) {
+        writeJsonReport(std::cout, calculation);
+    } else if (calculation.complete()) {
+        writeTableReport(std::cout, calculation);
+    }
+    if (calculation.error) {
+        std::cerr << "dravelin-calc: " << describeError(*calculation.error) << '\n';
+        return finish(kArithmeticError);
+    }
+    return finish(kSuccess);
+}
+
+} // namespace
+
+namespace dravelin::cli {
+
+int runCalcCommand(int argc, char** argv, ReportWriter writeReport)
+{
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return run(arguments, writeReport);
+}
+
+} // namespace dravelin::cli

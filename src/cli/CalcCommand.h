@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/hull/LoadSequence.h"
+#include "core/numeric/NumberText.h"
+
+#include <string>
+#include <string_view>
+
+namespace dravelin::cli {
+
+// What --report FILE hands to the report writer once the design is
+// computed and complete.
+struct ReportOrder {
+    const Design& design;
+    const DesignInputs& inputs;
+    const NumberText& numbers; // the separators of --locale
+    std::string_view locale;   // --locale as given; empty for the default separators
+    double dampingRatio;       // the check's, from --damping or its default
+    std::string_view path;     // FILE
+};
+// Writes the report and returns an empty text, or why it was not written.
+// The report is drawn with the windows' charts, which the command line does
+// not link: the program's main() installs the writer where the desktop
+// build is there to draw it.
+using ReportWriter = std::string (*)(const ReportOrder& order);
+
+// The whole of dravelin-calc: reads the arguments (without the program
+// name at argv[0]), computes one design or a study, writes it to standard
+// output (or, with --report, the report through `writeReport`; without a
+// writer --report is a usage error) and returns the exit status (0 success,
+// 1 arithmetic error, 2 usage error or not a number, 3 output not written).
+int runCalcCommand(int argc, char** argv, ReportWriter writeReport = nullptr);
+
+} // namespace dravelin::cli
