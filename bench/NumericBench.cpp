@@ -5,9 +5,9 @@
 // a microsecond each would stay far below what a user notices; the figures
 // are here to catch a regression by orders of magnitude.
 
-#include "numeric/CY.h"
-#include "numeric/Double.h"
-#include "numeric/NumberText.h"
+#include "core/numeric/CY.h"
+#include "core/numeric/Double.h"
+#include "core/numeric/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

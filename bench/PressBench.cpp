@@ -1,18 +1,24 @@
-// One whole press of a variant button, as the windows run it: the spectrum of
-// the sea, then the results window's load sequence with both heave sweeps.
-// Beside it, a floor: the same exp, sin and pow calls, with the same
-// arguments, on plain doubles with no rounding, checks, text or allocation.
-// The press cannot be faster than its transcendental calls; the ratio says
-// what the number model, the texts and the read-backs cost on top.
-#include "hull/HeaveNaturalPeriod.h"
-#include "hull/LoadSequence.h"
-#include "numeric/NumberText.h"
-#include "response/FrequencySweep.h"
-#include "sea/WaveSpectrum.h"
+// One whole press of a variant button in the core, in three forms: with the
+// texts the windows read (the spectrum's list; the charts take the values),
+// with every curve text written (as dravelin-calc --json needs them), and
+// without curve texts (as a study row makes it). Beside them, two floors of
+// the exp, sin and pow calls a press made before the design-independent
+// factors were shared (1,815 pow, 900 exp, 600 sin), with the same arguments,
+// on plain doubles with no rounding, checks, text or allocation:
+//   Floor            the calls free of one another, so the processor
+//                    overlaps them as far as it can;
+//   DependencyFloor  each call's argument waits for the result of the call
+//                    its formula takes it from, and for nothing else.
+// The dependency floor is what making those calls in their real order costs
+// at least; a press faster than it makes fewer calls.
+#include "core/hull/HeaveNaturalPeriod.h"
+#include "core/hull/LoadSequence.h"
+#include "core/numeric/NumberText.h"
+#include "core/response/FrequencySweep.h"
+#include "core/sea/WaveSpectrum.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -34,22 +40,32 @@ std::string benchName(const char* what, int percent)
     return name;
 }
 
-// The transcendental calls of one press, in the order the press makes them.
+// The transcendental calls of one press, in the order the press makes them,
+// each with the call whose result its argument is formed from (-1: none).
 struct CallArguments {
     std::vector<std::pair<double, double>> pow;
     std::vector<double> exp;
     std::vector<double> sin;
-    // Interleaved order: 'p', 'e' or 's' per call, so the floor runs the
-    // calls in the press's order.
+    // Per call, in the press's order: 'p', 'e' or 's', and what it waits for.
     std::string order;
+    std::vector<int> waitsFor;
 
-    void addPow(double x, double y) { pow.emplace_back(x, y), order.push_back('p'); }
-    void addExp(double x) { exp.push_back(x), order.push_back('e'); }
-    void addSin(double x) { sin.push_back(x), order.push_back('s'); }
+    int addPow(double x, double y, int after = -1) { return pow.emplace_back(x, y), add('p', after); }
+    int addExp(double x, int after = -1) { return exp.push_back(x), add('e', after); }
+    int addSin(double x, int after = -1) { return sin.push_back(x), add('s', after); }
+
+  private:
+    int add(char kind, int after)
+    {
+        order.push_back(kind);
+        waitsFor.push_back(after);
+        return static_cast<int>(order.size()) - 1;
+    }
 };
 
 // Rebuilds the arguments from the held values of a finished load, forming
-// each one with the same grouping as the press does.
+// each one with the same grouping as the press does, and records what each
+// formula waits for.
 CallArguments pressCalls(const DesignVariant& variant)
 {
     const NumberText numbers;
@@ -57,58 +73,84 @@ CallArguments pressCalls(const DesignVariant& variant)
     const HeldValues& h = design.held;
     CallArguments calls;
 
-    // The spectrum: four powers and one exponential a point.
+    // The spectrum: four powers and one exponential a point. w is a CY stepped
+    // exactly, so no point waits for the one before; within a point w^2 feeds
+    // q, q^2 feeds the exponential, and g^2 and w^-5 wait for nothing.
     const double hs = numbers.toLong(kInputs.waveHeight);
     for (int k = 1; k <= Curve::Points; ++k) {
         const double w = CY::fromCount(50 * k).toDouble();
-        calls.addPow(w, 2);
+        const int w2 = calls.addPow(w, 2);
         const double q = 9.81 / (hs * std::pow(w, 2));
-        calls.addPow(q, 2);
-        calls.addExp(-0.032 * std::pow(q, 2));
+        const int q2 = calls.addPow(q, 2, w2);
+        calls.addExp(-0.032 * std::pow(q, 2), q2);
         calls.addPow(9.81, 2);
         calls.addPow(w, -5);
     }
 
-    // The load: two powers per principal dimension, then one each for the
-    // steel weight, the added mass, the heave mass, the period, the two
-    // frequencies and the bending moment.
+    // The load: two powers per principal dimension (the cube root, then its
+    // power), then the steel weight (from the dimensions), the added mass
+    // (from the beam and draught), the heave mass (from the draft, which
+    // waits for the steel weight), the half beam of the period and the two
+    // frequencies (from the beam), and the bending moment (from the length).
     const double x = variant.dimensionsFromShownCubicNumber
                          ? numbers.toDouble(design.field(variant.cubicField)->text).value()
                          : h.CN.toDouble();
     const double exponents[] = {0.725, 1.044, 1.231, 1.326};
-    for (double p : exponents) {
-        calls.addPow(x, 1.0 / 3);
-        calls.addPow(std::pow(x, 1.0 / 3), p);
+    int dimension[4] = {};
+    for (int d = 0; d < 4; ++d) {
+        const int root = calls.addPow(x, 1.0 / 3);
+        dimension[d] = calls.addPow(std::pow(x, 1.0 / 3), exponents[d], root);
     }
+    const int lbp = dimension[0], beam = dimension[1], draught = dimension[3];
     const CY L = h.LBP, B = h.Beam, D = h.MD1, T = h.MDD1;
     const CY E =
         ((L * (T + B) + toCY((Double(0.85) * L) * (D - T))) + toCY(Double(0.85) * (L * D))) + toCY(Double(0.75) * 225);
-    calls.addPow(E.toDouble(), 1.36);
+    const int steel = calls.addPow(E.toDouble(), 1.36, draught);
     const CY BT = toCY(numbers.toDouble(design.field("Beam")->text) / (T * 2));
-    calls.addPow(BT.toDouble(), -0.1482);
+    calls.addPow(BT.toDouble(), -0.1482, draught);
     const double halfBeam = B.toDouble() / 2;
-    calls.addPow(halfBeam, 2);
-    calls.addPow((heaveMass(L, B, h.Draft, h.Cm).toDouble() / (((1.025 * 9.81) * L.toDouble()) * B.toDouble())), 0.5);
-    calls.addPow(halfBeam, 2);
-    calls.addPow(halfBeam, 2);
+    calls.addPow(halfBeam, 2, beam);
+    calls.addPow((heaveMass(L, B, h.Draft, h.Cm).toDouble() / (((1.025 * 9.81) * L.toDouble()) * B.toDouble())), 0.5,
+                 steel);
+    calls.addPow(halfBeam, 2, beam);
+    calls.addPow(halfBeam, 2, beam);
 
-    // The two sweeps: a power for the wavelength, an exponential and a sine
-    // for the force, at each point of each sweep.
+    // The two sweeps: a power for the wavelength, then an exponential and a
+    // sine for the force, both from the wavelength and not from each other.
+    // omega is a running sum of additions, so no point waits for a call of
+    // the point before.
     for (int sweep = 0; sweep < 2; ++sweep) {
         double omega = 0;
         for (int i = 1; i <= Curve::Points; ++i) {
             omega += 0.005;
-            calls.addPow(omega, 2);
+            const int lambda2 = calls.addPow(omega, 2);
             const double lambda = wavelength(Double(omega)).value();
-            calls.addExp(((-2 * 3.14) * T.toDouble()) / lambda);
-            calls.addSin(((2 * 3.14) * L.toDouble()) / (2 * lambda));
+            calls.addExp(((-2 * 3.14) * T.toDouble()) / lambda, lambda2);
+            calls.addSin(((2 * 3.14) * L.toDouble()) / (2 * lambda), lambda2);
         }
     }
-    calls.addPow(0.5 * L.toDouble(), 2);
+    calls.addPow(0.5 * L.toDouble(), 2, lbp);
     return calls;
 }
 
-void pressBench(benchmark::State& state, const DesignVariant* variant)
+// The press as the windows make it: the spectrum with its texts for the
+// list, the load with its fields and both curves as values for the charts.
+void pressForWindows(benchmark::State& state, const DesignVariant* variant)
+{
+    const NumberText numbers;
+    for (auto _ : state) {
+        SpectrumOutcome spectrum = computeWaveSpectrum(kInputs.waveHeight, numbers);
+        Design design = runLoadSequence(*variant, kInputs, numbers, CurveTexts::Skipped);
+        benchmark::DoNotOptimize(spectrum);
+        benchmark::DoNotOptimize(design);
+        if (spectrum.error || design.error)
+            state.SkipWithError("the press failed");
+    }
+}
+
+// The press with every curve text written, as dravelin-calc --json and the
+// default calls of the core make it.
+void pressWithAllTexts(benchmark::State& state, const DesignVariant* variant)
 {
     const NumberText numbers;
     for (auto _ : state) {
@@ -121,17 +163,32 @@ void pressBench(benchmark::State& state, const DesignVariant* variant)
     }
 }
 
+// The press without curve texts, as a study row makes it (field texts only).
+void pressWithoutTexts(benchmark::State& state, const DesignVariant* variant)
+{
+    const NumberText numbers;
+    for (auto _ : state) {
+        SpectrumOutcome spectrum = computeWaveSpectrum(kInputs.waveHeight, numbers, CurveTexts::Skipped);
+        Design design = runLoadSequence(*variant, kInputs, numbers, CurveTexts::Skipped);
+        benchmark::DoNotOptimize(spectrum);
+        benchmark::DoNotOptimize(design);
+        if (spectrum.error || design.error)
+            state.SkipWithError("the press failed");
+    }
+}
+
 // Runs the calls of one press. With `chained`, each call's argument waits
-// for the previous call's result (x + 0 * previous is x for every finite
-// result), as the press's own calls mostly wait for one another; without it
-// the processor may overlap independent calls freely.
-template <bool chained> void runCalls(const CallArguments& calls)
+// for the result of the call it is formed from (x + 0 * result is x for every
+// finite result, and the compiler may not drop it); without it the processor
+// may overlap the calls freely. Both read the same arrays the same way.
+template <bool chained> void runCalls(const CallArguments& calls, std::vector<double>& results)
 {
     std::size_t p = 0, e = 0, s = 0;
-    double previous = 0;
-    for (char call : calls.order) {
-        const double link = chained ? 0 * previous : 0;
+    for (std::size_t c = 0; c < calls.order.size(); ++c) {
+        const int after = calls.waitsFor[c];
+        const double link = chained && after >= 0 ? 0 * results[static_cast<std::size_t>(after)] : 0;
         double result;
+        const char call = calls.order[c];
         if (call == 'p') {
             result = std::pow(calls.pow[p].first + link, calls.pow[p].second);
             ++p;
@@ -140,40 +197,41 @@ template <bool chained> void runCalls(const CallArguments& calls)
         } else {
             result = std::sin(calls.sin[s++] + link);
         }
-        benchmark::DoNotOptimize(result);
-        previous = result;
+        results[c] = result;
     }
+    benchmark::DoNotOptimize(results.data());
+    benchmark::ClobberMemory();
 }
 
 void floorBench(benchmark::State& state, const DesignVariant* variant, bool chained)
 {
     const CallArguments calls = pressCalls(*variant);
+    std::vector<double> results(calls.order.size());
     state.counters["pow"] = static_cast<double>(calls.pow.size());
     state.counters["exp"] = static_cast<double>(calls.exp.size());
     state.counters["sin"] = static_cast<double>(calls.sin.size());
     for (auto _ : state) {
         if (chained)
-            runCalls<true>(calls);
+            runCalls<true>(calls, results);
         else
-            runCalls<false>(calls);
+            runCalls<false>(calls, results);
     }
 }
 
-// Prints each press against its floor once all runs are in.
+// Prints each press against the floors once all runs are in.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        // With repetitions the fastest run stands for the benchmark: on a
-        // shared machine the others mostly measure the neighbours. Without
+        // With repetitions the median stands for the benchmark; without
         // repetitions its single run does.
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
             const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                minima_[name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[name] = run.GetAdjustedRealTime();
             else if (run.run_type == Run::RT_Iteration)
                 times_[name] = run.GetAdjustedRealTime();
         }
@@ -182,30 +240,33 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const auto& [name, time] : minima_)
+        for (const auto& [name, time] : medians_)
             times_[name] = time;
-        std::printf("\n%-8s %11s %11s %7s %13s %7s\n", "variant", "press (us)", "floor (us)", "ratio", "chained (us)",
-                    "ratio");
+        std::printf("\n%-7s %9s %9s %9s %9s %9s %12s %11s %11s\n", "variant", "windows", "all texts", "no texts",
+                    "floor", "dep floor", "windows/dep", "windows/fl", "none/all");
         for (const DesignVariant& variant : designVariants()) {
-            const auto press = times_.find(benchName("Press", variant.percent));
-            const auto floor = times_.find(benchName("Floor", variant.percent));
-            const auto chained = times_.find(benchName("ChainedFloor", variant.percent));
-            if (press == times_.end() || floor == times_.end() || chained == times_.end())
+            const double windows = time("PressForWindows", variant.percent);
+            const double all = time("PressWithAllTexts", variant.percent);
+            const double none = time("PressWithoutTexts", variant.percent);
+            const double floor = time("Floor", variant.percent);
+            const double dependency = time("DependencyFloor", variant.percent);
+            if (windows <= 0 || all <= 0 || none <= 0 || floor <= 0 || dependency <= 0)
                 continue;
-            std::printf("%-8d %11.2f %11.2f %7.2f %13.2f %7.2f\n", variant.percent, press->second, floor->second,
-                        press->second / floor->second, chained->second, press->second / chained->second);
+            std::printf("%-7d %9.2f %9.2f %9.2f %9.2f %9.2f %12.2f %11.2f %11.2f\n", variant.percent, windows, all,
+                        none, floor, dependency, windows / dependency, windows / floor, none / all);
         }
     }
 
   private:
-    std::map<std::string, double> times_;
-    std::map<std::string, double> minima_;
-};
+    double time(const char* what, int percent) const
+    {
+        const auto found = times_.find(benchName(what, percent));
+        return found == times_.end() ? 0 : found->second;
+    }
 
-double fastest(const std::vector<double>& times)
-{
-    return *std::min_element(times.begin(), times.end());
-}
+    std::map<std::string, double> times_;
+    std::map<std::string, double> medians_;
+};
 
 } // namespace
 } // namespace dravelin
@@ -216,15 +277,14 @@ int main(int argc, char** argv)
     for (const DesignVariant& variant : designVariants()) {
         const int percent = variant.percent;
         benchmark::internal::Benchmark* const benches[] = {
-            benchmark::RegisterBenchmark(benchName("Press", percent).c_str(), pressBench, &variant),
+            benchmark::RegisterBenchmark(benchName("PressForWindows", percent).c_str(), pressForWindows, &variant),
+            benchmark::RegisterBenchmark(benchName("PressWithAllTexts", percent).c_str(), pressWithAllTexts, &variant),
+            benchmark::RegisterBenchmark(benchName("PressWithoutTexts", percent).c_str(), pressWithoutTexts, &variant),
             benchmark::RegisterBenchmark(benchName("Floor", percent).c_str(), floorBench, &variant, false),
-            benchmark::RegisterBenchmark(benchName("ChainedFloor", percent).c_str(), floorBench, &variant, true),
+            benchmark::RegisterBenchmark(benchName("DependencyFloor", percent).c_str(), floorBench, &variant, true),
         };
         for (benchmark::internal::Benchmark* bench : benches)
-            bench->Unit(benchmark::kMicrosecond)
-                ->Repetitions(7)
-                ->ReportAggregatesOnly(true)
-                ->ComputeStatistics("min", fastest);
+            bench->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

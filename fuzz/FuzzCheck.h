@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numeric/Separators.h"
+#include "core/numeric/Separators.h"
 
 #include <array>
 #include <cstdio>

@@ -10,11 +10,11 @@
 #include "FuzzCheck.h"
 #include "ReferenceNumber.h"
 
-#include "numeric/ArithmeticError.h"
-#include "numeric/CY.h"
-#include "numeric/Double.h"
-#include "numeric/Int128.h"
-#include "numeric/NumberText.h"
+#include "core/numeric/ArithmeticError.h"
+#include "core/numeric/CY.h"
+#include "core/numeric/Double.h"
+#include "core/numeric/Int128.h"
+#include "core/numeric/NumberText.h"
 
 #include <array>
 #include <bit>
@@ -29,9 +29,9 @@
 
 using namespace dravelin;
 using dravelin::fuzz::check;
+using dravelin::fuzz::fail;
 using dravelin::fuzz::kPairs;
 using dravelin::fuzz::translate;
-using dravelin::fuzz::fail;
 
 namespace {
 
@@ -152,7 +152,6 @@ bool sameOutcome(const Reading& a, const Reading& b)
            a.number.kind == b.number.kind && a.number.value == b.number.value && a.whole.kind == b.whole.kind &&
            a.whole.value == b.whole.value;
 }
-
 
 // A display text: an optional "-", digits grouped by threes from the right,
 // the decimal separator and exactly two decimals. Returns the digits alone.

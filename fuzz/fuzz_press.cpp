@@ -16,12 +16,12 @@
 
 #include "FuzzCheck.h"
 
-#include "hull/DesignVariant.h"
-#include "hull/LoadSequence.h"
-#include "numeric/ArithmeticError.h"
-#include "numeric/Curve.h"
-#include "numeric/NumberText.h"
-#include "sea/WaveSpectrum.h"
+#include "core/hull/DesignVariant.h"
+#include "core/hull/LoadSequence.h"
+#include "core/numeric/ArithmeticError.h"
+#include "core/numeric/Curve.h"
+#include "core/numeric/NumberText.h"
+#include "core/sea/WaveSpectrum.h"
 
 #include <array>
 #include <cstdint>
@@ -77,9 +77,19 @@ std::string expectedText(const Design& design, const NumberText& numbers, std::s
     if (name == "WS")
         return numbers.format(h.WS);
     const std::pair<std::string_view, CY> held[] = {
-        {"BC1", h.BC1},       {"BC2", h.BC2},     {"LBP", h.LBP},       {"Beam", h.Beam}, {"MD1", h.MD1},
-        {"MDD1", h.MDD1},     {"Draft", h.Draft}, {"Draft2", h.Draft2}, {"Th", h.Th},     {"txtwn", h.txtwn},
-        {"txtwnl", h.txtwnl}, {"vBM", h.vBM},     {"vSF", h.vSF},
+        {"BC1", h.BC1},
+        {"BC2", h.BC2},
+        {"LBP", h.LBP},
+        {"Beam", h.Beam},
+        {"MD1", h.MD1},
+        {"MDD1", h.MDD1},
+        {"Draft", h.Draft},
+        {"Draft2", h.Draft2},
+        {"Th", h.Th},
+        {"txtwn", h.naturalFrequency},
+        {"txtwnl", h.loadedNaturalFrequency},
+        {"vBM", h.bendingMoment},
+        {"vSF", h.shearForce},
     };
     for (const auto& [field, value] : held)
         if (field == name)
@@ -152,7 +162,6 @@ void checkLoadOnBadInputs(const DesignVariant& variant, const DesignInputs& inpu
           "a load on a non-number failed past its inputs", describe(error));
     check(design.fields.empty() && !design.force && !design.heave, "a load on a non-number showed something");
 }
-
 
 // The regional separators change how numbers are written, never what is
 // computed: the same inputs written for another pair give the same design,

@@ -4,10 +4,10 @@
 
 #include "SceneMain.h"
 
-#include "app/Form1.h"
-#include "app/PressController.h"
-#include "app/RegionalNumbers.h"
-#include "app/TimeSource.h"
+#include "ui/common/RegionalNumbers.h"
+#include "ui/common/TimeSource.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/PressController.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -23,17 +23,17 @@ int main(int argc, char* argv[])
 
     bench::SceneWindows windows;
     windows.showMainWindow = [&controller]() -> QWidget* {
-        Form1& form = controller.showMainWindow();
-        form.txtOSC->setText(QStringLiteral("500"));
-        form.txtPay->setText(QStringLiteral("900"));
-        form.txtHs->setText(QStringLiteral("10"));
+        MainWindow& form = controller.showMainWindow();
+        form.capacityBox->setText(QStringLiteral("500"));
+        form.payloadBox->setText(QStringLiteral("900"));
+        form.waveHeightBox->setText(QStringLiteral("10"));
         return &form;
     };
-    windows.clickCubic40 = [&controller] { controller.mainWindow()->cmdcub40->click(); };
+    windows.clickCubic40 = [&controller] { controller.mainWindow()->cubic40Button->click(); };
     windows.openSevenWindows = [&controller] {
-        controller.mainWindow()->cmdcub40->click();
-        controller.mainWindow()->cmdcub50->click();
-        controller.mainWindow()->cmdcub60->click();
+        controller.mainWindow()->cubic40Button->click();
+        controller.mainWindow()->cubic50Button->click();
+        controller.mainWindow()->cubic60Button->click();
     };
     return bench::runScene(argc, argv, windows);
 }

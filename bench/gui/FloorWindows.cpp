@@ -121,7 +121,8 @@ QWidget* makeFloorMainWindow(int listLines)
     for (int top : {2520, 2040, 1560})
         addField(window, QStringLiteral("500"), rect(3840, top, 2775, 285), Qt::white, false);
     addStatusBar(window, 6870, 4230, 270);
-    const std::array<std::pair<const char*, int>, 3> buttons{{{"Cubic &60", 4560}, {"Cubic &50", 2640}, {"Cubic &40", 480}}};
+    const std::array<std::pair<const char*, int>, 3> buttons{
+        {{"Cubic &60", 4560}, {"Cubic &50", 2640}, {"Cubic &40", 480}}};
     for (const auto& [caption, left] : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(caption), window);
         button->setObjectName(QString::fromLatin1(caption));
@@ -158,7 +159,8 @@ QWidget* makeFloorResultsWindow(int which)
     auto* description = addLabel(window, QStringLiteral("Cubic Number 40% Forward accommondation,Internal turret"),
                                  rect(0, 120, 2295, 375), 0);
     description->setWordWrap(true);
-    description->resize(description->width(), std::max(description->height(), description->heightForWidth(description->width())));
+    description->resize(description->width(),
+                        std::max(description->height(), description->heightForWidth(description->width())));
     addField(window, QStringLiteral("200,000.00"), rect(2400, 120, 2415, 285), result, true);
     addLabel(window, QStringLiteral("Ballast capacity"), rect(0, 720, 2295, 255), 0);
     addField(window, QStringLiteral("12,345.67"), rect(2400, 720, 1575, 285), result, true);
@@ -176,7 +178,8 @@ QWidget* makeFloorResultsWindow(int which)
 QWidget* makeFloorChartWindow(int which, const QList<QPointF>& points)
 {
     static const std::array<const char*, 3> names{"Form2", "Form3", "Form5"};
-    static const std::array<const char*, 3> titles{"Pierson - Moscowitz Spectrum", "Heave responce", "Heave in meters "};
+    static const std::array<const char*, 3> titles{"Pierson - Moscowitz Spectrum", "Heave responce",
+                                                   "Heave in meters "};
     const std::size_t i = static_cast<std::size_t>(which);
     QWidget* window = makeWindow(QString::fromLatin1(names[i]), QString::fromLatin1(titles[i]), 11895, 8655, false);
 
