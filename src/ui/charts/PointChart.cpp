@@ -73,12 +73,16 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     chart->addSeries(series_);
 
     // The frequency axis keeps its stored title; its ticks read in rad/s,
-    // every 0.25 from 0 to 1.5.
+    // every 0.25 from 0 to 1.5, with no minor ticks. Minor ticks are two
+    // dozen more line items in every chart, each laid out, bounded and
+    // painted whenever a chart window is made: about an eighth of a click
+    // that opens the windows. The grid every 0.25 is enough to read a
+    // frequency against, and the hover readout gives each point's exact one.
     axisX_->setTitleText(qText(texts.axisX));
     axisX_->setLabelFormat(QStringLiteral("%.2f"));
     axisX_->setRange(0.0, kTopFrequency);
     axisX_->setTickCount(7);
-    axisX_->setMinorTickCount(4);
+    axisX_->setMinorTickCount(0);
     axisY_->setTitleText(qText(texts.axisY));
     // "%g" with the precision spelt out: localised labels take it from the
     // format, and a bare "%g" leaves them empty.
