@@ -116,7 +116,8 @@ set(CPACK_STRIP_FILES ON)
 if(CMAKE_OBJCOPY)
   set(_dravelin_strip_script "${CMAKE_CURRENT_BINARY_DIR}/DravelinStripComment.cmake")
   file(CONFIGURE OUTPUT "${_dravelin_strip_script}" @ONLY CONTENT [[
-file(GLOB _programs "${CPACK_TEMPORARY_DIRECTORY}/@CPACK_PACKAGING_INSTALL_PREFIX@/bin/*")
+file(GLOB _programs "${CPACK_TEMPORARY_DIRECTORY}/@CPACK_PACKAGING_INSTALL_PREFIX@/bin/*"
+                    "${CPACK_TEMPORARY_DIRECTORY}/@CPACK_PACKAGING_INSTALL_PREFIX@/@CMAKE_INSTALL_LIBEXECDIR@/dravelin/*")
 if(NOT _programs)
   message(FATAL_ERROR "no programs staged in ${CPACK_TEMPORARY_DIRECTORY}")
 endif()

@@ -2,17 +2,71 @@
 // batch studies (see cli/CalcCommand.h).
 
 #include "cli/CalcCommand.h"
+#include "cli/LocaleModule.h"
 
-#ifdef DRAVELIN_CALC_REPORT_PROGRAM
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <climits>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
 
+// The folder of this program, with its final '/', from its own path, never
+// from the environment: what it loads or starts is decided by where it is
+// installed, never by its input. Empty if the path cannot be read.
+std::string ownDirectory()
+{
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return {};
+    std::string dir(self, static_cast<std::size_t>(length));
+    dir.erase(dir.find_last_of('/') + 1);
+    return dir;
+}
+
+// --locale NAME: QLocale's separators from the locale module, beside this
+// program in a build tree or where it is installed relative to it. Only a
+// run that names a locale loads it, and with it QtCore.
+dravelin::cli::LocaleAnswer lookupLocale(std::string_view name)
+{
+    const std::string dir = ownDirectory();
+    if (dir.empty())
+        return {std::nullopt, "the program cannot find its own path, so not its locale module either"};
+    std::string path = dir + DRAVELIN_LOCALE_MODULE_FILE;
+    if (access(path.c_str(), F_OK) != 0)
+        path = dir + DRAVELIN_LOCALE_MODULE;
+
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        const char* why = dlerror();
+        return {std::nullopt,
+                "the installation's locale module could not be loaded: " + std::string(why != nullptr ? why : path)};
+    }
+    // The module stays loaded until the program ends.
+    const auto separatorsOf =
+        reinterpret_cast<DravelinLocaleSeparatorsFunction>(dlsym(module, kDravelinLocaleEntryPoint));
+    if (separatorsOf == nullptr)
+        return {std::nullopt, "the locale module " + path + " is not the one of this dravelin-calc (it has no " +
+                                  kDravelinLocaleEntryPoint + ")"};
+
+    DravelinLocaleSeparators found{};
+    switch (separatorsOf(name.data(), name.size(), &found)) {
+    case kDravelinLocaleKnown:
+        return {dravelin::Separators{std::string(found.decimal, found.decimalSize),
+                                     std::string(found.group, found.groupSize)},
+                {}};
+    case kDravelinLocaleUnknown:
+        return {};
+    default:
+        return {std::nullopt, "the locale module could not give the separators of the locale"};
+    }
+}
+
+#ifdef DRAVELIN_CALC_REPORT_PROGRAM
 bool asksForReport(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -24,24 +78,20 @@ bool asksForReport(int argc, char** argv)
 }
 
 // The report program: beside this one in a build tree, or where it is
-// installed relative to it. Found from this program's own path, never from
-// the environment, so no input decides what is run.
+// installed relative to it.
 std::string reportProgram()
 {
-    char self[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0)
+    const std::string dir = ownDirectory();
+    if (dir.empty())
         return {};
-    std::string dir(self, static_cast<std::size_t>(length));
-    dir.erase(dir.find_last_of('/') + 1);
     std::string beside = dir + "dravelin-calc-report";
     if (access(beside.c_str(), X_OK) == 0)
         return beside;
     return dir + DRAVELIN_CALC_REPORT_PROGRAM;
 }
+#endif
 
 } // namespace
-#endif
 
 int main(int argc, char** argv)
 {
@@ -54,5 +104,5 @@ int main(int argc, char** argv)
         // the command line says that --report needs it.
     }
 #endif
-    return dravelin::cli::runCalcCommand(argc, argv);
+    return dravelin::cli::runCalcCommand(argc, argv, &lookupLocale);
 }

@@ -12,7 +12,6 @@
 #include "cli/CommandLine.h"
 #include "cli/DisplayText.h"
 #include "cli/JsonReport.h"
-#include "cli/LocaleSeparators.h"
 #include "cli/RangeProblemText.h"
 #include "cli/StudyProgress.h"
 #include "cli/TableReport.h"
@@ -191,7 +190,7 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
     return finish(kSuccess);
 }
 
-int run(const std::vector<std::string_view>& arguments, ReportWriter writeReport)
+int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocale, ReportWriter writeReport)
 {
     const ParsedCommandLine parsed = parseCommandLine(arguments);
     if (parsed.help) {
@@ -210,10 +209,16 @@ int run(const std::vector<std::string_view>& arguments, ReportWriter writeReport
 
     Separators separators;
     if (!request.locale.empty()) {
-        const auto known = localeSeparators(request.locale);
-        if (!known)
+        const LocaleAnswer answer = lookupLocale(request.locale);
+        // A command that is right but an installation that lacks the locale
+        // code: said as such, and nothing is computed under other separators.
+        if (!answer.unavailable.empty()) {
+            std::cerr << "dravelin-calc: --locale cannot be used: " << answer.unavailable << '\n';
+            return kUsageError;
+        }
+        if (!answer.separators)
             return usageError("unknown locale \"" + valueExcerpt(request.locale) + "\"");
-        separators = *known;
+        separators = *answer.separators;
     }
     const NumberText numbers(separators);
 
@@ -273,12 +278,12 @@ int run(const std::vector<std::string_view>& arguments, ReportWriter writeReport
 
 namespace dravelin::cli {
 
-int runCalcCommand(int argc, char** argv, ReportWriter writeReport)
+int runCalcCommand(int argc, char** argv, LocaleLookup lookupLocale, ReportWriter writeReport)
 {
     std::vector<std::string_view> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
-    return run(arguments, writeReport);
+    return run(arguments, lookupLocale, writeReport);
 }
 
 } // namespace dravelin::cli

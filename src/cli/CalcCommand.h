@@ -2,7 +2,9 @@
 
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
+#include "core/numeric/Separators.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,11 +26,25 @@ struct ReportOrder {
 // build is there to draw it.
 using ReportWriter = std::string (*)(const ReportOrder& order);
 
+// What a locale lookup finds for --locale NAME: the separators QLocale
+// gives for NAME, none for a name QLocale does not know, or, where the
+// lookup itself cannot be made (the locale code is not there to load), why.
+struct LocaleAnswer {
+    std::optional<Separators> separators;
+    std::string unavailable; // empty unless no name can be looked up
+};
+// The separators are QLocale's, so that the command line reads and writes
+// numbers as the windows do. QtCore takes longer to load than a design takes
+// to compute, so the command line leaves the lookup to the program's main(),
+// which loads it only when a run asks for a locale.
+using LocaleLookup = LocaleAnswer (*)(std::string_view name);
+
 // The whole of dravelin-calc: reads the arguments (without the program
 // name at argv[0]), computes one design or a study, writes it to standard
 // output (or, with --report, the report through `writeReport`; without a
 // writer --report is a usage error) and returns the exit status (0 success,
 // 1 arithmetic error, 2 usage error or not a number, 3 output not written).
-int runCalcCommand(int argc, char** argv, ReportWriter writeReport = nullptr);
+// `lookupLocale` is called for --locale only.
+int runCalcCommand(int argc, char** argv, LocaleLookup lookupLocale, ReportWriter writeReport = nullptr);
 
 } // namespace dravelin::cli
