@@ -244,7 +244,9 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
     if (const char* failed = firstNonNumericInput(request.inputs, numbers))
         return notANumber(failed);
 
-    const Calculation calculation = calculate(*variant, request.inputs, numbers, checkDamping);
+    // Only the JSON and the report show the curves' points as texts.
+    const CurveTexts curveTexts = request.json || request.report ? CurveTexts::Written : CurveTexts::Skipped;
+    const Calculation calculation = calculate(*variant, request.inputs, numbers, checkDamping, curveTexts);
 
     if (request.report) {
         // No report of a design that stopped: half a design is no result.

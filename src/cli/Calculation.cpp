@@ -5,7 +5,7 @@
 namespace dravelin::cli {
 
 Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
-                      std::optional<double> checkDamping)
+                      std::optional<double> checkDamping, CurveTexts curveTexts)
 {
     Calculation result;
     result.checkRequested = checkDamping.has_value();
@@ -13,14 +13,14 @@ Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, 
     result.variant = &variant;
     result.design.variant = &variant;
 
-    SpectrumOutcome spectrum = computeWaveSpectrum(inputs.waveHeight, numbers);
+    SpectrumOutcome spectrum = computeWaveSpectrum(inputs.waveHeight, numbers, curveTexts);
     if (spectrum.error) {
         result.error = std::move(spectrum.error);
         return result;
     }
     result.spectrum = std::move(spectrum.curve);
 
-    result.design = runLoadSequence(variant, inputs, numbers);
+    result.design = runLoadSequence(variant, inputs, numbers, curveTexts);
     result.error = result.design.error;
     if (checkDamping)
         result.check = check::checkDesign(result.design, inputs, numbers, *checkDamping);

@@ -31,9 +31,11 @@ struct Calculation {
 
 // Runs the spectrum and the load of `variant` on inputs that have passed the
 // numeric test, and with `checkDamping` the design check of the complete
-// design at that damping ratio. Never throws ArithmeticError.
+// design at that damping ratio. Never throws ArithmeticError. The curves'
+// texts are written only with CurveTexts::Written: the JSON prints them, the
+// table does not (the values, fields and errors are the same either way).
 Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
-                      std::optional<double> checkDamping = std::nullopt);
+                      std::optional<double> checkDamping = std::nullopt, CurveTexts curveTexts = CurveTexts::Written);
 
 // The damping ratio of --damping, read under the locale's separators, or
 // nothing unless it is a number with 0 < Z < 1.
