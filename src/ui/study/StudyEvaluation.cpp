@@ -15,8 +15,7 @@ namespace {
 // block, stops the other workers and hands it back once they have ended.
 struct StudyCancelled {};
 
-StudyPoint pointOf(const StudyRow& row, const StudyPlan& plan, const DesignVariant& variant, double x,
-                   const NumberText& numbers)
+StudyPoint pointOf(const StudyRow& row, const StudyPlan& plan, double x, const NumberText& numbers)
 {
     StudyPoint point{row.inputs, x, {}, {}, {}};
     if (row.error) {
@@ -32,7 +31,7 @@ StudyPoint pointOf(const StudyRow& row, const StudyPlan& plan, const DesignVaria
     for (std::size_t i = 0; i < plan.quantities.size() && i < point.values.size(); ++i) {
         const StudyQuantity& quantity = *plan.quantities[i];
         if (!quantity.fromCheck()) {
-            if (const ShownField* field = row.design.field(quantity.fieldOf(variant.cubicField))) {
+            if (const ShownField* field = row.design.field(*quantity.field)) {
                 point.texts[i] = field->text;
                 // The shown text is the value the engineer reads; it always
                 // reads back.
@@ -78,7 +77,7 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
                         throw StudyCancelled{};
                     const StudyRow row = rows.row(design);
                     rows.appendRow(row, out);
-                    study.points[design] = pointOf(row, plan, *variant, xs[design], numbers);
+                    study.points[design] = pointOf(row, plan, xs[design], numbers);
                 }
                 if (done)
                     done->fetch_add(last - first, std::memory_order_relaxed);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/check/DesignCheck.h"
+#include "core/hull/ResultField.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -14,18 +16,15 @@ struct StudyQuantity {
     std::string_view key;  // "WS", "check.ballast.significantHeave", ...
     std::string_view name; // in the naval architect's words, for the list and the axis
     std::string_view unit; // as the axis shows it, empty for a ratio
-    // The results window's field of that name; "CN" stands for the
-    // arrangement's own cubic number (CN40, CN50 or CN60). Empty for a
-    // quantity of the check.
-    std::string_view field;
-    // The check's figure, for a quantity of the check (field empty).
+    // The results window's field; its cubic number is the arrangement's own
+    // (CN40, CN50 or CN60). None for a quantity of the check.
+    std::optional<ResultField> field;
+    // The check's figure, for a quantity of the check (no field).
     double (*checkValue)(const check::DesignCheckResult&) = nullptr;
     // The decimals the table shows a check figure with.
     int decimals = 2;
 
-    bool fromCheck() const noexcept { return field.empty(); }
-    // The field name in the arrangement of `cubicField` ("CN40" ...).
-    std::string_view fieldOf(std::string_view cubicField) const noexcept { return field == "CN" ? cubicField : field; }
+    bool fromCheck() const noexcept { return !field.has_value(); }
 };
 
 // Every quantity a study plots, the results window's fields in their order

@@ -6,12 +6,14 @@
 
 #include "ui/study/DesignStudyWindow.h"
 
+#include "core/hull/ResultField.h"
 #include "support/GuiTestSupport.h"
 #include "ui/main/PressController.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/study/StudyChart.h"
 #include "ui/study/StudyEvaluation.h"
 #include "ui/study/StudyPlan.h"
+#include "ui/study/StudyQuantity.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -82,6 +84,7 @@ class DesignStudyWindowTest : public QObject {
     void refusedRequests_data();
     void refusedRequests();
     void chartHasACurvePerArrangementAndQuantity();
+    void everyFieldPlotsWhatItsWindowShows();
     void stoppedDesignIsAGapAndANamedRow();
     void cancelKeepsTheLastCompleteStudy();
     void newRequestCancelsTheRunningOne();
@@ -246,6 +249,43 @@ void DesignStudyWindowTest::chartHasACurvePerArrangementAndQuantity()
     // The readout names the input and each curve's value.
     const QString readout = window->chart->pointText(10);
     QVERIFY2(readout.startsWith(QStringLiteral("Capacity: 500 1000 bbls\n50: Steel weight: ")), qPrintable(readout));
+}
+
+void DesignStudyWindowTest::everyFieldPlotsWhatItsWindowShows()
+{
+    // Each field of the results window is one quantity of the study, and a
+    // study's point of it is the text that field shows for the same design,
+    // in every arrangement: a row of the table pointing at the wrong field
+    // shows up here.
+    const NumberText numbers;
+    const std::atomic<bool> cancel{false};
+    for (const ResultField field : kResultFields) {
+        int found = 0;
+        for (const StudyQuantity& quantity : studyQuantities())
+            found += quantity.field == field ? 1 : 0;
+        QCOMPARE(found, 1);
+    }
+    for (const StudyQuantity& quantity : studyQuantities()) {
+        if (quantity.fromCheck())
+            continue;
+        StudyRequest request{StudyInput::Capacity,       "400", "500", "100", kDesign, {40, 50, 60},
+                             {std::string(quantity.key)}};
+        const auto plan = readStudyRequest(request, numbers);
+        QVERIFY(std::holds_alternative<StudyPlan>(plan));
+        const auto result = evaluateStudy(std::get<StudyPlan>(plan), numbers, 2, cancel);
+        QVERIFY(result.has_value());
+        for (const ArrangementStudy& study : result->arrangements) {
+            QCOMPARE(study.points.size(), std::size_t{2});
+            for (const StudyPoint& point : study.points) {
+                const Design design = runLoadSequence(*study.variant, point.inputs, numbers);
+                const ShownField* shown = design.field(*quantity.field);
+                QVERIFY(shown != nullptr);
+                QCOMPARE(point.texts[0], shown->text);
+                if (quantity.field != ResultField::CubicNumber)
+                    QCOMPARE(quantity.key, resultFieldName(*quantity.field, *study.variant));
+            }
+        }
+    }
 }
 
 void DesignStudyWindowTest::stoppedDesignIsAGapAndANamedRow()
