@@ -28,17 +28,28 @@ std::string ownDirectory()
     return dir;
 }
 
+// A file that comes with this program: `beside` it in a build tree (when
+// `access` grants `mode` there), else at `installed`, relative to the
+// program's folder. Empty if the program cannot find its own path.
+std::string companionFile(const char* beside, const char* installed, int mode)
+{
+    const std::string dir = ownDirectory();
+    if (dir.empty())
+        return {};
+    std::string path = dir + beside;
+    if (access(path.c_str(), mode) == 0)
+        return path;
+    return dir + installed;
+}
+
 // --locale NAME: QLocale's separators from the locale module, beside this
 // program in a build tree or where it is installed relative to it. Only a
 // run that names a locale loads it, and with it QtCore.
 dravelin::cli::LocaleAnswer lookupLocale(std::string_view name)
 {
-    const std::string dir = ownDirectory();
-    if (dir.empty())
+    const std::string path = companionFile(DRAVELIN_LOCALE_MODULE_FILE, DRAVELIN_LOCALE_MODULE, F_OK);
+    if (path.empty())
         return {std::nullopt, "the program cannot find its own path, so not its locale module either"};
-    std::string path = dir + DRAVELIN_LOCALE_MODULE_FILE;
-    if (access(path.c_str(), F_OK) != 0)
-        path = dir + DRAVELIN_LOCALE_MODULE;
 
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
@@ -81,13 +92,7 @@ bool asksForReport(int argc, char** argv)
 // installed relative to it.
 std::string reportProgram()
 {
-    const std::string dir = ownDirectory();
-    if (dir.empty())
-        return {};
-    std::string beside = dir + "dravelin-calc-report";
-    if (access(beside.c_str(), X_OK) == 0)
-        return beside;
-    return dir + DRAVELIN_CALC_REPORT_PROGRAM;
+    return companionFile("dravelin-calc-report", DRAVELIN_CALC_REPORT_PROGRAM, X_OK);
 }
 #endif
 
