@@ -19,7 +19,9 @@ FAULTS = [
     ("core/numeric/CY.cpp", '#include "ui/common/Twips.h"\n', "core/numeric includes \"ui/common/Twips.h\""),
     ("core/hull/LoadSequence.cpp", '#include "cli/Calculation.h"\n', "from cli"),
     ("ui/charts/PointChart.cpp", '#include "ui/results/ResultsWindow.h"\n', "from ui/results"),
-    ("ui/results/ResultsWindow.cpp", '#include "ui/main/PressController.h"\n', "from ui/main"),
+    ("ui/results/ResultsWindow.cpp", '#include "ui/session/PressController.h"\n', "from ui/session"),
+    # The main window must start without the chart libraries.
+    ("ui/main/MainWindow.cpp", '#include "ui/charts/PointChart.h"\n', "from ui/charts"),
     ("core/sea/WaveSpectrum.cpp", "#include <QString>\n", "the core includes Qt's <QString>"),
 ]
 

@@ -3,6 +3,7 @@
 #include "core/numeric/NumberText.h"
 #include "ui/charts/ChartWindows.h"
 #include "ui/check/DesignCheckWindow.h"
+#include "ui/main/DesignWindows.h"
 #include "ui/main/MainWindow.h"
 #include "ui/report/ReportPages.h"
 #include "ui/results/ResultsWindow.h"
@@ -30,15 +31,20 @@ class TimeSource;
 // box and nothing changes: spectrumList, the chart windows and the results
 // windows keep what they showed, the failed window is not created, and the
 // program goes on.
-class PressController : public QObject {
+class PressController : public QObject, public DesignWindows {
     Q_OBJECT
 
   public:
     PressController(NumberText numbers, const TimeSource& time);
     ~PressController() override;
 
-    // Creates and shows the main window.
+    // Creates the main window, sends its requests here and shows it.
     MainWindow& showMainWindow();
+    // Takes a main window that something else shows and whose requests
+    // something else sends (the program's DesignWindowsModule): a press reads
+    // its inputs and appends to its list. It is deleted with the session if
+    // it is still open then.
+    void attachMainWindow(MainWindow& window);
 
     MainWindow* mainWindow() const { return mainWindow_.data(); }
     ChartWindows& charts() { return charts_; }
@@ -60,14 +66,14 @@ class PressController : public QObject {
 
   public slots:
     // The numeric test has passed for all three inputs.
-    void press(int percent);
+    void press(int percent) override;
     // Opens (or brings forward) the design check of the results window of
     // 40, 50 or 60, from the design that window shows.
     void showDesignCheck(int percent);
     // Opens (or brings forward) a design study around the design of the
     // results window of 40, 50 or 60; with 0, around the main window's three
     // inputs where they are numbers, else the study window's defaults.
-    void showDesignStudy(int percent);
+    void showDesignStudy(int percent) override;
     // "Save report…" and "Print…" of the results window of 40, 50 or 60.
     void saveReport(int percent);
     void printReport(int percent);
