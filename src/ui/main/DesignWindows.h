@@ -46,8 +46,8 @@ extern "C" {
 // `time`, both of which must outlive them. The caller owns the result;
 // nullptr if it could not be made.
 using DravelinDesignWindowsFunction = dravelin::DesignWindows* (*)(dravelin::MainWindow* window,
-                                                                     const dravelin::NumberText* numbers,
-                                                                     const dravelin::TimeSource* time);
+                                                                   const dravelin::NumberText* numbers,
+                                                                   const dravelin::TimeSource* time);
 }
 
 // The name of the entry point, for the loader.

@@ -51,7 +51,8 @@ bool DesignWindowsModule::load()
         loadError_ = library_.errorString();
         return false;
     }
-    const auto make = reinterpret_cast<DravelinDesignWindowsFunction>(library_.resolve(kDravelinDesignWindowsEntryPoint));
+    const auto make =
+        reinterpret_cast<DravelinDesignWindowsFunction>(library_.resolve(kDravelinDesignWindowsEntryPoint));
     if (!make) {
         loadError_ = QStringLiteral("%1 is not the module of this program (it has no %2)")
                          .arg(library_.fileName(), QLatin1String(kDravelinDesignWindowsEntryPoint));
@@ -71,8 +72,8 @@ bool DesignWindowsModule::loadOrReport()
     if (load())
         return true;
     QMessageBox message(QMessageBox::Warning, QStringLiteral("Dravelin"),
-                        QStringLiteral("The design windows could not be loaded: %1.").arg(loadError_),
-                        QMessageBox::Ok, window_.data());
+                        QStringLiteral("The design windows could not be loaded: %1.").arg(loadError_), QMessageBox::Ok,
+                        window_.data());
     message.setInformativeText(
         QStringLiteral("Nothing was changed. The installation of Dravelin may be incomplete; installing it again "
                        "restores the file."));
