@@ -16,7 +16,7 @@ namespace {
 QString designWindowsModuleFile()
 {
     const QDir own(QCoreApplication::applicationDirPath());
-    const QString beside = own.filePath(QStringLiteral(DRAVELIN_WINDOWS_MODULE_FILE));
+    QString beside = own.filePath(QStringLiteral(DRAVELIN_WINDOWS_MODULE_FILE));
     if (QFileInfo::exists(beside))
         return beside;
     return QDir::cleanPath(own.filePath(QStringLiteral(DRAVELIN_WINDOWS_MODULE)));

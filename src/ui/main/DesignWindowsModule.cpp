@@ -9,11 +9,11 @@
 namespace dravelin {
 
 DesignWindowsModule::DesignWindowsModule(MainWindow& window, const NumberText& numbers, const TimeSource& time,
-                                         QString moduleFile)
+                                         const QString& moduleFile)
     : window_(&window)
     , numbers_(numbers)
     , time_(time)
-    , library_(std::move(moduleFile))
+    , library_(moduleFile)
 {
     sendDesignRequests(window, *this);
     window.installEventFilter(this);

@@ -29,7 +29,8 @@ class DesignWindowsModule : public QObject, public DesignWindows {
 
   public:
     // `window`, `numbers` and `time` must outlive the module's windows.
-    DesignWindowsModule(MainWindow& window, const NumberText& numbers, const TimeSource& time, QString moduleFile);
+    DesignWindowsModule(MainWindow& window, const NumberText& numbers, const TimeSource& time,
+                        const QString& moduleFile);
     ~DesignWindowsModule() override;
 
     void press(int percent) override;

@@ -5,16 +5,29 @@
 #include "ui/main/DesignWindows.h"
 #include "ui/session/PressController.h"
 
-#include <new>
+#include <exception>
+#include <memory>
 
-extern "C" __attribute__((visibility("default"))) dravelin::DesignWindows*
+// A C symbol, named as C names its functions, for the loader.
+// NOLINTBEGIN(readability-identifier-naming)
+extern "C" [[gnu::visibility("default")]] dravelin::DesignWindows*
 dravelin_design_windows_v1(dravelin::MainWindow* window, const dravelin::NumberText* numbers,
                            const dravelin::TimeSource* time)
 {
     if (!window || !numbers || !time)
         return nullptr;
-    auto* controller = new (std::nothrow) dravelin::PressController(*numbers, *time);
-    if (controller)
+    // No exception crosses into the loader: a session that cannot be made
+    // is reported there as such.
+    try {
+        auto controller = std::make_unique<dravelin::PressController>(*numbers, *time);
         controller->attachMainWindow(*window);
-    return controller;
+        return controller.release();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
+// NOLINTEND(readability-identifier-naming)
+
+// The loader finds the entry point by name and calls it through the
+// header's type: the two must agree, and a changed signature needs a new name.
+[[maybe_unused]] static constexpr DravelinDesignWindowsFunction kEntryPoint = &dravelin_design_windows_v1;
