@@ -138,8 +138,10 @@ void DesignWindowsModuleTest::aModuleThatCannotBeLoadedIsReportedAndNothingChang
 {
     QTest::addColumn<QString>("moduleFile");
     QTest::addColumn<QString>("reason");
+    // The system's own words for why follow in its language; the file is
+    // named in any.
     QTest::newRow("missing") << QStringLiteral("/nonexistent/dravelin-windows.so")
-                             << QStringLiteral("No such file or directory");
+                             << QStringLiteral("/nonexistent/dravelin-windows.so");
 #ifdef DRAVELIN_OTHER_MODULE_PATH
     // A shared object that loads but is not the design windows' module.
     QTest::newRow("another module") << QStringLiteral(DRAVELIN_OTHER_MODULE_PATH)
