@@ -20,14 +20,19 @@ DesignWindowsModule::DesignWindowsModule(MainWindow& window, const NumberText& n
 }
 
 // The design windows go first: they close with the session, and the main
-// window may still be theirs to delete. The module itself stays loaded to
-// the end of the process, as code of it may still be on the stack of a
-// pending deletion.
-DesignWindowsModule::~DesignWindowsModule() = default;
+// window may still be theirs to delete, so this stops watching it before.
+// The module itself stays loaded to the end of the process, as code of it
+// may still be on the stack of a pending deletion.
+DesignWindowsModule::~DesignWindowsModule()
+{
+    if (window_)
+        window_->removeEventFilter(this);
+    windows_.reset();
+}
 
 bool DesignWindowsModule::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_ && event->type() == QEvent::Paint) {
+    if (event->type() == QEvent::Paint && watched == window_.data()) {
         // The main window is painting for the first time; the flush to the
         // screen ends this pass. The module loads after it, while the naval
         // architect reads the window. A failure is said at the first press.
