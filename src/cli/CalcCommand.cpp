@@ -15,20 +15,23 @@
 #include "cli/RangeProblemText.h"
 #include "cli/StudyProgress.h"
 #include "cli/TableReport.h"
+#include "cli/TextOut.h"
 #include "core/study/InputRange.h"
 #include "core/study/OrderedBlockWriter.h"
 #include "core/study/StudyGrid.h"
 #include "core/study/StudyRows.h"
 
+#include <ext/stdio_sync_filebuf.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <optional>
+#include <ostream>
 #include <string_view>
 #include <thread>
 #include <variant>
@@ -45,17 +48,32 @@ constexpr int kArithmeticError = 1;
 constexpr int kUsageError = 2; // also an input that is not a number
 constexpr int kOutputError = 3;
 
+// Standard output and standard error are written through the C library,
+// not the standard streams (see cli/TextOut.h).
+void write(std::FILE* file, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), file);
+}
+
+// A message goes out after everything written before it, as the standard
+// error stream, tied to the standard output, would have it: where both go to
+// one file, the message follows the output it is about.
+void say(const TextOut& message)
+{
+    std::fflush(stdout);
+    write(stderr, message.text());
+}
+
 int usageError(std::string_view message)
 {
-    std::cerr << "dravelin-calc: " << message << '\n' << usageLine() << '\n';
+    say(TextOut() << "dravelin-calc: " << message << '\n' << usageLine() << '\n');
     return kUsageError;
 }
 
 int finish(int status)
 {
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "dravelin-calc: the output could not be written\n";
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        say(TextOut() << "dravelin-calc: the output could not be written\n");
         return kOutputError;
     }
     return status;
@@ -63,7 +81,7 @@ int finish(int status)
 
 int notANumber(const char* option)
 {
-    std::cerr << "Not a Number! " << option << '\n';
+    say(TextOut() << "Not a Number! " << option << '\n');
     return kUsageError;
 }
 
@@ -155,18 +173,26 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
     // pipe being filled: a script that keeps standard error would find it
     // cluttered with carriage returns, and where the rows themselves go to
     // the terminal the line would be glued into them.
+    //
+    // The study writer and the progress take streams: streams onto the C
+    // library's standard output and error, made for a study only.
+    __gnu_cxx::stdio_sync_filebuf<char> outBuffer(stdout);
+    __gnu_cxx::stdio_sync_filebuf<char> errBuffer(stderr);
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    err.tie(&out);
     std::optional<StudyProgress> progress;
     if (isatty(STDERR_FILENO) && !isatty(STDOUT_FILENO))
-        progress.emplace(std::cerr, designs.size(), StudyProgress::Clock::now(), progressQuietStart());
+        progress.emplace(err, designs.size(), StudyProgress::Clock::now(), progressQuietStart());
     std::uint64_t written = 0;
     bool ok = true;
     if (header)
-        ok = static_cast<bool>(std::cout << rows.header());
+        ok = static_cast<bool>(out << rows.header());
     try {
         const OrderedBlockWriter writer(
             [&rows](std::uint64_t first, std::uint64_t last, std::string& out) { rows.appendRows(first, last, out); },
             threads);
-        ok = ok && writer.write(std::cout, designs, [&](std::uint64_t count) {
+        ok = ok && writer.write(out, designs, [&](std::uint64_t count) {
             written = count;
             if (progress)
                 progress->update(count);
@@ -177,14 +203,13 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
         // designs, and the status says the study is not.
         if (progress)
             progress->finish(written);
-        std::cout.flush();
-        std::cerr << "dravelin-calc: the study stopped after " << written << " designs: " << error.what() << '\n';
+        say(TextOut() << "dravelin-calc: the study stopped after " << written << " designs: " << error.what() << '\n');
         return kArithmeticError;
     }
     if (progress)
         progress->finish(written);
     if (!ok) {
-        std::cerr << "dravelin-calc: the output could not be written\n";
+        say(TextOut() << "dravelin-calc: the output could not be written\n");
         return kOutputError;
     }
     return finish(kSuccess);
@@ -194,11 +219,11 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
 {
     const ParsedCommandLine parsed = parseCommandLine(arguments);
     if (parsed.help) {
-        std::cout << helpText();
+        write(stdout, helpText());
         return finish(kSuccess);
     }
     if (parsed.version) {
-        std::cout << versionText();
+        write(stdout, versionText());
         return finish(kSuccess);
     }
     if (!parsed.request)
@@ -213,7 +238,7 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
         // A command that is right but an installation that lacks the locale
         // code: said as such, and nothing is computed under other separators.
         if (!answer.unavailable.empty()) {
-            std::cerr << "dravelin-calc: --locale cannot be used: " << answer.unavailable << '\n';
+            say(TextOut() << "dravelin-calc: --locale cannot be used: " << answer.unavailable << '\n');
             return kUsageError;
         }
         if (!answer.separators)
@@ -251,26 +276,29 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
     if (request.report) {
         // No report of a design that stopped: half a design is no result.
         if (calculation.error) {
-            std::cerr << "dravelin-calc: " << describeError(*calculation.error) << '\n';
+            say(TextOut() << "dravelin-calc: " << describeError(*calculation.error) << '\n');
             return kArithmeticError;
         }
         const std::string failed =
             writeReport({calculation.design, request.inputs, numbers, request.locale, *checkDamping, *request.report});
         if (!failed.empty()) {
-            std::cerr << "dravelin-calc: the report could not be written to " << *request.report << ": " << failed
-                      << '\n';
+            say(TextOut() << "dravelin-calc: the report could not be written to " << *request.report << ": " << failed
+                          << '\n');
             return kOutputError;
         }
         return kSuccess;
     }
 
+    // The report is made whole, then written at once.
+    TextOut report;
     if (request.json) {
-        writeJsonReport(std::cout, calculation);
+        writeJsonReport(report, calculation);
     } else if (calculation.complete()) {
-        writeTableReport(std::cout, calculation);
+        writeTableReport(report, calculation);
     }
+    write(stdout, report.text());
     if (calculation.error) {
-        std::cerr << "dravelin-calc: " << describeError(*calculation.error) << '\n';
+        say(TextOut() << "dravelin-calc: " << describeError(*calculation.error) << '\n');
         return finish(kArithmeticError);
     }
     return finish(kSuccess);

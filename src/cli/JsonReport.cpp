@@ -52,7 +52,7 @@ std::string jsonString(std::string_view text)
 
 namespace {
 
-void writeCurve(std::ostream& out, std::string_view key, const std::optional<Curve>& curve)
+void writeCurve(TextOut& out, std::string_view key, const std::optional<Curve>& curve)
 {
     out << "  " << jsonString(key) << ": ";
     if (!curve) {
@@ -75,12 +75,12 @@ std::string jsonNumber(double value)
     return std::string(buffer.data(), written.ptr);
 }
 
-void writeError(std::ostream& out, const ArithmeticError& error)
+void writeError(TextOut& out, const ArithmeticError& error)
 {
     out << "{\"kind\": " << jsonString(errorKindName(error.kind())) << ", \"at\": " << jsonString(error.at()) << '}';
 }
 
-void writeCondition(std::ostream& out, std::string_view key, const check::ConditionCheck& c)
+void writeCondition(TextOut& out, std::string_view key, const check::ConditionCheck& c)
 {
     const check::HeaveCondition& h = c.heave;
     out << "    " << jsonString(key) << ": {\"displacement\": " << jsonNumber(h.displacement)
@@ -96,7 +96,7 @@ void writeCondition(std::ostream& out, std::string_view key, const check::Condit
         << '}';
 }
 
-void writeCheck(std::ostream& out, const std::optional<check::DesignCheckOutcome>& outcome)
+void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& outcome)
 {
     out << "  \"check\": ";
     if (!outcome) {
@@ -124,7 +124,7 @@ void writeCheck(std::ostream& out, const std::optional<check::DesignCheckOutcome
 
 } // namespace
 
-void writeJsonReport(std::ostream& out, const Calculation& calculation)
+void writeJsonReport(TextOut& out, const Calculation& calculation)
 {
     out << "{\n  \"variant\": " << (calculation.variant ? calculation.variant->percent : 0) << ",\n";
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/Calculation.h"
+#include "cli/TextOut.h"
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -27,7 +27,7 @@ namespace dravelin::cli {
 // as the very doubles of the check.
 // Field texts are exactly what the fields show; curve texts are the plain
 // texts the charts receive. A curve that did not complete is null.
-void writeJsonReport(std::ostream& out, const Calculation& calculation);
+void writeJsonReport(TextOut& out, const Calculation& calculation);
 
 // `text` as a JSON string literal, quotes included. The text is UTF-8 and is
 // passed through; quotes, backslashes and control characters are escaped.

@@ -34,14 +34,14 @@ CaptionParts captionOf(const DesignVariant& variant, const ShownField& shown)
     return {};
 }
 
-void pad(std::ostream& out, std::size_t blanks)
+void pad(TextOut& out, std::size_t blanks)
 {
     out << std::string(blanks, ' ');
 }
 
 // Rows of cells, the first two left-aligned, the rest right-aligned, two
 // blanks apart; trailing blanks are left off.
-void writeAligned(std::ostream& out, const std::vector<std::vector<std::string>>& rows)
+void writeAligned(TextOut& out, const std::vector<std::vector<std::string>>& rows)
 {
     std::vector<std::size_t> widths;
     for (const auto& row : rows)
@@ -63,7 +63,7 @@ void writeAligned(std::ostream& out, const std::vector<std::vector<std::string>>
     }
 }
 
-void writeCheckSection(std::ostream& out, const check::DesignCheckOutcome& outcome, const Separators& separators)
+void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, const Separators& separators)
 {
     out << "\nDesign check\n";
     if (!outcome.result) {
@@ -111,7 +111,7 @@ void writeCheckSection(std::ostream& out, const check::DesignCheckOutcome& outco
 
 } // namespace
 
-void writeTableReport(std::ostream& out, const Calculation& calculation)
+void writeTableReport(TextOut& out, const Calculation& calculation)
 {
     if (calculation.variant == nullptr)
         return;

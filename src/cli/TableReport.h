@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/Calculation.h"
+#include "cli/TextOut.h"
 
-#include <ostream>
 #include <string>
 
 namespace dravelin::cli {
@@ -19,7 +19,7 @@ namespace dravelin::cli {
 // numbers are rounded for reading (the JSON holds them whole) and written
 // with the calculation's separators. When the check stopped, the section
 // holds one line, "The check stopped: " and what stopped it.
-void writeTableReport(std::ostream& out, const Calculation& calculation);
+void writeTableReport(TextOut& out, const Calculation& calculation);
 
 // One line that says what stopped a calculation, e.g.
 // "division by zero while computing the steel weight".

@@ -206,6 +206,18 @@ class JsonOutput(unittest.TestCase):
         self.assertEqual(doc["error"], {"kind": "division by zero", "at": "the steel weight"})
         self.assertIn("division by zero", err)
 
+    def test_the_message_follows_the_output_in_one_stream(self):
+        # A script that sends both to one log reads the report, then what
+        # stopped it, whatever the pipe's buffer size.
+        for hs in ("0.4", "10"):
+            with self.subTest(hs=hs):
+                result = subprocess.run([CALC, *design_args(capacity="0", hs=hs), "--json"], stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT, text=True, timeout=60)
+                self.assertEqual(result.returncode, 1)
+                report, _, message = result.stdout.rpartition("}\n")
+                self.assertTrue(json.loads(report + "}"))
+                self.assertTrue(message.startswith("dravelin-calc: division by zero"), message)
+
     def test_spectrum_error_stops_before_the_load(self):
         # A wave height of 0.4 m is 0 whole metres for the spectrum.
         status, out, _ = run(*design_args(hs="0.4"), "--json")
