@@ -1,51 +1,26 @@
 #include "ui/common/AtomicFile.h"
 
-#include <cerrno>
+#include "ui/common/WholeFile.h"
+
+#include <QFile>
 
 namespace dravelin {
 
-AtomicFile::AtomicFile(const QString& path)
-    : file_(path)
-{
-}
-
-bool AtomicFile::fail()
-{
-    const int cause = errno;
-    const QString said = file_.errorString();
-    error_ = (said.isEmpty() || said == QStringLiteral("Unknown error")) && cause != 0 ? qt_error_string(cause) : said;
-    file_.cancelWriting();
-    return false;
-}
-
-bool AtomicFile::open()
-{
-    errno = 0;
-    return file_.open(QIODevice::WriteOnly) || fail();
-}
-
-bool AtomicFile::commit()
-{
-    errno = 0;
-    if (file_.error() != QFileDevice::NoError || !file_.flush())
-        return fail();
-    return file_.commit() || fail();
-}
-
-void AtomicFile::cancel(const QString& reason)
-{
-    error_ = reason;
-    file_.cancelWriting();
-}
-
 bool AtomicFile::write(const QString& path, const QByteArray& bytes, QString* error)
 {
-    AtomicFile out(path);
-    errno = 0;
-    const bool written = out.open() && (out.device().write(bytes) == bytes.size() || out.fail()) && out.commit();
-    if (!written && error)
-        *error = out.error();
-    return written;
+    // The name as the system spells it. One that cannot be spelt so (a lone
+    // surrogate) would be saved under another name, which is no save.
+    const QByteArray name = QFile::encodeName(path);
+    std::string why;
+    if (QFile::decodeName(name) != path)
+        why = "The file name cannot be written in the system's encoding";
+    else
+        why = writeWholeFile(name.toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (why.empty())
+        return true;
+    if (error)
+        *error = QString::fromStdString(why);
+    return false;
 }
 
 } // namespace dravelin

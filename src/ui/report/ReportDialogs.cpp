@@ -1,14 +1,17 @@
 #include "ui/report/ReportDialogs.h"
 
+#include "ui/common/AtomicFile.h"
 #include "ui/report/ReportOutput.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace dravelin {
 
@@ -62,11 +65,59 @@ void ReportDialogs::printReport(QWidget* parent, const ReportPages& pages)
 
 bool ReportDialogs::printReportOn(QWidget* parent, const ReportPages& pages, QPrinter& printer)
 {
-    if (pages.paint(printer))
+    const QString file = printer.outputFileName();
+    if (file.isEmpty()) {
+        if (pages.paint(printer))
+            return true;
+        const QString name = printer.printerName();
+        QMessageBox::warning(parent, QStringLiteral("Dravelin"),
+                             name.isEmpty() ? QStringLiteral("The report could not be printed.")
+                                            : QStringLiteral("The report could not be printed on %1.").arg(name));
+        return false;
+    }
+
+    // Printing to a file: Qt's PDF printer writes straight into the file and
+    // says nothing when a write fails, which on a disk that fills leaves a
+    // PDF that cannot be read. It prints into a private folder instead; the
+    // document is checked to be whole and then saved as any file is.
+    QString error;
+    const QByteArray printed = printAside(pages, printer, &error);
+    if (!printed.isEmpty() && AtomicFile::write(file, printed, &error))
         return true;
-    QMessageBox::warning(parent, QStringLiteral("Dravelin"),
-                         QStringLiteral("The report could not be printed on %1.").arg(printer.printerName()));
+    QMessageBox::warning(
+        parent, QStringLiteral("Dravelin"),
+        QStringLiteral("The report could not be printed to %1.\n%2").arg(QDir::toNativeSeparators(file), error));
     return false;
+}
+
+QByteArray ReportDialogs::printAside(const ReportPages& pages, QPrinter& printer, QString* error)
+{
+    const QTemporaryDir aside;
+    if (!aside.isValid()) {
+        *error = aside.errorString();
+        return {};
+    }
+    const QString file = printer.outputFileName();
+    const QString asideFile = aside.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(asideFile);
+    const bool painted = pages.paint(printer);
+    printer.setOutputFileName(file);
+    if (!painted) {
+        *error = QStringLiteral("The report could not be drawn as PDF.");
+        return {};
+    }
+    QFile read(asideFile);
+    QByteArray bytes;
+    if (read.open(QIODevice::ReadOnly))
+        bytes = read.readAll();
+    // A whole PDF ends with its end-of-file marker; one cut short by a full
+    // temporary folder does not.
+    if (!bytes.trimmed().endsWith("%%EOF")) {
+        *error = QStringLiteral("The printer could not write the whole document in %1.")
+                     .arg(QDir::toNativeSeparators(QDir::tempPath()));
+        return {};
+    }
+    return bytes;
 }
 
 } // namespace dravelin

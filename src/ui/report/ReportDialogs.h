@@ -2,6 +2,7 @@
 
 #include "ui/report/ReportPages.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 
@@ -32,7 +33,14 @@ class ReportDialogs {
     static void printReport(QWidget* parent, const ReportPages& pages);
     // Prints on `printer` as set up (a PDF printer in a test); false, after
     // a warning box over `parent`, if the printer could not be painted on.
+    // Printed to a file, the file is saved as saveReportAs() saves: whole or
+    // not at all, and a failure told with its cause.
     static bool printReportOn(QWidget* parent, const ReportPages& pages, QPrinter& printer);
+
+  private:
+    // The document `printer` prints into a temporary file, read back; empty,
+    // with `error` set, unless it was printed whole.
+    static QByteArray printAside(const ReportPages& pages, QPrinter& printer, QString* error);
 };
 
 } // namespace dravelin

@@ -4,6 +4,7 @@
 #include "ui/common/StatusClock.h"
 #include "ui/report/DesignReport.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -43,23 +44,23 @@ void prepareReportDevice(QPagedPaintDevice& device, const ReportPages& pages, co
 
 bool writeReportPdf(const ReportPages& pages, const QString& path, const QLocale& locale, QString* error)
 {
-    AtomicFile out(path);
-    if (!out.open()) {
-        *error = out.error();
-        return false;
-    }
+    // Drawn whole in memory (a report is some hundred kilobytes), then saved
+    // at once: the PDF writer does not tell a failed write, the file writer
+    // does.
+    QByteArray bytes;
     bool painted = false;
     {
-        QPdfWriter writer(&out.device());
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         prepareReportDevice(writer, pages, locale);
         painted = pages.paint(writer);
     }
-    if (!painted)
-        out.cancel(QStringLiteral("The report could not be drawn as PDF."));
-    else if (out.commit())
-        return true;
-    *error = out.error();
-    return false;
+    if (!painted) {
+        *error = QStringLiteral("The report could not be drawn as PDF.");
+        return false;
+    }
+    return AtomicFile::write(path, bytes, error);
 }
 
 QString writeDesignReportPdf(const Design& design, const DesignInputs& inputs, const NumberText& numbers,

@@ -1,6 +1,7 @@
 #include "ui/study/DesignStudyWindow.h"
 
 #include "ui/charts/ChartContextMenu.h"
+#include "ui/common/AtomicFile.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/study/StudyChart.h"
 #include "ui/study/StudyEvaluation.h"
@@ -24,7 +25,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -457,13 +457,7 @@ bool DesignStudyWindow::saveCsv(int percent, const QString& path, QString* error
     }
     // Written beside the file and renamed over it once whole, so a full
     // disk never leaves half a study where the old file was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFile::write(path, bytes, error);
 }
 
 void DesignStudyWindow::saveCsvAs(int percent)
