@@ -23,13 +23,13 @@ dravelin::cli::LocaleAnswer lookupLocale(std::string_view name)
 }
 
 // --report: the design report drawn as the results window draws it. Its
-// charts are Qt Charts widgets and need an application object; a batch run
-// has no display, so the offscreen platform is used unless the caller chose
-// another.
+// charts are Qt Charts widgets and need an application object, but nothing
+// is shown: the offscreen platform is used whatever the caller's
+// QT_QPA_PLATFORM says, since another (xcb without a display) would abort
+// the run before the report is drawn.
 std::string writeReport(const dravelin::cli::ReportOrder& order)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     static char name[] = "dravelin-calc";
     static char* arguments[] = {name, nullptr};
     static int count = 1;

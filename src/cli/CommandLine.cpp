@@ -65,6 +65,47 @@ const CommandLineOption* findOption(std::string_view name)
     return nullptr;
 }
 
+// Whether `text` is well-formed UTF-8: no stray continuation byte, no
+// overlong form, no surrogate, nothing above U+10FFFF. The report is saved
+// by Qt, which holds a file name as Unicode text and writes it back as
+// UTF-8; a name that is not UTF-8 would come back as another name.
+bool isUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length)
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 ParsedCommandLine failure(std::string message)
 {
     ParsedCommandLine parsed;
@@ -319,6 +360,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
     if (report) {
         if (report->empty())
             return failure("--report needs the name of the PDF file to write");
+        if (!isUtf8(*report))
+            return failure("--report needs a file name in UTF-8; this one would be saved under another name");
         if (json)
             return failure("--report writes the report instead of the table; it takes no --json");
         if (InputRange::isRangeText(request.inputs.capacity) || InputRange::isRangeText(request.inputs.payload) ||
