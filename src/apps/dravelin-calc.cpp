@@ -161,8 +161,8 @@ class RuntimeFolder {
             [](const char* path, const struct stat*, int, struct FTW*) {
                 ::remove(path);
                 return 0;
-            }, 16,
-            FTW_DEPTH | FTW_PHYS);
+            },
+            16, FTW_DEPTH | FTW_PHYS);
         top_.clear();
     }
 

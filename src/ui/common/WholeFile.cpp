@@ -228,8 +228,8 @@ std::string writeWholeFile(const std::string& path, std::string_view bytes)
         char name[32];
         std::snprintf(name, sizeof name, ".dravelin-%08x.part", static_cast<unsigned>(random()));
         aside = name;
-        descriptor = ::openat(place.folder.get(), aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0666);
+        descriptor =
+            ::openat(place.folder.get(), aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST)
             return systemErrorText(errno);
     }
