@@ -1,0 +1,215 @@
+// The writer of every saved file: what it refuses to write over, the links
+// it does not follow, and a disk that fills while it writes.
+
+#include "ui/common/WholeFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace dravelin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WholeFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "whole-file-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override
+    {
+        setWholeFileWriteCall(nullptr);
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string at(const std::string& name) const { return (dir_ / name).string(); }
+    static std::string read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    // The names in the folder: a failed save leaves none of its own.
+    std::set<std::string> names() const
+    {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            found.insert(entry.path().filename().string());
+        return found;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(WholeFileTest, WritesANewNameAndReplacesAFileKeepingItsMode)
+{
+    EXPECT_EQ(writeWholeFile(at("new.pdf"), "first"), "");
+    EXPECT_EQ(read(at("new.pdf")), "first");
+
+    ASSERT_EQ(chmod(at("new.pdf").c_str(), 0640), 0);
+    EXPECT_EQ(writeWholeFile(at("new.pdf"), "second"), "");
+    EXPECT_EQ(read(at("new.pdf")), "second");
+    struct stat seen {};
+    ASSERT_EQ(stat(at("new.pdf").c_str(), &seen), 0);
+    EXPECT_EQ(seen.st_mode & 0777, 0640u);
+    EXPECT_EQ(names(), std::set<std::string>{"new.pdf"});
+}
+
+TEST_F(WholeFileTest, FollowsTheUsersOwnLinkAndKeepsIt)
+{
+    put(at("target.pdf"), "old");
+    ASSERT_EQ(symlink("target.pdf", at("link.pdf").c_str()), 0);
+    EXPECT_EQ(writeWholeFile(at("link.pdf"), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(at("link.pdf")));
+    EXPECT_EQ(read(at("target.pdf")), "new");
+}
+
+// Each kind of name the writer leaves as it is, made by `make` in the
+// folder; false from `make` where this system does not let the test make it.
+struct Refused {
+    const char* label;
+    std::function<bool(const std::string&)> make;
+    std::string said;
+    fs::file_type stays;
+};
+
+TEST_F(WholeFileTest, RefusesWhatIsNotARegularFileAndLeavesItAsItWas)
+{
+    const Refused cases[] = {
+        {"FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; },
+         "Is a named pipe (FIFO), not a regular file", fs::file_type::fifo},
+        {"device", [](const std::string& p) { return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         "Is a device, not a regular file", fs::file_type::character},
+        {"socket",
+         [](const std::string& p) {
+             const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             if (s < 0 || p.size() >= sizeof address.sun_path)
+                 return false;
+             p.copy(address.sun_path, p.size());
+             const bool bound = bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             close(s);
+             return bound;
+         },
+         "Is a socket, not a regular file", fs::file_type::socket},
+        {"folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }, "Is a directory",
+         fs::file_type::directory},
+        {"link loop", [](const std::string& p) { return symlink(fs::path(p).filename().c_str(), p.c_str()) == 0; },
+         "Too many levels of symbolic links", fs::file_type::symlink},
+    };
+    for (const Refused& refused : cases) {
+        SCOPED_TRACE(refused.label);
+        const std::string path = at(refused.label);
+        if (!refused.make(path)) {
+            // mknod needs CAP_MKNOD and a folder not mounted nodev.
+            std::cout << "[  NOTE    ] no " << refused.label << " here: " << systemErrorText(errno) << '\n';
+            continue;
+        }
+        const std::set<std::string> before = names();
+        EXPECT_EQ(writeWholeFile(path, "%PDF"), refused.said);
+        EXPECT_EQ(fs::symlink_status(path).type(), refused.stays);
+        EXPECT_EQ(names(), before);
+    }
+}
+
+TEST_F(WholeFileTest, ANameEndingInASlashOrNamingAFolderIsRefused)
+{
+    ASSERT_EQ(mkdir(at("sub").c_str(), 0700), 0);
+    for (const std::string& name : {at("report.pdf/"), at("sub/.."), at("."), std::string("/")})
+        EXPECT_EQ(writeWholeFile(name, "x"), "Is a directory") << name;
+    EXPECT_EQ(writeWholeFile(at("missing/report.pdf"), "x"), "No such file or directory");
+    EXPECT_EQ(writeWholeFile("", "x"), "No such file or directory");
+}
+
+// A sticky folder of another user (as /tmp is to everyone but root) with a
+// link that user planted, pointing at a file the saving user may write.
+TEST_F(WholeFileTest, NeverFollowsALinkPlantedInAnotherUsersStickyFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give a folder and a link to another user (chown, lchown)";
+    constexpr uid_t other = 1234;
+    const std::string shared = at("shared");
+    ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(chown(shared.c_str(), other, other), 0);
+    put(at("precious"), "keep");
+    const std::string planted = shared + "/report.pdf";
+    ASSERT_EQ(symlink(at("precious").c_str(), planted.c_str()), 0);
+    ASSERT_EQ(lchown(planted.c_str(), other, other), 0);
+
+    EXPECT_EQ(writeWholeFile(planted, "%PDF"),
+              "Is a symbolic link in a shared folder, owned by another user; it is not followed");
+    EXPECT_EQ(read(at("precious")), "keep");
+    EXPECT_TRUE(fs::is_symlink(planted));
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+
+    // The user's own link there is followed, and so is any link once the
+    // folder is the user's.
+    const std::string own = shared + "/own.pdf";
+    ASSERT_EQ(symlink(at("mine").c_str(), own.c_str()), 0);
+    EXPECT_EQ(writeWholeFile(own, "mine"), "");
+    EXPECT_EQ(read(at("mine")), "mine");
+    ASSERT_EQ(chown(shared.c_str(), 0, 0), 0);
+    EXPECT_EQ(writeWholeFile(planted, "%PDF"), "");
+    EXPECT_EQ(read(at("precious")), "%PDF");
+}
+
+// A disk that fills while the file is written: write(2) writes less than
+// asked, then fails with the cause.
+int failure = 0;
+std::size_t room = 0;
+ssize_t fillingDisk(int descriptor, const void* data, std::size_t size)
+{
+    if (room == 0) {
+        errno = failure;
+        return -1;
+    }
+    const std::size_t now = std::min({size, room, std::size_t{1000}});
+    room -= now;
+    return ::write(descriptor, data, now);
+}
+
+TEST_F(WholeFileTest, ADiskThatFillsMidwayIsToldInTheSystemsWordsAndLeavesTheOldFile)
+{
+    const std::string bytes(100000, 'p');
+    for (const int cause : {ENOSPC, EDQUOT}) {
+        SCOPED_TRACE(cause);
+        put(at("report.pdf"), "earlier");
+        failure = cause;
+        room = 30000;
+        setWholeFileWriteCall(&fillingDisk);
+        EXPECT_EQ(writeWholeFile(at("report.pdf"), bytes), systemErrorText(cause));
+        EXPECT_EQ(read(at("report.pdf")), "earlier");
+        EXPECT_EQ(names(), std::set<std::string>{"report.pdf"});
+    }
+    EXPECT_EQ(systemErrorText(ENOSPC), "No space left on device");
+    EXPECT_EQ(systemErrorText(EDQUOT), "Disk quota exceeded");
+
+    // Short writes alone are no failure: the writer writes on.
+    room = bytes.size();
+    EXPECT_EQ(writeWholeFile(at("report.pdf"), bytes), "");
+    EXPECT_EQ(read(at("report.pdf")), bytes);
+}
+
+} // namespace
+} // namespace dravelin
