@@ -10,6 +10,7 @@
 
 #include "support/GuiTestSupport.h"
 #include "ui/common/RegionalNumbers.h"
+#include "ui/common/WholeFile.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/session/PressController.h"
 
@@ -22,9 +23,15 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -78,6 +85,20 @@ int pageCount(const QString& path)
     return info.status == 0 && match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+// write(2) on a disk that fills: some kilobytes in short writes, then
+// "No space left on device".
+std::size_t room = 0;
+ssize_t fillingDisk(int descriptor, const void* data, std::size_t size)
+{
+    if (room == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const std::size_t now = std::min({size, room, std::size_t{4096}});
+    room -= now;
+    return ::write(descriptor, data, now);
+}
+
 QAction* menuAction(ResultsWindow* window, const QString& name)
 {
     std::unique_ptr<QMenu> menu(window->createContextMenu());
@@ -99,6 +120,7 @@ class DesignReportTest : public QObject {
     void calcReportCarriesTheWindowsText_data();
     void calcReportCarriesTheWindowsText();
     void failedSaveNamesItsCauseAndLeavesNothing();
+    void aDiskThatFillsMidwayFailsSaveAndPrintToFile();
     void menuOffersSaveAndPrint();
     void printsTheSamePages();
     void paperFollowsTheLocale_data();
@@ -283,6 +305,67 @@ void DesignReportTest::failedSaveNamesItsCauseAndLeavesNothing()
     QVERIFY2(calc.err.contains(path), qPrintable(calc.err));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::aDiskThatFillsMidwayFailsSaveAndPrintToFile()
+{
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText());
+    session.type("500", "900", "10");
+    session.click("cmdcub40");
+    ResultsWindow* window = session.controller->resultsWindow(40);
+    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    QVERIFY(window && pages);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    const auto leftAsItWas = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == "earlier" &&
+               QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) ==
+                   QStringList{QStringLiteral("report.pdf")};
+    };
+    const auto fullDisk = qScopeGuard([] { setWholeFileWriteCall(nullptr); });
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    prepareReportDevice(printer, *pages, QLocale::system());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const std::function<bool()> saves[] = {
+        [&] { return ReportDialogs::saveReportAs(window, *pages, path); },
+        [&] { return ReportDialogs::printReportOn(window, *pages, printer); },
+    };
+    const QString said[] = {QStringLiteral("The report could not be saved as %1.\nNo space left on device"),
+                            QStringLiteral("The report could not be printed to %1.\nNo space left on device")};
+    for (int i = 0; i < 2; ++i) {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        room = 20000;
+        setWholeFileWriteCall(&fillingDisk);
+        QVERIFY(!saves[i]());
+        setWholeFileWriteCall(nullptr);
+        const QList<SeenBox> boxes = watchdog.take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().text, said[i].arg(QDir::toNativeSeparators(path)));
+        QVERIFY(leftAsItWas());
+    }
+    // The printer prints to its file again once there is room.
+    QCOMPARE(printer.outputFileName(), path);
+    QVERIFY(ReportDialogs::printReportOn(window, *pages, printer));
+    QVERIFY(pageCount(path) >= 2);
+    QVERIFY(watchdog.clean());
+
+    // A printer that is neither a file nor a named printer cannot be
+    // painted on; the message names no empty printer.
+    QPrinter nowhere(QPrinter::ScreenResolution);
+    nowhere.setPrinterName(QString());
+    nowhere.setOutputFileName(QString());
+    if (!nowhere.printerName().isEmpty())
+        QSKIP("this system has a default printer, which would print the report");
+    QVERIFY(!ReportDialogs::printReportOn(window, *pages, nowhere));
+    const QList<SeenBox> boxes = watchdog.take();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().text, QStringLiteral("The report could not be printed."));
 }
 
 void DesignReportTest::menuOffersSaveAndPrint()
