@@ -1,9 +1,22 @@
-// The image file a name chosen in the save dialog stands for.
+// The image file a name chosen in the save dialog stands for, and a save
+// on a disk that fills.
 
 #include "ui/charts/ChartExport.h"
 
+#include "ui/common/WholeFile.h"
+
+#include <QChartView>
+#include <QDir>
+#include <QLineSeries>
 #include <QObject>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 using namespace dravelin;
 
@@ -13,7 +26,49 @@ class ChartExportTest : public QObject {
   private slots:
     void imageFileFollowsTheChosenName_data();
     void imageFileFollowsTheChosenName();
+    void aDiskThatFillsMidwayNamesTheCause();
 };
+
+namespace {
+
+// write(2) on a disk that fills: a few hundred bytes, then no more room.
+std::size_t room = 0;
+ssize_t fillingDisk(int descriptor, const void* data, std::size_t size)
+{
+    if (room == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const std::size_t now = std::min({size, room, std::size_t{100}});
+    room -= now;
+    return ::write(descriptor, data, now);
+}
+
+} // namespace
+
+void ChartExportTest::aDiskThatFillsMidwayNamesTheCause()
+{
+    QChartView view;
+    auto* series = new QLineSeries;
+    for (int i = 0; i <= 20; ++i)
+        series->append(i, i % 5);
+    view.chart()->addSeries(series);
+    view.chart()->createDefaultAxes();
+    view.resize(480, 320);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTemporaryDir dir;
+    const auto restore = qScopeGuard([] { setWholeFileWriteCall(nullptr); });
+    for (const auto format : {ChartExport::ImageFormat::Png, ChartExport::ImageFormat::Svg}) {
+        const ChartExport::ImageFile file{dir.filePath(QStringLiteral("chart")), format};
+        room = 300;
+        setWholeFileWriteCall(&fillingDisk);
+        QString error;
+        QVERIFY(!ChartExport::writeImage(&view, file, &error));
+        QCOMPARE(error, QStringLiteral("No space left on device"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+}
 
 void ChartExportTest::imageFileFollowsTheChosenName_data()
 {

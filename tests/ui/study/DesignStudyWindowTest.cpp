@@ -8,6 +8,7 @@
 
 #include "core/hull/ResultField.h"
 #include "support/GuiTestSupport.h"
+#include "ui/common/WholeFile.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/session/PressController.h"
 #include "ui/study/StudyChart.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,12 +31,17 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 
 using namespace dravelin;
@@ -92,6 +99,7 @@ class DesignStudyWindowTest : public QObject {
     void copiesTheTable();
     void savedCsvIsDravelinCalcs_data();
     void savedCsvIsDravelinCalcs();
+    void csvOnADiskThatFillsNamesTheCause();
     void openedFromAResultsWindow();
     void openedFromTheMainWindow();
 };
@@ -442,6 +450,48 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
     QCOMPARE(bytes, expected);
     QCOMPARE(window->csv(percent), expected);
 #endif
+}
+
+namespace {
+
+// write(2) on a disk that fills: the first `room` bytes in short writes,
+// then the cause.
+std::size_t room = 0;
+int cause = 0;
+ssize_t fillingDisk(int descriptor, const void* data, std::size_t size)
+{
+    if (room == 0) {
+        errno = cause;
+        return -1;
+    }
+    const std::size_t now = std::min({size, room, std::size_t{512}});
+    room -= now;
+    return ::write(descriptor, data, now);
+}
+
+} // namespace
+
+void DesignStudyWindowTest::csvOnADiskThatFillsNamesTheCause()
+{
+    auto window = openWindow(NumberText());
+    QVERIFY(waitShown(*window));
+    const QByteArray bytes = window->csv(40);
+    QVERIFY(bytes.size() > 1000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("study.csv"));
+    const auto restore = qScopeGuard([] { setWholeFileWriteCall(nullptr); });
+    for (const int failure : {ENOSPC, EDQUOT}) {
+        room = std::size_t(bytes.size() / 2);
+        cause = failure;
+        setWholeFileWriteCall(&fillingDisk);
+        QString error;
+        QVERIFY(!window->saveCsv(40, path, &error));
+        QCOMPARE(error, QString::fromStdString(systemErrorText(failure)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+    setWholeFileWriteCall(nullptr);
+    QString error;
+    QVERIFY2(window->saveCsv(40, path, &error), qPrintable(error));
 }
 
 void DesignStudyWindowTest::openedFromAResultsWindow()
