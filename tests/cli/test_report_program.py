@@ -202,12 +202,23 @@ class ReportTargets(TempCase):
         self.assertEqual(os.listdir(shared), ["r.pdf"])
 
     def test_a_name_that_is_not_utf8_is_a_usage_error(self):
-        name = os.path.join(os.fsencode(self.dir), b"lat\xe9.pdf")
-        result = subprocess.run([os.fsencode(CALC), *map(os.fsencode, DESIGN), b"--report=" + name],
-                                capture_output=True, env=self.env, timeout=120)
-        self.assertEqual(result.returncode, 2)
-        self.assertIn(b"--report needs a file name in UTF-8", result.stderr)
-        self.assertEqual(sorted(os.listdir(self.dir)), ["tmp"])
+        # Latin-1, a stray continuation byte, an overlong "/", a surrogate,
+        # a code point above U+10FFFF, a sequence cut short.
+        for raw in [b"lat\xe9.pdf", b"\x80.pdf", b"\xc0\xaf.pdf", b"\xed\xa0\x80.pdf", b"\xf4\x90\x80\x80.pdf",
+                    b"cut\xe2\x82"]:
+            with self.subTest(raw):
+                name = os.path.join(os.fsencode(self.dir), raw)
+                result = subprocess.run([os.fsencode(CALC), *map(os.fsencode, DESIGN), b"--report=" + name],
+                                        capture_output=True, env=self.env, timeout=120)
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(b"--report needs a file name in UTF-8", result.stderr)
+                self.assertEqual(sorted(os.listdir(self.dir)), ["tmp"])
+
+    def test_a_utf8_name_is_written_as_given(self):
+        name = "r\u00e9sum\u00e9 \u20ac \U0001f6a2.pdf"
+        status, err = run(CALC, "--report", self.path(name), env=self.env)
+        self.assertEqual((status, err), (0, ""))
+        self.assertIsAPdf(self.path(name))
 
     def test_a_disk_that_fills_midway(self):
         """A tmpfs smaller than the report, in a mount namespace of the test's
