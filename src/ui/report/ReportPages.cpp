@@ -1,6 +1,7 @@
 #include "ui/report/ReportPages.h"
 
 #include "ui/charts/PointChart.h"
+#include "ui/common/QtText.h"
 
 #include <QChart>
 #include <QFont>
@@ -22,11 +23,6 @@
 namespace dravelin {
 
 namespace {
-
-QString qText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A plain sans-serif face, as a design memo is set in; Liberation Sans has
 // the widths of Arial, DejaVu Sans stands in wherever neither is installed.
