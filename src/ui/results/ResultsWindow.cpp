@@ -26,7 +26,7 @@ namespace {
 // cells the same way, so a field is named alike in both.
 QString spokenCaption(std::string_view caption)
 {
-    return qText(CopiedTable::plainCaption(caption));
+    return qText(plainCaption(caption));
 }
 
 const QColor kCubicNumberColour{255, 255, 255};
