@@ -2,6 +2,7 @@
 
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
+#include "core/check/DesignCheck.h"
 #include "core/hull/ResultCaptions.h"
 #include "core/report/WindowTitles.h"
 #include "core/sea/SeaStateNote.h"
@@ -37,22 +38,8 @@ DesignReport::Table checkTable(const check::DesignCheckResult& result, const Sep
     return table;
 }
 
-std::vector<double> spectrumValues(const Curve& curve)
-{
-    std::vector<double> values;
-    values.reserve(curve.values.size());
-    for (const CY& value : curve.values)
-        values.push_back(value.toDouble());
-    return values;
-}
-
-} // namespace
-
-std::string DesignReport::pageText(std::size_t page, std::size_t pages)
-{
-    return "Page " + std::to_string(page) + " of " + std::to_string(pages);
-}
-
+// The check's section: the sea, the table, then the notes; or, for a check
+// that stopped, why. `typedWaveHeight` is the wave height as typed.
 DesignReport::Check reportCheckSection(const check::DesignCheckOutcome& outcome, const std::string& typedWaveHeight,
                                        double dampingRatio, const Separators& separators)
 {
@@ -77,6 +64,22 @@ DesignReport::Check reportCheckSection(const check::DesignCheckOutcome& outcome,
         section.notes.push_back({warning ? "Warning: " + result.notes[i] : result.notes[i], warning});
     }
     return section;
+}
+
+std::vector<double> spectrumValues(const Curve& curve)
+{
+    std::vector<double> values;
+    values.reserve(curve.values.size());
+    for (const CY& value : curve.values)
+        values.push_back(value.toDouble());
+    return values;
+}
+
+} // namespace
+
+std::string DesignReport::pageText(std::size_t page, std::size_t pages)
+{
+    return "Page " + std::to_string(page) + " of " + std::to_string(pages);
 }
 
 DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, const NumberText& numbers,

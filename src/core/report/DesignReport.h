@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/check/CheckConstants.h"
-#include "core/check/DesignCheck.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/CY.h"
 #include "core/numeric/Curve.h"
@@ -106,12 +105,5 @@ struct DesignReport {
 DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, const NumberText& numbers,
                               const std::string& computed, const std::string& version,
                               double dampingRatio = check::kDefaultDampingRatio);
-
-// The check's section of a report: the sea, then one row per quantity of the
-// check in the words, units and decimals of the check window, then its
-// notes; or, for a check that stopped, why. `typedWaveHeight` is the wave
-// height as typed.
-DesignReport::Check reportCheckSection(const check::DesignCheckOutcome& outcome, const std::string& typedWaveHeight,
-                                       double dampingRatio, const Separators& separators);
 
 } // namespace dravelin
