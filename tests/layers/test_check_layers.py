@@ -23,6 +23,10 @@ FAULTS = [
     # The main window must start without the chart libraries.
     ("ui/main/MainWindow.cpp", '#include "ui/charts/PointChart.h"\n', "from ui/charts"),
     ("core/sea/WaveSpectrum.cpp", "#include <QString>\n", "the core includes Qt's <QString>"),
+    # The report's words stay in the core, and its pages need no results window.
+    ("core/report/DesignReport.cpp", '#include "ui/common/CopiedTable.h"\n',
+     "core/report includes \"ui/common/CopiedTable.h\""),
+    ("ui/report/ReportPages.cpp", '#include "ui/results/ResultsWindowLayout.h"\n', "from ui/results"),
 ]
 
 

@@ -2,6 +2,7 @@
 
 #include "core/numeric/Curve.h"
 #include "ui/charts/PointChart.h"
+#include "ui/common/QtText.h"
 #include "ui/common/Twips.h"
 
 #include <QChart>
@@ -15,8 +16,8 @@ ChartWindow::ChartWindow(const ChartWindowLayout& layout, NumberText numbers, QW
     : QWidget(parent)
     , layout_(layout)
 {
-    setObjectName(QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size())));
-    setWindowTitle(QString::fromUtf8(layout.caption.data(), static_cast<qsizetype>(layout.caption.size())));
+    setObjectName(qText(layout.name));
+    setWindowTitle(qText(layout.caption));
     setAttribute(Qt::WA_DeleteOnClose);
 
     const Twips twips = Twips::forScreen();

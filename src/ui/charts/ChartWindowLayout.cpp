@@ -4,28 +4,39 @@ namespace dravelin {
 
 namespace {
 
-constexpr ChartWindowLayout kForm2{"Form2",
-                                   "Pierson - Moscowitz Spectrum",
-                                   11880,
-                                   8190,
-                                   11895,
-                                   8655,
-                                   {"Pierson-Moscowitz Spectrum", "w", "S(w)", "S(w)"},
-                                   true};
+constexpr ChartWindowLayout kForm2{
+    .name = "Form2",
+    .caption = "Pierson - Moscowitz Spectrum",
+    .clientWidth = 11880,
+    .clientHeight = 8190,
+    .chartWidth = 11895,
+    .chartHeight = 8655,
+    .texts = kSpectrumChartTexts,
+    .statesSeaState = true,
+};
 
 constexpr ChartWindowLayout kForm3{
-    "Form3", "Heave responce", 11940, 8220, 11895, 8655, {"Heave responce", "w", "Heave responce (m./m.)", "S(w)"},
-    false};
+    .name = "Form3",
+    .caption = "Heave responce",
+    .clientWidth = 11940,
+    .clientHeight = 8220,
+    .chartWidth = 11895,
+    .chartHeight = 8655,
+    .texts = kExcitingForceChartTexts,
+    .statesSeaState = false,
+};
 
 // Both the caption and the chart title of Form5 end in a blank.
-constexpr ChartWindowLayout kForm5{"Form5",
-                                   "Heave in meters ",
-                                   11925,
-                                   8220,
-                                   12135,
-                                   8775,
-                                   {"Heave in meters ", "Wave frequency  (w)", "Meters (m)", "Meters"},
-                                   false};
+constexpr ChartWindowLayout kForm5{
+    .name = "Form5",
+    .caption = "Heave in meters ",
+    .clientWidth = 11925,
+    .clientHeight = 8220,
+    .chartWidth = 12135,
+    .chartHeight = 8775,
+    .texts = kHeaveChartTexts,
+    .statesSeaState = false,
+};
 
 } // namespace
 

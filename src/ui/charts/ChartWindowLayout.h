@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/charts/ChartTexts.h"
+#include "core/report/ChartTexts.h"
 
 #include <string_view>
 

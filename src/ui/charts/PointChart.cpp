@@ -3,6 +3,7 @@
 #include "core/numeric/ArithmeticError.h"
 #include "core/sea/SeaStateNote.h"
 #include "ui/charts/ChartContextMenu.h"
+#include "ui/common/QtText.h"
 
 #include <QChart>
 #include <QContextMenuEvent>
@@ -24,16 +25,6 @@
 namespace dravelin {
 
 namespace {
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString qText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The highest frequency charted, Columns * FrequencyStep.
 constexpr double kTopFrequency = 1.5;

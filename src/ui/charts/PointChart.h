@@ -2,7 +2,7 @@
 
 #include "core/numeric/CY.h"
 #include "core/numeric/NumberText.h"
-#include "ui/charts/ChartTexts.h"
+#include "core/report/ChartTexts.h"
 
 #include <QChartView>
 #include <QString>

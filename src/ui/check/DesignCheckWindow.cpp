@@ -5,6 +5,7 @@
 #include "core/check/CheckQuantities.h"
 #include "ui/charts/ChartContextMenu.h"
 #include "ui/common/CopiedTable.h"
+#include "ui/common/QtText.h"
 #include "ui/common/WindowLook.h"
 
 #include <QAction>
@@ -29,11 +30,6 @@
 namespace dravelin {
 
 namespace {
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLineSeries* addCurve(QChart* chart, const QString& name, const std::vector<double>& x, const std::vector<double>& y,
                       QValueAxis* axisX, QValueAxis* axisY, Qt::PenStyle style = Qt::SolidLine)

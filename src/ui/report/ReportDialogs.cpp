@@ -1,6 +1,7 @@
 #include "ui/report/ReportDialogs.h"
 
 #include "ui/common/AtomicFile.h"
+#include "ui/common/QtText.h"
 #include "ui/report/ReportOutput.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ void ReportDialogs::saveReport(QWidget* parent, const ReportPages& pages)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QString name = QStringLiteral("Dravelin report %1").arg(QString::fromStdString(pages.report().arrangement));
+    QString name = QStringLiteral("Dravelin report %1").arg(qText(pages.report().arrangement));
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Save report"),
                                                         QDir(folder).filePath(name + QStringLiteral(".pdf")),
@@ -54,8 +55,7 @@ void ReportDialogs::printReport(QWidget* parent, const ReportPages& pages)
     QPrinter printer(QPrinter::ScreenResolution);
     prepareReportDevice(printer, pages, QLocale::system());
     printer.setResolution(ReportPages::reportResolution());
-    printer.setDocName(
-        QStringLiteral("Dravelin design report - %1").arg(QString::fromStdString(pages.report().arrangement)));
+    printer.setDocName(qText(pages.report().documentTitle));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print report"));
     if (dialog.exec() != QDialog::Accepted)

@@ -1,8 +1,8 @@
 #include "ui/report/ReportOutput.h"
 
 #include "ui/common/AtomicFile.h"
+#include "ui/common/QtText.h"
 #include "ui/common/StatusClock.h"
-#include "ui/report/DesignReport.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -36,8 +36,7 @@ void prepareReportDevice(QPagedPaintDevice& device, const ReportPages& pages, co
     device.setPageLayout(reportPageLayout(locale));
     if (auto* writer = dynamic_cast<QPdfWriter*>(&device)) {
         writer->setResolution(ReportPages::reportResolution());
-        writer->setTitle(
-            QStringLiteral("Dravelin design report - %1").arg(QString::fromStdString(pages.report().arrangement)));
+        writer->setTitle(qText(pages.report().documentTitle));
         writer->setCreator(QStringLiteral("Dravelin %1").arg(reportVersion()));
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/report/ReportPages.h"
 
 #include "ui/charts/PointChart.h"
+#include "ui/common/QtText.h"
 
 #include <QChart>
 #include <QFont>
@@ -22,11 +23,6 @@
 namespace dravelin {
 
 namespace {
-
-QString qText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A plain sans-serif face, as a design memo is set in; Liberation Sans has
 // the widths of Arial, DejaVu Sans stands in wherever neither is installed.
@@ -89,8 +85,9 @@ class PageLayout {
     void heading(const QString& text);
     void paragraph(const QString& text, const QFont& font, const QColor& colour = kInk, qreal spaceBefore = 0.0,
                    bool keepWithNext = false);
-    void table(const std::vector<DesignReport::Row>& rows, const std::vector<Column>& columns, bool withNames,
-               bool headerRow);
+    void table(const DesignReport::Table& table, const std::vector<Column>& columns, bool withNames);
+    void row(const DesignReport::Row& row, const std::vector<Column>& columns, bool withNames, bool header,
+             bool shaded);
     void chart(const DesignReport::Chart& chart);
     void add(Block block) { blocks_.push_back(std::move(block)); }
 
@@ -108,47 +105,39 @@ std::vector<Block> PageLayout::blocks()
     blocks_.clear();
     titleBlock();
 
-    heading(QStringLiteral("Inputs"));
+    const DesignReport::Headings& headings = report_.headings;
+    heading(qText(headings.inputs));
     const std::vector<Column> fieldColumns{{0.12, Qt::AlignLeft, true}, {0.78, Qt::AlignLeft}, {0.97, Qt::AlignRight}};
-    std::vector<DesignReport::Row> inputs{{"Name", "Input", {"As typed"}}};
-    inputs.insert(inputs.end(), report_.inputs.begin(), report_.inputs.end());
-    table(inputs, fieldColumns, true, true);
+    table(report_.inputs, fieldColumns, true);
 
-    heading(QStringLiteral("Results"));
-    std::vector<DesignReport::Row> fields{{"Field", "Caption", {"Shown value"}}};
-    fields.insert(fields.end(), report_.fields.begin(), report_.fields.end());
-    table(fields, fieldColumns, true, true);
+    heading(qText(headings.fields));
+    table(report_.fields, fieldColumns, true);
 
     bool first = true;
     for (const DesignReport::Chart& shown : report_.charts) {
         if (first)
-            heading(QStringLiteral("Charts"));
+            heading(qText(headings.charts));
         first = false;
         chart(shown);
     }
 
     if (report_.check) {
         const DesignReport::Check& check = *report_.check;
-        heading(QStringLiteral("Design check"));
+        heading(qText(headings.check));
         if (!check.error.empty()) {
             paragraph(qText(check.error), reportFont(9.5), kWarning);
         } else {
             paragraph(qText(check.sea), reportFont(9.5));
             table(check.table,
-                  {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignLeft}}, false,
-                  true);
+                  {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignLeft}}, false);
             if (!check.notes.empty())
-                paragraph(QStringLiteral("Notes"), reportFont(9.5, true), kAccent, points(10), true);
-            for (std::size_t i = 0; i < check.notes.size(); ++i) {
-                const bool warning = i < check.warnings.size() && check.warnings[i];
-                const QString note = qText(check.notes[i]);
-                paragraph(warning ? QStringLiteral("Warning: ") + note : note, reportFont(9.0),
-                          warning ? kWarning : kInk, points(4));
-            }
+                paragraph(qText(check.notesHeading), reportFont(9.5, true), kAccent, points(10), true);
+            for (const DesignReport::Note& note : check.notes)
+                paragraph(qText(note.text), reportFont(9.0), note.warning ? kWarning : kInk, points(4));
         }
     }
 
-    heading(QStringLiteral("About the figures"));
+    heading(qText(headings.model));
     for (const std::string& text : report_.model)
         paragraph(qText(text), reportFont(9.0), kInk, points(4));
     return std::move(blocks_);
@@ -183,7 +172,7 @@ void PageLayout::titleBlock()
         y += subtitleHeight + points(2);
         painter.setFont(body);
         painter.drawText(QRectF(at.left(), y, at.width(), bodyHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Design computed %1").arg(qText(report_.computed)));
+                         qText(report_.computed));
         y += bodyHeight + points(8);
         painter.fillRect(QRectF(at.left(), y, at.width(), rule), kAccent);
     };
@@ -225,45 +214,48 @@ void PageLayout::paragraph(const QString& text, const QFont& font, const QColor&
     add(std::move(block));
 }
 
-void PageLayout::table(const std::vector<DesignReport::Row>& rows, const std::vector<Column>& columns, bool withNames,
-                       bool headerRow)
+void PageLayout::table(const DesignReport::Table& table, const std::vector<Column>& columns, bool withNames)
+{
+    row(table.header, columns, withNames, true, false);
+    // The rows are shaded alternately, the first under the header plain.
+    for (std::size_t index = 0; index < table.rows.size(); ++index)
+        row(table.rows[index], columns, withNames, false, index % 2 == 1);
+}
+
+void PageLayout::row(const DesignReport::Row& row, const std::vector<Column>& columns, bool withNames, bool header,
+                     bool shaded)
 {
     const QFont body = reportFont(9.5);
     const QFont bold = reportFont(9.5, true);
     const QFont small = reportFont(8);
     const qreal rowHeight = metrics(body).height() * 1.5;
     const qreal pad = points(4);
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const DesignReport::Row& row = rows[index];
-        const bool header = headerRow && index == 0;
-        std::vector<QString> cells;
-        if (withNames)
-            cells.push_back(qText(row.field));
-        cells.push_back(qText(row.caption));
-        for (const std::string& cell : row.cells)
-            cells.push_back(qText(cell));
-        Block block;
-        block.height = rowHeight;
-        // The header row goes with the first row of the table.
-        block.keepWithNext = header;
-        const bool shaded = !header && index % 2 == 0;
-        block.paint = [=, this](QPainter& painter, const QRectF& at) {
-            if (shaded)
-                painter.fillRect(at, kShade);
-            qreal left = at.left();
-            for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
-                const qreal right = at.left() + columns[c].end * at.width();
-                const QRectF cell(left + pad, at.top(), right - left - 2 * pad, at.height());
-                painter.setFont(header ? bold : (columns[c].muted ? small : body));
-                painter.setPen(header ? kAccent : (columns[c].muted ? kMuted : kInk));
-                painter.drawText(cell, static_cast<int>((columns[c].alignment | Qt::AlignVCenter).toInt()), cells[c]);
-                left = right;
-            }
-            if (header)
-                painter.fillRect(QRectF(at.left(), at.bottom() - points(0.8), at.width(), points(0.8)), kAccent);
-        };
-        add(std::move(block));
-    }
+    std::vector<QString> cells;
+    if (withNames)
+        cells.push_back(qText(row.field));
+    cells.push_back(qText(row.caption));
+    for (const std::string& cell : row.cells)
+        cells.push_back(qText(cell));
+    Block block;
+    block.height = rowHeight;
+    // The header row goes with the first row of the table.
+    block.keepWithNext = header;
+    block.paint = [=, this](QPainter& painter, const QRectF& at) {
+        if (shaded)
+            painter.fillRect(at, kShade);
+        qreal left = at.left();
+        for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
+            const qreal right = at.left() + columns[c].end * at.width();
+            const QRectF cell(left + pad, at.top(), right - left - 2 * pad, at.height());
+            painter.setFont(header ? bold : (columns[c].muted ? small : body));
+            painter.setPen(header ? kAccent : (columns[c].muted ? kMuted : kInk));
+            painter.drawText(cell, static_cast<int>((columns[c].alignment | Qt::AlignVCenter).toInt()), cells[c]);
+            left = right;
+        }
+        if (header)
+            painter.fillRect(QRectF(at.left(), at.bottom() - points(0.8), at.width(), points(0.8)), kAccent);
+    };
+    add(std::move(block));
 }
 
 void PageLayout::chart(const DesignReport::Chart& shown)
@@ -281,11 +273,7 @@ void PageLayout::chart(const DesignReport::Chart& shown)
         PointChart view(shown.texts, numbers_);
         for (int i = 1; i <= Curve::Points; ++i) {
             view.SetPointIndex(static_cast<std::int16_t>(i));
-            const auto point = static_cast<std::size_t>(i - 1);
-            // A curve computed without its texts is written here as the
-            // chart windows receive it.
-            const std::string& text = shown.curve.texts[point];
-            view.SetPointValue(text.empty() ? numbers_.text(shown.curve.values[point]) : text);
+            view.SetPointValue(shown.values[static_cast<std::size_t>(i - 1)]);
         }
         view.draw();
         QChart* chart = view.chart();
@@ -368,7 +356,6 @@ bool ReportPages::paint(QPagedPaintDevice& device) const
     const QRectF body(0, 0, device.width(), device.height() - footerHeight);
     const std::vector<std::vector<Placed>> pages = paginate(blocks, body.height());
 
-    const QString pageCount = QString::number(pages.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (page > 0 && !device.newPage())
             return false;
@@ -384,7 +371,7 @@ bool ReportPages::paint(QPagedPaintDevice& device) const
                           footerHeight - layout.points(6));
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, qText(report_.footer));
         painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount));
+                         qText(DesignReport::pageText(page + 1, pages.size())));
     }
     return painter.end();
 }

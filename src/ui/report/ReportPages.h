@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/numeric/NumberText.h"
-#include "ui/report/DesignReport.h"
+#include "core/report/DesignReport.h"
 
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include "core/hull/ResultCaptions.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/common/PanelStatusBar.h"
+#include "ui/common/QtText.h"
 #include "ui/common/StatusClock.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WindowLook.h"
@@ -20,17 +21,12 @@ namespace dravelin {
 
 namespace {
 
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A caption as a screen reader says it: the runs of blanks that line the
 // units up in the window mean nothing there. The copied table makes its
 // cells the same way, so a field is named alike in both.
 QString spokenCaption(std::string_view caption)
 {
-    return qText(CopiedTable::plainCaption(caption));
+    return qText(plainCaption(caption));
 }
 
 const QColor kCubicNumberColour{255, 255, 255};

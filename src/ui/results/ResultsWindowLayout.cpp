@@ -1,5 +1,7 @@
 #include "ui/results/ResultsWindowLayout.h"
 
+#include "core/report/WindowTitles.h"
+
 #include <stdexcept>
 
 namespace dravelin {
@@ -9,7 +11,7 @@ namespace {
 constexpr ResultsWindowLayout kCub40{
     .percent = 40,
     .windowName = "Cub40",
-    .title = "Cubic 40",
+    .title = resultsWindowTitle(40),
     .clientWidth = 6675,
     .clientHeight = 7395,
     .placed = true,
@@ -38,7 +40,7 @@ constexpr ResultsWindowLayout kCub40{
 constexpr ResultsWindowLayout kCub50{
     .percent = 50,
     .windowName = "Cub50",
-    .title = "Form4",
+    .title = resultsWindowTitle(50),
     .clientWidth = 6600,
     .clientHeight = 7290,
     .placed = false,
@@ -65,7 +67,7 @@ constexpr ResultsWindowLayout kCub50{
 constexpr ResultsWindowLayout kCubic60{
     .percent = 60,
     .windowName = "cubic60",
-    .title = "Cubic 60",
+    .title = resultsWindowTitle(60),
     .clientWidth = 6675,
     .clientHeight = 7635,
     .placed = true,

@@ -3,6 +3,7 @@
 #include "ui/charts/ChartContextMenu.h"
 #include "ui/common/AtomicFile.h"
 #include "ui/common/CopiedTable.h"
+#include "ui/common/QtText.h"
 #include "ui/study/StudyChart.h"
 #include "ui/study/StudyEvaluation.h"
 #include "ui/study/StudyQuantity.h"
@@ -32,11 +33,6 @@
 namespace dravelin {
 
 namespace {
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr std::array<int, 3> kArrangements{40, 50, 60};
 constexpr std::array<StudyInput, 3> kInputs{StudyInput::Capacity, StudyInput::Payload, StudyInput::WaveHeight};

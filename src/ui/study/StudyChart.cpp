@@ -1,5 +1,6 @@
 #include "ui/study/StudyChart.h"
 
+#include "ui/common/QtText.h"
 #include "ui/study/StudyQuantity.h"
 
 #include <QChart>
@@ -19,11 +20,6 @@
 namespace dravelin {
 
 namespace {
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QColor arrangementColour(int percent)
 {

@@ -1,5 +1,6 @@
 #include "ui/study/StudyTableModel.h"
 
+#include "ui/common/QtText.h"
 #include "ui/study/StudyQuantity.h"
 
 #include <algorithm>
@@ -7,11 +8,6 @@
 namespace dravelin {
 
 namespace {
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Columns: arrangement, capacity, payload, wave height, the quantities, error.
 constexpr int kQuantityColumn = 4;

@@ -3,6 +3,8 @@
 
 #include "ui/common/CopiedTable.h"
 
+#include "core/hull/ResultCaptions.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -99,7 +101,7 @@ class PlainCaption : public ::testing::TestWithParam<CaptionCase> {};
 TEST_P(PlainCaption, CollapsesBlanksAsQStringSimplified)
 {
     const CaptionCase& c = GetParam();
-    EXPECT_EQ(CopiedTable::plainCaption(c.caption), c.plain) << c.what;
+    EXPECT_EQ(plainCaption(c.caption), c.plain) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,7 @@
 // footer on every page; dravelin-calc --report writes the same text; printing
 // paints the same pages; a failed save names its cause and leaves nothing.
 
-#include "ui/report/DesignReport.h"
+#include "core/report/DesignReport.h"
 #include "ui/report/ReportDialogs.h"
 #include "ui/report/ReportOutput.h"
 

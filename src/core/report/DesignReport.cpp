@@ -1,15 +1,12 @@
-#include "ui/report/DesignReport.h"
-
-#include "core/check/CheckQuantities.h"
+#include "core/report/DesignReport.h"
 
 #include "core/check/CheckNumberText.h"
+#include "core/check/CheckQuantities.h"
 #include "core/check/DesignCheck.h"
 #include "core/hull/ResultCaptions.h"
+#include "core/report/WindowTitles.h"
 #include "core/sea/SeaStateNote.h"
 #include "core/sea/WaveSpectrum.h"
-#include "ui/charts/ChartWindowLayout.h"
-#include "ui/common/CopiedTable.h"
-#include "ui/results/ResultsWindowLayout.h"
 
 #include <array>
 
@@ -28,18 +25,25 @@ std::string shownText(const Design& design, ResultField field)
     return shown ? shown->text : std::string();
 }
 
-std::string trimmed(const std::string& typed)
+// The check's table: one row per quantity of the check, in the words, units
+// and decimals of the check window, so that the report reads like the window.
+DesignReport::Table checkTable(const check::DesignCheckResult& result, const Separators& separators)
 {
-    return CopiedTable::plainCaption(typed);
+    DesignReport::Table table{{{}, "Quantity", {"Ballast", "Loaded", "Unit"}}, {}};
+    for (const check::CheckQuantity& row : check::checkQuantities())
+        table.rows.push_back({{},
+                              row.quantity,
+                              {check::checkNumberText(row.value(result.ballast), row.decimals, separators),
+                               check::checkNumberText(row.value(result.loaded), row.decimals, separators), row.unit}});
+    return table;
 }
 
-// The check's section, in the words, units and decimals of the check window
-// (check::checkQuantities()), so that the report reads like the window.
-DesignReport::Check checkSection(const check::DesignCheckOutcome& outcome, const DesignInputs& inputs,
-                                 double dampingRatio, const Separators& separators)
+// The check's section: the sea, the table, then the notes; or, for a check
+// that stopped, why. `typedWaveHeight` is the wave height as typed.
+DesignReport::Check reportCheckSection(const check::DesignCheckOutcome& outcome, const std::string& typedWaveHeight,
+                                       double dampingRatio, const Separators& separators)
 {
     DesignReport::Check section;
-    const auto number = [&](double value, int decimals) { return check::checkNumberText(value, decimals, separators); };
     if (!outcome.result) {
         std::string message = text(errorKindTitle(outcome.error->kind()));
         if (!outcome.error->at().empty())
@@ -48,19 +52,17 @@ DesignReport::Check checkSection(const check::DesignCheckOutcome& outcome, const
         return section;
     }
     const check::DesignCheckResult& result = *outcome.result;
-    section.sea = "Sea (Hs " + trimmed(inputs.waveHeight) + " m as typed): Hs from the check's spectrum " +
+    const auto number = [&](double value, int decimals) { return check::checkNumberText(value, decimals, separators); };
+    section.sea = "Sea (Hs " + plainCaption(typedWaveHeight) + " m as typed): Hs from the check's spectrum " +
                   number(result.sea.hsFromSpectrum, 2) + " m, peak frequency " + number(result.sea.peakFrequency, 3) +
                   " rad/s, peak period " + number(result.sea.peakPeriod, 2) + " s; heave damping " +
                   number(dampingRatio, 3) + " of critical.";
-    section.table.push_back({{}, "Quantity", {"Ballast", "Loaded", "Unit"}});
-    for (const check::CheckQuantity& row : check::checkQuantities())
-        section.table.push_back({{},
-                                 row.quantity,
-                                 {number(row.value(result.ballast), row.decimals),
-                                  number(row.value(result.loaded), row.decimals), row.unit}});
-    section.notes = result.notes;
-    for (std::size_t i = 0; i < result.notes.size(); ++i)
-        section.warnings.push_back(check::isWarningNote(i, result.notes.size()));
+    section.table = checkTable(result, separators);
+    section.notesHeading = "Notes";
+    for (std::size_t i = 0; i < result.notes.size(); ++i) {
+        const bool warning = check::isWarningNote(i, result.notes.size());
+        section.notes.push_back({warning ? "Warning: " + result.notes[i] : result.notes[i], warning});
+    }
     return section;
 }
 
@@ -75,56 +77,66 @@ std::vector<double> spectrumValues(const Curve& curve)
 
 } // namespace
 
+std::string DesignReport::pageText(std::size_t page, std::size_t pages)
+{
+    return "Page " + std::to_string(page) + " of " + std::to_string(pages);
+}
+
 DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, const NumberText& numbers,
                               const std::string& computed, const std::string& version, double dampingRatio)
 {
     const DesignVariant& variant = *design.variant;
     DesignReport report;
     report.heading = "Dravelin design report";
-    report.arrangement = text(resultsWindowLayout(variant).title);
-    report.computed = computed;
+    report.arrangement = text(resultsWindowTitle(variant));
+    report.computed = "Design computed " + computed;
     report.version = "Dravelin " + version;
+    report.documentTitle = "Dravelin design report - " + report.arrangement;
+    report.headings = {"Inputs", "Results", "Charts", "Design check", "About the figures"};
 
-    const std::string capacity = trimmed(inputs.capacity);
-    const std::string payload = trimmed(inputs.payload);
-    const std::string waveHeight = trimmed(inputs.waveHeight);
-    report.inputs = {
-        {"OSC", "Capacity (1000 bbls)", {capacity}},
-        {"Pay", "Payload (tonnes)", {payload}},
-        {"Hs", "Wave height Hs (m)", {waveHeight}},
-    };
+    const std::string capacity = plainCaption(inputs.capacity);
+    const std::string payload = plainCaption(inputs.payload);
+    const std::string waveHeight = plainCaption(inputs.waveHeight);
+    report.inputs = {{"Name", "Input", {"As typed"}},
+                     {
+                         {"OSC", "Capacity (1000 bbls)", {capacity}},
+                         {"Pay", "Payload (tonnes)", {payload}},
+                         {"Hs", "Wave height Hs (m)", {waveHeight}},
+                     }};
     report.footer = report.arrangement + ": capacity " + capacity + " (1000 bbls), payload " + payload + " t, Hs " +
                     waveHeight + " m";
 
     // The rows of the results window, top to bottom; BC2 has "And" for its
     // caption, so the ballast range takes two rows.
     const auto name = [&](ResultField field) { return text(resultFieldName(field, variant)); };
-    report.fields.push_back({name(ResultField::CubicNumber),
-                             CopiedTable::plainCaption(variant.description),
-                             {shownText(design, ResultField::CubicNumber)}});
-    report.fields.push_back({name(ResultField::LowerBallastCapacity),
-                             CopiedTable::plainCaption(kBallastCaption),
-                             {shownText(design, ResultField::LowerBallastCapacity)}});
-    report.fields.push_back({name(ResultField::UpperBallastCapacity),
-                             CopiedTable::plainCaption(kBallastAndCaption),
-                             {shownText(design, ResultField::UpperBallastCapacity)}});
+    report.fields.header = {"Field", "Caption", {"Shown value"}};
+    std::vector<DesignReport::Row>& fields = report.fields.rows;
+    fields.push_back({name(ResultField::CubicNumber),
+                      plainCaption(variant.description),
+                      {shownText(design, ResultField::CubicNumber)}});
+    fields.push_back({name(ResultField::LowerBallastCapacity),
+                      plainCaption(kBallastCaption),
+                      {shownText(design, ResultField::LowerBallastCapacity)}});
+    fields.push_back({name(ResultField::UpperBallastCapacity),
+                      plainCaption(kBallastAndCaption),
+                      {shownText(design, ResultField::UpperBallastCapacity)}});
     for (const ResultCaption& row : resultCaptions(variant))
-        report.fields.push_back(
-            {name(row.field), CopiedTable::plainCaption(row.caption), {shownText(design, row.field)}});
+        fields.push_back({name(row.field), plainCaption(row.caption), {shownText(design, row.field)}});
 
     const SpectrumOutcome spectrum = computeWaveSpectrum(inputs.waveHeight, numbers);
+    // The charts get the curves' values; their texts are the windows' affair.
     if (spectrum.curve) {
         const std::vector<double> values = spectrumValues(*spectrum.curve);
         report.charts.push_back(
-            {spectrumChartLayout().texts, *spectrum.curve, seaStateNote(values, spectrum.waveHeight, numbers)});
+            {kSpectrumChartTexts, spectrum.curve->values, seaStateNote(values, spectrum.waveHeight, numbers)});
     }
     if (design.force)
-        report.charts.push_back({excitingForceChartLayout().texts, *design.force, {}});
+        report.charts.push_back({kExcitingForceChartTexts, design.force->values, {}});
     if (design.heave)
-        report.charts.push_back({heaveChartLayout().texts, *design.heave, {}});
+        report.charts.push_back({kHeaveChartTexts, design.heave->values, {}});
 
     if (const auto outcome = check::checkDesign(design, inputs, numbers, dampingRatio))
-        report.check = checkSection(*outcome, inputs, dampingRatio, numbers.separators());
+        report.check = reportCheckSection(*outcome, inputs.waveHeight, dampingRatio, numbers.separators());
 
     report.model = {
         "The figures of this report follow Dravelin's empirical model for the preliminary design of an FPSO hull: "

@@ -1,0 +1,144 @@
+// What a design report says, made without a window: the arrangement named
+// by its results window's title, every field in the window's order with its
+// caption made plain, the charts carrying the curves' own values, the check
+// with its warnings marked, and a check that stopped worded as such.
+
+#include "core/report/DesignReport.h"
+
+#include "core/hull/DesignVariant.h"
+#include "core/report/WindowTitles.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace dravelin {
+namespace {
+
+struct ReportCase {
+    int variant;
+    const char* title;
+    const char* cubicField;
+};
+
+void PrintTo(const ReportCase& c, std::ostream* os)
+{
+    *os << "variant " << c.variant;
+}
+
+class DesignReportTest : public ::testing::TestWithParam<ReportCase> {};
+
+// The 50 arrangement is named "Form4", as its window's title bar reads.
+INSTANTIATE_TEST_SUITE_P(Arrangements, DesignReportTest,
+                         ::testing::Values(ReportCase{40, "Cubic 40", "CN40"}, ReportCase{50, "Form4", "CN50"},
+                                           ReportCase{60, "Cubic 60", "CN60"}));
+
+Design designOf(int variant, const DesignInputs& inputs, const NumberText& numbers)
+{
+    return runLoadSequence(*findDesignVariant(variant), inputs, numbers);
+}
+
+TEST_P(DesignReportTest, SaysWhatTheResultsWindowShows)
+{
+    const NumberText numbers;
+    // Blanks around a typed input are no part of what the report states.
+    const DesignInputs inputs{" 1000 ", "20000", "10"};
+    const Design design = designOf(GetParam().variant, inputs, numbers);
+    ASSERT_TRUE(design.complete());
+    const DesignReport report = makeDesignReport(design, inputs, numbers, "24/12/2026 08:15:03", "0.1.0");
+
+    EXPECT_EQ(report.arrangement, GetParam().title);
+    EXPECT_EQ(report.documentTitle, std::string("Dravelin design report - ") + GetParam().title);
+    EXPECT_EQ(report.computed, "Design computed 24/12/2026 08:15:03");
+    EXPECT_EQ(report.version, "Dravelin 0.1.0");
+    EXPECT_EQ(report.footer, std::string(GetParam().title) + ": capacity 1000 (1000 bbls), payload 20000 t, Hs 10 m");
+    ASSERT_EQ(report.inputs.rows.size(), 3U);
+    EXPECT_EQ(report.inputs.rows[0].cells.at(0), "1000");
+
+    // The cubic number, BC1, BC2 and the twelve results, each with the text
+    // its field shows and its caption without the blanks that align it.
+    const auto& rows = report.fields.rows;
+    ASSERT_EQ(rows.size(), 15U);
+    EXPECT_EQ(rows[0].field, GetParam().cubicField);
+    EXPECT_EQ(rows[1].caption, "Ballast Capasity between (cu.m)");
+    EXPECT_EQ(rows[2].caption, "And");
+    EXPECT_EQ(rows[4].field, "Beam");
+    EXPECT_EQ(rows[4].caption, "Beam (m)");
+    for (const DesignReport::Row& row : rows) {
+        const ShownField* shown = nullptr;
+        for (const ShownField& field : design.fields)
+            if (field.name == row.field)
+                shown = &field;
+        ASSERT_NE(shown, nullptr) << row.field;
+        EXPECT_EQ(row.cells.at(0), shown->text) << row.field;
+        EXPECT_EQ(row.caption.find("  "), std::string::npos) << row.caption;
+    }
+
+    // The charts hold the values the chart windows are fed, not texts.
+    ASSERT_EQ(report.charts.size(), 3U);
+    EXPECT_EQ(report.charts[0].texts.title, "Pierson-Moscowitz Spectrum");
+    EXPECT_FALSE(report.charts[0].note.empty());
+    EXPECT_EQ(report.charts[1].values, design.force->values);
+    EXPECT_EQ(report.charts[2].texts.title, "Heave in meters ");
+    EXPECT_EQ(report.charts[2].values, design.heave->values);
+
+    ASSERT_TRUE(report.check.has_value());
+    EXPECT_TRUE(report.check->error.empty());
+    EXPECT_EQ(report.check->table.header.caption, "Quantity");
+    EXPECT_FALSE(report.check->table.rows.empty());
+    for (const DesignReport::Row& row : report.check->table.rows)
+        EXPECT_EQ(row.cells.size(), 3U) << row.caption;
+}
+
+TEST(DesignReportCheck, WarningsAboutTheDesignAreMarked)
+{
+    // A light hull in a long sea: its natural periods lie near the peak.
+    const NumberText numbers;
+    const DesignInputs inputs{"100000", "1", "30"};
+    const Design design = designOf(50, inputs, numbers);
+    ASSERT_TRUE(design.complete());
+    const DesignReport report = makeDesignReport(design, inputs, numbers, "now", "0.1.0");
+    ASSERT_TRUE(report.check.has_value());
+    const auto& notes = report.check->notes;
+    ASSERT_GE(notes.size(), 4U);
+    EXPECT_TRUE(notes.front().warning);
+    EXPECT_EQ(notes.front().text.rfind("Warning: ", 0), 0U) << notes.front().text;
+    // The last notes compare the check with the shown figures.
+    EXPECT_FALSE(notes.back().warning);
+    EXPECT_NE(notes.back().text.rfind("Warning: ", 0), 0U) << notes.back().text;
+}
+
+TEST(DesignReportCheck, ACheckThatStoppedSaysSoAndShowsNoTable)
+{
+    const NumberText numbers;
+    const DesignInputs inputs{"1000", "20000", "10"};
+    const Design design = designOf(40, inputs, numbers);
+    const DesignReport report = makeDesignReport(design, inputs, numbers, "now", "0.1.0", 1.5);
+    ASSERT_TRUE(report.check.has_value());
+    EXPECT_EQ(report.check->error, "The check stopped: Invalid argument while computing the damping ratio. "
+                                   "The design and its figures are as computed.");
+    EXPECT_TRUE(report.check->table.rows.empty());
+    EXPECT_TRUE(report.check->notes.empty());
+    // The rest of the report stands as it would.
+    EXPECT_EQ(report.fields.rows.size(), 15U);
+    EXPECT_EQ(report.charts.size(), 3U);
+}
+
+TEST(DesignReportPages, PageNumbersReadAsInTheFooter)
+{
+    EXPECT_EQ(DesignReport::pageText(1, 3), "Page 1 of 3");
+    EXPECT_EQ(DesignReport::pageText(12, 12), "Page 12 of 12");
+}
+
+TEST(ResultsWindowTitle, OnlyTheThreeArrangementsHaveOne)
+{
+    EXPECT_EQ(resultsWindowTitle(40), "Cubic 40");
+    EXPECT_EQ(resultsWindowTitle(50), "Form4");
+    EXPECT_EQ(resultsWindowTitle(60), "Cubic 60");
+    EXPECT_THROW((void)resultsWindowTitle(45), std::out_of_range);
+}
+
+} // namespace
+} // namespace dravelin
