@@ -16,8 +16,8 @@ Beyond heave: each condition's KG (given, or estimated from where the masses
 sit), GM and roll period, its pitch in the same sea, and the hull girder
 against the rule's wave bending moment (none outside 90 ... 500 m). The pitch
 moment is integrated over the bottom here, the lever x times the pressure's
-odd part sin(kx), x from -L/2 to L/2, in its own closed form; a roll period that does not exist (GM not
-above 0) is written as NaN.
+odd part sin(kx), x from -L/2 to L/2, in its own closed form; a roll period
+that does not exist (GM not above 0) is written as NaN.
 
 Regenerate the committed table of expected values:
 

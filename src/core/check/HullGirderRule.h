@@ -30,7 +30,7 @@ inline constexpr double kRuleMinimumLength = 90.0;
 inline constexpr double kRuleMaximumLength = 500.0;
 
 // The rule's wave coefficient C1 of a length L; none outside 90 ... 500 m
-// (and for a length that is not a number). Exact to the formula's rounding.
+// (and for a length that is not a number).
 std::optional<double> waveCoefficient(double length) noexcept;
 
 struct HullGirderCheck {
