@@ -150,8 +150,8 @@ GridSums integrateGrid(double waveHeight, const ConditionTerms& ballast, const C
     return sums;
 }
 
-// One condition as the check goes through it: its mass, the part of it
-// that is liquid, and what follows from them before the sea.
+// One condition before the sea: its heave, its stability (KG given or
+// estimated from its liquid mass) and its pitch.
 struct ConditionState {
     const char* name;
     HeaveCondition heave;
