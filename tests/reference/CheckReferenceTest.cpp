@@ -7,7 +7,9 @@
 // separators, and every number must agree to 1e-12 relative: the two
 // calculations group some sums differently (the trapezoid rule interval by
 // interval there, point by point here), so the last bits may differ, but no
-// formula may.
+// formula may. The pitch moment and BM are written there in other, equal
+// forms (the lever integral of the bottom pressure, I / V), and a roll
+// period that does not exist stands as NaN on both sides.
 
 #include "core/check/DesignCheck.h"
 #include "core/hull/DesignVariant.h"
@@ -19,6 +21,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -35,10 +39,15 @@ struct ExpectedCheck {
     const char* decimal;
     const char* group;
     double damping;
-    std::vector<double> values; // empty: the check stops with an error
+    std::optional<double> kg;     // KG for both conditions; none: the estimate
+    std::vector<double> values;   // empty: the check stops with an error
+    std::vector<double> strength; // the hull girder; empty outside the rule's range (or on an error)
     const char* errorKind;
     const char* errorAt;
 };
+
+// A roll period that does not exist (GM not above 0).
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 #include "expected_checks.inc"
 
@@ -46,10 +55,12 @@ void PrintTo(const ExpectedCheck& c, std::ostream* os)
 {
     *os << "variant " << c.variant << ", capacity \"" << c.capacity << "\", payload \"" << c.payload << "\", Hs \""
         << c.waveHeight << "\", damping " << c.damping;
+    if (c.kg)
+        *os << ", KG " << *c.kg;
 }
 
 constexpr std::array<const char*, 3> kSeaNames{"hs_from_spectrum", "peak_frequency", "peak_period"};
-constexpr std::array<const char*, 13> kConditionNames{"displacement",
+constexpr std::array<const char*, 21> kConditionNames{"displacement",
                                                       "draft",
                                                       "freeboard",
                                                       "exceeds_max_draft",
@@ -61,7 +72,18 @@ constexpr std::array<const char*, 13> kConditionNames{"displacement",
                                                       "significant_heave",
                                                       "zero_crossing_period",
                                                       "max_heave_3h",
-                                                      "period_ratio"};
+                                                      "period_ratio",
+                                                      "kg",
+                                                      "gm",
+                                                      "roll_period",
+                                                      "roll_period_ratio",
+                                                      "pitch_natural_period",
+                                                      "pitch_rao_at_natural_frequency",
+                                                      "significant_pitch",
+                                                      "max_pitch_3h"};
+constexpr std::array<const char*, 8> kStrengthNames{
+    "wave_coefficient",    "wave_moment_hogging",      "wave_moment_sagging",       "still_water_moment",
+    "min_section_modulus", "required_section_modulus", "estimated_section_modulus", "utilisation"};
 
 std::vector<double> valuesOf(const ConditionCheck& c)
 {
@@ -78,7 +100,34 @@ std::vector<double> valuesOf(const ConditionCheck& c)
             c.significantHeave,
             c.zeroCrossingPeriod,
             c.maxHeave3h,
-            c.periodRatio};
+            c.periodRatio,
+            c.kg,
+            c.gm,
+            c.rollPeriod.value_or(kNone),
+            c.rollPeriodRatio.value_or(kNone),
+            c.pitchNaturalPeriod,
+            c.pitchRaoAtNaturalFrequency,
+            c.significantPitch,
+            c.maxPitch3h};
+}
+
+std::vector<double> valuesOf(const std::optional<HullGirderCheck>& h)
+{
+    if (!h)
+        return {};
+    return {h->waveCoefficient,   h->waveMomentHogging,      h->waveMomentSagging,       h->stillWaterMoment,
+            h->minSectionModulus, h->requiredSectionModulus, h->estimatedSectionModulus, h->utilisation};
+}
+
+// Equal to 1e-12 relative, or both NaN (a quantity that does not exist).
+::testing::AssertionResult agrees(double actual, double expected)
+{
+    if (std::isnan(actual) && std::isnan(expected))
+        return ::testing::AssertionSuccess();
+    const double scale = std::max(std::fabs(actual), std::fabs(expected));
+    if (std::fabs(actual - expected) <= 1e-12 * scale)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " vs " << expected;
 }
 
 class CheckReference : public ::testing::TestWithParam<ExpectedCheck> {};
@@ -91,7 +140,11 @@ TEST_P(CheckReference, EveryNumberAgreesToOnePartInTenToTheTwelve)
     const Design design = runLoadSequence(*findDesignVariant(expected.variant), typed, numbers);
     ASSERT_TRUE(design.complete()) << design.error->at();
 
-    const auto outcome = checkDesign(design, typed, numbers, expected.damping);
+    auto in = designCheckInputs(design, typed, numbers, expected.damping);
+    ASSERT_TRUE(in.has_value());
+    in->kg = expected.kg;
+    const auto outcome = expected.kg ? std::optional(runDesignCheck(*in, numbers.separators()))
+                                     : checkDesign(design, typed, numbers, expected.damping);
     ASSERT_TRUE(outcome.has_value());
     if (expected.errorKind != nullptr) {
         ASSERT_TRUE(outcome->error) << "the check should stop";
@@ -112,14 +165,17 @@ TEST_P(CheckReference, EveryNumberAgreesToOnePartInTenToTheTwelve)
             names.push_back(name);
     }
     ASSERT_EQ(actual.size(), expected.values.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        const double scale = std::max(std::fabs(actual[i]), std::fabs(expected.values[i]));
-        EXPECT_LE(std::fabs(actual[i] - expected.values[i]), 1e-12 * scale)
-            << (i < 3    ? "sea "
-                : i < 16 ? "ballast "
-                         : "loaded ")
-            << names[i] << ": " << actual[i] << " vs " << expected.values[i];
-    }
+    constexpr std::size_t perCondition = kConditionNames.size();
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        EXPECT_TRUE(agrees(actual[i], expected.values[i])) << (i < 3                  ? "sea "
+                                                               : i < 3 + perCondition ? "ballast "
+                                                                                      : "loaded ")
+                                                           << names[i];
+
+    const std::vector<double> strength = valuesOf(r.strength);
+    ASSERT_EQ(strength.size(), expected.strength.size()) << "a hull girder check only inside the rule's range";
+    for (std::size_t i = 0; i < strength.size(); ++i)
+        EXPECT_TRUE(agrees(strength[i], expected.strength[i])) << "strength " << kStrengthNames[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, CheckReference, ::testing::ValuesIn(kExpectedChecks));

@@ -8,8 +8,16 @@ design model (reference.py), and the typed texts, each read as the float
 nearest its exact decimal value.
 
 Constants: rho = 1.025 t/m3, g = 9.81 m/s2, the true pi, a barrel of
-0.158987294928 m3, oil of 0.87 t/m3. Moments are integrated by the trapezoid
-rule on w_i = 0.001 i, i = 1 ... 5000, interval by interval.
+0.158987294928 m3, oil of 0.87 t/m3, steel of 7.85 t/m3. Moments are
+integrated by the trapezoid rule on w_i = 0.001 i, i = 1 ... 5000, interval
+by interval.
+
+Beyond heave: each condition's KG (given, or estimated from where the masses
+sit), GM and roll period, its pitch in the same sea, and the hull girder
+against the rule's wave bending moment (none outside 90 ... 500 m). The pitch
+moment is integrated over the bottom here, the lever x times the pressure's
+odd part sin(kx), x from -L/2 to L/2, in its own closed form; a roll period
+that does not exist (GM not above 0) is written as NaN.
 
 Regenerate the committed table of expected values:
 
@@ -32,13 +40,25 @@ RHO = 1.025
 G = 9.81
 BARREL = 0.158987294928
 OIL = 0.87
+STEEL = 7.85
 STEP = 0.001
 POINTS = 5000
+NONE = float("nan")
 
 CONDITION_KEYS = [
     "displacement", "draft", "freeboard", "exceeds_max_draft", "added_mass", "stiffness", "natural_frequency",
     "natural_period", "rao_at_natural_frequency", "significant_heave", "zero_crossing_period", "max_heave_3h",
     "period_ratio",
+]
+# Stability, roll and pitch of a condition, kept in a part of their own
+# ("ballast_hull", "loaded_hull") beside the heave's.
+HULL_KEYS = [
+    "kg", "gm", "roll_period", "roll_period_ratio", "pitch_natural_period", "pitch_rao_at_natural_frequency",
+    "significant_pitch", "max_pitch_3h",
+]
+STRENGTH_KEYS = [
+    "wave_coefficient", "wave_moment_hogging", "wave_moment_sagging", "still_water_moment", "min_section_modulus",
+    "required_section_modulus", "estimated_section_modulus", "utilisation",
 ]
 SEA_KEYS = ["hs_from_spectrum", "peak_frequency", "peak_period"]
 
@@ -61,6 +81,7 @@ def check_inputs(variant, capacity, payload, hs, numbers):
         "L": value("LBP"), "B": value("Beam"), "D": value("MD1"), "Tmax": value("MDD1"),
         "WS": value("WS"), "BC2": value("BC2"),
         "OSC": numbers.to_double(capacity), "Pay": numbers.to_double(payload), "Hs": numbers.to_double(hs),
+        "vBM": value("vBM"),
     }
 
 
@@ -72,7 +93,7 @@ def trapezoid(values):
     return sum((values[i] + values[i + 1]) / 2 * STEP for i in range(len(values) - 1))
 
 
-def condition(name, mass, x, zeta, tp, grid, sea):
+def condition(name, mass, liquid, x, zeta, tp, grid, sea, kg_given):
     if mass < 0:
         raise CheckFault("invalid argument", f"the displacement of the {name} condition")
     L, B = x["L"], x["B"]
@@ -94,15 +115,86 @@ def condition(name, mass, x, zeta, tp, grid, sea):
     m0 = trapezoid(sz)
     m2 = trapezoid([w**2 * f for w, f in zip(grid, sz)])
     tz = 2 * math.pi * math.sqrt(m0 / m2)
-    return {
+
+    # Stability: the centre of gravity as the moment of the steel (0.55 D),
+    # the topsides (10 m above the deck) and the liquids (half the draft).
+    D = x["D"]
+    kg = kg_given if kg_given is not None else (x["WS"] * 0.55 * D + x["Pay"] * (D + 10) + liquid * T / 2) / mass
+    volume = mass / RHO
+    gm = T / 2 + (L * B**3 / 12) / volume - kg  # KB + I / V - KG
+    if gm > 0:
+        c = 0.373 + 0.023 * (B / T) - 0.043 * (L / 100)
+        roll = 2 * c * B / math.sqrt(gm)
+        roll_ratio = roll / tp
+    else:
+        roll = roll_ratio = NONE
+
+    # Pitch about midships.
+    i55 = mass * (0.25 * L) ** 2
+    a55 = A * L**2 / 12
+    c55 = RHO * G * B * L**3 / 12 + G * mass * (T / 2 - kg)
+    if c55 / (i55 + a55) < 0:
+        raise CheckFault("invalid argument", f"the pitch natural frequency of the {name} condition")
+    wn5 = math.sqrt(c55 / (i55 + a55))
+    b55 = 2 * zeta * math.sqrt(c55 * (i55 + a55))
+
+    def moment(w):
+        # integral over -L/2 ... L/2 of x sin(kx) dx, the lever of the bottom pressure's odd part
+        k = w**2 / G
+        h = L / 2
+        lever = 2 * (math.sin(k * h) / k**2 - h * math.cos(k * h) / k)
+        return RHO * G * B * math.exp(-k * T) * abs(lever)
+
+    def rao5(w):
+        return moment(w) / math.sqrt((c55 - (i55 + a55) * w**2) ** 2 + (b55 * w) ** 2)
+
+    deg = 180 / math.pi
+    sp = [rao5(w) ** 2 * s for w, s in zip(grid, sea)]
+    p0 = trapezoid(sp)
+    p2 = trapezoid([w**2 * f for w, f in zip(grid, sp)])
+    tz5 = 2 * math.pi * math.sqrt(p0 / p2)
+    heave = {
         "displacement": mass, "draft": T, "freeboard": x["D"] - T, "exceeds_max_draft": T > x["Tmax"],
         "added_mass": A, "stiffness": C, "natural_frequency": wn, "natural_period": Tn,
         "rao_at_natural_frequency": rao(wn), "significant_heave": 2 * math.sqrt(m0), "zero_crossing_period": tz,
         "max_heave_3h": math.sqrt(2 * m0 * math.log(10800 / tz)), "period_ratio": Tn / tp,
     }
+    hull = {
+        "kg": kg, "gm": gm, "roll_period": roll, "roll_period_ratio": roll_ratio,
+        "pitch_natural_period": 2 * math.pi / wn5, "pitch_rao_at_natural_frequency": rao5(wn5) * deg,
+        "significant_pitch": 2 * math.sqrt(p0) * deg, "max_pitch_3h": math.sqrt(2 * p0 * math.log(10800 / tz5)) * deg,
+    }
+    return heave, hull
 
 
-def design_check(x, zeta=0.05):
+def strength(x):
+    """The hull girder against IACS UR S11, mild steel, Cb = 1; None outside 90 ... 500 m."""
+    L, B, D = x["L"], x["B"], x["D"]
+    if 90 <= L <= 300:
+        c1 = 10.75 - ((300 - L) / 100) ** 1.5
+    elif 300 < L <= 350:
+        c1 = 10.75
+    elif 350 < L <= 500:
+        c1 = 10.75 - ((L - 350) / 150) ** 1.5
+    else:
+        return None
+    cb = 1.0
+    hog = 0.19 * c1 * L**2 * B * cb
+    sag = -0.11 * c1 * L**2 * B * (cb + 0.7)
+    ms = x["vBM"]
+    z_min = c1 * L**2 * B * (cb + 0.7) * 1e-6
+    z_req = max(z_min, (ms + hog) / 175000, (ms - sag) / 175000)
+    t = 0.6 * x["WS"] / (STEEL * L) / (2 * (B + D))
+    # the thin-walled box: deck and bottom 2 (t B)(D/2)^2, sides 2 t D^3 / 12, over D / 2
+    z = (2 * t * B * (D / 2) ** 2 + 2 * t * D**3 / 12) / (D / 2)
+    return {
+        "wave_coefficient": c1, "wave_moment_hogging": hog, "wave_moment_sagging": sag, "still_water_moment": ms,
+        "min_section_modulus": z_min, "required_section_modulus": z_req, "estimated_section_modulus": z,
+        "utilisation": z_req / z,
+    }
+
+
+def design_check(x, zeta=0.05, kg=None):
     if not 0 < zeta < 1:
         raise CheckFault("invalid argument", "the damping ratio")
     hs = x["Hs"]
@@ -112,16 +204,21 @@ def design_check(x, zeta=0.05):
     tp = 2 * math.pi / wp
     grid = [STEP * i for i in range(1, POINTS + 1)]
     sea = [spectrum(hs, w) for w in grid]
-    ballast = condition("ballast", x["WS"] + x["Pay"] + RHO * x["BC2"], x, zeta, tp, grid, sea)
-    loaded = condition("loaded", x["WS"] + x["Pay"] + x["OSC"] * 1000 * BARREL * OIL, x, zeta, tp, grid, sea)
+    ballast_liquid = RHO * x["BC2"]
+    loaded_liquid = x["OSC"] * 1000 * BARREL * OIL
+    ballast = condition("ballast", x["WS"] + x["Pay"] + ballast_liquid, ballast_liquid, x, zeta, tp, grid, sea, kg)
+    loaded = condition("loaded", x["WS"] + x["Pay"] + loaded_liquid, loaded_liquid, x, zeta, tp, grid, sea, kg)
     return {
+        "ballast_hull": ballast[1],
+        "loaded_hull": loaded[1],
+        "strength": strength(x),
         "sea": {"hs_from_spectrum": 4 * math.sqrt(trapezoid(sea)), "peak_frequency": wp, "peak_period": tp},
-        "ballast": ballast,
-        "loaded": loaded,
+        "ballast": ballast[0],
+        "loaded": loaded[0],
     }
 
 
-# (variant, capacity, payload, hs, decimal, group, damping): checks in the table
+# (variant, capacity, payload, hs, decimal, group, damping[, kg]): checks in the table; no kg: the estimate
 CHECKS = [
     (40, "500", "900", "10", ".", ",", 0.05),
     (50, "500", "900", "10", ".", ",", 0.05),
@@ -137,11 +234,15 @@ CHECKS = [
     (50, "1.000,5", "12.345,678", "10,4", ",", ".", 0.05),  # comma decimals, dot groups
     (60, "750", "-3e4", "-6", ".", ",", 0.05),  # a negative wave height is squared
     (40, "500", "-100000", "10", ".", ",", 0.05),  # a negative ballast mass: the check's own error
+    (40, "500", "900", "10", ".", ",", 0.05, 20.0),  # KG given, for both conditions
+    (50, "1200", "25000", "7", ".", ",", 0.1, 45.0),  # KG above the metacentre: GM below 0, no roll period
+    (60, "2000", "5000", "14", ".", ",", 0.02, 23.4),  # KG given: the loaded GM below 0.15 m, still above 0
+    (40, "500", "900", "10", ".", ",", 0.05, 1000.0),  # KG above the longitudinal metacentre: the check's error
 ]
 
 
 def c_double(x):
-    return repr(float(x))
+    return "kNone" if math.isnan(x) else repr(float(x))
 
 
 def generate():
@@ -149,27 +250,32 @@ def generate():
         "// Generated by tests/reference/check_reference.py; do not edit by hand.",
         "// Regenerate: python3 tests/reference/check_reference.py --write tests/reference/expected_checks.inc",
         "// values: " + ", ".join(SEA_KEYS) + ", then for the ballast and the loaded condition "
-        + ", ".join(CONDITION_KEYS) + " (exceeds_max_draft as 0 or 1).",
+        + ", ".join(CONDITION_KEYS + HULL_KEYS) + " (exceeds_max_draft as 0 or 1, a roll period that does not exist as"
+        " kNone); strength: " + ", ".join(STRENGTH_KEYS) + ", or empty outside the rule's range.",
         "",
         "// clang-format off",
         "const std::vector<ExpectedCheck> kExpectedChecks = {",
     ]
-    for variant, capacity, payload, hs, dec, grp, zeta in CHECKS:
+    for variant, capacity, payload, hs, dec, grp, zeta, *given in CHECKS:
+        kg = given[0] if given else None
         numbers = reference.Numbers(dec, grp)
         x = check_inputs(variant, capacity, payload, hs, numbers)
         assert x is not None, (variant, capacity, payload, hs)
         head = (f"{{{variant}, {reference.c_string(capacity)}, {reference.c_string(payload)}, "
-                f"{reference.c_string(hs)}, {reference.c_string(dec)}, {reference.c_string(grp)}, {c_double(zeta)},")
+                f"{reference.c_string(hs)}, {reference.c_string(dec)}, {reference.c_string(grp)}, {c_double(zeta)}, "
+                f"{'std::nullopt' if kg is None else c_double(kg)},")
         try:
-            r = design_check(x, zeta)
+            r = design_check(x, zeta, kg)
         except CheckFault as fault:
-            out.append(f"{head}\n    {{}}, {reference.c_string(fault.kind)}, {reference.c_string(fault.at)}}},")
+            out.append(f"{head}\n    {{}}, {{}}, {reference.c_string(fault.kind)}, {reference.c_string(fault.at)}}},")
             continue
         values = [r["sea"][k] for k in SEA_KEYS]
         for cond in ("ballast", "loaded"):
             values += [float(r[cond][k]) for k in CONDITION_KEYS]
+            values += [float(r[cond + "_hull"][k]) for k in HULL_KEYS]
         text = ", ".join(c_double(v) for v in values)
-        out.append(f"{head}\n    {{{text}}},\n    nullptr, nullptr}},")
+        girder = ", ".join(c_double(r["strength"][k]) for k in STRENGTH_KEYS) if r["strength"] else ""
+        out.append(f"{head}\n    {{{text}}},\n    {{{girder}}},\n    nullptr, nullptr}},")
     out.append("};")
     out.append("// clang-format on")
     return "\n".join(out) + "\n"
@@ -180,6 +286,7 @@ def main():
     parser.add_argument("--write", metavar="FILE", help="write the table of expected values to FILE")
     parser.add_argument("--show", nargs=4, metavar=("VARIANT", "CAPACITY", "PAYLOAD", "HS"))
     parser.add_argument("--damping", type=float, default=0.05)
+    parser.add_argument("--kg", type=float, default=None, help="KG for both conditions (default: the estimate)")
     parser.add_argument("--decimal", default=".")
     parser.add_argument("--group", default=",")
     args = parser.parse_args()
@@ -193,12 +300,12 @@ def main():
             print("the design did not complete")
             return
         try:
-            r = design_check(x, args.damping)
+            r = design_check(x, args.damping, args.kg)
         except CheckFault as fault:
             print(f"error: {fault.kind} at {fault.at}")
             return
-        for part in ("sea", "ballast", "loaded"):
-            for key, value in r[part].items():
+        for part in ("sea", "ballast", "loaded", "ballast_hull", "loaded_hull", "strength"):
+            for key, value in (r[part] or {"none outside 90 ... 500 m": float("nan")}).items():
                 print(f"{part:8} {key:26} {value!r}")
     else:
         sys.stdout.write(generate())

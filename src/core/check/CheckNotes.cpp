@@ -3,6 +3,8 @@
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckNumberText.h"
 
+#include "core/check/HullGirderRule.h"
+
 #include <cmath>
 
 namespace dravelin::check {
@@ -55,6 +57,67 @@ std::vector<std::string> designCheckNotes(const DesignCheckInputs& inputs, const
                     " s where the check's ballast natural period is " + number(ballast.heave.naturalPeriod, 2) +
                     " s: the shown period scales the half-cylinder added mass by the coefficient Cm and takes pi as " +
                     number(3.14, 2) + ".");
+    return notes;
+}
+
+// The intact stability code's least initial metacentric height, m.
+constexpr double kMinimumMetacentricHeight = 0.15;
+
+std::vector<std::string> hullCheckNotes(const DesignCheckInputs& inputs, const DesignCheckResult& result,
+                                        const Separators& separators)
+{
+    auto number = [&](double value, int decimals) { return checkNumberText(value, decimals, separators); };
+    struct Named {
+        const char* name;
+        const ConditionCheck& check;
+    };
+    const Named conditions[] = {{"ballast", result.ballast}, {"loaded", result.loaded}};
+    auto kgText = [&](const ConditionCheck& c) {
+        return "KG " + number(c.kg, 2) + " m" + (c.kgEstimated ? ", estimated" : ", as given");
+    };
+
+    std::vector<std::string> notes;
+    for (const Named& c : conditions) {
+        if (!(c.check.gm > 0.0))
+            notes.push_back("The " + std::string(c.name) + " condition has a GM of " + number(c.check.gm, 2) + " m (" +
+                            kgText(c.check) + "): the hull is unstable and has no roll period.");
+        else if (c.check.gm < kMinimumMetacentricHeight)
+            notes.push_back("The " + std::string(c.name) + " condition has a GM of " + number(c.check.gm, 2) + " m (" +
+                            kgText(c.check) + "), below the intact stability code's minimum of " +
+                            number(kMinimumMetacentricHeight, 2) + " m.");
+    }
+
+    for (const Named& c : conditions)
+        if (c.check.rollPeriod && std::fabs(*c.check.rollPeriodRatio - 1.0) <= kResonanceBand)
+            notes.push_back("The roll period of the " + std::string(c.name) + " condition, " +
+                            number(*c.check.rollPeriod, 2) + " s, lies within 20 % of the peak period of " +
+                            number(result.sea.peakPeriod, 2) + " s (T_roll/Tp " + number(*c.check.rollPeriodRatio, 2) +
+                            "): roll resonance in this sea.");
+
+    for (const Named& c : conditions)
+        if (std::fabs(c.check.pitchPeriodRatio - 1.0) <= kResonanceBand)
+            notes.push_back("The pitch natural period of the " + std::string(c.name) + " condition, " +
+                            number(c.check.pitchNaturalPeriod, 2) + " s, lies within 20 % of the peak period of " +
+                            number(result.sea.peakPeriod, 2) + " s (T5/Tp " + number(c.check.pitchPeriodRatio, 2) +
+                            "): pitch resonance in this sea.");
+
+    if (!result.strength) {
+        notes.push_back("The length of " + number(inputs.length, 2) + " m lies outside the " +
+                        number(kRuleMinimumLength, 0) + " to " + number(kRuleMaximumLength, 0) +
+                        " m of the rule's wave coefficient, so the hull girder is not checked against the rule.");
+        return notes;
+    }
+    const HullGirderCheck& h = *result.strength;
+    if (h.utilisation > 1.0)
+        notes.push_back("The hull girder needs a section modulus of " + number(h.requiredSectionModulus, 2) +
+                        " m3 where the estimated steel allows " + number(h.estimatedSectionModulus, 2) +
+                        " m3 (utilisation " + number(h.utilisation, 2) +
+                        "): the estimated steel does not carry the rule's bending moment.");
+    notes.push_back("The shown bending moment vBM of " + number(h.stillWaterMoment, 2) +
+                    " (labelled KN, taken as kN m) stands beside the rule's wave bending moment of " +
+                    number(h.waveMomentHogging, 2) + " kN m hogging and " + number(h.waveMomentSagging, 2) +
+                    " kN m sagging: the empirical still-water moment is " +
+                    number(100.0 * h.stillWaterMoment / h.waveMomentHogging, 1) + " % of the hogging wave moment.");
     return notes;
 }
 

@@ -22,4 +22,19 @@ std::vector<std::string> designCheckNotes(const DesignCheckInputs& inputs, const
                                           const ConditionCheck& ballast, const ConditionCheck& loaded,
                                           const Separators& separators);
 
+// The notes of stability, roll, pitch and the hull girder, one sentence
+// each with its numbers (written with `separators`), in this order:
+//   - for each condition, ballast first, a GM not above 0 (unstable, no roll
+//     period), or a GM below the intact stability code's 0.15 m;
+//   - for each condition, a roll period within 20 % of the peak period;
+//   - for each condition, a pitch natural period within 20 % of the peak
+//     period;
+//   - a length outside the rule's 90 ... 500 m (no hull girder check), or,
+//     inside it, a utilisation above 1 (the estimated steel does not carry
+//     the rule's moment) and always the shown vBM beside the rule's wave
+//     moment.
+// Kept apart from designCheckNotes, whose list stays as it was.
+std::vector<std::string> hullCheckNotes(const DesignCheckInputs& inputs, const DesignCheckResult& result,
+                                        const Separators& separators);
+
 } // namespace dravelin::check

@@ -25,12 +25,13 @@ struct ResponseSums {
 
 // The frequency grid and what each point needs whatever the design: the
 // powers of w and the wave number k = w^2 / g of deep water. Made once, so
-// a check's grid costs its exponentials, its sines and two quotients a
-// point, not a dozen quotients more.
+// a check's grid costs its exponentials, its sines and cosines and a few
+// quotients a point, not a dozen quotients more.
 struct GridPoint {
     double w, w2;
     double inverseW4, inverseW5; // 1 / w^4, 1 / w^5
     double k, twoOverK;          // k, 2 / k
+    double inverseK;             // 1 / k
 };
 
 const std::vector<GridPoint>& frequencyGrid()
@@ -43,68 +44,104 @@ const std::vector<GridPoint>& frequencyGrid()
             const double w2 = w * w;
             const double w4 = w2 * w2;
             const double k = w2 / kGravity;
-            points.push_back({w, w2, 1 / w4, 1 / (w4 * w), k, 2 / k});
+            points.push_back({w, w2, 1 / w4, 1 / (w4 * w), k, 2 / k, 1 / k});
         }
         return points;
     }();
     return grid;
 }
 
+// The squared RAOs of a condition at one point of the grid.
+struct RaoSquares {
+    double heave; // (m/m)^2
+    double pitch; // (rad/m)^2
+};
+
 // What the frequency loop keeps of one condition: its force factor and
-// draft, and the spring, mass and damper of its denominator.
+// draft, and the spring, mass and damper of its denominators in heave and
+// in pitch.
 struct ConditionTerms {
     double forceScale; // rho g B
     double draft;
+    double length;
     double halfLength;
     double stiffness;
     double mass;
     double damping;
+    double pitchStiffness;
+    double pitchMass;
+    double pitchDamping;
 
-    explicit ConditionTerms(const HeaveCondition& c)
+    ConditionTerms(const HeaveCondition& c, const PitchCondition& p)
         : forceScale(kWaterDensity * kGravity * c.beam)
         , draft(c.draft)
+        , length(c.length)
         , halfLength(c.length / 2)
         , stiffness(c.stiffness)
         , mass(c.displacement + c.addedMass)
         , damping(c.damping)
+        , pitchStiffness(p.stiffness)
+        , pitchMass(p.inertia + p.addedInertia)
+        , pitchDamping(p.damping)
     {
     }
 
-    // RAO^2 at a point, F^2 over the squared denominator: the response
-    // spectrum needs only the square, so no square root is taken.
-    double raoSquared(const GridPoint& p) const noexcept
+    // RAO^2 at a point, the exciting force (or moment) squared over the
+    // squared denominator: the response spectra need only the squares, so
+    // no square root is taken. Heave and pitch share the bottom pressure's
+    // decay e^(-kT) and the phase kL/2 of the wave at the ends, so a
+    // condition costs one exponential and one sine and cosine of the same
+    // argument a point.
+    RaoSquares raoSquared(const GridPoint& p) const noexcept
     {
-        const double force = forceScale * std::exp(-p.k * draft) * p.twoOverK * std::sin(p.k * halfLength);
+        const double pressure = forceScale * std::exp(-p.k * draft);
+        const double x = p.k * halfLength;
+        const double sine = std::sin(x);
+        const double cosine = std::cos(x);
+        const double force = pressure * p.twoOverK * sine;
         const double spring = stiffness - mass * p.w2;
         const double damper = damping * p.w;
-        return force * force / (spring * spring + damper * damper);
+        // (2 / k^2) sin(kL/2) - (L / k) cos(kL/2), from the same sine and cosine.
+        const double moment = pressure * ((p.twoOverK * sine - length * cosine) * p.inverseK);
+        const double pitchSpring = pitchStiffness - pitchMass * p.w2;
+        const double pitchDamper = pitchDamping * p.w;
+        return {force * force / (spring * spring + damper * damper),
+                moment * moment / (pitchSpring * pitchSpring + pitchDamper * pitchDamper)};
     }
+};
+
+struct ConditionSums {
+    ResponseSums heave, pitch;
 };
 
 struct GridSums {
     double sea = 0.0;
-    ResponseSums ballast, loaded;
+    ConditionSums ballast, loaded;
 };
 
 // Every moment over the grid in one pass: the spectrum is shared by both
-// conditions, and each point costs three exponentials and two sines. The
-// sums are unchecked; a term that overflows makes its sum infinite or NaN,
-// which the caller tests.
+// conditions and both motions, and each point costs three exponentials and
+// two sines and cosines. The sums are unchecked; a term that overflows makes
+// its sum infinite or NaN, which the caller tests.
 GridSums integrateGrid(double waveHeight, const ConditionTerms& ballast, const ConditionTerms& loaded) noexcept
 {
     const double a = kSpectrumA * (kGravity * kGravity);
     const double b = kSpectrumB / (waveHeight * waveHeight);
     const std::vector<GridPoint>& grid = frequencyGrid();
     GridSums sums;
+    auto addCondition = [](ConditionSums& to, const RaoSquares& rao, const GridPoint& p, double s, double weight) {
+        const double z = rao.heave * s;
+        const double theta = rao.pitch * s;
+        to.heave.m0 += weight * z;
+        to.heave.m2 += weight * (p.w2 * z);
+        to.pitch.m0 += weight * theta;
+        to.pitch.m2 += weight * (p.w2 * theta);
+    };
     auto add = [&](const GridPoint& p, double weight) {
         const double s = a * p.inverseW5 * std::exp(-b * p.inverseW4);
-        const double zb = ballast.raoSquared(p) * s;
-        const double zl = loaded.raoSquared(p) * s;
         sums.sea += weight * s;
-        sums.ballast.m0 += weight * zb;
-        sums.ballast.m2 += weight * (p.w2 * zb);
-        sums.loaded.m0 += weight * zl;
-        sums.loaded.m2 += weight * (p.w2 * zl);
+        addCondition(sums.ballast, ballast.raoSquared(p), p, s, weight);
+        addCondition(sums.loaded, loaded.raoSquared(p), p, s, weight);
     };
     add(grid.front(), 0.5);
     for (std::size_t i = 1; i + 1 < grid.size(); ++i)
@@ -113,13 +150,38 @@ GridSums integrateGrid(double waveHeight, const ConditionTerms& ballast, const C
     return sums;
 }
 
-ConditionCheck respond(const char* name, const HeaveCondition& heave, const ResponseSums& sums, const SeaCheck& sea)
+// One condition before the sea: its heave, its stability (KG given or
+// estimated from its liquid mass) and its pitch.
+struct ConditionState {
+    const char* name;
+    HeaveCondition heave;
+    Stability stability;
+    PitchCondition pitch;
+};
+
+ConditionState conditionState(const char* name, const HeaveCondition& heave, double liquidMass,
+                              const DesignCheckInputs& in, double peakPeriod)
 {
+    ConditionState c{name, heave, {}, {}};
     const std::string of = std::string(" of the ") + name + " condition";
+    const double kg = in.kg ? *in.kg : computing("the centre of gravity" + of, [&] {
+        return estimatedKg(in.steelWeight, in.payload, liquidMass, in.mouldedDepth, heave.draft, heave.displacement);
+    });
+    c.stability = stability(name, in.length, in.beam, c.heave.draft, kg, !in.kg.has_value(), peakPeriod);
+    c.pitch = pitchCondition(name, c.heave, c.stability.kg, in.dampingRatio);
+    return c;
+}
+
+ConditionCheck respond(const ConditionState& state, const ConditionSums& sums, const SeaCheck& sea)
+{
+    const HeaveCondition& heave = state.heave;
+    const std::string of = std::string(" of the ") + state.name + " condition";
     ConditionCheck c;
     c.heave = heave;
-    const double m0 = computing("the heave response spectrum" + of, [&] { return finite(sums.m0 * kFrequencyStep); });
-    const double m2 = computing("the heave response spectrum" + of, [&] { return finite(sums.m2 * kFrequencyStep); });
+    const double m0 =
+        computing("the heave response spectrum" + of, [&] { return finite(sums.heave.m0 * kFrequencyStep); });
+    const double m2 =
+        computing("the heave response spectrum" + of, [&] { return finite(sums.heave.m2 * kFrequencyStep); });
     c.raoAtNaturalFrequency = computing("the RAO at the natural frequency" + of,
                                         [&] { return finite(heaveRao(heave, heave.naturalFrequency)); });
     c.significantHeave = computing("the significant heave" + of, [&] { return 2 * squareRoot(m0); });
@@ -129,6 +191,23 @@ ConditionCheck respond(const char* name, const HeaveCondition& heave, const Resp
         return squareRoot(finite(2 * m0 * naturalLog(quotient(kStormDuration, c.zeroCrossingPeriod))));
     });
     c.periodRatio = computing("the period ratio" + of, [&] { return quotient(heave.naturalPeriod, sea.peakPeriod); });
+
+    c.kg = state.stability.kg;
+    c.kgEstimated = state.stability.kgEstimated;
+    c.gm = state.stability.gm;
+    c.rollPeriod = state.stability.rollPeriod;
+    c.rollPeriodRatio = state.stability.rollPeriodRatio;
+
+    c.pitch = state.pitch;
+    c.pitchNaturalPeriod = state.pitch.naturalPeriod;
+    c.pitchPeriodRatio =
+        computing("the pitch period ratio" + of, [&] { return quotient(state.pitch.naturalPeriod, sea.peakPeriod); });
+    const PitchResponse pitch =
+        pitchResponse(state.name, state.pitch, sums.pitch.m0 * kFrequencyStep, sums.pitch.m2 * kFrequencyStep);
+    c.pitchRaoAtNaturalFrequency = pitch.raoAtNaturalFrequency;
+    c.significantPitch = pitch.significantPitch;
+    c.pitchZeroCrossingPeriod = pitch.zeroCrossingPeriod;
+    c.maxPitch3h = pitch.maxPitch3h;
     return c;
 }
 
@@ -145,25 +224,32 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     sea.peakPeriod = computing("the peak period of the sea", [&] { return quotient(kTwoPi, sea.peakFrequency); });
 
     const BoxHull hull{in.length, in.beam, in.mouldedDepth, in.maxDraught};
-    const double ballastMass = computing("the displacement of the ballast condition", [&] {
-        return finite(finite(in.steelWeight + in.payload) + finite(kWaterDensity * in.ballastCapacity));
+    const double ballastLiquid = computing("the displacement of the ballast condition",
+                                           [&] { return finite(kWaterDensity * in.ballastCapacity); });
+    const double ballastMass = computing("the displacement of the ballast condition",
+                                         [&] { return finite(finite(in.steelWeight + in.payload) + ballastLiquid); });
+    const double loadedLiquid = computing("the displacement of the loaded condition", [&] {
+        return finite(finite(finite(in.capacity * 1000.0) * kBarrelVolume) * kOilDensity);
     });
-    const double loadedMass = computing("the displacement of the loaded condition", [&] {
-        return finite(finite(in.steelWeight + in.payload) +
-                      finite(finite(finite(in.capacity * 1000.0) * kBarrelVolume) * kOilDensity));
-    });
-    const HeaveCondition ballast = heaveCondition("ballast", ballastMass, hull, in.dampingRatio);
-    const HeaveCondition loaded = heaveCondition("loaded", loadedMass, hull, in.dampingRatio);
+    const double loadedMass = computing("the displacement of the loaded condition",
+                                        [&] { return finite(finite(in.steelWeight + in.payload) + loadedLiquid); });
+    const HeaveCondition ballastHeave = heaveCondition("ballast", ballastMass, hull, in.dampingRatio);
+    const HeaveCondition loadedHeave = heaveCondition("loaded", loadedMass, hull, in.dampingRatio);
+    const ConditionState ballast = conditionState("ballast", ballastHeave, ballastLiquid, in, sea.peakPeriod);
+    const ConditionState loaded = conditionState("loaded", loadedHeave, loadedLiquid, in, sea.peakPeriod);
 
-    const GridSums sums = integrateGrid(in.waveHeight, ConditionTerms(ballast), ConditionTerms(loaded));
+    const GridSums sums = integrateGrid(in.waveHeight, ConditionTerms(ballast.heave, ballast.pitch),
+                                        ConditionTerms(loaded.heave, loaded.pitch));
     sea.hsFromSpectrum =
         computing("the check's wave spectrum", [&] { return 4 * squareRoot(finite(sums.sea * kFrequencyStep)); });
 
     DesignCheckResult result;
     result.sea = sea;
-    result.ballast = respond("ballast", ballast, sums.ballast, sea);
-    result.loaded = respond("loaded", loaded, sums.loaded, sea);
+    result.ballast = respond(ballast, sums.ballast, sea);
+    result.loaded = respond(loaded, sums.loaded, sea);
+    result.strength = hullGirderCheck(in.length, in.beam, in.mouldedDepth, in.steelWeight, in.shownBendingMoment);
     result.notes = designCheckNotes(in, result.sea, result.ballast, result.loaded, separators);
+    result.hullNotes = hullCheckNotes(in, result, separators);
     return result;
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/check/DesignCheckInputs.h"
 #include "core/check/HeaveCondition.h"
+#include "core/check/HullGirderRule.h"
+#include "core/check/PitchResponse.h"
+#include "core/check/Stability.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/ArithmeticError.h"
 #include "core/numeric/NumberText.h"
@@ -37,6 +40,12 @@ namespace dravelin::check {
 // TextbookSpectrum), the response spectrum S_z = RAO^2 S, and each moment
 // m_n = integral of w^n f dw by the trapezoid rule on w_i = 0.001 i,
 // i = 1 ... 5000 (0.001 to 5 rad/s).
+//
+// Beyond heave, each condition's stability and roll period (see Stability)
+// and its pitch in the same sea (see PitchResponse), and the hull girder
+// against the rule's wave bending moment (see HullGirderRule). The liquid
+// mass of a condition, for its estimated KG, is rho BC2 in ballast and the
+// oil's mass OSC 1000 0.158987294928 0.87 loaded.
 
 // The sea as the check sees it.
 struct SeaCheck {
@@ -53,6 +62,22 @@ struct ConditionCheck {
     double zeroCrossingPeriod = 0.0;    // Tz = 2 pi sqrt(m0 / m2) of S_z, s
     double maxHeave3h = 0.0;            // sqrt(2 m0 ln(10800 / Tz)), most probable largest in three hours, m
     double periodRatio = 0.0;           // Tn / Tp
+
+    // Stability and roll (see Stability).
+    double kg = 0.0;                       // KG, m: as given, or the condition's estimate
+    bool kgEstimated = true;               // KG is the estimate, not the engineer's value
+    double gm = 0.0;                       // GM, m
+    std::optional<double> rollPeriod;      // T_roll, s; none when GM <= 0
+    std::optional<double> rollPeriodRatio; // T_roll / Tp; none when GM <= 0
+
+    // Pitch in the same sea (see PitchResponse).
+    PitchCondition pitch;
+    double pitchNaturalPeriod = 0.0;         // T5, s
+    double pitchPeriodRatio = 0.0;           // T5 / Tp
+    double pitchRaoAtNaturalFrequency = 0.0; // RAO5(wn5), deg/m
+    double significantPitch = 0.0;           // 2 sqrt(m0) of the pitch spectrum, deg (amplitude)
+    double pitchZeroCrossingPeriod = 0.0;    // Tz of the pitch spectrum, s
+    double maxPitch3h = 0.0;                 // most probable largest pitch in three hours, deg
 };
 
 struct DesignCheckResult {
@@ -65,6 +90,14 @@ struct DesignCheckResult {
     // beside the check's loaded draft, ballast wn and ballast Tn (see
     // CheckNotes).
     std::vector<std::string> notes;
+
+    // The hull girder against the rule; none when L is outside 90 ... 500 m.
+    std::optional<HullGirderCheck> strength;
+    // The notes of stability, roll, pitch and strength, one sentence each
+    // with its numbers (see hullCheckNotes), kept apart from `notes` so that
+    // a caller that shows the heave check's notes shows them as before; the
+    // whole list is `notes` followed by `hullNotes`.
+    std::vector<std::string> hullNotes;
 };
 
 // The check's outcome: a whole result or the check's own error. The error is
@@ -90,6 +123,14 @@ struct DesignCheckOutcome {
 //       ballast condition": Overflow of a moment
 //   "the zero-crossing period of ...", "the largest heave in three hours of
 //       ...": a moment of 0, or a Tz beyond three hours
+//   "the centre of gravity of ...", "the metacentric height of ...",
+//       "the roll period of ...": see Stability
+//   "the pitch stiffness of ...", "the pitch natural frequency of ...",
+//       "the pitch response spectrum of ...", "the largest pitch in three
+//       hours of ...": see PitchResponse; a KG far above the longitudinal
+//       metacentre gives a negative pitch stiffness
+//   "the rule's wave bending moment", "the section modulus of the steel",
+//       "the hull girder's utilisation": see HullGirderRule
 DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators = {});
 
 // The check of a design as shown: its inputs read with `numbers`

@@ -31,6 +31,7 @@ std::optional<DesignCheckInputs> designCheckInputs(const Design& design, const D
         in.shownLoadedDraft = shown(ResultField::LoadedDraft);
         in.shownNaturalFrequency = shown(ResultField::NaturalFrequency);
         in.shownNaturalPeriod = shown(ResultField::HeaveNaturalPeriod);
+        in.shownBendingMoment = shown(ResultField::BendingMoment);
         return std::optional<DesignCheckInputs>(in);
     });
 }

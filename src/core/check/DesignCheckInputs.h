@@ -21,20 +21,24 @@ struct DesignCheckInputs {
     double payload = 0.0;                       // Pay as typed, t
     double waveHeight = 0.0;                    // Hs as typed, m
     double dampingRatio = kDefaultDampingRatio; // zeta, 0 < zeta < 1
+    // KG, the centre of gravity above the keel, m, for both conditions;
+    // empty: each condition's own estimate (see estimatedKg).
+    std::optional<double> kg;
 
     // The shown figures the check sets its own beside.
     double shownLoadedDraft = 0.0;      // Draft2, m
     double shownNaturalFrequency = 0.0; // txtwn, labelled rad/sec
     double shownNaturalPeriod = 0.0;    // Th, s
+    double shownBendingMoment = 0.0;    // vBM, labelled KN, taken as the still-water moment in kN m
 };
 
 // The check's inputs of a complete design: the shown texts of LBP, Beam,
-// MD1, MDD1, WS, BC2, Draft2, txtwn and Th and the three typed texts, read
+// MD1, MDD1, WS, BC2, Draft2, txtwn, Th and vBM and the three typed texts, read
 // with `numbers`' separators ("20,361.55" is 20361.55), so the check works
 // on what the engineer sees. Nothing for a design that did not complete: the
 // check is made on whole designs only. Throws ArithmeticError (at "the
 // check's inputs") only if a text does not read, which the texts of a
-// complete design always do.
+// complete design always do. No KG: the check estimates it.
 std::optional<DesignCheckInputs> designCheckInputs(const Design& design, const DesignInputs& inputs,
                                                    const NumberText& numbers,
                                                    double dampingRatio = kDefaultDampingRatio);

@@ -1,0 +1,44 @@
+#include "core/check/Stability.h"
+
+#include "core/check/CheckArithmetic.h"
+
+#include <string>
+
+namespace dravelin::check {
+
+double estimatedKg(double steelWeight, double payload, double liquidMass, double mouldedDepth, double draft,
+                   double displacement)
+{
+    // The first moments of the three masses about the keel, t m.
+    const double steel = finite(finite(steelWeight * 0.55) * mouldedDepth);
+    const double topsides = finite(payload * finite(mouldedDepth + 10.0));
+    const double liquids = finite(liquidMass * finite(draft / 2));
+    return quotient(finite(finite(steel + topsides) + liquids), displacement);
+}
+
+double rollCoefficient(double length, double beam, double draft)
+{
+    return finite(finite(0.373 + finite(0.023 * quotient(beam, draft))) - finite(0.043 * (length / 100)));
+}
+
+Stability stability(std::string_view name, double length, double beam, double draft, double kg, bool kgEstimated,
+                    double peakPeriod)
+{
+    const std::string of = " of the " + std::string(name) + " condition";
+    Stability s;
+    s.kg = computing("the centre of gravity" + of, [&] { return finite(kg); });
+    s.kgEstimated = kgEstimated;
+    // KB of a box is half its draft, BM = I / V = (L B^3 / 12) / (L B T).
+    s.gm = computing("the metacentric height" + of, [&] {
+        return finite(finite(draft / 2 + quotient(finite(beam * beam), finite(12.0 * draft))) - s.kg);
+    });
+    if (!(s.gm > 0.0))
+        return s; // no restoring moment: no roll period to speak of
+    s.rollPeriod = computing("the roll period" + of, [&] {
+        return quotient(finite(finite(2.0 * rollCoefficient(length, beam, draft)) * beam), squareRoot(s.gm));
+    });
+    s.rollPeriodRatio = computing("the roll period ratio" + of, [&] { return quotient(*s.rollPeriod, peakPeriod); });
+    return s;
+}
+
+} // namespace dravelin::check
