@@ -2,8 +2,10 @@
 
 #include "core/check/CheckArithmetic.h"
 #include "core/check/CheckConstants.h"
+#include "core/check/CheckGrid.h"
 #include "core/check/CheckNotes.h"
 #include "core/check/TextbookSpectrum.h"
+#include "core/sea/SeaState.h"
 
 #include <cmath>
 #include <numbers>
@@ -23,81 +25,22 @@ struct ResponseSums {
     double m2 = 0.0;
 };
 
-// The frequency grid and what each point needs whatever the design: the
-// powers of w and the wave number k = w^2 / g of deep water. Made once, so
-// a check's grid costs its exponentials, its sines and two quotients a
-// point, not a dozen quotients more.
-struct GridPoint {
-    double w, w2;
-    double inverseW4, inverseW5; // 1 / w^4, 1 / w^5
-    double k, twoOverK;          // k, 2 / k
-};
-
-const std::vector<GridPoint>& frequencyGrid()
-{
-    static const std::vector<GridPoint> grid = [] {
-        std::vector<GridPoint> points;
-        points.reserve(kFrequencyPoints);
-        for (int i = 1; i <= kFrequencyPoints; ++i) {
-            const double w = kFrequencyStep * i;
-            const double w2 = w * w;
-            const double w4 = w2 * w2;
-            const double k = w2 / kGravity;
-            points.push_back({w, w2, 1 / w4, 1 / (w4 * w), k, 2 / k});
-        }
-        return points;
-    }();
-    return grid;
-}
-
-// What the frequency loop keeps of one condition: its force factor and
-// draft, and the spring, mass and damper of its denominator.
-struct ConditionTerms {
-    double forceScale; // rho g B
-    double draft;
-    double halfLength;
-    double stiffness;
-    double mass;
-    double damping;
-
-    explicit ConditionTerms(const HeaveCondition& c)
-        : forceScale(kWaterDensity * kGravity * c.beam)
-        , draft(c.draft)
-        , halfLength(c.length / 2)
-        , stiffness(c.stiffness)
-        , mass(c.displacement + c.addedMass)
-        , damping(c.damping)
-    {
-    }
-
-    // RAO^2 at a point, F^2 over the squared denominator: the response
-    // spectrum needs only the square, so no square root is taken.
-    double raoSquared(const GridPoint& p) const noexcept
-    {
-        const double force = forceScale * std::exp(-p.k * draft) * p.twoOverK * std::sin(p.k * halfLength);
-        const double spring = stiffness - mass * p.w2;
-        const double damper = damping * p.w;
-        return force * force / (spring * spring + damper * damper);
-    }
-};
-
 struct GridSums {
     double sea = 0.0;
     ResponseSums ballast, loaded;
 };
 
-// Every moment over the grid in one pass: the spectrum is shared by both
-// conditions, and each point costs three exponentials and two sines. The
-// sums are unchecked; a term that overflows makes its sum infinite or NaN,
-// which the caller tests.
-GridSums integrateGrid(double waveHeight, const ConditionTerms& ballast, const ConditionTerms& loaded) noexcept
+// Every moment over the grid in one pass: the spectrum, S(point) of the
+// check's sea, is shared by both conditions, and each point costs the
+// spectrum's exponentials, two more and two sines. The sums are unchecked; a
+// term that overflows makes its sum infinite or NaN, which the caller tests.
+template <typename Spectrum>
+GridSums integrateGrid(const Spectrum& spectrum, const ConditionTerms& ballast, const ConditionTerms& loaded) noexcept
 {
-    const double a = kSpectrumA * (kGravity * kGravity);
-    const double b = kSpectrumB / (waveHeight * waveHeight);
     const std::vector<GridPoint>& grid = frequencyGrid();
     GridSums sums;
     auto add = [&](const GridPoint& p, double weight) {
-        const double s = a * p.inverseW5 * std::exp(-b * p.inverseW4);
+        const double s = spectrum(p);
         const double zb = ballast.raoSquared(p) * s;
         const double zl = loaded.raoSquared(p) * s;
         sums.sea += weight * s;
@@ -140,9 +83,23 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     });
 
     SeaCheck sea;
-    sea.peakFrequency =
-        computing("the peak frequency of the sea", [&] { return textbookPeakFrequency(in.waveHeight); });
-    sea.peakPeriod = computing("the peak period of the sea", [&] { return quotient(kTwoPi, sea.peakFrequency); });
+    std::optional<SeaState> seaState;
+    if (in.peakPeriod) {
+        seaState = computing("the sea state", [&] {
+            SeaStateOutcome made = makeSeaState(in.waveHeight, *in.peakPeriod, in.peakedness);
+            if (made.error)
+                throw ArithmeticError(ErrorKind::InvalidArgument, *made.error);
+            return *made.seaState;
+        });
+        // The sea state's peak is where its period puts it, Tp as given.
+        sea.peakPeriod = seaState->peakPeriod;
+        sea.peakFrequency =
+            computing("the peak frequency of the sea", [&] { return quotient(kTwoPi, sea.peakPeriod); });
+    } else {
+        sea.peakFrequency =
+            computing("the peak frequency of the sea", [&] { return textbookPeakFrequency(in.waveHeight); });
+        sea.peakPeriod = computing("the peak period of the sea", [&] { return quotient(kTwoPi, sea.peakFrequency); });
+    }
 
     const BoxHull hull{in.length, in.beam, in.mouldedDepth, in.maxDraught};
     const double ballastMass = computing("the displacement of the ballast condition", [&] {
@@ -155,7 +112,17 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     const HeaveCondition ballast = heaveCondition("ballast", ballastMass, hull, in.dampingRatio);
     const HeaveCondition loaded = heaveCondition("loaded", loadedMass, hull, in.dampingRatio);
 
-    const GridSums sums = integrateGrid(in.waveHeight, ConditionTerms(ballast), ConditionTerms(loaded));
+    GridSums sums;
+    if (seaState) {
+        const JonswapSpectrum spectrum(*seaState);
+        sums = integrateGrid([&](const GridPoint& p) { return spectrum.at(p.w, p.inverseW4, p.inverseW5); },
+                             ConditionTerms(ballast), ConditionTerms(loaded));
+    } else {
+        const double a = kSpectrumA * (kGravity * kGravity);
+        const double b = kSpectrumB / (in.waveHeight * in.waveHeight);
+        sums = integrateGrid([&](const GridPoint& p) { return a * p.inverseW5 * std::exp(-b * p.inverseW4); },
+                             ConditionTerms(ballast), ConditionTerms(loaded));
+    }
     sea.hsFromSpectrum =
         computing("the check's wave spectrum", [&] { return 4 * squareRoot(finite(sums.sea * kFrequencyStep)); });
 
@@ -163,6 +130,8 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     result.sea = sea;
     result.ballast = respond("ballast", ballast, sums.ballast, sea);
     result.loaded = respond("loaded", loaded, sums.loaded, sea);
+    if (in.scatter)
+        result.site = siteCheck(ballast, loaded, *in.scatter, in.site);
     result.notes = designCheckNotes(in, result.sea, result.ballast, result.loaded, separators);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "core/check/DesignCheckInputs.h"
 #include "core/check/HeaveCondition.h"
+#include "core/check/SiteCheck.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/ArithmeticError.h"
 #include "core/numeric/NumberText.h"
@@ -34,15 +35,17 @@ namespace dravelin::check {
 //   ballast  displacement = WS + Pay + rho BC2
 //   loaded   displacement = WS + Pay + OSC 1000 0.158987294928 0.87
 // The sea is the textbook Pierson-Moskowitz spectrum of the typed Hs (see
-// TextbookSpectrum), the response spectrum S_z = RAO^2 S, and each moment
+// TextbookSpectrum), or, where the inputs give a peak period, the JONSWAP sea
+// state of the typed Hs, that Tp and gamma (see core/sea/SeaState.h); the
+// response spectrum S_z = RAO^2 S, and each moment
 // m_n = integral of w^n f dw by the trapezoid rule on w_i = 0.001 i,
 // i = 1 ... 5000 (0.001 to 5 rad/s).
 
 // The sea as the check sees it.
 struct SeaCheck {
     double hsFromSpectrum = 0.0; // 4 sqrt(m0) of S on the grid, m
-    double peakFrequency = 0.0;  // wp = (4 * 3.11 / (5 Hs^2))^(1/4), rad/s
-    double peakPeriod = 0.0;     // Tp = 2 pi / wp, s
+    double peakFrequency = 0.0;  // wp = (4 * 3.11 / (5 Hs^2))^(1/4), rad/s; 2 pi / Tp of a sea state
+    double peakPeriod = 0.0;     // Tp = 2 pi / wp, s; the sea state's Tp as given
 };
 
 // One condition and its heave in the sea.
@@ -65,6 +68,8 @@ struct DesignCheckResult {
     // beside the check's loaded draft, ballast wn and ballast Tn (see
     // CheckNotes).
     std::vector<std::string> notes;
+    // The heave at the site, when the inputs give a scatter diagram.
+    std::optional<SiteCheck> site;
 };
 
 // The check's outcome: a whole result or the check's own error. The error is
@@ -82,6 +87,8 @@ struct DesignCheckOutcome {
 // numbers with `separators`. Never throws ArithmeticError. Errors, by at():
 //   "the damping ratio"                 InvalidArgument unless 0 < zeta < 1
 //   "the peak frequency of the sea"     DivisionByZero for Hs = 0
+//   "the sea state"                     InvalidArgument for a peak period
+//       given with an Hs or Tp not above 0 or a gamma outside 1 ... 7
 //   "the displacement of the ballast condition" (and of "the loaded
 //       condition"), "the draft of ...", "the natural frequency of ...",
 //       ...: see heaveCondition; a strongly negative payload gives a
@@ -90,6 +97,9 @@ struct DesignCheckOutcome {
 //       ballast condition": Overflow of a moment
 //   "the zero-crossing period of ...", "the largest heave in three hours of
 //       ...": a moment of 0, or a Tz beyond three hours
+//   with a scatter diagram, the errors of siteCheck ("the site's settings",
+//       "the sea state Hs ... of the site, ... condition", "the long-term
+//       heave of ...")
 DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators = {});
 
 // The check of a design as shown: its inputs read with `numbers`
