@@ -75,8 +75,7 @@ SiteResponse responseUnchecked(double m0Sum, double m2Sum) noexcept
 // on that bracket halves it until no double lies between its ends: each Q is
 // a sum, in one fixed order, of terms that each fall with x, so Q falls
 // with x in floating point too and the halving never loses the root.
-double longTermAmplitude(const std::vector<double>& rate, const std::vector<double>& m0, double rateSum,
-                         double cycles)
+double longTermAmplitude(const std::vector<double>& rate, const std::vector<double>& m0, double rateSum, double cycles)
 {
     double smallest = m0.front();
     double largest = m0.front();

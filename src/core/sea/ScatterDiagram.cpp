@@ -58,7 +58,8 @@ class Reader {
 
     [[noreturn]] void fail(std::size_t column, const std::string& what) const
     {
-        throw Fault{{line_, column, "line " + std::to_string(line_) + ", column " + std::to_string(column) + ": " + what}};
+        throw Fault{
+            {line_, column, "line " + std::to_string(line_) + ", column " + std::to_string(column) + ": " + what}};
     }
     [[noreturn]] void failLine(const std::string& what) const
     {
@@ -141,8 +142,9 @@ ScatterOutcome Reader::read()
         ScatterDiagram diagram;
         std::string_view line;
         if (!nextLine(line))
-            throw Fault{{0, 0, "no corner cell: the file holds no table (expected a line \"Hs/Tp\" or \"Hs/Tz\" "
-                               "followed by the periods)"}};
+            throw Fault{{0, 0,
+                         "no corner cell: the file holds no table (expected a line \"Hs/Tp\" or \"Hs/Tz\" "
+                         "followed by the periods)"}};
         if (line.find(';') != std::string_view::npos)
             separator_ = ';';
         split(line);
@@ -174,8 +176,8 @@ ScatterOutcome Reader::read()
         while (nextLine(line)) {
             split(line);
             if (cells_.size() != columns)
-                failLine("expected " + std::to_string(columns) + " cells (an Hs and " +
-                         std::to_string(columns - 1) + " occurrences), found " + std::to_string(cells_.size()));
+                failLine("expected " + std::to_string(columns) + " cells (an Hs and " + std::to_string(columns - 1) +
+                         " occurrences), found " + std::to_string(cells_.size()));
             if (diagram.occurrences.size() + diagram.periods.size() > kMaxSeaStates)
                 failLine("more than " + std::to_string(kMaxSeaStates) + " sea states");
             const double height = number(1, "a significant wave height Hs in m (a number)");
@@ -223,7 +225,8 @@ ScatterOutcome readScatterFile(const std::string& path)
     if (!file) {
         const int error = errno;
         ScatterOutcome outcome;
-        outcome.error = ScatterError{0, 0, "cannot read " + path + ": " + (error != 0 ? std::strerror(error) : "it does not open")};
+        outcome.error =
+            ScatterError{0, 0, "cannot read " + path + ": " + (error != 0 ? std::strerror(error) : "it does not open")};
         return outcome;
     }
     std::ostringstream text;

@@ -30,10 +30,7 @@ struct ScatterDiagram {
     std::vector<double> occurrences; // row by row, heights.size() * periods.size(), each >= 0
 
     std::size_t seaStates() const noexcept { return occurrences.size(); }
-    double occurrence(std::size_t row, std::size_t column) const
-    {
-        return occurrences[row * periods.size() + column];
-    }
+    double occurrence(std::size_t row, std::size_t column) const { return occurrences[row * periods.size() + column]; }
 };
 
 // The largest table a file may hold, in sea states (rows times periods).

@@ -49,7 +49,8 @@ JonswapSpectrum::JonswapSpectrum(const SeaState& s) noexcept
     const double wp2 = peakFrequency_ * peakFrequency_;
     const double wp4 = wp2 * wp2;
     logPeakedness_ = std::log(s.peakedness);
-    amplitude_ = (1 - 0.287 * logPeakedness_) * (5.0 / 16.0) * (s.significantWaveHeight * s.significantWaveHeight) * wp4;
+    amplitude_ =
+        (1 - 0.287 * logPeakedness_) * (5.0 / 16.0) * (s.significantWaveHeight * s.significantWaveHeight) * wp4;
     decay_ = 1.25 * wp4;
     belowPeakScale_ = 1 / (2 * kBelowPeakWidth * kBelowPeakWidth * wp2);
     abovePeakScale_ = 1 / (2 * kAbovePeakWidth * kAbovePeakWidth * wp2);

@@ -68,7 +68,7 @@ class JonswapSpectrum {
 
 // The peak period of a sea state whose zero-crossing period Tz is given, for
 // its peakedness: Tp = Tz / (0.6673 + 0.05037 gamma - 0.006230 gamma^2 +
-// 0.0003341 gamma^3) (1.4986 Tz for gamma = 1, 1.2867 Tz for 3.3).
+// 0.0003341 gamma^3): 1.4049 Tz for gamma = 1, 1.2859 Tz for 3.3.
 double peakPeriodFromZeroCrossing(double zeroCrossingPeriod, double peakedness) noexcept;
 
 } // namespace dravelin
