@@ -62,7 +62,8 @@ TEST(JonswapSpectrum, WithPeakednessOneIsPiersonMoskowitz)
     const JonswapSpectrum s(SeaState{hs, tp, 1.0});
     EXPECT_NEAR(s(wp), 5.0 / 16.0 * hs * hs / wp * std::exp(-1.25), 1e-12);
     for (const double w : {0.2, 0.5, 0.9, 2.0}) {
-        const double pm = 5.0 / 16.0 * hs * hs * std::pow(wp, 4) / std::pow(w, 5) * std::exp(-1.25 * std::pow(wp / w, 4));
+        const double pm =
+            5.0 / 16.0 * hs * hs * std::pow(wp, 4) / std::pow(w, 5) * std::exp(-1.25 * std::pow(wp / w, 4));
         EXPECT_NEAR(s(w), pm, 1e-12 * pm) << w;
     }
     // The peak enhancement raises the peak by gamma, with the normalisation.
