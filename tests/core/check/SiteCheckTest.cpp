@@ -3,8 +3,8 @@
 // sea state against the check in that sea state and against the Rayleigh
 // long-term closed form, operability at limits above and below every sea
 // state; then the worst sea state, the settings and the errors.
-#include "core/check/DesignCheck.h"
 #include "core/check/SiteCheck.h"
+#include "core/check/DesignCheck.h"
 #include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
@@ -322,9 +322,15 @@ TEST(SiteCheck, StopsWithTheSiteErrorAndNoResult)
         {"limit", kSite, {1.0, 0.0, 100}, "the site's settings", "the heave limit is not above 0"},
         {"limit nan", kSite, {1.0, NAN, 100}, "the site's settings", "the heave limit is not above 0"},
         {"years", kSite, {1.0, 1.5, -1}, "the site's settings", "the design life in years is not above 0"},
-        {"a life of a wave", kSite, {1.0, 1.5, 1e-9}, "the long-term heave of the ballast condition",
+        {"a life of a wave",
+         kSite,
+         {1.0, 1.5, 1e-9},
+         "the long-term heave of the ballast condition",
          "fewer than one wave cycle in the design life"},
-        {"no heave", "Hs/Tp,10\n1e-300,1\n", {}, "the sea state Hs 1e-300 m, Tp 10 s of the site, ballast condition",
+        {"no heave",
+         "Hs/Tp,10\n1e-300,1\n",
+         {},
+         "the sea state Hs 1e-300 m, Tp 10 s of the site, ballast condition",
          "x / 0"},
     };
     for (const auto& c : cases) {
