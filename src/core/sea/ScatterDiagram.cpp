@@ -195,9 +195,9 @@ ScatterOutcome Reader::read()
                 failLine("the occurrences add up beyond the double range");
         }
         if (diagram.heights.empty())
-            throw Fault{{line_, 0, "no occurrence at all: the table has periods but no row of Hs"}};
+            throw Fault{{0, 0, "no occurrence at all: the table has periods but no row of Hs"}};
         if (!(total > 0.0))
-            throw Fault{{line_, 0, "no occurrence at all: every cell of the table is 0 or empty"}};
+            throw Fault{{0, 0, "no occurrence at all: every cell of the table is 0 or empty"}};
         outcome.diagram = std::move(diagram);
     } catch (Fault& fault) {
         outcome.error = std::move(fault.error);

@@ -36,10 +36,11 @@ struct ScatterDiagram {
 // The largest table a file may hold, in sea states (rows times periods).
 inline constexpr std::size_t kMaxSeaStates = 10000;
 
-// Why a file is no scatter diagram. `line` and `column` are 1-based (0 where
-// the fault is the file's as a whole); `message` is the whole sentence, with
-// the place: "line 4, column 3: expected an occurrence (a number), found
-// \"x\"".
+// Why a file is no scatter diagram. `line` and `column` are 1-based; 0 where
+// the fault is the file's or the whole table's (a file that cannot be read,
+// no table, no occurrence at all), or, for the column, the whole line's (a
+// row of the wrong length). `message` is the whole sentence, with the place:
+// "line 4, column 3: expected an occurrence (a number), found \"x\"".
 struct ScatterError {
     std::size_t line = 0;
     std::size_t column = 0;
