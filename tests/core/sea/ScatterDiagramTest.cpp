@@ -161,5 +161,19 @@ TEST(ScatterFile, ReadsAFileAndNamesOneThatCannotBeRead)
     EXPECT_EQ(folder.error->message, "cannot read " + testing::TempDir() + ": it is a folder, not a file");
 }
 
+TEST(ScatterFile, TheShippedIllustrativeSiteReadsAndSaysWhatItIs)
+{
+    const std::string path = std::string(DRAVELIN_DATA_DIR) + "/sites/illustrative-scatter.csv";
+    const ScatterOutcome read = readScatterFile(path);
+    ASSERT_TRUE(read.diagram) << read.error->message;
+    EXPECT_EQ(read.diagram->periodKind, ScatterPeriod::ZeroCrossing);
+    EXPECT_EQ(read.diagram->heights.size(), 12U);
+    EXPECT_EQ(read.diagram->periods.size(), 10U);
+    std::ifstream file(path);
+    std::string first;
+    std::getline(file, first);
+    EXPECT_TRUE(first.starts_with("# Illustrative scatter diagram, not a real site")) << first;
+}
+
 } // namespace
 } // namespace dravelin
