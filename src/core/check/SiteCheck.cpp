@@ -128,6 +128,10 @@ std::optional<std::string> siteSettingsError(const SiteSettings& settings)
 SiteCondition siteCondition(const std::vector<SiteSeaState>& seaStates, SiteConditionKind kind, double heaveLimit,
                             double years)
 {
+    computing("the site's settings", [&] {
+        if (const auto error = siteSettingsError(SiteSettings{kMinPeakedness, heaveLimit, years}))
+            throw ArithmeticError(ErrorKind::InvalidArgument, *error);
+    });
     const std::string of = std::string(" of the ") + nameOf(kind) + " condition";
     SiteCondition c;
     double total = 0.0;

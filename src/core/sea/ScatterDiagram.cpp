@@ -1,5 +1,6 @@
 #include "core/sea/ScatterDiagram.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -67,7 +68,12 @@ class Reader {
     }
 
     bool nextLine(std::string_view& line);
+    std::size_t cellCount(std::string_view line) const
+    {
+        return static_cast<std::size_t>(std::count(line.begin(), line.end(), separator_)) + 1;
+    }
     void split(std::string_view line);
+    ScatterPeriod checkCorner() const;
     double number(std::size_t column, std::string_view what);
 
     std::string_view text_;
@@ -109,6 +115,20 @@ void Reader::split(std::string_view line)
     }
 }
 
+// The kind of period the corner cell (the first of cells_) names.
+ScatterPeriod Reader::checkCorner() const
+{
+    std::string corner;
+    for (char c : cells_.front())
+        if (!isBlank(c))
+            corner += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (corner == "hs/tp")
+        return ScatterPeriod::Peak;
+    if (corner == "hs/tz")
+        return ScatterPeriod::ZeroCrossing;
+    fail(1, "expected the corner cell \"Hs/Tp\" or \"Hs/Tz\", found " + quoted(cells_.front()));
+}
+
 // The cell at `column` (1-based) as a finite number; `what` names what was
 // expected there. The whole cell must be the number: "12 m" is not one.
 double Reader::number(std::size_t column, std::string_view what)
@@ -147,23 +167,20 @@ ScatterOutcome Reader::read()
                          "followed by the periods)"}};
         if (line.find(';') != std::string_view::npos)
             separator_ = ';';
+        // Counted before the line is cut into cells, so a line of millions
+        // of cells is refused without holding them.
+        const std::size_t headerCells = cellCount(line);
+        if (headerCells - 1 > kMaxSeaStates) {
+            split(line.substr(0, line.find(separator_)));
+            checkCorner();
+            failLine("more than " + std::to_string(kMaxSeaStates) + " sea states (" + std::to_string(headerCells - 1) +
+                     " periods)");
+        }
         split(line);
 
-        std::string corner;
-        for (char c : cells_.front())
-            if (!isBlank(c))
-                corner += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (corner == "hs/tp")
-            diagram.periodKind = ScatterPeriod::Peak;
-        else if (corner == "hs/tz")
-            diagram.periodKind = ScatterPeriod::ZeroCrossing;
-        else
-            fail(1, "expected the corner cell \"Hs/Tp\" or \"Hs/Tz\", found " + quoted(cells_.front()));
+        diagram.periodKind = checkCorner();
         if (cells_.size() < 2)
             failLine("expected the periods after the corner cell, found none");
-        if (cells_.size() - 1 > kMaxSeaStates)
-            failLine("more than " + std::to_string(kMaxSeaStates) + " sea states (" +
-                     std::to_string(cells_.size() - 1) + " periods)");
         for (std::size_t c = 2; c <= cells_.size(); ++c) {
             const double period = number(c, "a period in s (a number)");
             if (!(period > 0.0))

@@ -343,6 +343,10 @@ TEST(SiteCheck, StopsWithTheSiteErrorAndNoResult)
         EXPECT_EQ(outcome.error->at(), c.at) << c.what;
         EXPECT_EQ(outcome.error->operation(), c.operation) << c.what;
     }
+    // The verdict at another limit or life refuses what the check refuses.
+    const SiteCheck site = siteOf(kSite);
+    EXPECT_THROW(siteCondition(site.seaStates, SiteConditionKind::Loaded, -1.0, 100), ArithmeticError);
+    EXPECT_THROW(siteCondition(site.seaStates, SiteConditionKind::Loaded, 1.5, 0.0), ArithmeticError);
     // A sea state that gives no heave but never occurs stops nothing.
     EXPECT_EQ(siteOf("Hs/Tp,10\n1e-300,0\n3,1\n").occurringSeaStates, 1U);
 }
