@@ -4,6 +4,7 @@
 // long-term closed form, operability at limits above and below every sea
 // state; then the worst sea state, the settings and the errors.
 #include "core/check/SiteCheck.h"
+#include "core/check/CheckCurves.h"
 #include "core/check/DesignCheck.h"
 #include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
@@ -109,6 +110,22 @@ TEST(SeaStateCheck, SeesThePeakWhereTheSeaStatePutsIt)
     const double peaked = resultOf(in).ballast.significantHeave;
     in.peakedness = 1.0;
     EXPECT_GT(peaked, resultOf(in).ballast.significantHeave);
+}
+
+// The chart shows the sea the figures were computed in.
+TEST(SeaStateCheck, CurvesDrawTheSeaState)
+{
+    DesignCheckInputs in = inputsOf(40, "500", "900", "4");
+    in.peakPeriod = 9.7;
+    in.peakedness = 3.3;
+    const DesignCheckResult r = resultOf(in);
+    const CheckCurves curves = checkCurves(in, r, 2.0, 50);
+    const dravelin::JonswapSpectrum sea(dravelin::SeaState{4.0, 9.7, 3.3});
+    ASSERT_EQ(curves.waveSpectrum.size(), 50U);
+    for (std::size_t i = 0; i < curves.frequency.size(); ++i) {
+        EXPECT_EQ(curves.waveSpectrum[i], sea(curves.frequency[i]));
+        EXPECT_EQ(curves.loadedResponse[i], curves.loadedRao[i] * curves.loadedRao[i] * curves.waveSpectrum[i]);
+    }
 }
 
 TEST(SeaStateCheck, StopsAtASeaStateThatIsNone)
