@@ -10,11 +10,16 @@
 // formula may. The pitch moment and BM are written there in other, equal
 // forms (the lever integral of the bottom pressure, I / V), and a roll
 // period that does not exist stands as NaN on both sides.
+// formula may. The same holds for the check in a sea state (JONSWAP of Hs,
+// Tp and gamma) and at a site (operability, long-term heave and the worst
+// sea state over a scatter diagram, the long-term root found there by
+// bisection from 0).
 
 #include "core/check/DesignCheck.h"
 #include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
+#include "core/sea/ScatterDiagram.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +28,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -48,6 +54,31 @@ struct ExpectedCheck {
 
 // A roll period that does not exist (GM not above 0).
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+// The check in a sea state of Hs, Tp and gamma, with the same values.
+struct ExpectedSeaCheck {
+    int variant;
+    const char* capacity;
+    const char* payload;
+    const char* waveHeight;
+    double peakPeriod;
+    double peakedness;
+    double damping;
+    std::vector<double> values;
+};
+
+// The check at a site: each condition's operability, long-term heave and
+// worst sea state (s, Hs, Tp), ballast then loaded.
+struct ExpectedSiteCheck {
+    int variant;
+    const char* capacity;
+    const char* payload;
+    const char* waveHeight;
+    const char* scatter;
+    double peakedness;
+    double heaveLimit;
+    double years;
+    std::vector<double> values;
+};
 
 #include "expected_checks.inc"
 
@@ -179,5 +210,69 @@ TEST_P(CheckReference, EveryNumberAgreesToOnePartInTenToTheTwelve)
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, CheckReference, ::testing::ValuesIn(kExpectedChecks));
+
+DesignCheckInputs referenceInputs(int variant, const char* capacity, const char* payload, const char* waveHeight,
+                                  double damping = kDefaultDampingRatio)
+{
+    const NumberText numbers;
+    const DesignInputs typed{capacity, payload, waveHeight};
+    const Design design = runLoadSequence(*findDesignVariant(variant), typed, numbers);
+    EXPECT_TRUE(design.complete());
+    return designCheckInputs(design, typed, numbers, damping).value_or(DesignCheckInputs{});
+}
+
+void expectAgreement(const std::vector<double>& actual, const std::vector<double>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const double scale = std::max(std::fabs(actual[i]), std::fabs(expected[i]));
+        EXPECT_LE(std::fabs(actual[i] - expected[i]), 1e-12 * scale)
+            << "value " << i << ": " << actual[i] << " vs " << expected[i];
+    }
+}
+
+class SeaStateCheckReference : public ::testing::TestWithParam<ExpectedSeaCheck> {};
+
+TEST_P(SeaStateCheckReference, EveryNumberAgreesToOnePartInTenToTheTwelve)
+{
+    const ExpectedSeaCheck& expected = GetParam();
+    DesignCheckInputs in =
+        referenceInputs(expected.variant, expected.capacity, expected.payload, expected.waveHeight, expected.damping);
+    in.peakPeriod = expected.peakPeriod;
+    in.peakedness = expected.peakedness;
+    const DesignCheckOutcome outcome = runDesignCheck(in);
+    ASSERT_TRUE(outcome.result) << outcome.error->what() << " at " << outcome.error->at();
+    const DesignCheckResult& r = *outcome.result;
+    std::vector<double> actual{r.sea.hsFromSpectrum, r.sea.peakFrequency, r.sea.peakPeriod};
+    for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
+        const auto values = valuesOf(*c);
+        actual.insert(actual.end(), values.begin(), values.end());
+    }
+    expectAgreement(actual, expected.values);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, SeaStateCheckReference, ::testing::ValuesIn(kExpectedSeaChecks));
+
+class SiteCheckReference : public ::testing::TestWithParam<ExpectedSiteCheck> {};
+
+TEST_P(SiteCheckReference, EveryNumberAgreesToOnePartInTenToTheTwelve)
+{
+    const ExpectedSiteCheck& expected = GetParam();
+    DesignCheckInputs in = referenceInputs(expected.variant, expected.capacity, expected.payload, expected.waveHeight);
+    ScatterOutcome scatter = readScatterDiagram(expected.scatter);
+    ASSERT_TRUE(scatter.diagram) << scatter.error->message;
+    in.scatter = std::make_shared<const ScatterDiagram>(std::move(*scatter.diagram));
+    in.site = SiteSettings{expected.peakedness, expected.heaveLimit, expected.years};
+    const DesignCheckOutcome outcome = runDesignCheck(in);
+    ASSERT_TRUE(outcome.result) << outcome.error->what() << " at " << outcome.error->at();
+    ASSERT_TRUE(outcome.result->site);
+    std::vector<double> actual;
+    for (const SiteCondition* c : {&outcome.result->site->ballast, &outcome.result->site->loaded})
+        actual.insert(actual.end(),
+                      {c->operability, c->longTermHeave, c->worstSignificantHeave, c->worstHs, c->worstTp});
+    expectAgreement(actual, expected.values);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, SiteCheckReference, ::testing::ValuesIn(kExpectedSiteChecks));
 
 } // namespace

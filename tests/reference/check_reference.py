@@ -89,6 +89,18 @@ def spectrum(hs, w):
     return 0.0081 * G**2 / w**5 * math.exp(-3.11 / (hs**2 * w**4))
 
 
+def jonswap(hs, tp, gamma, w):
+    """The JONSWAP spectrum of a sea state, as the formula reads."""
+    wp = 2 * math.pi / tp
+    sigma = 0.07 if w <= wp else 0.09
+    return ((1 - 0.287 * math.log(gamma)) * (5 / 16) * hs**2 * wp**4 * w**-5 * math.exp(-1.25 * (wp / w) ** 4)
+            * gamma ** math.exp(-((w - wp) ** 2) / (2 * sigma**2 * wp**2)))
+
+
+def tp_from_tz(tz, gamma):
+    return tz / (0.6673 + 0.05037 * gamma - 0.006230 * gamma**2 + 0.0003341 * gamma**3)
+
+
 def trapezoid(values):
     return sum((values[i] + values[i + 1]) / 2 * STEP for i in range(len(values) - 1))
 
@@ -194,16 +206,24 @@ def strength(x):
     }
 
 
-def design_check(x, zeta=0.05, kg=None):
+def design_check(x, zeta=0.05, kg=None, peak_period=None, gamma=1.0):
+    """The check in the textbook sea of Hs, or in the sea state (Hs, Tp, gamma) for a peak period."""
     if not 0 < zeta < 1:
         raise CheckFault("invalid argument", "the damping ratio")
     hs = x["Hs"]
-    if hs == 0:
-        raise CheckFault("division by zero", "the peak frequency of the sea")
-    wp = (4 * 3.11 / (5 * hs**2)) ** 0.25
-    tp = 2 * math.pi / wp
     grid = [STEP * i for i in range(1, POINTS + 1)]
-    sea = [spectrum(hs, w) for w in grid]
+    if peak_period is None:
+        if hs == 0:
+            raise CheckFault("division by zero", "the peak frequency of the sea")
+        wp = (4 * 3.11 / (5 * hs**2)) ** 0.25
+        tp = 2 * math.pi / wp
+        sea = [spectrum(hs, w) for w in grid]
+    else:
+        if not (hs > 0 and peak_period > 0 and 1 <= gamma <= 7):
+            raise CheckFault("invalid argument", "the sea state")
+        tp = peak_period
+        wp = 2 * math.pi / tp
+        sea = [jonswap(hs, tp, gamma, w) for w in grid]
     ballast_liquid = RHO * x["BC2"]
     loaded_liquid = x["OSC"] * 1000 * BARREL * OIL
     ballast = condition("ballast", x["WS"] + x["Pay"] + ballast_liquid, ballast_liquid, x, zeta, tp, grid, sea, kg)
@@ -216,6 +236,90 @@ def design_check(x, zeta=0.05, kg=None):
         "ballast": ballast[0],
         "loaded": loaded[0],
     }
+
+
+def read_scatter(text):
+    """The plain comma tables of SITES: (kind, periods, heights, occurrences row by row)."""
+    lines = [line for line in text.splitlines() if line.strip() and not line.strip().startswith("#")]
+    head = [cell.strip() for cell in lines[0].split(",")]
+    kind = head[0].replace(" ", "").lower()
+    periods = [float(cell) for cell in head[1:]]
+    heights, rows = [], []
+    for line in lines[1:]:
+        cells = [cell.strip() for cell in line.split(",")]
+        heights.append(float(cells[0]))
+        rows.append([float(cell) if cell else 0.0 for cell in cells[1:]])
+    return kind, periods, heights, rows
+
+
+def heave_moments(x, mass, zeta, sea, grid):
+    """m0 and m2 of the heave of one condition in one sea, as condition() takes them."""
+    L, B = x["L"], x["B"]
+    T = mass / (RHO * L * B)
+    A = RHO * (math.pi / 8) * B**2 * L
+    C = RHO * G * L * B
+    b = 2 * zeta * math.sqrt(C * (mass + A))
+
+    def rao2(w):
+        k = w**2 / G
+        f = RHO * G * B * math.exp(-k * T) * (2 / k) * math.sin(k * L / 2)
+        return f**2 / ((C - (mass + A) * w**2) ** 2 + (b * w) ** 2)
+
+    sz = [rao2(w) * s for w, s in zip(grid, sea)]
+    return trapezoid(sz), trapezoid([w**2 * f for w, f in zip(grid, sz)])
+
+
+def long_term(states, years):
+    """x with Q(x) = 1/n, by bisection on [0, sqrt(2 m0_max ln n)] until the bracket closes."""
+    total = sum(p for p, _, _ in states)
+    rate = sum(p / tz for p, tz, _ in states)
+    n = years * 365.25 * 86400 * rate / total
+
+    def q(x):
+        return sum(p / tz * math.exp(-x * x / (2 * m0)) for p, tz, m0 in states) / rate
+
+    lo, hi = 0.0, math.sqrt(2 * max(m0 for _, _, m0 in states) * math.log(n))
+    while True:
+        mid = (lo + hi) / 2
+        if mid <= lo or mid >= hi:
+            return hi
+        if q(mid) > 1 / n:
+            lo = mid
+        else:
+            hi = mid
+
+
+def site_check(x, scatter, gamma, limit, years, zeta=0.05):
+    """Each condition's operability, long-term heave and worst sea state (s, Hs, Tp) over the scatter."""
+    kind, periods, heights, rows = read_scatter(scatter)
+    grid = [STEP * i for i in range(1, POINTS + 1)]
+    masses = {"ballast": x["WS"] + x["Pay"] + RHO * x["BC2"],
+              "loaded": x["WS"] + x["Pay"] + x["OSC"] * 1000 * BARREL * OIL}
+    states = {"ballast": [], "loaded": []}
+    for hs, row in zip(heights, rows):
+        for period, p in zip(periods, row):
+            if p == 0:
+                continue
+            tp = tp_from_tz(period, gamma) if kind == "hs/tz" else period
+            sea = [jonswap(hs, tp, gamma, w) for w in grid]
+            for cond, mass in masses.items():
+                m0, m2 = heave_moments(x, mass, zeta, sea, grid)
+                states[cond].append((p, hs, tp, m0, 2 * math.pi * math.sqrt(m0 / m2)))
+    out = {}
+    for cond, found in states.items():
+        total = sum(s[0] for s in found)
+        worst = found[0]
+        for s in found:
+            if 2 * math.sqrt(s[3]) > 2 * math.sqrt(worst[3]):
+                worst = s
+        out[cond] = {
+            "operability": sum(s[0] for s in found if 2 * math.sqrt(s[3]) <= limit) / total,
+            "long_term_heave": long_term([(s[0], s[4], s[3]) for s in found], years),
+            "worst_significant_heave": 2 * math.sqrt(worst[3]),
+            "worst_hs": worst[1],
+            "worst_tp": worst[2],
+        }
+    return out
 
 
 # (variant, capacity, payload, hs, decimal, group, damping[, kg]): checks in the table; no kg: the estimate
@@ -241,6 +345,45 @@ CHECKS = [
 ]
 
 
+# (variant, capacity, payload, hs, tp, gamma, damping): checks in a sea state
+SEA_CHECKS = [
+    (40, "500", "900", "10", 15.820393240216799, 1.0, 0.05),  # the textbook peak period
+    (40, "500", "900", "4", 9.7, 3.3, 0.05),
+    (50, "1200", "25000", "7", 12.0, 7.0, 0.1),
+    (60, "2000", "5000", "14", 6.0, 2.0, 0.02),  # a steep sea
+    (60, "10", "0", "1", 20.0, 5.5, 0.5),  # swell
+]
+
+SITE_TP = """# an illustrative site
+Hs/Tp, 5, 8, 11, 14
+1, 40, 120, 30, 5
+3, 2, 60, 90, 20
+6, , 4, 25, 12
+"""
+SITE_TZ = """Hs/Tz, 4.5, 6.5, 8.5, 10.5, 12.5
+0.5, 80, 200, 60, 10,
+1.5, 20, 300, 250, 40, 5
+3.5, , 60, 180, 70, 12
+6.5, , , 30, 25, 6
+9.5, , , 2, 4, 2
+"""
+
+# (variant, capacity, payload, hs, scatter, gamma, heave limit, years): checks at a site
+SITE_CHECKS = [
+    (40, "500", "900", "10", SITE_TP, 1.0, 1.5, 100.0),
+    (50, "1200", "25000", "7", SITE_TP, 3.3, 0.8, 25.0),
+    (60, "2000", "5000", "14", SITE_TZ, 1.0, 1.5, 100.0),
+    (40, "873.45665", "12345.678", "4.5", SITE_TZ, 3.3, 2.0, 20.0),
+    (60, "10", "0", "1", SITE_TZ, 7.0, 1.0, 1.0),
+]
+SITE_KEYS = ["operability", "long_term_heave", "worst_significant_heave", "worst_hs", "worst_tp"]
+
+
+def scatter_literal(text):
+    """A scatter table as a C++ string literal, one line of the table a line of the literal."""
+    return "\n    ".join('"' + line + '\\n"' for line in text.splitlines())
+
+
 def c_double(x):
     return "kNone" if math.isnan(x) else repr(float(x))
 
@@ -254,6 +397,9 @@ def generate():
         " kNone); strength: " + ", ".join(STRENGTH_KEYS) + ", or empty outside the rule's range.",
         "",
         "// clang-format off",
+        "const char* const kSiteTp = " + scatter_literal(SITE_TP) + ";",
+        "const char* const kSiteTz = " + scatter_literal(SITE_TZ) + ";",
+        "",
         "const std::vector<ExpectedCheck> kExpectedChecks = {",
     ]
     for variant, capacity, payload, hs, dec, grp, zeta, *given in CHECKS:
@@ -276,6 +422,34 @@ def generate():
         text = ", ".join(c_double(v) for v in values)
         girder = ", ".join(c_double(r["strength"][k]) for k in STRENGTH_KEYS) if r["strength"] else ""
         out.append(f"{head}\n    {{{text}}},\n    {{{girder}}},\n    nullptr, nullptr}},")
+    out.append("};")
+    out.append("")
+    out.append("// The check in a sea state: the same values as above.")
+    out.append("const std::vector<ExpectedSeaCheck> kExpectedSeaChecks = {")
+    numbers = reference.Numbers(".", ",")
+    for variant, capacity, payload, hs, tp, gamma, zeta in SEA_CHECKS:
+        x = check_inputs(variant, capacity, payload, hs, numbers)
+        r = design_check(x, zeta, peak_period=tp, gamma=gamma)
+        values = [r["sea"][k] for k in SEA_KEYS]
+        for cond in ("ballast", "loaded"):
+            values += [float(r[cond][k]) for k in CONDITION_KEYS]
+            values += [float(r[cond + "_hull"][k]) for k in HULL_KEYS]
+        text = ", ".join(c_double(v) for v in values)
+        out.append(f"{{{variant}, {reference.c_string(capacity)}, {reference.c_string(payload)}, "
+                   f"{reference.c_string(hs)}, {c_double(tp)}, {c_double(gamma)}, {c_double(zeta)},\n    {{{text}}}}},")
+    out.append("};")
+    out.append("")
+    out.append("// The check at a site: for the ballast and the loaded condition " + ", ".join(SITE_KEYS) + ".")
+    out.append("const std::vector<ExpectedSiteCheck> kExpectedSiteChecks = {")
+    for variant, capacity, payload, hs, scatter, gamma, limit, years in SITE_CHECKS:
+        x = check_inputs(variant, capacity, payload, hs, numbers)
+        r = site_check(x, scatter, gamma, limit, years)
+        values = [r[cond][k] for cond in ("ballast", "loaded") for k in SITE_KEYS]
+        text = ", ".join(c_double(v) for v in values)
+        name = "kSiteTp" if scatter is SITE_TP else "kSiteTz"
+        out.append(f"{{{variant}, {reference.c_string(capacity)}, {reference.c_string(payload)}, "
+                   f"{reference.c_string(hs)}, {name}, {c_double(gamma)}, {c_double(limit)}, {c_double(years)},"
+                   f"\n    {{{text}}}}},")
     out.append("};")
     out.append("// clang-format on")
     return "\n".join(out) + "\n"

@@ -1,6 +1,9 @@
 #include "core/check/CheckCurves.h"
 
 #include "core/check/TextbookSpectrum.h"
+#include "core/sea/SeaState.h"
+
+#include <optional>
 
 namespace dravelin::check {
 
@@ -12,9 +15,14 @@ CheckCurves checkCurves(const DesignCheckInputs& inputs, const DesignCheckResult
     for (std::vector<double>* curve : {&curves.frequency, &curves.waveSpectrum, &curves.ballastResponse,
                                        &curves.loadedResponse, &curves.ballastRao, &curves.loadedRao})
         curve->reserve(count);
+    // The check's own sea: the sea state where a peak period was given (a
+    // completed check had a valid one), else the textbook sea of Hs.
+    std::optional<JonswapSpectrum> seaState;
+    if (inputs.peakPeriod)
+        seaState.emplace(SeaState{inputs.waveHeight, *inputs.peakPeriod, inputs.peakedness});
     for (std::size_t i = 1; i <= count; ++i) {
         const double w = toFrequency * static_cast<double>(i) / static_cast<double>(count);
-        const double sea = textbookSpectrum(inputs.waveHeight, w);
+        const double sea = seaState ? (*seaState)(w) : textbookSpectrum(inputs.waveHeight, w);
         const double ballast = heaveRao(result.ballast.heave, w);
         const double loaded = heaveRao(result.loaded.heave, w);
         curves.frequency.push_back(w);

@@ -8,7 +8,8 @@ namespace dravelin::check {
 
 // The curves of a check as a chart draws them, sampled at `points` equal
 // steps from 0 (excluded) to `toFrequency` rad/s: the check's wave spectrum
-// S, each condition's heave response spectrum S_z = RAO^2 S and each
+// S (the textbook sea of Hs, or the sea state where a peak period is
+// given), each condition's heave response spectrum S_z = RAO^2 S and each
 // condition's RAO. The same functions as the check's moments, so the chart
 // shows what the figures were computed from.
 struct CheckCurves {

@@ -2,8 +2,10 @@
 
 #include "core/check/CheckArithmetic.h"
 #include "core/check/CheckConstants.h"
+#include "core/check/CheckGrid.h"
 #include "core/check/CheckNotes.h"
 #include "core/check/TextbookSpectrum.h"
+#include "core/sea/SeaState.h"
 
 #include <cmath>
 #include <numbers>
@@ -23,34 +25,6 @@ struct ResponseSums {
     double m2 = 0.0;
 };
 
-// The frequency grid and what each point needs whatever the design: the
-// powers of w and the wave number k = w^2 / g of deep water. Made once, so
-// a check's grid costs its exponentials, its sines and cosines and a few
-// quotients a point, not a dozen quotients more.
-struct GridPoint {
-    double w, w2;
-    double inverseW4, inverseW5; // 1 / w^4, 1 / w^5
-    double k, twoOverK;          // k, 2 / k
-    double inverseK;             // 1 / k
-};
-
-const std::vector<GridPoint>& frequencyGrid()
-{
-    static const std::vector<GridPoint> grid = [] {
-        std::vector<GridPoint> points;
-        points.reserve(kFrequencyPoints);
-        for (int i = 1; i <= kFrequencyPoints; ++i) {
-            const double w = kFrequencyStep * i;
-            const double w2 = w * w;
-            const double w4 = w2 * w2;
-            const double k = w2 / kGravity;
-            points.push_back({w, w2, 1 / w4, 1 / (w4 * w), k, 2 / k, 1 / k});
-        }
-        return points;
-    }();
-    return grid;
-}
-
 // The squared RAOs of a condition at one point of the grid.
 struct RaoSquares {
     double heave; // (m/m)^2
@@ -60,7 +34,7 @@ struct RaoSquares {
 // What the frequency loop keeps of one condition: its force factor and
 // draft, and the spring, mass and damper of its denominators in heave and
 // in pitch.
-struct ConditionTerms {
+struct MotionTerms {
     double forceScale; // rho g B
     double draft;
     double length;
@@ -72,7 +46,7 @@ struct ConditionTerms {
     double pitchMass;
     double pitchDamping;
 
-    ConditionTerms(const HeaveCondition& c, const PitchCondition& p)
+    MotionTerms(const HeaveCondition& c, const PitchCondition& p)
         : forceScale(kWaterDensity * kGravity * c.beam)
         , draft(c.draft)
         , length(c.length)
@@ -119,14 +93,14 @@ struct GridSums {
     ConditionSums ballast, loaded;
 };
 
-// Every moment over the grid in one pass: the spectrum is shared by both
-// conditions and both motions, and each point costs three exponentials and
-// two sines and cosines. The sums are unchecked; a term that overflows makes
-// its sum infinite or NaN, which the caller tests.
-GridSums integrateGrid(double waveHeight, const ConditionTerms& ballast, const ConditionTerms& loaded) noexcept
+// Every moment over the grid in one pass: the spectrum, S(point) of the
+// check's sea, is shared by both conditions and both motions, and each point
+// costs the spectrum's exponentials, two more and two sines and cosines. The
+// sums are unchecked; a term that overflows makes its sum infinite or NaN,
+// which the caller tests.
+template <typename Spectrum>
+GridSums integrateGrid(const Spectrum& spectrum, const MotionTerms& ballast, const MotionTerms& loaded) noexcept
 {
-    const double a = kSpectrumA * (kGravity * kGravity);
-    const double b = kSpectrumB / (waveHeight * waveHeight);
     const std::vector<GridPoint>& grid = frequencyGrid();
     GridSums sums;
     auto addCondition = [](ConditionSums& to, const RaoSquares& rao, const GridPoint& p, double s, double weight) {
@@ -138,7 +112,7 @@ GridSums integrateGrid(double waveHeight, const ConditionTerms& ballast, const C
         to.pitch.m2 += weight * (p.w2 * theta);
     };
     auto add = [&](const GridPoint& p, double weight) {
-        const double s = a * p.inverseW5 * std::exp(-b * p.inverseW4);
+        const double s = spectrum(p);
         sums.sea += weight * s;
         addCondition(sums.ballast, ballast.raoSquared(p), p, s, weight);
         addCondition(sums.loaded, loaded.raoSquared(p), p, s, weight);
@@ -219,9 +193,23 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     });
 
     SeaCheck sea;
-    sea.peakFrequency =
-        computing("the peak frequency of the sea", [&] { return textbookPeakFrequency(in.waveHeight); });
-    sea.peakPeriod = computing("the peak period of the sea", [&] { return quotient(kTwoPi, sea.peakFrequency); });
+    std::optional<SeaState> seaState;
+    if (in.peakPeriod) {
+        seaState = computing("the sea state", [&] {
+            SeaStateOutcome made = makeSeaState(in.waveHeight, *in.peakPeriod, in.peakedness);
+            if (made.error)
+                throw ArithmeticError(ErrorKind::InvalidArgument, *made.error);
+            return *made.seaState;
+        });
+        // The sea state's peak is where its period puts it, Tp as given.
+        sea.peakPeriod = seaState->peakPeriod;
+        sea.peakFrequency =
+            computing("the peak frequency of the sea", [&] { return quotient(kTwoPi, sea.peakPeriod); });
+    } else {
+        sea.peakFrequency =
+            computing("the peak frequency of the sea", [&] { return textbookPeakFrequency(in.waveHeight); });
+        sea.peakPeriod = computing("the peak period of the sea", [&] { return quotient(kTwoPi, sea.peakFrequency); });
+    }
 
     const BoxHull hull{in.length, in.beam, in.mouldedDepth, in.maxDraught};
     const double ballastLiquid = computing("the displacement of the ballast condition",
@@ -238,8 +226,17 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     const ConditionState ballast = conditionState("ballast", ballastHeave, ballastLiquid, in, sea.peakPeriod);
     const ConditionState loaded = conditionState("loaded", loadedHeave, loadedLiquid, in, sea.peakPeriod);
 
-    const GridSums sums = integrateGrid(in.waveHeight, ConditionTerms(ballast.heave, ballast.pitch),
-                                        ConditionTerms(loaded.heave, loaded.pitch));
+    GridSums sums;
+    if (seaState) {
+        const JonswapSpectrum spectrum(*seaState);
+        sums = integrateGrid([&](const GridPoint& p) { return spectrum.at(p.w, p.inverseW4, p.inverseW5); },
+                             MotionTerms(ballast.heave, ballast.pitch), MotionTerms(loaded.heave, loaded.pitch));
+    } else {
+        const double a = kSpectrumA * (kGravity * kGravity);
+        const double b = kSpectrumB / (in.waveHeight * in.waveHeight);
+        sums = integrateGrid([&](const GridPoint& p) { return a * p.inverseW5 * std::exp(-b * p.inverseW4); },
+                             MotionTerms(ballast.heave, ballast.pitch), MotionTerms(loaded.heave, loaded.pitch));
+    }
     sea.hsFromSpectrum =
         computing("the check's wave spectrum", [&] { return 4 * squareRoot(finite(sums.sea * kFrequencyStep)); });
 
@@ -248,6 +245,8 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     result.ballast = respond(ballast, sums.ballast, sea);
     result.loaded = respond(loaded, sums.loaded, sea);
     result.strength = hullGirderCheck(in.length, in.beam, in.mouldedDepth, in.steelWeight, in.shownBendingMoment);
+    if (in.scatter)
+        result.site = siteCheck(ballast.heave, loaded.heave, *in.scatter, in.site);
     result.notes = designCheckNotes(in, result.sea, result.ballast, result.loaded, separators);
     result.hullNotes = hullCheckNotes(in, result, separators);
     return result;

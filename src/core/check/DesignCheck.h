@@ -5,6 +5,7 @@
 #include "core/check/HullGirderRule.h"
 #include "core/check/PitchResponse.h"
 #include "core/check/Stability.h"
+#include "core/check/SiteCheck.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/ArithmeticError.h"
 #include "core/numeric/NumberText.h"
@@ -37,7 +38,9 @@ namespace dravelin::check {
 //   ballast  displacement = WS + Pay + rho BC2
 //   loaded   displacement = WS + Pay + OSC 1000 0.158987294928 0.87
 // The sea is the textbook Pierson-Moskowitz spectrum of the typed Hs (see
-// TextbookSpectrum), the response spectrum S_z = RAO^2 S, and each moment
+// TextbookSpectrum), or, where the inputs give a peak period, the JONSWAP sea
+// state of the typed Hs, that Tp and gamma (see core/sea/SeaState.h); the
+// response spectrum S_z = RAO^2 S, and each moment
 // m_n = integral of w^n f dw by the trapezoid rule on w_i = 0.001 i,
 // i = 1 ... 5000 (0.001 to 5 rad/s).
 //
@@ -50,8 +53,8 @@ namespace dravelin::check {
 // The sea as the check sees it.
 struct SeaCheck {
     double hsFromSpectrum = 0.0; // 4 sqrt(m0) of S on the grid, m
-    double peakFrequency = 0.0;  // wp = (4 * 3.11 / (5 Hs^2))^(1/4), rad/s
-    double peakPeriod = 0.0;     // Tp = 2 pi / wp, s
+    double peakFrequency = 0.0;  // wp = (4 * 3.11 / (5 Hs^2))^(1/4), rad/s; 2 pi / Tp of a sea state
+    double peakPeriod = 0.0;     // Tp = 2 pi / wp, s; the sea state's Tp as given
 };
 
 // One condition and its heave in the sea.
@@ -98,6 +101,8 @@ struct DesignCheckResult {
     // a caller that shows the heave check's notes shows them as before; the
     // whole list is `notes` followed by `hullNotes`.
     std::vector<std::string> hullNotes;
+    // The heave at the site, when the inputs give a scatter diagram.
+    std::optional<SiteCheck> site;
 };
 
 // The check's outcome: a whole result or the check's own error. The error is
@@ -115,6 +120,8 @@ struct DesignCheckOutcome {
 // numbers with `separators`. Never throws ArithmeticError. Errors, by at():
 //   "the damping ratio"                 InvalidArgument unless 0 < zeta < 1
 //   "the peak frequency of the sea"     DivisionByZero for Hs = 0
+//   "the sea state"                     InvalidArgument for a peak period
+//       given with an Hs or Tp not above 0 or a gamma outside 1 ... 7
 //   "the displacement of the ballast condition" (and of "the loaded
 //       condition"), "the draft of ...", "the natural frequency of ...",
 //       ...: see heaveCondition; a strongly negative payload gives a
@@ -131,6 +138,9 @@ struct DesignCheckOutcome {
 //       metacentre gives a negative pitch stiffness
 //   "the rule's wave bending moment", "the section modulus of the steel",
 //       "the hull girder's utilisation": see HullGirderRule
+//   with a scatter diagram, the errors of siteCheck ("the site's settings",
+//       "the sea state Hs ... of the site, ... condition", "the long-term
+//       heave of ...")
 DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators = {});
 
 // The check of a design as shown: its inputs read with `numbers`

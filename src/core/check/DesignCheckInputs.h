@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/check/CheckConstants.h"
+#include "core/check/SiteCheck.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 
+#include <memory>
 #include <optional>
 
 namespace dravelin::check {
@@ -30,6 +32,18 @@ struct DesignCheckInputs {
     double shownNaturalFrequency = 0.0; // txtwn, labelled rad/sec
     double shownNaturalPeriod = 0.0;    // Th, s
     double shownBendingMoment = 0.0;    // vBM, labelled KN, taken as the still-water moment in kN m
+
+    // The sea the check is made in: the textbook sea of waveHeight unless a
+    // peak period is given, then the sea state (JONSWAP) of waveHeight,
+    // peakPeriod and peakedness, Pierson-Moskowitz for gamma = 1.
+    std::optional<double> peakPeriod; // Tp, s, > 0
+    double peakedness = 1.0;          // gamma of that sea state, 1 ... 7
+
+    // The site, when its scatter diagram is given: the check then works out
+    // the heave in each of its sea states (see SiteCheck). Shared, so a study
+    // reads its file once for all its designs.
+    std::shared_ptr<const ScatterDiagram> scatter;
+    SiteSettings site;
 };
 
 // The check's inputs of a complete design: the shown texts of LBP, Beam,

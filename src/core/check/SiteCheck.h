@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/check/HeaveCondition.h"
+#include "core/sea/ScatterDiagram.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dravelin::check {
+
+// The hull at its site: the check's heave response in every sea state of
+// the site's scatter diagram, and what the diagram's occurrences make of it.
+//
+// Assumptions, on top of the check's own (see DesignCheck.h):
+//   - heave only: no pitch or roll, no relative motion at the deck;
+//   - head seas, long-crested: no directional spreading;
+//   - linear response: the check's RAO, the same in every sea state;
+//   - each sea state one JONSWAP spectrum of Hs, Tp and one gamma for the
+//     whole site: no split into swell and wind sea;
+//   - each sea state stationary and Rayleigh-distributed in its amplitudes,
+//     the sea states independent of one another: no persistence, no weather
+//     windows, no sequence of storms.
+//
+// For each sea state (Hs, Tp, gamma) and condition, on the check's grid:
+//   S_z = RAO^2 S,  m0, m2 of S_z,  s = 2 sqrt(m0) significant heave amplitude,
+//   Tz = 2 pi sqrt(m0 / m2),  sqrt(2 m0 ln(10800 / Tz)) largest in three hours.
+// A file of zero-crossing periods gives Tp = Tz / (0.6673 + 0.05037 gamma -
+// 0.006230 gamma^2 + 0.0003341 gamma^3) for each column.
+//
+// Over the sea states of occurrence p_i > 0 (cells of 0 are skipped):
+//   operability  = sum of p_i with s_i <= limit / sum of p_i, a fraction;
+//   long-term heave of N years: with nu_i = 1 / Tz_i,
+//     Q(x) = sum p_i nu_i exp(-x^2 / (2 m0_i)) / sum p_i nu_i,
+//     n = N 365.25 86400 sum p_i nu_i / sum p_i  wave cycles in N years,
+//     the amplitude x with Q(x) = 1 / n, solved to the double's precision;
+//   the worst sea state: the largest s, the first in the file's order (rows,
+//     then columns) on a tie.
+
+// What the user sets of a site; the defaults are the check's.
+struct SiteSettings {
+    double peakedness = 1.0; // gamma of every sea state of the diagram, 1 ... 7
+    double heaveLimit = 1.5; // the largest significant heave amplitude the plant allows, m, > 0
+    double years = 100.0;    // N, the design life the long-term heave is of, > 0
+};
+
+// What is wrong with `settings` as a sentence, or nothing.
+std::optional<std::string> siteSettingsError(const SiteSettings& settings);
+
+// One condition's heave in one sea state.
+struct SiteResponse {
+    double m0 = 0.0;                 // of S_z, m^2
+    double m2 = 0.0;                 // of S_z, m^2 / s^2
+    double significantHeave = 0.0;   // s = 2 sqrt(m0), m (amplitude)
+    double zeroCrossingPeriod = 0.0; // Tz of the heave, s
+    double maxHeave3h = 0.0;         // most probable largest in three hours, m
+};
+
+// One cell of the scatter diagram and the heave of both conditions in it.
+// A cell of occurrence 0 is worked out too, so a table can show it, but its
+// figures may be not finite where its sea state gives no heave to speak of.
+struct SiteSeaState {
+    std::size_t row = 0;                // 0-based, as in the file
+    std::size_t column = 0;             // 0-based, the period's column
+    double significantWaveHeight = 0.0; // Hs, m
+    double peakPeriod = 0.0;            // Tp, s (converted where the file gives Tz)
+    double occurrence = 0.0;            // p, as the file gives it
+    SiteResponse ballast, loaded;
+};
+
+// The site's verdict on one condition.
+struct SiteCondition {
+    double operability = 0.0;           // a fraction, 0 ... 1
+    double longTermHeave = 0.0;         // m, amplitude
+    double worstSignificantHeave = 0.0; // the largest s, m
+    double worstHs = 0.0;               // its sea state's Hs, m
+    double worstTp = 0.0;               // its sea state's Tp, s
+    std::size_t worstSeaState = 0;      // its index in SiteCheck::seaStates
+};
+
+enum class SiteConditionKind { Ballast, Loaded };
+
+struct SiteCheck {
+    SiteSettings settings;
+    dravelin::ScatterPeriod periodKind = dravelin::ScatterPeriod::Peak;
+    std::size_t occurringSeaStates = 0;  // cells with p > 0
+    std::vector<SiteSeaState> seaStates; // every cell of the diagram, rows then columns
+    SiteCondition ballast, loaded;
+
+    const SiteCondition& condition(SiteConditionKind kind) const noexcept
+    {
+        return kind == SiteConditionKind::Ballast ? ballast : loaded;
+    }
+};
+
+// The site check of the two conditions. Throws ArithmeticError: at "the
+// site's settings" (InvalidArgument) for settings siteSettingsError refuses;
+// at "the sea state Hs 2.5 m, Tp 9 s of the site, ballast condition" for a
+// sea state that occurs and gives no heave (a moment of 0 or beyond the
+// double range); at "the long-term heave of the loaded condition" for a
+// design life of less than one wave cycle.
+SiteCheck siteCheck(const HeaveCondition& ballast, const HeaveCondition& loaded,
+                    const dravelin::ScatterDiagram& diagram, const SiteSettings& settings);
+
+// One condition's operability, long-term heave and worst sea state of the
+// sea states' responses at another limit or design life, without working
+// out the responses again (a new gamma changes the sea states, so it needs
+// siteCheck). Throws ArithmeticError as siteCheck does.
+SiteCondition siteCondition(const std::vector<SiteSeaState>& seaStates, SiteConditionKind kind, double heaveLimit,
+                            double years);
+
+} // namespace dravelin::check
