@@ -27,8 +27,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
