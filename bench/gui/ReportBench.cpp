@@ -10,7 +10,7 @@
 #include "ui/common/TimeSource.h"
 #include "ui/main/MainWindow.h"
 #include "ui/report/ReportOutput.h"
-#include "ui/session/PressController.h"
+#include "ui/main/PressController.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

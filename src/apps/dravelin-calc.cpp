@@ -2,13 +2,11 @@
 // batch studies (see cli/CalcCommand.h).
 
 #include "cli/CalcCommand.h"
-#include "cli/LocaleModule.h"
+#include "cli/locale/LocaleSeparators.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <climits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,41 +38,6 @@ std::string companionFile(const char* beside, const char* installed, int mode)
     if (access(path.c_str(), mode) == 0)
         return path;
     return dir + installed;
-}
-
-// --locale NAME: QLocale's separators from the locale module, beside this
-// program in a build tree or where it is installed relative to it. Only a
-// run that names a locale loads it, and with it QtCore.
-dravelin::cli::LocaleAnswer lookupLocale(std::string_view name)
-{
-    const std::string path = companionFile(DRAVELIN_LOCALE_MODULE_FILE, DRAVELIN_LOCALE_MODULE, F_OK);
-    if (path.empty())
-        return {std::nullopt, "the program cannot find its own path, so not its locale module either"};
-
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        const char* why = dlerror();
-        return {std::nullopt,
-                "the installation's locale module could not be loaded: " + std::string(why != nullptr ? why : path)};
-    }
-    // The module stays loaded until the program ends.
-    const auto separatorsOf =
-        reinterpret_cast<DravelinLocaleSeparatorsFunction>(dlsym(module, kDravelinLocaleEntryPoint));
-    if (separatorsOf == nullptr)
-        return {std::nullopt, "the locale module " + path + " is not the one of this dravelin-calc (it has no " +
-                                  kDravelinLocaleEntryPoint + ")"};
-
-    DravelinLocaleSeparators found{};
-    switch (separatorsOf(name.data(), name.size(), &found)) {
-    case kDravelinLocaleKnown:
-        return {dravelin::Separators{std::string(found.decimal, found.decimalSize),
-                                     std::string(found.group, found.groupSize)},
-                {}};
-    case kDravelinLocaleUnknown:
-        return {};
-    default:
-        return {std::nullopt, "the locale module could not give the separators of the locale"};
-    }
 }
 
 #ifdef DRAVELIN_CALC_REPORT_PROGRAM
@@ -109,5 +72,5 @@ int main(int argc, char** argv)
         // the command line says that --report needs it.
     }
 #endif
-    return dravelin::cli::runCalcCommand(argc, argv, &lookupLocale);
+    return dravelin::cli::runCalcCommand(argc, argv, &dravelin::cli::lookupLocaleSeparators);
 }

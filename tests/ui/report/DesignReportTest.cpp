@@ -11,7 +11,7 @@
 #include "support/GuiTestSupport.h"
 #include "ui/common/RegionalNumbers.h"
 #include "ui/results/ResultsWindow.h"
-#include "ui/session/PressController.h"
+#include "ui/main/PressController.h"
 
 #include <QAction>
 #include <QDir>

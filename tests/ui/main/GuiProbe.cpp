@@ -23,7 +23,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/main/SpectrumList.h"
 #include "ui/results/ResultsWindow.h"
-#include "ui/session/PressController.h"
+#include "ui/main/PressController.h"
 
 #include <QApplication>
 #include <QChart>
