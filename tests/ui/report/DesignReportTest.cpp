@@ -10,8 +10,8 @@
 
 #include "support/GuiTestSupport.h"
 #include "ui/common/RegionalNumbers.h"
-#include "ui/results/ResultsWindow.h"
 #include "ui/main/PressController.h"
+#include "ui/results/ResultsWindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -8,8 +8,8 @@
 
 #include "core/hull/ResultField.h"
 #include "support/GuiTestSupport.h"
-#include "ui/results/ResultsWindow.h"
 #include "ui/main/PressController.h"
+#include "ui/results/ResultsWindow.h"
 #include "ui/study/StudyChart.h"
 #include "ui/study/StudyEvaluation.h"
 #include "ui/study/StudyPlan.h"
