@@ -12,6 +12,7 @@
 
 namespace {
 
+#ifdef DRAVELIN_CALC_REPORT_PROGRAM
 // The folder of this program, with its final '/', from its own path, never
 // from the environment: what it loads or starts is decided by where it is
 // installed, never by its input. Empty if the path cannot be read.
@@ -40,7 +41,6 @@ std::string companionFile(const char* beside, const char* installed, int mode)
     return dir + installed;
 }
 
-#ifdef DRAVELIN_CALC_REPORT_PROGRAM
 bool asksForReport(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
