@@ -7,7 +7,7 @@
 #include "ui/common/RegionalNumbers.h"
 #include "ui/common/TimeSource.h"
 #include "ui/main/MainWindow.h"
-#include "ui/session/PressController.h"
+#include "ui/main/PressController.h"
 
 #include <QApplication>
 #include <QLineEdit>

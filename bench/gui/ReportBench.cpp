@@ -9,8 +9,8 @@
 #include "ui/common/RegionalNumbers.h"
 #include "ui/common/TimeSource.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/PressController.h"
 #include "ui/report/ReportOutput.h"
-#include "ui/session/PressController.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

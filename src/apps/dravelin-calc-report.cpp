@@ -5,7 +5,7 @@
 // under one); dravelin-calc starts this program only for --report.
 
 #include "cli/CalcCommand.h"
-#include "cli/LocaleSeparators.h"
+#include "cli/locale/LocaleSeparators.h"
 #include "ui/report/ReportOutput.h"
 
 #include <QApplication>
@@ -14,13 +14,6 @@
 #include <QString>
 
 namespace {
-
-// --locale: this program loads QtCore anyway, so it looks the separators up
-// directly rather than through dravelin-calc's locale module.
-dravelin::cli::LocaleAnswer lookupLocale(std::string_view name)
-{
-    return {dravelin::cli::localeSeparators(name), {}};
-}
 
 // --report: the design report drawn as the results window draws it. Its
 // charts are Qt Charts widgets and need an application object, but nothing
@@ -50,5 +43,5 @@ std::string writeReport(const dravelin::cli::ReportOrder& order)
 
 int main(int argc, char** argv)
 {
-    return dravelin::cli::runCalcCommand(argc, argv, &lookupLocale, &writeReport);
+    return dravelin::cli::runCalcCommand(argc, argv, &dravelin::cli::lookupLocaleSeparators, &writeReport);
 }

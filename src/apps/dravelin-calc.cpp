@@ -3,9 +3,8 @@
 
 #include "cli/CalcCommand.h"
 #include "cli/CommandLine.h"
-#include "cli/LocaleModule.h"
+#include "cli/locale/LocaleSeparators.h"
 
-#include <dlfcn.h>
 #include <ftw.h>
 #include <signal.h>
 #include <spawn.h>
@@ -25,6 +24,7 @@
 
 namespace {
 
+#ifdef DRAVELIN_CALC_REPORT_PROGRAM
 // The folder of this program, with its final '/', from its own path, never
 // from the environment: what it loads or starts is decided by where it is
 // installed, never by its input. Empty if the path cannot be read.
@@ -53,42 +53,6 @@ std::string companionFile(const char* beside, const char* installed, int mode)
     return dir + installed;
 }
 
-// --locale NAME: QLocale's separators from the locale module, beside this
-// program in a build tree or where it is installed relative to it. Only a
-// run that names a locale loads it, and with it QtCore.
-dravelin::cli::LocaleAnswer lookupLocale(std::string_view name)
-{
-    const std::string path = companionFile(DRAVELIN_LOCALE_MODULE_FILE, DRAVELIN_LOCALE_MODULE, F_OK);
-    if (path.empty())
-        return {std::nullopt, "the program cannot find its own path, so not its locale module either"};
-
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        const char* why = dlerror();
-        return {std::nullopt,
-                "the installation's locale module could not be loaded: " + std::string(why != nullptr ? why : path)};
-    }
-    // The module stays loaded until the program ends.
-    const auto separatorsOf =
-        reinterpret_cast<DravelinLocaleSeparatorsFunction>(dlsym(module, kDravelinLocaleEntryPoint));
-    if (separatorsOf == nullptr)
-        return {std::nullopt, "the locale module " + path + " is not the one of this dravelin-calc (it has no " +
-                                  kDravelinLocaleEntryPoint + ")"};
-
-    DravelinLocaleSeparators found{};
-    switch (separatorsOf(name.data(), name.size(), &found)) {
-    case kDravelinLocaleKnown:
-        return {dravelin::Separators{std::string(found.decimal, found.decimalSize),
-                                     std::string(found.group, found.groupSize)},
-                {}};
-    case kDravelinLocaleUnknown:
-        return {};
-    default:
-        return {std::nullopt, "the locale module could not give the separators of the locale"};
-    }
-}
-
-#ifdef DRAVELIN_CALC_REPORT_PROGRAM
 // Whether the run is one of --report that the command line accepts: one
 // that is not (a usage error, --help) is answered here, without the report
 // program.
@@ -248,5 +212,5 @@ int main(int argc, char** argv)
     if (runsAReport(argc, argv))
         return runReportProgram(argc, argv);
 #endif
-    return dravelin::cli::runCalcCommand(argc, argv, &lookupLocale);
+    return dravelin::cli::runCalcCommand(argc, argv, &dravelin::cli::lookupLocaleSeparators);
 }

@@ -1,28 +1,8 @@
 #include "ui/common/RegionalNumbers.h"
 #include "ui/common/TimeSource.h"
-#include "ui/main/DesignWindowsModule.h"
-#include "ui/main/MainWindow.h"
+#include "ui/main/PressController.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-
-namespace {
-
-// The design windows' module: beside the program in a build tree, else in
-// the programs' private folder relative to the installed program. Both are
-// found from the program's own folder, never from the working directory or
-// the library search path.
-QString designWindowsModuleFile()
-{
-    const QDir own(QCoreApplication::applicationDirPath());
-    QString beside = own.filePath(QStringLiteral(DRAVELIN_WINDOWS_MODULE_FILE));
-    if (QFileInfo::exists(beside))
-        return beside;
-    return QDir::cleanPath(own.filePath(QStringLiteral(DRAVELIN_WINDOWS_MODULE)));
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -33,12 +13,10 @@ int main(int argc, char* argv[])
     // The session ends when its last window closes, whichever that is.
     QApplication::setQuitOnLastWindowClosed(true);
 
-    const dravelin::NumberText numbers = dravelin::regionalNumberText(QLocale::system());
-    const dravelin::TimeSource& time = dravelin::SystemTimeSource::instance();
-    // The window deletes itself when it is closed, or goes with the design
-    // windows' session at the end.
-    auto* mainWindow = new dravelin::MainWindow(numbers, time);
-    dravelin::DesignWindowsModule designWindows(*mainWindow, numbers, time, designWindowsModuleFile());
-    mainWindow->show();
+    // The press controller owns every window of the session; it creates the
+    // main window and shows it before anything else is made.
+    dravelin::PressController controller(dravelin::regionalNumberText(QLocale::system()),
+                                         dravelin::SystemTimeSource::instance());
+    controller.showMainWindow();
     return QApplication::exec();
 }

@@ -34,9 +34,9 @@ struct LocaleAnswer {
     std::string unavailable; // empty unless no name can be looked up
 };
 // The separators are QLocale's, so that the command line reads and writes
-// numbers as the windows do. QtCore takes longer to load than a design takes
-// to compute, so the command line leaves the lookup to the program's main(),
-// which loads it only when a run asks for a locale.
+// numbers as the windows do. The command line itself links no Qt, so that it
+// builds and is tested without it: the program's main() hands it the lookup
+// (cli/locale).
 using LocaleLookup = LocaleAnswer (*)(std::string_view name);
 
 // The whole of dravelin-calc: reads the arguments (without the program

@@ -349,7 +349,7 @@ class Locales(unittest.TestCase):
         self.assertEqual(json.loads(out)["fields"]["CN40"], "400,200.00")
 
     def test_multi_byte_separators_are_read_and_written_as_utf8(self):
-        # A multi-byte separator comes from the locale module, is read,
+        # A multi-byte separator comes from QLocale, is read,
         # written and passed into the JSON as UTF-8: fr_FR groups with U+202F
         # NARROW NO-BREAK SPACE, ar_EG has U+066B and U+066C for its decimal
         # and group separators.
@@ -367,44 +367,19 @@ class Locales(unittest.TestCase):
         self.assertEqual(json.loads(out)["fields"]["CN40"], "400.200,00")
 
 
-class LocaleModule(unittest.TestCase):
-    """QLocale lives in a module that dravelin-calc loads only for --locale."""
+class LocaleLookup(unittest.TestCase):
+    """dravelin-calc links QLocale itself: --locale needs no file beside it."""
 
-    @staticmethod
-    def libraries_loaded(*args):
-        # The dynamic loader names every library it initialises.
-        _, _, err = run(*args, env={"LD_DEBUG": "libs"})
-        return {os.path.basename(line.split()[-1]) for line in err.splitlines() if "calling init:" in line}
-
-    def test_only_a_run_with_a_locale_loads_qtcore(self):
-        without = self.libraries_loaded(*design_args())
-        self.assertFalse(any(name.startswith("libQt6Core") for name in without), sorted(without))
-        with_locale = self.libraries_loaded(*design_args(), "--locale", "de_DE")
-        self.assertTrue(any(name.startswith("libQt6Core") for name in with_locale), sorted(with_locale))
-
-    def test_without_its_module_a_locale_is_an_error_and_no_number_is_written(self):
-        # A copy of the program in a folder of its own, as in an installation
-        # that lacks the module or has a broken one. A run without --locale
-        # does not need the module; with it, the run stops and says why
-        # rather than writing numbers under the default separators.
-        module = "dravelin-locale.so"
-        self.assertTrue(os.path.exists(os.path.join(os.path.dirname(CALC), module)))
-        for case in ("missing", "no shared object"):
-            with self.subTest(module=case), tempfile.TemporaryDirectory() as folder:
-                calc = shutil.copy2(CALC, folder)
-                if case == "no shared object":
-                    with open(os.path.join(folder, module), "w") as broken:
-                        broken.write("not a library\n")
-                plain = subprocess.run([calc, *design_args()], capture_output=True, text=True, timeout=60)
-                self.assertEqual(plain.returncode, 0, plain.stderr)
-                self.assertTrue(plain.stdout.startswith("CN40 "))
-                result = subprocess.run([calc, *design_args(capacity="1.000,5"), "--locale", "de_DE"],
-                                        capture_output=True, text=True, timeout=60)
-                self.assertEqual(result.returncode, 2)
-                self.assertEqual(result.stdout, "")
-                self.assertTrue(result.stderr.startswith("dravelin-calc: --locale cannot be used: "
-                                                         "the installation's locale module could not be loaded: "),
-                                result.stderr)
+    def test_a_copy_of_the_program_alone_reads_and_writes_a_locale(self):
+        # A copy of the program in a folder of its own, with nothing that an
+        # installation puts beside it.
+        with tempfile.TemporaryDirectory() as folder:
+            calc = shutil.copy2(CALC, folder)
+            result = subprocess.run([calc, *design_args(capacity="1.000,5"), "--locale", "de_DE", "--json"],
+                                    capture_output=True, text=True, timeout=60)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(result.stderr, "")
+            self.assertEqual(json.loads(result.stdout)["fields"]["CN40"], "400.200,00")
 
 
 STUDY_INPUTS = ["capacity", "payload", "hs"]

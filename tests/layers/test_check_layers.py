@@ -19,9 +19,12 @@ FAULTS = [
     ("core/numeric/CY.cpp", '#include "ui/common/Twips.h"\n', "core/numeric includes \"ui/common/Twips.h\""),
     ("core/hull/LoadSequence.cpp", '#include "cli/Calculation.h"\n', "from cli"),
     ("ui/charts/PointChart.cpp", '#include "ui/results/ResultsWindow.h"\n', "from ui/results"),
-    ("ui/results/ResultsWindow.cpp", '#include "ui/session/PressController.h"\n', "from ui/session"),
-    # The main window must start without the chart libraries.
-    ("ui/main/MainWindow.cpp", '#include "ui/charts/PointChart.h"\n', "from ui/charts"),
+    ("ui/results/ResultsWindow.cpp", '#include "ui/main/PressController.h"\n', "from ui/main"),
+    ("ui/check/DesignCheckWindow.cpp", '#include "ui/study/DesignStudyWindow.h"\n', "from ui/study"),
+    # The command line links no Qt: only its locale lookup may, and nothing
+    # of the command line leans on it.
+    ("cli/CalcCommand.cpp", '#include "cli/locale/LocaleSeparators.h"\n', "from cli/locale"),
+    ("cli/CalcCommand.cpp", '#include "ui/common/RegionalNumbers.h"\n', "from ui/common"),
     ("core/sea/WaveSpectrum.cpp", "#include <QString>\n", "the core includes Qt's <QString>"),
     # The report's words stay in the core, and its pages need no results window.
     ("core/report/DesignReport.cpp", '#include "ui/common/CopiedTable.h"\n',

@@ -6,7 +6,7 @@
 #include "core/numeric/Curve.h"
 #include "core/numeric/NumberText.h"
 #include "ui/common/TimeSource.h"
-#include "ui/session/PressController.h"
+#include "ui/main/PressController.h"
 
 #include <QDateTime>
 #include <QList>

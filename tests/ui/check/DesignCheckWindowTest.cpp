@@ -7,8 +7,8 @@
 
 #include "core/check/CheckNumberText.h"
 #include "support/GuiTestSupport.h"
+#include "ui/main/PressController.h"
 #include "ui/results/ResultsWindow.h"
-#include "ui/session/PressController.h"
 
 #include <QAbstractAxis>
 #include <QAction>

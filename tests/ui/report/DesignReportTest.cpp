@@ -11,8 +11,8 @@
 #include "support/GuiTestSupport.h"
 #include "ui/common/RegionalNumbers.h"
 #include "ui/common/WholeFile.h"
+#include "ui/main/PressController.h"
 #include "ui/results/ResultsWindow.h"
-#include "ui/session/PressController.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,7 +3,6 @@
 #include "core/numeric/NumberText.h"
 #include "ui/charts/ChartWindows.h"
 #include "ui/check/DesignCheckWindow.h"
-#include "ui/main/DesignWindows.h"
 #include "ui/main/MainWindow.h"
 #include "ui/report/ReportPages.h"
 #include "ui/results/ResultsWindow.h"
@@ -31,20 +30,17 @@ class TimeSource;
 // box and nothing changes: spectrumList, the chart windows and the results
 // windows keep what they showed, the failed window is not created, and the
 // program goes on.
-class PressController : public QObject, public DesignWindows {
+class PressController : public QObject {
     Q_OBJECT
 
   public:
     PressController(NumberText numbers, const TimeSource& time);
     ~PressController() override;
 
-    // Creates the main window, sends its requests here and shows it.
+    // Creates the main window, sends its presses and its "Design study…"
+    // here and shows it. It is deleted with the session if it is still open
+    // then.
     MainWindow& showMainWindow();
-    // Takes a main window that something else shows and whose requests
-    // something else sends (the program's DesignWindowsModule): a press reads
-    // its inputs and appends to its list. It is deleted with the session if
-    // it is still open then.
-    void attachMainWindow(MainWindow& window);
 
     MainWindow* mainWindow() const { return mainWindow_.data(); }
     ChartWindows& charts() { return charts_; }
@@ -66,14 +62,14 @@ class PressController : public QObject, public DesignWindows {
 
   public slots:
     // The numeric test has passed for all three inputs.
-    void press(int percent) override;
+    void press(int percent);
     // Opens (or brings forward) the design check of the results window of
     // 40, 50 or 60, from the design that window shows.
     void showDesignCheck(int percent);
     // Opens (or brings forward) a design study around the design of the
     // results window of 40, 50 or 60; with 0, around the main window's three
     // inputs where they are numbers, else the study window's defaults.
-    void showDesignStudy(int percent) override;
+    void showDesignStudy(int percent);
     // "Save report…" and "Print…" of the results window of 40, 50 or 60.
     void saveReport(int percent);
     void printReport(int percent);

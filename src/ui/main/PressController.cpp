@@ -1,4 +1,4 @@
-#include "ui/session/PressController.h"
+#include "ui/main/PressController.h"
 
 #include "core/check/DesignCheckInputs.h"
 
@@ -41,17 +41,12 @@ PressController::~PressController()
 MainWindow& PressController::showMainWindow()
 {
     if (!mainWindow_) {
-        auto* window = new MainWindow(numbers_, time_);
-        attachMainWindow(*window);
-        sendDesignRequests(*window, *this);
+        mainWindow_ = new MainWindow(numbers_, time_);
+        connect(mainWindow_.data(), &MainWindow::variantAccepted, this, &PressController::press);
+        connect(mainWindow_->designStudyAction, &QAction::triggered, this, [this] { showDesignStudy(0); });
     }
     mainWindow_->show();
     return *mainWindow_;
-}
-
-void PressController::attachMainWindow(MainWindow& window)
-{
-    mainWindow_ = &window;
 }
 
 std::size_t PressController::slotOf(int percent)

@@ -1,4 +1,4 @@
-#include "cli/LocaleSeparators.h"
+#include "cli/locale/LocaleSeparators.h"
 
 #include <QLocale>
 #include <QString>
@@ -22,6 +22,11 @@ std::optional<Separators> localeSeparators(std::string_view name)
     separators.decimal = locale.decimalPoint().toStdString();
     separators.group = locale.groupSeparator().toStdString();
     return separators;
+}
+
+LocaleAnswer lookupLocaleSeparators(std::string_view name)
+{
+    return {localeSeparators(name), {}};
 }
 
 } // namespace dravelin::cli

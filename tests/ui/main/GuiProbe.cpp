@@ -21,9 +21,9 @@
 #include "ui/common/RegionalNumbers.h"
 #include "ui/common/TimeSource.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/PressController.h"
 #include "ui/main/SpectrumList.h"
 #include "ui/results/ResultsWindow.h"
-#include "ui/session/PressController.h"
 
 #include <QApplication>
 #include <QChart>
