@@ -59,11 +59,12 @@ constexpr std::size_t kCheckNumberColumns = kDraftColumns.size() + 1 + kResponse
 } // namespace
 
 StudyRows::StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText numbers,
-                     std::optional<double> checkDampingRatio)
+                     std::optional<double> checkDampingRatio, CheckColumns checkColumns)
     : variant_(variant)
     , grid_(std::move(grid))
     , numbers_(std::move(numbers))
     , checkDampingRatio_(checkDampingRatio)
+    , checkColumns_(checkColumns)
     , checkSeparators_{numbers_.separators().decimal, ""}
     , delimiter_(numbers_.separators().decimal == "," ? ';' : ',')
     , spectra_(std::make_unique<SpectrumCache>(grid_.waveHeights()))
@@ -94,15 +95,12 @@ StudyRow StudyRows::row(std::uint64_t design) const
 {
     StudyRow row;
     row.inputs = grid_.inputs(design, numbers_);
-    row.error = spectra_->spectrumError(grid_.waveHeightOf(design), row.inputs.waveHeight, numbers_);
-    if (row.error)
-        return row;
+    std::optional<ArithmeticError> spectrumError =
+        spectra_->spectrumError(grid_.waveHeightOf(design), row.inputs.waveHeight, numbers_);
     // A study row writes no curve texts: only its field texts are read.
-    row.design = runLoadSequence(variant_, row.inputs, numbers_, CurveTexts::Skipped);
-    row.error = row.design.error;
-    // The check reads the shown fields, so it is made on whole designs only.
-    if (checkDampingRatio_ && !row.error)
-        row.check = check::checkDesign(row.design, row.inputs, numbers_, *checkDampingRatio_);
+    const PressOptions options{CurveTexts::Skipped, CurveTexts::Skipped, true, checkDampingRatio_};
+    static_cast<PressOutcome&>(row) =
+        pressDesignAfterSpectrum(variant_.arrangement, row.inputs, numbers_, options, std::move(spectrumError));
     return row;
 }
 

@@ -51,16 +51,21 @@ class StudyRows {
   public:
     // `checkDampingRatio`: the check's damping ratio, 0 < zeta < 1, for a
     // study with the check columns; nothing for a study without them.
+    // With CheckColumns::Left, every complete row still carries its check
+    // (a window plots its figures) but the CSV is that of a study without
+    // the check, as dravelin-calc writes it without --check.
+    enum class CheckColumns { Written, Left };
     StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText numbers,
-              std::optional<double> checkDampingRatio = std::nullopt);
+              std::optional<double> checkDampingRatio = std::nullopt, CheckColumns checkColumns = CheckColumns::Written);
     ~StudyRows();
 
     const StudyGrid& grid() const noexcept { return grid_; }
     std::uint64_t designs() const noexcept { return grid_.designs(); }
     // The field names of the columns after the inputs, in load order.
     const std::vector<std::string_view>& fieldColumns() const noexcept { return fieldColumns_; }
-    // Whether the study runs the design check, and its damping ratio.
-    bool hasCheck() const noexcept { return checkDampingRatio_.has_value(); }
+    // Whether the study writes the design check's columns, and the check's
+    // damping ratio.
+    bool hasCheck() const noexcept { return checkDampingRatio_.has_value() && checkColumns_ == CheckColumns::Written; }
     const std::optional<double>& checkDampingRatio() const noexcept { return checkDampingRatio_; }
     // The names of the check columns, check_ballast_draft ... check_error_at;
     // empty for a study without the check.
@@ -88,6 +93,7 @@ class StudyRows {
     StudyGrid grid_;
     NumberText numbers_;
     std::optional<double> checkDampingRatio_;
+    CheckColumns checkColumns_;
     // The check's numbers are written without group separators.
     Separators checkSeparators_;
     char delimiter_;

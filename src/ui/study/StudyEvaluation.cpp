@@ -22,12 +22,9 @@ StudyPoint pointOf(const StudyRow& row, const StudyPlan& plan, double x, const N
         point.error = errorText(*row.error);
         return point;
     }
-    std::optional<check::DesignCheckOutcome> checked;
-    if (plan.needsCheck()) {
-        checked = check::checkDesign(row.design, row.inputs, numbers);
-        if (checked && checked->error)
-            point.error = "The check stopped: " + errorText(*checked->error);
-    }
+    const std::optional<check::DesignCheckOutcome>& checked = row.check;
+    if (checked && checked->error)
+        point.error = "The check stopped: " + errorText(*checked->error);
     for (std::size_t i = 0; i < plan.quantities.size() && i < point.values.size(); ++i) {
         const StudyQuantity& quantity = *plan.quantities[i];
         if (!quantity.fromCheck()) {
@@ -67,7 +64,11 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
 
     for (const DesignVariant* variant : plan.arrangements) {
         ArrangementStudy study{variant, std::vector<StudyPoint>(designs), {}};
-        const StudyRows rows(*variant, plan.grid(), numbers);
+        // The rows run the check, at its default damping, where a plotted
+        // quantity comes from it; the CSV stays that of the fields alone.
+        const StudyRows rows(*variant, plan.grid(), numbers,
+                             plan.needsCheck() ? std::optional<double>(check::kDefaultDampingRatio) : std::nullopt,
+                             StudyRows::CheckColumns::Left);
         // Each worker fills the points of its own designs, so no two write
         // the same element; the writer joins them before it returns.
         const OrderedBlockWriter writer(

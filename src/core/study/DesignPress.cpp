@@ -1,0 +1,38 @@
+#include "core/study/DesignPress.h"
+
+#include "core/sea/WaveSpectrum.h"
+
+namespace dravelin {
+
+PressOutcome pressDesign(Arrangement arrangement, const DesignInputs& inputs, const NumberText& numbers,
+                         const PressOptions& options)
+{
+    SpectrumOutcome spectrum = computeWaveSpectrum(inputs.waveHeight, numbers, options.spectrumTexts);
+    PressOutcome outcome = pressDesignAfterSpectrum(arrangement, inputs, numbers, options, std::move(spectrum.error));
+    outcome.spectrum = std::move(spectrum.curve);
+    outcome.seaWaveHeight = spectrum.waveHeight;
+    return outcome;
+}
+
+PressOutcome pressDesignAfterSpectrum(Arrangement arrangement, const DesignInputs& inputs, const NumberText& numbers,
+                                      const PressOptions& options, std::optional<ArithmeticError> spectrumError)
+{
+    const DesignVariant& variant = designVariant(arrangement);
+    PressOutcome outcome;
+    outcome.variant = &variant;
+    outcome.design.variant = &variant;
+    if (spectrumError) {
+        outcome.error = std::move(spectrumError);
+        return outcome;
+    }
+    if (!options.load)
+        return outcome;
+    outcome.design = runLoadSequence(variant, inputs, numbers, options.loadTexts);
+    outcome.error = outcome.design.error;
+    // The check reads the shown fields, so it is made on whole designs only.
+    if (options.checkDampingRatio && !outcome.error)
+        outcome.check = check::checkDesign(outcome.design, inputs, numbers, *options.checkDampingRatio);
+    return outcome;
+}
+
+} // namespace dravelin
