@@ -8,9 +8,8 @@ Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, 
                       std::optional<double> checkDamping, CurveTexts curveTexts)
 {
     const PressOptions options{curveTexts, curveTexts, true, checkDamping};
-    return Calculation{{pressDesign(variant.arrangement, inputs, numbers, options)},
-                       checkDamping.has_value(),
-                       numbers.separators()};
+    return Calculation{
+        {pressDesign(variant.arrangement, inputs, numbers, options)}, checkDamping.has_value(), numbers.separators()};
 }
 
 std::optional<double> readDampingRatio(std::string_view text, const NumberText& numbers)

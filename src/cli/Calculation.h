@@ -27,7 +27,8 @@ struct Calculation : PressOutcome {
 // texts are written only with CurveTexts::Written: the JSON prints them, the
 // table does not (the values, fields and errors are the same either way).
 [[nodiscard]] Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
-                      std::optional<double> checkDamping = std::nullopt, CurveTexts curveTexts = CurveTexts::Written);
+                                    std::optional<double> checkDamping = std::nullopt,
+                                    CurveTexts curveTexts = CurveTexts::Written);
 
 // The damping ratio of --damping, read under the locale's separators, or
 // nothing unless it is a number with 0 < Z < 1.

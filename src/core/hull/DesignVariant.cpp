@@ -8,8 +8,10 @@ namespace {
 // window shows it, so the dimensions follow the two-decimal figure the
 // architect reads; the 60 arrangement sizes from the value it holds.
 constexpr std::array<DesignVariant, 3> kVariants{{
-    {Arrangement::CubicNumber40, 40, "CN40", "OSC x 400", CubicNumberKind::CY, true, "Cubic Number 40% Forward accommondation,Internal turret"},
-    {Arrangement::CubicNumber50, 50, "CN50", "OSC x 320", CubicNumberKind::VariantCY, true, "Cubic Number 50% Aft accommondation,Internal turret"},
+    {Arrangement::CubicNumber40, 40, "CN40", "OSC x 400", CubicNumberKind::CY, true,
+     "Cubic Number 40% Forward accommondation,Internal turret"},
+    {Arrangement::CubicNumber50, 50, "CN50", "OSC x 320", CubicNumberKind::VariantCY, true,
+     "Cubic Number 50% Aft accommondation,Internal turret"},
     {Arrangement::CubicNumber60, 60, "CN60", "OSC x (266 + 2/3), rounded to four decimals", CubicNumberKind::CY, false,
      "Cubic Number 60% Aft accommondation,external mooring"},
 }};

@@ -45,8 +45,8 @@ struct PressOutcome {
 
 // The press of `arrangement` on inputs as typed, read and written under
 // `numbers`' separators. Never throws ArithmeticError.
-[[nodiscard]] PressOutcome pressDesign(Arrangement arrangement, const DesignInputs& inputs,
-                                       const NumberText& numbers, const PressOptions& options = {});
+[[nodiscard]] PressOutcome pressDesign(Arrangement arrangement, const DesignInputs& inputs, const NumberText& numbers,
+                                       const PressOptions& options = {});
 
 // The same press for a caller that knows the spectrum's outcome already (a
 // study computes the spectrum of each wave height once): `spectrumError` is

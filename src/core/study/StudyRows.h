@@ -56,7 +56,8 @@ class StudyRows {
     // the check, as dravelin-calc writes it without --check.
     enum class CheckColumns { Written, Left };
     StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText numbers,
-              std::optional<double> checkDampingRatio = std::nullopt, CheckColumns checkColumns = CheckColumns::Written);
+              std::optional<double> checkDampingRatio = std::nullopt,
+              CheckColumns checkColumns = CheckColumns::Written);
     ~StudyRows();
 
     const StudyGrid& grid() const noexcept { return grid_; }
