@@ -58,6 +58,7 @@ class PressControllerTest : public QObject {
     void regionalSeparatorsComeFromTheLocale_data();
     void regionalSeparatorsComeFromTheLocale();
     void sessionEndsWithItsLastWindow();
+    void numberOfNoArrangementOpensNoWindow();
 
   private:
     std::unique_ptr<ModalWatchdog> watchdog_;
@@ -346,6 +347,21 @@ void PressControllerTest::sessionEndsWithItsLastWindow()
 
     QVERIFY(!timedOut);
     QCOMPARE(closed, (QStringList{"Form1", "Form2", "Form3", "Form5", "Cub40"}));
+}
+
+void PressControllerTest::numberOfNoArrangementOpensNoWindow()
+{
+    // A number that names no arrangement is no press of the 60 arrangement.
+    session_->type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
+    for (const int percent : {0, 45, 61, -40})
+        session_->controller->press(percent);
+    for (const int percent : {40, 50, 60, 45}) {
+        QVERIFY(!session_->controller->resultsWindow(percent));
+        QCOMPARE(session_->controller->loadCount(percent), 0);
+    }
+    QVERIFY(!session_->controller->checkWindow(45));
+    QVERIFY(!session_->controller->studyWindow(45));
+    QCOMPARE(session_->form1->spectrumList->lineCount(), 0);
 }
 
 QTEST_MAIN(PressControllerTest)
