@@ -11,20 +11,6 @@ namespace dravelin::cli {
 // such as a narrow no-break space.
 std::size_t displayWidth(std::string_view text);
 
-// The text with every run of blanks (spaces, tabs, line breaks) made one
-// space, and none at either end. The captions' runs of blanks line the units
-// up under a window's label font; on a terminal they only scatter the words.
-std::string collapseBlanks(std::string_view text);
-
-// A caption split into its words and its unit, the trailing parenthesised
-// part after a blank: "Beam   (m)" is "Beam" and "(m)". A caption without
-// one has an empty unit. Both parts have their blanks collapsed.
-struct CaptionParts {
-    std::string caption;
-    std::string unit;
-};
-CaptionParts splitCaption(std::string_view caption);
-
 // A value typed by the user, as a message quotes it: at most the first
 // kExcerptCharacters characters, followed by "..." when cut. A command line
 // can carry an argument of a hundred kilobytes, and an error message that

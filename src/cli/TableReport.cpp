@@ -2,6 +2,7 @@
 
 #include "cli/DisplayText.h"
 #include "core/check/CheckNumberText.h"
+#include "core/hull/PlainCaption.h"
 #include "core/hull/ResultCaptions.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ CaptionParts captionOf(const DesignVariant& variant, const ShownField& shown)
     case ResultField::LowerBallastCapacity:
         return splitCaption(kBallastCaption);
     case ResultField::UpperBallastCapacity:
-        return {collapseBlanks(kBallastAndCaption), splitCaption(kBallastCaption).unit};
+        return {plainCaption(kBallastAndCaption), splitCaption(kBallastCaption).unit};
     default:
         break;
     }

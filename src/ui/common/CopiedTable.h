@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/hull/PlainCaption.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +14,8 @@ namespace dravelin {
 // the window shows them.
 //
 // Captions lose their layout: the runs of blanks that line units up under a
-// window's font mean nothing in a spreadsheet cell, so plainCaption() trims
-// them and collapses each run to one space. Cells are written exactly as
+// window's font mean nothing in a spreadsheet cell, so each caption is made
+// plain (the core's plainCaption): trimmed, each run of blanks one space. Cells are written exactly as
 // given; a cell holding a tab or a line break would split across cells or
 // rows, which the values of a window never do.
 //
@@ -32,12 +34,9 @@ class CopiedTable {
     // Every row so far, in the order added; empty for a table without rows.
     const std::string& text() const noexcept { return text_; }
 
-    // The caption without leading and trailing blanks and with each run of
-    // blanks inside it one space, as QString::simplified() makes it. The
-    // blanks are ASCII: space, tab, line feed, vertical tab, form feed and
-    // carriage return; other bytes, UTF-8 sequences included, are kept.
-    // "Beam    (m) " -> "Beam (m)".
-    static std::string plainCaption(std::string_view caption);
+    // The core's plainCaption, kept under this name for the callers that
+    // have not moved to it yet.
+    static std::string plainCaption(std::string_view caption) { return dravelin::plainCaption(caption); }
 
   private:
     std::string text_;

@@ -1,10 +1,10 @@
 #include "ui/study/DesignStudyWindow.h"
 
+#include "core/study/StudyEvaluation.h"
+#include "core/study/StudyQuantity.h"
 #include "ui/charts/ChartContextMenu.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/study/StudyChart.h"
-#include "ui/study/StudyEvaluation.h"
-#include "ui/study/StudyQuantity.h"
 #include "ui/study/StudyRunner.h"
 #include "ui/study/StudyTableModel.h"
 

@@ -1,6 +1,6 @@
 #include "ui/study/StudyTableModel.h"
 
-#include "ui/study/StudyQuantity.h"
+#include "core/study/StudyQuantity.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The one press of the core: what it computes, in which order, and where it
 // stops.
 
+#include "core/study/DesignPress.h"
 #include "core/check/DesignCheck.h"
 #include "core/hull/LoadSequence.h"
 #include "core/sea/WaveSpectrum.h"
-#include "core/study/DesignPress.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +91,7 @@ TEST(DesignPress, OptionsLeaveTheLoadOrItsCurveTextsOut)
 TEST(DesignPress, AKnownSpectrumErrorStopsThePressAfterIt)
 {
     const ArithmeticError known(ErrorKind::Overflow, "CY product", "the spectrum at point 1");
-    const PressOutcome press =
-        pressDesignAfterSpectrum(Arrangement::CubicNumber40, kDesign, kNumbers, {}, known);
+    const PressOutcome press = pressDesignAfterSpectrum(Arrangement::CubicNumber40, kDesign, kNumbers, {}, known);
     ASSERT_TRUE(press.error);
     EXPECT_EQ(press.error->at(), "the spectrum at point 1");
     EXPECT_TRUE(press.design.fields.empty());

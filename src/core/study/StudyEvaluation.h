@@ -2,7 +2,7 @@
 
 #include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
-#include "ui/study/StudyPlan.h"
+#include "core/study/StudyPlan.h"
 
 #include <array>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "ui/study/StudyQuantity.h"
+#include "core/study/StudyQuantity.h"
 
 #include <algorithm>
 #include <array>

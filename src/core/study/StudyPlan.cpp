@@ -1,4 +1,4 @@
-#include "ui/study/StudyPlan.h"
+#include "core/study/StudyPlan.h"
 
 #include <array>
 #include <limits>

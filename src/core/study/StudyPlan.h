@@ -5,7 +5,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/study/InputRange.h"
 #include "core/study/StudyGrid.h"
-#include "ui/study/StudyQuantity.h"
+#include "core/study/StudyQuantity.h"
 
 #include <cstdint>
 #include <optional>

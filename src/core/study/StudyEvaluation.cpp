@@ -1,4 +1,4 @@
-#include "ui/study/StudyEvaluation.h"
+#include "core/study/StudyEvaluation.h"
 
 #include "core/check/CheckNumberText.h"
 #include "core/check/DesignCheck.h"
