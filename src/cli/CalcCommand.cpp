@@ -276,7 +276,7 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
     if (request.report) {
         // No report of a design that stopped: half a design is no result.
         if (calculation.error) {
-            say(TextOut() << "dravelin-calc: " << describeError(*calculation.error) << '\n');
+            say(TextOut() << "dravelin-calc: " << describe(*calculation.error, ErrorWording::Diagnostic) << '\n');
             return kArithmeticError;
         }
         const std::string failed =
@@ -298,7 +298,7 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
     }
     write(stdout, report.text());
     if (calculation.error) {
-        say(TextOut() << "dravelin-calc: " << describeError(*calculation.error) << '\n');
+        say(TextOut() << "dravelin-calc: " << describe(*calculation.error, ErrorWording::Diagnostic) << '\n');
         return finish(kArithmeticError);
     }
     return finish(kSuccess);

@@ -68,7 +68,7 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
 {
     out << "\nDesign check\n";
     if (!outcome.result) {
-        out << "The check stopped: " << describeError(*outcome.error) << '\n';
+        out << "The check stopped: " << describe(*outcome.error, ErrorWording::Diagnostic) << '\n';
         return;
     }
     const check::DesignCheckResult& r = *outcome.result;
@@ -145,16 +145,6 @@ void writeTableReport(TextOut& out, const Calculation& calculation)
     }
     if (calculation.check)
         writeCheckSection(out, *calculation.check, calculation.separators);
-}
-
-std::string describeError(const ArithmeticError& error)
-{
-    std::string line(errorKindName(error.kind()));
-    if (!error.at().empty())
-        line += " while computing " + error.at();
-    if (!error.operation().empty())
-        line += " (" + error.operation() + ")";
-    return line;
 }
 
 } // namespace dravelin::cli

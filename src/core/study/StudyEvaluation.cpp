@@ -19,12 +19,12 @@ StudyPoint pointOf(const StudyRow& row, const StudyPlan& plan, double x, const N
 {
     StudyPoint point{row.inputs, x, {}, {}, {}};
     if (row.error) {
-        point.error = errorText(*row.error);
+        point.error = describe(*row.error, ErrorWording::Brief);
         return point;
     }
     const std::optional<check::DesignCheckOutcome>& checked = row.check;
     if (checked && checked->error)
-        point.error = "The check stopped: " + errorText(*checked->error);
+        point.error = "The check stopped: " + describe(*checked->error, ErrorWording::Brief);
     for (std::size_t i = 0; i < plan.quantities.size() && i < point.values.size(); ++i) {
         const StudyQuantity& quantity = *plan.quantities[i];
         if (!quantity.fromCheck()) {
@@ -44,14 +44,6 @@ StudyPoint pointOf(const StudyRow& row, const StudyPlan& plan, double x, const N
 }
 
 } // namespace
-
-std::string errorText(const ArithmeticError& error)
-{
-    std::string text(errorKindTitle(error.kind()));
-    if (!error.at().empty())
-        text += " at " + error.at();
-    return text;
-}
 
 std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText& numbers, unsigned threads,
                                          const std::atomic<bool>& cancel, std::atomic<std::uint64_t>* done)

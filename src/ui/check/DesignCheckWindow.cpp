@@ -221,9 +221,7 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
 
 void DesignCheckWindow::showError(const ArithmeticError& error)
 {
-    QString message = qText(errorKindTitle(error.kind()));
-    if (!error.at().empty())
-        message += QStringLiteral(" while computing %1").arg(qText(error.at()));
+    const QString message = qText(describe(error));
     sea_->setText(QStringLiteral("The check stopped: %1. The design and its windows are as computed.").arg(message));
     table_->setEnabled(false);
     for (int row = 0; row < table_->rowCount(); ++row) {

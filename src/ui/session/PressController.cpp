@@ -290,12 +290,7 @@ ResultsWindow* PressController::createResultsWindow(Arrangement arrangement)
 
 void PressController::reportError(const ArithmeticError& error)
 {
-    QString text = QString::fromUtf8(errorKindTitle(error.kind()).data(),
-                                     static_cast<qsizetype>(errorKindTitle(error.kind()).size()));
-    if (!error.at().empty())
-        text += QStringLiteral(" while computing %1.").arg(QString::fromStdString(error.at()));
-    else
-        text += QLatin1Char('.');
+    const QString text = QString::fromStdString(describe(error)) + QLatin1Char('.');
     QMessageBox message(QMessageBox::Warning, QStringLiteral("Dravelin"), text, QMessageBox::Ok, mainWindow_.data());
     message.setInformativeText(QStringLiteral("Nothing was changed. Correct the inputs and press again."));
     message.exec();
