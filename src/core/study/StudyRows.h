@@ -99,6 +99,7 @@ class StudyRows {
     Separators checkSeparators_;
     char delimiter_;
     std::vector<std::string_view> fieldColumns_;
+    std::vector<std::string> checkColumnNames_; // check_ballast_draft ... check_loaded_max_heave_3h
     std::unique_ptr<SpectrumCache> spectra_;
 };
 

@@ -92,7 +92,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     sea_->setWordWrap(true);
     layout->addWidget(sea_);
 
-    table_ = new QTableWidget(static_cast<int>(check::checkQuantities().size()), 4, this);
+    table_ = new QTableWidget(static_cast<int>(check::checkFigures().size()), 4, this);
     table_->setObjectName(QStringLiteral("checkTable"));
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("Quantity"), QStringLiteral("Ballast"), QStringLiteral("Loaded"), QStringLiteral("Unit")});
@@ -103,7 +103,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     for (int column = 1; column < 4; ++column)
         table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const check::CheckQuantity& check = check::checkQuantities()[static_cast<std::size_t>(row)];
+        const check::CheckQuantity& check = check::checkFigures()[static_cast<std::size_t>(row)];
         table_->setItem(row, 0, new QTableWidgetItem(QString::fromLatin1(check.quantity)));
         table_->setItem(row, 3, new QTableWidgetItem(QString::fromLatin1(check.unit)));
         for (int column : {1, 2}) {
@@ -203,7 +203,7 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
                            text(result.sea.peakFrequency, 3), text(result.sea.peakPeriod, 2)));
     table_->setEnabled(true);
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const check::CheckQuantity& check = check::checkQuantities()[static_cast<std::size_t>(row)];
+        const check::CheckQuantity& check = check::checkFigures()[static_cast<std::size_t>(row)];
         table_->item(row, 1)->setText(text(check.value(result.ballast), check.decimals));
         table_->item(row, 2)->setText(text(check.value(result.loaded), check.decimals));
     }

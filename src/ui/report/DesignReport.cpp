@@ -34,7 +34,7 @@ std::string trimmed(const std::string& typed)
 }
 
 // The check's section, in the words, units and decimals of the check window
-// (check::checkQuantities()), so that the report reads like the window.
+// (check::checkFigures()), so that the report reads like the window.
 DesignReport::Check checkSection(const check::DesignCheckOutcome& outcome, const DesignInputs& inputs,
                                  double dampingRatio, const Separators& separators)
 {
@@ -53,7 +53,7 @@ DesignReport::Check checkSection(const check::DesignCheckOutcome& outcome, const
                   " rad/s, peak period " + number(result.sea.peakPeriod, 2) + " s; heave damping " +
                   number(dampingRatio, 3) + " of critical.";
     section.table.push_back({{}, "Quantity", {"Ballast", "Loaded", "Unit"}});
-    for (const check::CheckQuantity& row : check::checkQuantities())
+    for (const check::CheckQuantity& row : check::checkFigures())
         section.table.push_back({{},
                                  row.quantity,
                                  {number(row.value(result.ballast), row.decimals),
