@@ -12,12 +12,12 @@
 #include "cli/CommandLine.h"
 #include "cli/DisplayText.h"
 #include "cli/JsonReport.h"
-#include "cli/RangeProblemText.h"
 #include "cli/StudyProgress.h"
 #include "cli/TableReport.h"
 #include "cli/TextOut.h"
 #include "core/study/InputRange.h"
 #include "core/study/OrderedBlockWriter.h"
+#include "core/study/RangeProblemText.h"
 #include "core/study/StudyGrid.h"
 #include "core/study/StudyRows.h"
 
@@ -148,7 +148,7 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
         auto range = InputRange::read(*input.parts, numbers);
         if (const auto* problem = std::get_if<InputRange::Problem>(&range))
             return usageError(std::string(input.option) + " " + valueExcerpt(input.text) + ": " +
-                              rangeProblemText(*problem, *input.parts));
+                              describe(*problem, *input.parts, RangeWording::Usage));
         axes.emplace_back(std::get<InputRange>(range));
     }
 

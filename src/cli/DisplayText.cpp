@@ -19,21 +19,4 @@ std::size_t displayWidth(std::string_view text)
         std::count_if(text.begin(), text.end(), [](char c) { return !isContinuationByte(c); }));
 }
 
-std::string valueExcerpt(std::string_view value)
-{
-    std::size_t characters = 0;
-    std::size_t following = 0; // continuation bytes since the last lead byte
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (isContinuationByte(value[i]) && following < 3 && i > 0) {
-            ++following;
-            continue;
-        }
-        following = 0;
-        if (characters == kExcerptCharacters)
-            return std::string(value.substr(0, i)) + "...";
-        ++characters;
-    }
-    return std::string(value);
-}
-
 } // namespace dravelin::cli

@@ -1,48 +1,12 @@
 #include "core/study/StudyPlan.h"
 
+#include "core/study/RangeProblemText.h"
+
 #include <array>
 #include <limits>
 #include <utility>
 
 namespace dravelin {
-
-namespace {
-
-std::string_view partName(InputRange::Problem::Part part)
-{
-    switch (part) {
-    case InputRange::Problem::Part::From:
-        return "FROM";
-    case InputRange::Problem::Part::To:
-        return "TO";
-    case InputRange::Problem::Part::Step:
-        break;
-    }
-    return "STEP";
-}
-
-std::string problemText(const InputRange::Problem& problem)
-{
-    const std::string part(partName(problem.part));
-    switch (problem.reason) {
-    case InputRange::Problem::Reason::NotANumber:
-        return part + " is not a number.";
-    case InputRange::Problem::Reason::MoreThanFourDecimals:
-        // The calculation would get a rounded value, not the one typed.
-        return part + " has more than four decimals.";
-    case InputRange::Problem::Reason::BeyondTheNumberModel:
-        return part + " lies beyond the number model.";
-    case InputRange::Problem::Reason::ZeroStep:
-        return "STEP is zero.";
-    case InputRange::Problem::Reason::StepMustBePositive:
-        return "STEP must be positive to go up from FROM to TO.";
-    case InputRange::Problem::Reason::StepMustBeNegative:
-        break;
-    }
-    return "STEP must be negative to go down from FROM to TO.";
-}
-
-} // namespace
 
 std::string_view studyInputName(StudyInput input)
 {
@@ -143,7 +107,7 @@ std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& reques
     const InputRange::Parts parts{request.from, request.to, request.step};
     auto range = InputRange::read(parts, numbers);
     if (const auto* problem = std::get_if<InputRange::Problem>(&range))
-        return problemText(*problem);
+        return describe(*problem, parts, RangeWording::Sentence);
     const InputRange& read = std::get<InputRange>(range);
     if (read.count() > StudyPlan::kMaxValues)
         return "The range has " + designCountText(StudyAxis(read), StudyAxis("0"), StudyAxis("0")) +

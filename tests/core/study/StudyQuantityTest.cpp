@@ -1,8 +1,8 @@
 // The quantities a study plots: each of the check's names a figure of the
 // check's table.
 
-#include "core/check/CheckQuantities.h"
 #include "core/study/StudyQuantity.h"
+#include "core/check/CheckQuantities.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/study/InputRange.h"
+
+#include <string>
+
+namespace dravelin {
+
+// The wordings of a range that does not read, one for each place it is read.
+enum class RangeWording {
+    // A sentence under the study window's controls, the part named only:
+    //   STEP is not a number.
+    //   STEP must be positive to go up from FROM to TO.
+    Sentence,
+    // dravelin-calc's usage message, quoting the part concerned as typed,
+    // cut to its start (valueExcerpt):
+    //   STEP "x" is not a number
+    //   STEP must be positive to go from FROM to TO
+    Usage,
+};
+
+// The problem of a range in words; `parts` are the texts it was read from.
+[[nodiscard]] std::string describe(const InputRange::Problem& problem, const InputRange::Parts& parts,
+                                   RangeWording wording);
+
+} // namespace dravelin
