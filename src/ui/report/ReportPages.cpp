@@ -280,12 +280,12 @@ void PageLayout::chart(const DesignReport::Chart& shown)
         // depend on which chart windows are open.
         PointChart view(shown.texts, numbers_);
         for (int i = 1; i <= Curve::Points; ++i) {
-            view.SetPointIndex(static_cast<std::int16_t>(i));
+            view.setPointIndex(static_cast<std::int16_t>(i));
             const auto point = static_cast<std::size_t>(i - 1);
             // A curve computed without its texts is written here as the
             // chart windows receive it.
             const std::string& text = shown.curve.texts[point];
-            view.SetPointValue(text.empty() ? numbers_.text(shown.curve.values[point]) : text);
+            view.setPointValue(text.empty() ? numbers_.text(shown.curve.values[point]) : text);
         }
         view.draw();
         QChart* chart = view.chart();

@@ -111,21 +111,6 @@ ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& tim
     clock = new StatusClock(*status1, time, QLocale::system(), this);
 }
 
-ResultsWindow* ResultsWindow::Cub40(const TimeSource& time)
-{
-    return new ResultsWindow(*findDesignVariant(40), time);
-}
-
-ResultsWindow* ResultsWindow::Cub50(const TimeSource& time)
-{
-    return new ResultsWindow(*findDesignVariant(50), time);
-}
-
-ResultsWindow* ResultsWindow::cubic60(const TimeSource& time)
-{
-    return new ResultsWindow(*findDesignVariant(60), time);
-}
-
 QLabel* ResultsWindow::addLabel(const QString& name, std::string_view caption, QRect geometry, QPoint roomEnd)
 {
     // Plain text and no wrapping: the runs of blanks in the captions are

@@ -41,10 +41,6 @@ class ResultsWindow : public QWidget {
   public:
     ResultsWindow(const DesignVariant& variant, const TimeSource& time, QWidget* parent = nullptr);
 
-    static ResultsWindow* Cub40(const TimeSource& time);
-    static ResultsWindow* Cub50(const TimeSource& time);
-    static ResultsWindow* cubic60(const TimeSource& time);
-
     const DesignVariant& variant() const { return variant_; }
 
     // Shows a completed load: each field's text in load order. The two heave

@@ -209,21 +209,21 @@ void PressController::press(int percent)
     const std::optional<Curve>& spectrum = outcome.spectrum;
 
     mainWindow_->appendSpectrum(*spectrum);
-    ChartWindow& form2 = charts_.Form2();
+    ChartWindow& form2 = charts_.spectrumWindow();
     form2.feed(*spectrum);
-    form2.MSChart1->setSeaWaveHeight(outcome.seaWaveHeight);
+    form2.chart->setSeaWaveHeight(outcome.seaWaveHeight);
     form2.showChart();
 
     if (design) {
         ResultsWindow* window = createResultsWindow(*arrangement);
         window->showDesign(*design, [this, &design] {
             if (design->force) {
-                ChartWindow& form3 = charts_.Form3();
+                ChartWindow& form3 = charts_.excitingForceWindow();
                 form3.feed(*design->force);
                 form3.showChart();
             }
             if (design->heave) {
-                ChartWindow& form5 = charts_.Form5();
+                ChartWindow& form5 = charts_.heaveAmplitudeWindow();
                 form5.feed(*design->heave);
                 form5.showChart();
             }
