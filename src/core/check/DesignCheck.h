@@ -90,12 +90,13 @@ struct DesignCheckOutcome {
 //       ballast condition": Overflow of a moment
 //   "the zero-crossing period of ...", "the largest heave in three hours of
 //       ...": a moment of 0, or a Tz beyond three hours
-DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators = {});
+[[nodiscard]] DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators = {});
 
 // The check of a design as shown: its inputs read with `numbers`
 // (designCheckInputs), then runDesignCheck under the same separators.
 // Nothing for a design that did not complete. Never throws ArithmeticError.
-std::optional<DesignCheckOutcome> checkDesign(const Design& design, const DesignInputs& inputs,
-                                              const NumberText& numbers, double dampingRatio = kDefaultDampingRatio);
+[[nodiscard]] std::optional<DesignCheckOutcome> checkDesign(const Design& design, const DesignInputs& inputs,
+                                                            const NumberText& numbers,
+                                                            double dampingRatio = kDefaultDampingRatio);
 
 } // namespace dravelin::check

@@ -35,8 +35,8 @@ struct DesignCheckInputs {
 // check is made on whole designs only. Throws ArithmeticError (at "the
 // check's inputs") only if a text does not read, which the texts of a
 // complete design always do.
-std::optional<DesignCheckInputs> designCheckInputs(const Design& design, const DesignInputs& inputs,
-                                                   const NumberText& numbers,
-                                                   double dampingRatio = kDefaultDampingRatio);
+[[nodiscard]] std::optional<DesignCheckInputs> designCheckInputs(const Design& design, const DesignInputs& inputs,
+                                                                 const NumberText& numbers,
+                                                                 double dampingRatio = kDefaultDampingRatio);
 
 } // namespace dravelin::check

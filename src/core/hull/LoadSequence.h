@@ -95,7 +95,7 @@ struct Design {
 //
 // With CurveTexts::Skipped the two curves hold their values only (see
 // Curve.h); every field text is formed all the same.
-Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
-                       CurveTexts curveTexts = CurveTexts::Written);
+[[nodiscard]] Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs,
+                                     const NumberText& numbers, CurveTexts curveTexts = CurveTexts::Written);
 
 } // namespace dravelin

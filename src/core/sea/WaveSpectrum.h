@@ -39,7 +39,7 @@ struct SpectrumOutcome {
 // range overflows; a text that is not a number is a type mismatch.
 //
 // With CurveTexts::Skipped the curve holds its values only (see Curve.h).
-SpectrumOutcome computeWaveSpectrum(std::string_view waveHeightText, const NumberText& numbers,
-                                    CurveTexts texts = CurveTexts::Written);
+[[nodiscard]] SpectrumOutcome computeWaveSpectrum(std::string_view waveHeightText, const NumberText& numbers,
+                                                  CurveTexts texts = CurveTexts::Written);
 
 } // namespace dravelin

@@ -52,8 +52,7 @@ TEST(StudyAxes, TheFirstProblemFoundIsTheFirstInTheMainWindowsOrder)
         ASSERT_NE(problem, nullptr) << c.capacity << " " << c.payload << " " << c.waveHeight;
         EXPECT_EQ(problem->input, c.input) << c.capacity;
         EXPECT_EQ(problem->notANumber, c.notANumber) << c.capacity;
-        EXPECT_EQ(problem->range ? std::optional<Reason>(problem->range->reason) : std::nullopt, c.range)
-            << c.capacity;
+        EXPECT_EQ(problem->range ? std::optional<Reason>(problem->range->reason) : std::nullopt, c.range) << c.capacity;
     }
 }
 
