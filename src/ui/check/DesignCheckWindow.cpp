@@ -133,7 +133,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     chartView_->setObjectName(QStringLiteral("checkChart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumSize(720, 360);
-    ChartContextMenu::attachTo(chartView_, [this] { return checkTable(); });
+    ChartContextMenu::attachTo(chartView_, [this] { return tableText(); });
     layout->addWidget(chartView_, 1);
     buildChart();
 
@@ -309,7 +309,7 @@ void DesignCheckWindow::drawCurves(const check::DesignCheckResult& result)
         axis->setVisible(true);
 }
 
-QString DesignCheckWindow::checkTable() const
+QString DesignCheckWindow::tableText() const
 {
     CopiedTable table;
     if (!outcome_.result) {
@@ -334,7 +334,7 @@ QString DesignCheckWindow::checkTable() const
 
 void DesignCheckWindow::copyTable() const
 {
-    QGuiApplication::clipboard()->setText(checkTable());
+    QGuiApplication::clipboard()->setText(tableText());
 }
 
 } // namespace dravelin

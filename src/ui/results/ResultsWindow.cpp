@@ -105,10 +105,10 @@ ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& tim
         clipboard_->addRow(row.caption, {box});
     }
 
-    status1 = new PanelStatusBar(twips, this);
-    status1->setGeometry(
+    statusBar = new PanelStatusBar(twips, this);
+    statusBar->setGeometry(
         twips.rect(0, layout.clientHeight - layout.statusHeight, layout.clientWidth, layout.statusHeight));
-    clock = new StatusClock(*status1, time, QLocale::system(), this);
+    clock = new StatusClock(*statusBar, time, QLocale::system(), this);
 }
 
 QLabel* ResultsWindow::addLabel(const QString& name, std::string_view caption, QRect geometry, QPoint roomEnd)

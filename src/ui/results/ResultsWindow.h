@@ -81,7 +81,7 @@ class ResultsWindow : public QWidget {
     // what the action opens: whoever shows windows connects it.
     void addDesignAction(QAction* action);
 
-    PanelStatusBar* status1 = nullptr;
+    PanelStatusBar* statusBar = nullptr; // its object name is status1
     StatusClock* clock = nullptr;
 
   signals:

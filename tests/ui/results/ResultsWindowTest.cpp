@@ -128,9 +128,9 @@ void ResultsWindowTest::layoutFollowsTheVariant()
     QCOMPARE(window.windowTitle(), title);
     QCOMPARE(window.size(), twips.size(client.width(), client.height()));
     QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 255, 192));
-    QCOMPARE(window.status1->height(), twips.y(statusHeight));
-    QCOMPARE(window.status1->geometry().bottom(), window.height() - 1);
-    QCOMPARE(window.status1->width(), window.width());
+    QCOMPARE(window.statusBar->height(), twips.y(statusHeight));
+    QCOMPARE(window.statusBar->geometry().bottom(), window.height() - 1);
+    QCOMPARE(window.statusBar->width(), window.width());
 
     auto* description = window.findChild<QLabel*>(QStringLiteral("Description"));
     QVERIFY(description);
