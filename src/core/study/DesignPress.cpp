@@ -8,7 +8,7 @@ PressOutcome pressDesign(Arrangement arrangement, const DesignInputs& inputs, co
                          const PressOptions& options)
 {
     SpectrumOutcome spectrum = computeWaveSpectrum(inputs.waveHeight, numbers, options.spectrumTexts);
-    PressOutcome outcome = pressDesignAfterSpectrum(arrangement, inputs, numbers, options, std::move(spectrum.error));
+    PressOutcome outcome = pressDesignAfterSpectrum(arrangement, inputs, numbers, options, spectrum.error);
     outcome.spectrum = std::move(spectrum.curve);
     outcome.seaWaveHeight = spectrum.waveHeight;
     return outcome;
@@ -18,20 +18,22 @@ PressOutcome pressDesignAfterSpectrum(Arrangement arrangement, const DesignInput
                                       const PressOptions& options, std::optional<ArithmeticError> spectrumError)
 {
     const DesignVariant& variant = designVariant(arrangement);
-    PressOutcome outcome;
-    outcome.variant = &variant;
-    outcome.design.variant = &variant;
-    if (spectrumError) {
-        outcome.error = std::move(spectrumError);
-        return outcome;
+    const bool loads = !spectrumError && options.load;
+    // The design is made in place: a design holds two curves of 300 points,
+    // and a study makes millions of them.
+    PressOutcome outcome{&variant,
+                         std::nullopt,
+                         0,
+                         loads ? runLoadSequence(variant, inputs, numbers, options.loadTexts)
+                               : Design{&variant, {}, std::nullopt, std::nullopt, std::nullopt, {}},
+                         std::move(spectrumError),
+                         std::nullopt};
+    if (loads) {
+        outcome.error = outcome.design.error;
+        // The check reads the shown fields, so it is made on whole designs only.
+        if (options.checkDampingRatio && !outcome.error)
+            outcome.check = check::checkDesign(outcome.design, inputs, numbers, *options.checkDampingRatio);
     }
-    if (!options.load)
-        return outcome;
-    outcome.design = runLoadSequence(variant, inputs, numbers, options.loadTexts);
-    outcome.error = outcome.design.error;
-    // The check reads the shown fields, so it is made on whole designs only.
-    if (options.checkDampingRatio && !outcome.error)
-        outcome.check = check::checkDesign(outcome.design, inputs, numbers, *options.checkDampingRatio);
     return outcome;
 }
 

@@ -85,15 +85,16 @@ std::vector<std::string_view> StudyRows::checkColumns() const
 
 StudyRow StudyRows::row(std::uint64_t design) const
 {
-    StudyRow row;
-    row.inputs = grid_.inputs(design, numbers_);
+    DesignInputs inputs = grid_.inputs(design, numbers_);
     std::optional<ArithmeticError> spectrumError =
-        spectra_->spectrumError(grid_.waveHeightOf(design), row.inputs.waveHeight, numbers_);
+        spectra_->spectrumError(grid_.waveHeightOf(design), inputs.waveHeight, numbers_);
     // A study row writes no curve texts: only its field texts are read.
     const PressOptions options{CurveTexts::Skipped, CurveTexts::Skipped, true, checkDampingRatio_};
-    static_cast<PressOutcome&>(row) =
-        pressDesignAfterSpectrum(variant_.arrangement, row.inputs, numbers_, options, std::move(spectrumError));
-    return row;
+    // The press is made in place in the row. A braced list is evaluated left
+    // to right, so the inputs are moved into the row only after the press
+    // has read them.
+    return StudyRow{pressDesignAfterSpectrum(variant_.arrangement, inputs, numbers_, options, std::move(spectrumError)),
+                    std::move(inputs)};
 }
 
 std::string StudyRows::header() const
