@@ -71,7 +71,7 @@ struct DesignCheckResult {
 // an ArithmeticError whose at() names the step ("the natural frequency of the
 // ballast condition"); it says nothing about the design, which stands as it
 // was computed.
-struct DesignCheckOutcome {
+struct [[nodiscard]] DesignCheckOutcome {
     std::optional<DesignCheckResult> result;
     std::optional<ArithmeticError> error;
 

@@ -18,7 +18,7 @@ inline constexpr double kPhillipsConstant = 0.0081;
 inline constexpr double kSpectrumDecay = 0.032;
 
 // The Pierson-Moskowitz spectrum of one press, or the error that stopped it.
-struct SpectrumOutcome {
+struct [[nodiscard]] SpectrumOutcome {
     std::optional<Curve> curve;           // set exactly when error is empty
     std::optional<ArithmeticError> error; // at() names the point, e.g. "the spectrum at point 1"
     std::int32_t waveHeight = 0;          // whole metres the curve stands for; 0 with an error

@@ -32,7 +32,7 @@ struct PressOptions {
 // design. A spectrum error stops the press before the hull is computed; the
 // check's own error never touches `error`, as the check says nothing about
 // the design it was made of.
-struct PressOutcome {
+struct [[nodiscard]] PressOutcome {
     const DesignVariant* variant = nullptr;
     std::optional<Curve> spectrum;        // present when the spectrum completed
     std::int32_t seaWaveHeight = 0;       // whole metres the spectrum stands for

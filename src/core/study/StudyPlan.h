@@ -93,7 +93,7 @@ using StudyAxes = std::array<StudyAxis, 3>;
 struct RangeTexts {
     std::string from, to, step;
 };
-std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& numbers);
+[[nodiscard]] std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& numbers);
 
 // "Capacity", "Payload", "Wave height Hs".
 std::string_view studyInputName(StudyInput input);

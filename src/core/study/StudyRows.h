@@ -75,7 +75,7 @@ class StudyRows {
     char delimiter() const noexcept { return delimiter_; }
 
     // Design `design` < designs(). Thread-safe.
-    StudyRow row(std::uint64_t design) const;
+    [[nodiscard]] StudyRow row(std::uint64_t design) const;
 
     // The CSV header row, line feed included.
     std::string header() const;
