@@ -6,12 +6,10 @@
 
 namespace dravelin {
 
-namespace {
-
 using Part = InputRange::Problem::Part;
 using Reason = InputRange::Problem::Reason;
 
-std::string_view partName(Part part)
+std::string_view rangePartName(Part part)
 {
     switch (part) {
     case Part::From:
@@ -23,6 +21,8 @@ std::string_view partName(Part part)
     }
     return "STEP";
 }
+
+namespace {
 
 std::string_view partText(Part part, const InputRange::Parts& parts)
 {
@@ -40,7 +40,7 @@ std::string_view partText(Part part, const InputRange::Parts& parts)
 // The window's sentence, which names the part beside the boxes that hold it.
 std::string sentence(const InputRange::Problem& problem)
 {
-    const std::string part(partName(problem.part));
+    const std::string part(rangePartName(problem.part));
     switch (problem.reason) {
     case Reason::NotANumber:
         return part + " is not a number.";
@@ -64,7 +64,7 @@ std::string sentence(const InputRange::Problem& problem)
 std::string usage(const InputRange::Problem& problem, const InputRange::Parts& parts)
 {
     const std::string quoted =
-        std::string(partName(problem.part)) + " \"" + valueExcerpt(partText(problem.part, parts)) + "\"";
+        std::string(rangePartName(problem.part)) + " \"" + valueExcerpt(partText(problem.part, parts)) + "\"";
     switch (problem.reason) {
     case Reason::NotANumber:
         return quoted + " is not a number";

@@ -3,6 +3,7 @@
 #include "core/study/InputRange.h"
 
 #include <string>
+#include <string_view>
 
 namespace dravelin {
 
@@ -18,6 +19,10 @@ enum class RangeWording {
     //   STEP must be positive to go from FROM to TO
     Usage,
 };
+
+// "FROM", "TO", "STEP": a part of a range as the window's boxes and the
+// command line's FROM:TO:STEP name it.
+std::string_view rangePartName(InputRange::Problem::Part part);
 
 // The problem of a range in words; `parts` are the texts it was read from.
 [[nodiscard]] std::string describe(const InputRange::Problem& problem, const InputRange::Parts& parts,

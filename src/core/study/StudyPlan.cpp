@@ -137,8 +137,7 @@ std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& reques
         if (problem->range)
             return describe(*problem->range, parts, RangeWording::Sentence);
         if (problem->notANumber)
-            return std::string(*problem->notANumber == InputRange::Problem::Part::From ? "FROM" : "TO") +
-                   " is not a number.";
+            return std::string(rangePartName(*problem->notANumber)) + " is not a number.";
         return std::string(studyInputName(problem->input)) + " is not a number.";
     }
     const InputRange& read = *std::get<StudyAxes>(axes)[static_cast<std::size_t>(request.varied)].range();
