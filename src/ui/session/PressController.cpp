@@ -203,29 +203,28 @@ void PressController::press(int percent)
         reportError(*outcome.error);
         return;
     }
-    std::optional<Design> design;
-    if (!slot)
-        design = std::move(outcome.design);
-    const std::optional<Curve>& spectrum = outcome.spectrum;
+    // The new design, for an arrangement without a results window.
+    Design* design = slot ? nullptr : &outcome.design;
+    const Curve& spectrum = *outcome.spectrum;
 
-    mainWindow_->appendSpectrum(*spectrum);
-    ChartWindow& form2 = charts_.spectrumWindow();
-    form2.feed(*spectrum);
-    form2.chart->setSeaWaveHeight(outcome.seaWaveHeight);
-    form2.showChart();
+    mainWindow_->appendSpectrum(spectrum);
+    ChartWindow& spectrumWindow = charts_.spectrumWindow();
+    spectrumWindow.feed(spectrum);
+    spectrumWindow.chart->setSeaWaveHeight(outcome.seaWaveHeight);
+    spectrumWindow.showChart();
 
     if (design) {
         ResultsWindow* window = createResultsWindow(*arrangement);
-        window->showDesign(*design, [this, &design] {
+        window->showDesign(*design, [this, design] {
             if (design->force) {
-                ChartWindow& form3 = charts_.excitingForceWindow();
-                form3.feed(*design->force);
-                form3.showChart();
+                ChartWindow& forceWindow = charts_.excitingForceWindow();
+                forceWindow.feed(*design->force);
+                forceWindow.showChart();
             }
             if (design->heave) {
-                ChartWindow& form5 = charts_.heaveAmplitudeWindow();
-                form5.feed(*design->heave);
-                form5.showChart();
+                ChartWindow& heaveWindow = charts_.heaveAmplitudeWindow();
+                heaveWindow.feed(*design->heave);
+                heaveWindow.showChart();
             }
         });
         const QDateTime computedAt = time_.now();
