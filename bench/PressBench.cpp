@@ -16,6 +16,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/response/FrequencySweep.h"
 #include "core/sea/WaveSpectrum.h"
+#include "core/study/DesignPress.h"
 
 #include <benchmark/benchmark.h>
 
@@ -138,12 +139,11 @@ CallArguments pressCalls(const DesignVariant& variant)
 void pressForWindows(benchmark::State& state, const DesignVariant* variant)
 {
     const NumberText numbers;
+    const PressOptions options{CurveTexts::Written, CurveTexts::Skipped, true, std::nullopt};
     for (auto _ : state) {
-        SpectrumOutcome spectrum = computeWaveSpectrum(kInputs.waveHeight, numbers);
-        Design design = runLoadSequence(*variant, kInputs, numbers, CurveTexts::Skipped);
-        benchmark::DoNotOptimize(spectrum);
-        benchmark::DoNotOptimize(design);
-        if (spectrum.error || design.error)
+        PressOutcome press = pressDesign(variant->arrangement, kInputs, numbers, options);
+        benchmark::DoNotOptimize(press);
+        if (press.error)
             state.SkipWithError("the press failed");
     }
 }
@@ -153,12 +153,11 @@ void pressForWindows(benchmark::State& state, const DesignVariant* variant)
 void pressWithAllTexts(benchmark::State& state, const DesignVariant* variant)
 {
     const NumberText numbers;
+    const PressOptions options{CurveTexts::Written, CurveTexts::Written, true, std::nullopt};
     for (auto _ : state) {
-        SpectrumOutcome spectrum = computeWaveSpectrum(kInputs.waveHeight, numbers);
-        Design design = runLoadSequence(*variant, kInputs, numbers);
-        benchmark::DoNotOptimize(spectrum);
-        benchmark::DoNotOptimize(design);
-        if (spectrum.error || design.error)
+        PressOutcome press = pressDesign(variant->arrangement, kInputs, numbers, options);
+        benchmark::DoNotOptimize(press);
+        if (press.error)
             state.SkipWithError("the press failed");
     }
 }
@@ -167,12 +166,11 @@ void pressWithAllTexts(benchmark::State& state, const DesignVariant* variant)
 void pressWithoutTexts(benchmark::State& state, const DesignVariant* variant)
 {
     const NumberText numbers;
+    const PressOptions options{CurveTexts::Skipped, CurveTexts::Skipped, true, std::nullopt};
     for (auto _ : state) {
-        SpectrumOutcome spectrum = computeWaveSpectrum(kInputs.waveHeight, numbers, CurveTexts::Skipped);
-        Design design = runLoadSequence(*variant, kInputs, numbers, CurveTexts::Skipped);
-        benchmark::DoNotOptimize(spectrum);
-        benchmark::DoNotOptimize(design);
-        if (spectrum.error || design.error)
+        PressOutcome press = pressDesign(variant->arrangement, kInputs, numbers, options);
+        benchmark::DoNotOptimize(press);
+        if (press.error)
             state.SkipWithError("the press failed");
     }
 }

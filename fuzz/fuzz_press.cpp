@@ -48,11 +48,6 @@ bool startsWith(std::string_view text, std::string_view prefix)
     return text.substr(0, prefix.size()) == prefix;
 }
 
-std::string describe(const ArithmeticError& error)
-{
-    return std::string(errorKindName(error.kind())) + " at \"" + error.at() + "\" (" + error.operation() + ")";
-}
-
 void checkCurve(const Curve& curve, const NumberText& numbers, const char* which)
 {
     for (std::size_t i = 0; i < Curve::Points; ++i) {
@@ -66,8 +61,10 @@ void checkCurve(const Curve& curve, const NumberText& numbers, const char* which
 // every read-back reads a display text, so no type mismatch can arise.
 void checkError(const ArithmeticError& error)
 {
-    check(error.kind() != ErrorKind::TypeMismatch, "type mismatch after the numeric test passed", describe(error));
-    check(!error.at().empty(), "an arithmetic error that does not say what was computed", describe(error));
+    check(error.kind() != ErrorKind::TypeMismatch, "type mismatch after the numeric test passed",
+          describe(error, ErrorWording::Diagnostic));
+    check(!error.at().empty(), "an arithmetic error that does not say what was computed",
+          describe(error, ErrorWording::Diagnostic));
 }
 
 // The shown text of a held value is that value in the display format.
@@ -127,24 +124,28 @@ void checkDesign(const Design& design, const DesignVariant& variant, const Numbe
 
     const ArithmeticError& error = *design.error;
     checkError(error);
-    check(shown < 15, "an error after all 15 fields", describe(error));
+    check(shown < 15, "an error after all 15 fields", describe(error, ErrorWording::Diagnostic));
     // Where the load stopped decides which curves it completed.
     if (shown < kFieldsBeforeCurves) {
-        check(!design.force && !design.heave, "a curve before the fields it depends on", describe(error));
+        check(!design.force && !design.heave, "a curve before the fields it depends on",
+              describe(error, ErrorWording::Diagnostic));
     } else if (shown == kFieldsBeforeCurves) {
         if (!design.force) {
-            check(!design.heave, "a heave curve without the force curve", describe(error));
+            check(!design.heave, "a heave curve without the force curve", describe(error, ErrorWording::Diagnostic));
             check(startsWith(error.at(), "the heave exciting force at point "), "a force error named otherwise",
-                  describe(error));
+                  describe(error, ErrorWording::Diagnostic));
         } else if (!design.heave) {
             check(startsWith(error.at(), "the heave amplitude at point "), "a heave error named otherwise",
-                  describe(error));
+                  describe(error, ErrorWording::Diagnostic));
         } else {
-            check(error.at() == "the bending moment", "a bending moment error named otherwise", describe(error));
+            check(error.at() == "the bending moment", "a bending moment error named otherwise",
+                  describe(error, ErrorWording::Diagnostic));
         }
     } else {
-        check(design.force && design.heave, "strength fields without both curves", describe(error));
-        check(error.at() == "the shear force", "a shear force error named otherwise", describe(error));
+        check(design.force && design.heave, "strength fields without both curves",
+              describe(error, ErrorWording::Diagnostic));
+        check(error.at() == "the shear force", "a shear force error named otherwise",
+              describe(error, ErrorWording::Diagnostic));
     }
 }
 
@@ -157,9 +158,10 @@ void checkLoadOnBadInputs(const DesignVariant& variant, const DesignInputs& inpu
     check(!design.complete(), "a load on a non-number completed");
     const ArithmeticError& error = *design.error;
     check(error.kind() == ErrorKind::TypeMismatch || error.kind() == ErrorKind::Overflow,
-          "a load on a non-number failed with neither type mismatch nor overflow", describe(error));
+          "a load on a non-number failed with neither type mismatch nor overflow",
+          describe(error, ErrorWording::Diagnostic));
     check(error.at() == "the payload" || error.at() == "the capacity" || error.at() == "the wave height",
-          "a load on a non-number failed past its inputs", describe(error));
+          "a load on a non-number failed past its inputs", describe(error, ErrorWording::Diagnostic));
     check(design.fields.empty() && !design.force && !design.heave, "a load on a non-number showed something");
 }
 

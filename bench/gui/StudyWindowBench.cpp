@@ -13,9 +13,9 @@
 // Run it offscreen or under xvfb-run.
 
 #include "core/numeric/NumberText.h"
+#include "core/study/StudyEvaluation.h"
 #include "ui/study/DesignStudyWindow.h"
 #include "ui/study/StudyChart.h"
-#include "ui/study/StudyEvaluation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -12,13 +12,14 @@
 #include "cli/CommandLine.h"
 #include "cli/DisplayText.h"
 #include "cli/JsonReport.h"
-#include "cli/RangeProblemText.h"
 #include "cli/StudyProgress.h"
 #include "cli/TableReport.h"
 #include "cli/TextOut.h"
 #include "core/study/InputRange.h"
 #include "core/study/OrderedBlockWriter.h"
+#include "core/study/RangeProblemText.h"
 #include "core/study/StudyGrid.h"
+#include "core/study/StudyPlan.h"
 #include "core/study/StudyRows.h"
 
 #include <ext/stdio_sync_filebuf.h>
@@ -131,26 +132,19 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
     }
 
     // The numeric test as for one design, in the same order; of a range, FROM
-    // and TO are its numbers, while a bad STEP is a usage error below.
-    for (const Input& input : inputs) {
-        const bool number = input.parts ? numbers.isNumber(input.parts->from) && numbers.isNumber(input.parts->to)
-                                        : numbers.isNumber(input.text);
-        if (!number)
+    // and TO are its numbers, while a bad STEP is a usage error.
+    std::array<StudyInputText, 3> texts;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        texts[i] = StudyInputText{inputs[i].text, inputs[i].parts};
+    auto read = readStudyAxes(texts, numbers);
+    if (const auto* problem = std::get_if<StudyInputProblem>(&read)) {
+        const Input& input = inputs[static_cast<std::size_t>(problem->input)];
+        if (!problem->range)
             return notANumber(input.option);
+        return usageError(std::string(input.option) + " " + valueExcerpt(input.text) + ": " +
+                          describe(*problem->range, *input.parts, RangeWording::Usage));
     }
-
-    std::vector<StudyAxis> axes;
-    for (const Input& input : inputs) {
-        if (!input.parts) {
-            axes.emplace_back(input.text);
-            continue;
-        }
-        auto range = InputRange::read(*input.parts, numbers);
-        if (const auto* problem = std::get_if<InputRange::Problem>(&range))
-            return usageError(std::string(input.option) + " " + valueExcerpt(input.text) + ": " +
-                              rangeProblemText(*problem, *input.parts));
-        axes.emplace_back(std::get<InputRange>(range));
-    }
+    StudyAxes& axes = std::get<StudyAxes>(read);
 
     if (!StudyGrid::countDesigns(axes[0], axes[1], axes[2]))
         return usageError("the study has " + designCountText(axes[0], axes[1], axes[2]) + " designs; at most " +
@@ -276,7 +270,7 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
     if (request.report) {
         // No report of a design that stopped: half a design is no result.
         if (calculation.error) {
-            say(TextOut() << "dravelin-calc: " << describeError(*calculation.error) << '\n');
+            say(TextOut() << "dravelin-calc: " << describe(*calculation.error, ErrorWording::Diagnostic) << '\n');
             return kArithmeticError;
         }
         const std::string failed =
@@ -298,7 +292,7 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
     }
     write(stdout, report.text());
     if (calculation.error) {
-        say(TextOut() << "dravelin-calc: " << describeError(*calculation.error) << '\n');
+        say(TextOut() << "dravelin-calc: " << describe(*calculation.error, ErrorWording::Diagnostic) << '\n');
         return finish(kArithmeticError);
     }
     return finish(kSuccess);

@@ -1,30 +1,15 @@
 #include "cli/Calculation.h"
 
-#include "core/sea/WaveSpectrum.h"
+#include "core/numeric/ArithmeticError.h"
 
 namespace dravelin::cli {
 
 Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
                       std::optional<double> checkDamping, CurveTexts curveTexts)
 {
-    Calculation result;
-    result.checkRequested = checkDamping.has_value();
-    result.separators = numbers.separators();
-    result.variant = &variant;
-    result.design.variant = &variant;
-
-    SpectrumOutcome spectrum = computeWaveSpectrum(inputs.waveHeight, numbers, curveTexts);
-    if (spectrum.error) {
-        result.error = std::move(spectrum.error);
-        return result;
-    }
-    result.spectrum = std::move(spectrum.curve);
-
-    result.design = runLoadSequence(variant, inputs, numbers, curveTexts);
-    result.error = result.design.error;
-    if (checkDamping)
-        result.check = check::checkDesign(result.design, inputs, numbers, *checkDamping);
-    return result;
+    const PressOptions options{curveTexts, curveTexts, true, checkDamping};
+    return Calculation{
+        {pressDesign(variant.arrangement, inputs, numbers, options)}, checkDamping.has_value(), numbers.separators()};
 }
 
 std::optional<double> readDampingRatio(std::string_view text, const NumberText& numbers)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numeric/ValueExcerpt.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,28 +12,5 @@ namespace dravelin::cli {
 // for the texts shown here: a group separator may be a multi-byte character
 // such as a narrow no-break space.
 std::size_t displayWidth(std::string_view text);
-
-// The text with every run of blanks (spaces, tabs, line breaks) made one
-// space, and none at either end. The captions' runs of blanks line the units
-// up under a window's label font; on a terminal they only scatter the words.
-std::string collapseBlanks(std::string_view text);
-
-// A caption split into its words and its unit, the trailing parenthesised
-// part after a blank: "Beam   (m)" is "Beam" and "(m)". A caption without
-// one has an empty unit. Both parts have their blanks collapsed.
-struct CaptionParts {
-    std::string caption;
-    std::string unit;
-};
-CaptionParts splitCaption(std::string_view caption);
-
-// A value typed by the user, as a message quotes it: at most the first
-// kExcerptCharacters characters, followed by "..." when cut. A command line
-// can carry an argument of a hundred kilobytes, and an error message that
-// repeats it whole buries the reason. A UTF-8 character is never cut in
-// half; bytes that are no valid UTF-8 still count, at most four to a
-// character, so the excerpt stays short whatever the bytes.
-inline constexpr std::size_t kExcerptCharacters = 60;
-std::string valueExcerpt(std::string_view value);
 
 } // namespace dravelin::cli

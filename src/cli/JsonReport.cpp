@@ -1,5 +1,7 @@
 #include "cli/JsonReport.h"
 
+#include "core/check/CheckQuantities.h"
+
 #include <array>
 #include <charconv>
 
@@ -82,18 +84,17 @@ void writeError(TextOut& out, const ArithmeticError& error)
 
 void writeCondition(TextOut& out, std::string_view key, const check::ConditionCheck& c)
 {
-    const check::HeaveCondition& h = c.heave;
-    out << "    " << jsonString(key) << ": {\"displacement\": " << jsonNumber(h.displacement)
-        << ", \"draft\": " << jsonNumber(h.draft) << ", \"freeboard\": " << jsonNumber(h.freeboard)
-        << ", \"exceeds_max_draft\": " << (h.exceedsMaxDraft ? "true" : "false")
-        << ", \"added_mass\": " << jsonNumber(h.addedMass) << ", \"stiffness\": " << jsonNumber(h.stiffness)
-        << ", \"natural_frequency\": " << jsonNumber(h.naturalFrequency)
-        << ", \"natural_period\": " << jsonNumber(h.naturalPeriod)
-        << ", \"rao_at_natural_frequency\": " << jsonNumber(c.raoAtNaturalFrequency)
-        << ", \"significant_heave\": " << jsonNumber(c.significantHeave)
-        << ", \"zero_crossing_period\": " << jsonNumber(c.zeroCrossingPeriod)
-        << ", \"max_heave_3h\": " << jsonNumber(c.maxHeave3h) << ", \"period_ratio\": " << jsonNumber(c.periodRatio)
-        << '}';
+    out << "    " << jsonString(key) << ": {";
+    const char* comma = "";
+    for (const check::CheckQuantity& q : check::checkQuantities()) {
+        out << comma << jsonString(q.key) << ": ";
+        if (q.isFigure())
+            out << jsonNumber(q.value(c));
+        else
+            out << (q.holds(c) ? "true" : "false");
+        comma = ", ";
+    }
+    out << '}';
 }
 
 void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& outcome)
@@ -110,12 +111,16 @@ void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& ou
         return;
     }
     const check::DesignCheckResult& r = *outcome->result;
-    out << "{\n    \"sea\": {\"hs_from_spectrum\": " << jsonNumber(r.sea.hsFromSpectrum)
-        << ", \"peak_frequency\": " << jsonNumber(r.sea.peakFrequency)
-        << ", \"peak_period\": " << jsonNumber(r.sea.peakPeriod) << "},\n";
-    writeCondition(out, "ballast", r.ballast);
+    out << "{\n    \"sea\": {";
+    const char* comma = "";
+    for (const check::SeaQuantity& q : check::seaQuantities()) {
+        out << comma << jsonString(q.key) << ": " << jsonNumber(q.value(r.sea));
+        comma = ", ";
+    }
+    out << "},\n";
+    writeCondition(out, check::conditionKey(check::Condition::Ballast), r.ballast);
     out << ",\n";
-    writeCondition(out, "loaded", r.loaded);
+    writeCondition(out, check::conditionKey(check::Condition::Loaded), r.loaded);
     out << ",\n    \"notes\": [";
     for (std::size_t i = 0; i < r.notes.size(); ++i)
         out << (i == 0 ? "" : ", ") << jsonString(r.notes[i]);

@@ -2,6 +2,8 @@
 
 #include "cli/DisplayText.h"
 #include "core/check/CheckNumberText.h"
+#include "core/check/CheckQuantities.h"
+#include "core/hull/PlainCaption.h"
 #include "core/hull/ResultCaptions.h"
 
 #include <algorithm>
@@ -24,7 +26,7 @@ CaptionParts captionOf(const DesignVariant& variant, const ShownField& shown)
     case ResultField::LowerBallastCapacity:
         return splitCaption(kBallastCaption);
     case ResultField::UpperBallastCapacity:
-        return {collapseBlanks(kBallastAndCaption), splitCaption(kBallastCaption).unit};
+        return {plainCaption(kBallastAndCaption), splitCaption(kBallastCaption).unit};
     default:
         break;
     }
@@ -67,42 +69,30 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
 {
     out << "\nDesign check\n";
     if (!outcome.result) {
-        out << "The check stopped: " << describeError(*outcome.error) << '\n';
+        out << "The check stopped: " << describe(*outcome.error, ErrorWording::Diagnostic) << '\n';
         return;
     }
     const check::DesignCheckResult& r = *outcome.result;
     auto number = [&](double value, int decimals) { return check::checkNumberText(value, decimals, separators); };
-    std::vector<std::vector<std::string>> rows{
-        {"Hs from the spectrum", "(m)", number(r.sea.hsFromSpectrum, 2), ""},
-        {"Peak frequency", "(rad/s)", number(r.sea.peakFrequency, 3), ""},
-        {"Peak period", "(s)", number(r.sea.peakPeriod, 2), ""},
-        {"", "", "Ballast", "Loaded"},
+    // A unit stands in parentheses in a column of its own, as the results
+    // window's captions write it.
+    auto unit = [](std::string_view unit) {
+        std::string text;
+        if (!unit.empty())
+            text.append("(").append(unit).append(")");
+        return text;
     };
-    struct Quantity {
-        const char* caption;
-        const char* unit;
-        std::string (*text)(const check::ConditionCheck&, const decltype(number)&);
+    std::vector<std::vector<std::string>> rows;
+    for (const check::SeaQuantity& q : check::seaQuantities())
+        rows.push_back({q.quantity, unit(q.unit), number(q.value(r.sea), q.decimals), ""});
+    rows.push_back({"", "", "Ballast", "Loaded"});
+    auto text = [&](const check::CheckQuantity& q, const check::ConditionCheck& c) {
+        if (!q.isFigure())
+            return std::string(q.holds(c) ? "yes" : "no");
+        return number(q.value(c), q.tableDecimals);
     };
-    using C = const check::ConditionCheck&;
-    using N = const decltype(number)&;
-    const Quantity quantities[] = {
-        {"Displacement", "(t)", [](C c, N n) { return n(c.heave.displacement, 2); }},
-        {"Draft", "(m)", [](C c, N n) { return n(c.heave.draft, 2); }},
-        {"Freeboard", "(m)", [](C c, N n) { return n(c.heave.freeboard, 2); }},
-        {"Beyond the maximum design draught", "",
-         [](C c, N) { return std::string(c.heave.exceedsMaxDraft ? "yes" : "no"); }},
-        {"Added mass", "(t)", [](C c, N n) { return n(c.heave.addedMass, 2); }},
-        {"Heave stiffness", "(kN/m)", [](C c, N n) { return n(c.heave.stiffness, 2); }},
-        {"Natural frequency", "(rad/s)", [](C c, N n) { return n(c.heave.naturalFrequency, 3); }},
-        {"Natural period", "(s)", [](C c, N n) { return n(c.heave.naturalPeriod, 2); }},
-        {"RAO at the natural frequency", "(m/m)", [](C c, N n) { return n(c.raoAtNaturalFrequency, 3); }},
-        {"Significant heave amplitude", "(m)", [](C c, N n) { return n(c.significantHeave, 2); }},
-        {"Zero-crossing period", "(s)", [](C c, N n) { return n(c.zeroCrossingPeriod, 2); }},
-        {"Largest heave in three hours", "(m)", [](C c, N n) { return n(c.maxHeave3h, 2); }},
-        {"Natural period / peak period", "", [](C c, N n) { return n(c.periodRatio, 2); }},
-    };
-    for (const Quantity& q : quantities)
-        rows.push_back({q.caption, q.unit, q.text(r.ballast, number), q.text(r.loaded, number)});
+    for (const check::CheckQuantity& q : check::checkQuantities())
+        rows.push_back({q.tableQuantity, unit(q.unit), text(q, r.ballast), text(q, r.loaded)});
     writeAligned(out, rows);
     out << "Notes\n";
     for (const std::string& note : r.notes)
@@ -144,16 +134,6 @@ void writeTableReport(TextOut& out, const Calculation& calculation)
     }
     if (calculation.check)
         writeCheckSection(out, *calculation.check, calculation.separators);
-}
-
-std::string describeError(const ArithmeticError& error)
-{
-    std::string line(errorKindName(error.kind()));
-    if (!error.at().empty())
-        line += " while computing " + error.at();
-    if (!error.operation().empty())
-        line += " (" + error.operation() + ")";
-    return line;
 }
 
 } // namespace dravelin::cli

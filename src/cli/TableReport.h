@@ -21,8 +21,4 @@ namespace dravelin::cli {
 // holds one line, "The check stopped: " and what stopped it.
 void writeTableReport(TextOut& out, const Calculation& calculation);
 
-// One line that says what stopped a calculation, e.g.
-// "division by zero while computing the steel weight".
-std::string describeError(const ArithmeticError& error);
-
 } // namespace dravelin::cli

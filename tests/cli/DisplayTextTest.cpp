@@ -4,6 +4,7 @@
 
 #include "cli/DisplayText.h"
 #include "core/hull/DesignVariant.h"
+#include "core/hull/PlainCaption.h"
 #include "core/hull/ResultCaptions.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 namespace {
 
+using namespace dravelin;
 using namespace dravelin::cli;
 
 TEST(DisplayText, CollapsesRunsOfBlanksAndTrims)
@@ -30,7 +32,7 @@ TEST(DisplayText, CollapsesRunsOfBlanksAndTrims)
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(collapseBlanks(c.text), c.collapsed) << c.text;
+        EXPECT_EQ(plainCaption(c.text), c.collapsed) << c.text;
 }
 
 TEST(DisplayText, SplitsTheTrailingParenthesisedUnitOffTheCaption)

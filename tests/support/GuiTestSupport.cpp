@@ -100,7 +100,7 @@ QList<double> chartValues(ChartWindow* window)
     QList<double> values;
     if (!window)
         return values;
-    for (const QPointF& point : window->MSChart1->series()->points())
+    for (const QPointF& point : window->chart->series()->points())
         values.push_back(point.y());
     return values;
 }

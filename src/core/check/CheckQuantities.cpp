@@ -1,25 +1,94 @@
 #include "core/check/CheckQuantities.h"
 
+#include <algorithm>
+#include <array>
+
 namespace dravelin::check {
 
-const std::array<CheckQuantity, 12>& checkQuantities()
+namespace {
+
+using C = const ConditionCheck&;
+
+// The check is an estimate: its figures are read to the step at which they
+// still mean something, masses to the tonne and frequencies to the
+// thousandth of a rad/s.
+constexpr std::array<CheckQuantity, 13> kQuantities{{
+    {"displacement", "Displacement", "Displacement", "t", 0, 2, [](C c) { return c.heave.displacement; }, nullptr},
+    {"draft", "Draft", "Draft", "m", 2, 2, [](C c) { return c.heave.draft; }, nullptr},
+    {"freeboard", "Freeboard", "Freeboard", "m", 2, 2, [](C c) { return c.heave.freeboard; }, nullptr},
+    {"exceeds_max_draft", "Beyond the maximum design draught", "Beyond the maximum design draught", "", 0, 0, nullptr,
+     [](C c) { return c.heave.exceedsMaxDraft; }},
+    {"added_mass", "Added mass", "Added mass", "t", 0, 2, [](C c) { return c.heave.addedMass; }, nullptr},
+    {"stiffness", "Heave stiffness", "Heave stiffness", "kN/m", 0, 2, [](C c) { return c.heave.stiffness; }, nullptr},
+    {"natural_frequency", "Natural frequency", "Natural frequency", "rad/s", 3, 3,
+     [](C c) { return c.heave.naturalFrequency; }, nullptr},
+    {"natural_period", "Natural period", "Natural period", "s", 2, 2, [](C c) { return c.heave.naturalPeriod; },
+     nullptr},
+    {"rao_at_natural_frequency", "RAO at natural frequency", "RAO at the natural frequency", "m/m", 2, 3,
+     [](C c) { return c.raoAtNaturalFrequency; }, nullptr},
+    {"significant_heave", "Significant heave amplitude", "Significant heave amplitude", "m", 2, 2,
+     [](C c) { return c.significantHeave; }, nullptr},
+    {"zero_crossing_period", "Zero-crossing period", "Zero-crossing period", "s", 2, 2,
+     [](C c) { return c.zeroCrossingPeriod; }, nullptr},
+    {"max_heave_3h", "Largest heave in 3 h", "Largest heave in three hours", "m", 2, 2,
+     [](C c) { return c.maxHeave3h; }, nullptr},
+    {"period_ratio", "Natural period / peak period", "Natural period / peak period", "", 2, 2,
+     [](C c) { return c.periodRatio; }, nullptr},
+}};
+
+using S = const SeaCheck&;
+
+constexpr std::array<SeaQuantity, 3> kSeaQuantities{{
+    {"hs_from_spectrum", "Hs from the spectrum", "m", 2, [](S s) { return s.hsFromSpectrum; }},
+    {"peak_frequency", "Peak frequency", "rad/s", 3, [](S s) { return s.peakFrequency; }},
+    {"peak_period", "Peak period", "s", 2, [](S s) { return s.peakPeriod; }},
+}};
+
+} // namespace
+
+std::string_view conditionKey(Condition condition)
 {
-    using C = const ConditionCheck&;
-    static const std::array<CheckQuantity, 12> rows{{
-        {"Displacement", "t", 0, [](C c) { return c.heave.displacement; }},
-        {"Draft", "m", 2, [](C c) { return c.heave.draft; }},
-        {"Freeboard", "m", 2, [](C c) { return c.heave.freeboard; }},
-        {"Added mass", "t", 0, [](C c) { return c.heave.addedMass; }},
-        {"Heave stiffness", "kN/m", 0, [](C c) { return c.heave.stiffness; }},
-        {"Natural frequency", "rad/s", 3, [](C c) { return c.heave.naturalFrequency; }},
-        {"Natural period", "s", 2, [](C c) { return c.heave.naturalPeriod; }},
-        {"RAO at natural frequency", "m/m", 2, [](C c) { return c.raoAtNaturalFrequency; }},
-        {"Significant heave amplitude", "m", 2, [](C c) { return c.significantHeave; }},
-        {"Zero-crossing period", "s", 2, [](C c) { return c.zeroCrossingPeriod; }},
-        {"Largest heave in 3 h", "m", 2, [](C c) { return c.maxHeave3h; }},
-        {"Natural period / peak period", "", 2, [](C c) { return c.periodRatio; }},
-    }};
-    return rows;
+    return condition == Condition::Ballast ? "ballast" : "loaded";
+}
+
+const ConditionCheck& conditionOf(const DesignCheckResult& result, Condition condition)
+{
+    return condition == Condition::Ballast ? result.ballast : result.loaded;
+}
+
+std::span<const CheckQuantity> checkQuantities()
+{
+    return kQuantities;
+}
+
+const std::vector<CheckQuantity>& checkFigures()
+{
+    static const std::vector<CheckQuantity> figures = [] {
+        std::vector<CheckQuantity> rows;
+        std::copy_if(kQuantities.begin(), kQuantities.end(), std::back_inserter(rows),
+                     [](const CheckQuantity& q) { return q.isFigure(); });
+        return rows;
+    }();
+    return figures;
+}
+
+const CheckQuantity* findCheckQuantity(std::string_view key)
+{
+    const auto* found =
+        std::find_if(kQuantities.begin(), kQuantities.end(), [key](const CheckQuantity& q) { return q.key == key; });
+    return found == kQuantities.end() ? nullptr : &*found;
+}
+
+std::span<const SeaQuantity> seaQuantities()
+{
+    return kSeaQuantities;
+}
+
+const SeaQuantity* findSeaQuantity(std::string_view key)
+{
+    const auto* found = std::find_if(kSeaQuantities.begin(), kSeaQuantities.end(),
+                                     [key](const SeaQuantity& q) { return q.key == key; });
+    return found == kSeaQuantities.end() ? nullptr : &*found;
 }
 
 } // namespace dravelin::check

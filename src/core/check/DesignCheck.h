@@ -109,7 +109,7 @@ struct DesignCheckResult {
 // an ArithmeticError whose at() names the step ("the natural frequency of the
 // ballast condition"); it says nothing about the design, which stands as it
 // was computed.
-struct DesignCheckOutcome {
+struct [[nodiscard]] DesignCheckOutcome {
     std::optional<DesignCheckResult> result;
     std::optional<ArithmeticError> error;
 
@@ -141,12 +141,13 @@ struct DesignCheckOutcome {
 //   with a scatter diagram, the errors of siteCheck ("the site's settings",
 //       "the sea state Hs ... of the site, ... condition", "the long-term
 //       heave of ...")
-DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators = {});
+[[nodiscard]] DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators = {});
 
 // The check of a design as shown: its inputs read with `numbers`
 // (designCheckInputs), then runDesignCheck under the same separators.
 // Nothing for a design that did not complete. Never throws ArithmeticError.
-std::optional<DesignCheckOutcome> checkDesign(const Design& design, const DesignInputs& inputs,
-                                              const NumberText& numbers, double dampingRatio = kDefaultDampingRatio);
+[[nodiscard]] std::optional<DesignCheckOutcome> checkDesign(const Design& design, const DesignInputs& inputs,
+                                                            const NumberText& numbers,
+                                                            double dampingRatio = kDefaultDampingRatio);
 
 } // namespace dravelin::check

@@ -53,8 +53,8 @@ struct DesignCheckInputs {
 // check is made on whole designs only. Throws ArithmeticError (at "the
 // check's inputs") only if a text does not read, which the texts of a
 // complete design always do. No KG: the check estimates it.
-std::optional<DesignCheckInputs> designCheckInputs(const Design& design, const DesignInputs& inputs,
-                                                   const NumberText& numbers,
-                                                   double dampingRatio = kDefaultDampingRatio);
+[[nodiscard]] std::optional<DesignCheckInputs> designCheckInputs(const Design& design, const DesignInputs& inputs,
+                                                                 const NumberText& numbers,
+                                                                 double dampingRatio = kDefaultDampingRatio);
 
 } // namespace dravelin::check

@@ -8,9 +8,11 @@ namespace {
 // window shows it, so the dimensions follow the two-decimal figure the
 // architect reads; the 60 arrangement sizes from the value it holds.
 constexpr std::array<DesignVariant, 3> kVariants{{
-    {40, "CN40", "OSC x 400", CubicNumberKind::CY, true, "Cubic Number 40% Forward accommondation,Internal turret"},
-    {50, "CN50", "OSC x 320", CubicNumberKind::VariantCY, true, "Cubic Number 50% Aft accommondation,Internal turret"},
-    {60, "CN60", "OSC x (266 + 2/3), rounded to four decimals", CubicNumberKind::CY, false,
+    {Arrangement::CubicNumber40, 40, "CN40", "OSC x 400", CubicNumberKind::CY, true,
+     "Cubic Number 40% Forward accommondation,Internal turret"},
+    {Arrangement::CubicNumber50, 50, "CN50", "OSC x 320", CubicNumberKind::VariantCY, true,
+     "Cubic Number 50% Aft accommondation,Internal turret"},
+    {Arrangement::CubicNumber60, 60, "CN60", "OSC x (266 + 2/3), rounded to four decimals", CubicNumberKind::CY, false,
      "Cubic Number 60% Aft accommondation,external mooring"},
 }};
 
@@ -27,6 +29,27 @@ const DesignVariant* findDesignVariant(int percent)
         if (variant.percent == percent)
             return &variant;
     return nullptr;
+}
+
+std::optional<Arrangement> arrangementOf(int percent) noexcept
+{
+    for (const Arrangement arrangement : kArrangements)
+        if (percentOf(arrangement) == percent)
+            return arrangement;
+    return std::nullopt;
+}
+
+const DesignVariant& designVariant(Arrangement arrangement) noexcept
+{
+    switch (arrangement) {
+    case Arrangement::CubicNumber40:
+        return kVariants[0];
+    case Arrangement::CubicNumber50:
+        return kVariants[1];
+    case Arrangement::CubicNumber60:
+        break;
+    }
+    return kVariants[2];
 }
 
 } // namespace dravelin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace dravelin {
@@ -11,12 +12,30 @@ enum class CubicNumberKind {
     VariantCY, // a Variant holding a CY (formats and multiplies alike)
 };
 
+// The three hull arrangements, named by the percentage of their cubic number
+// (the storage capacity times 400, 320 or 266 2/3).
+enum class Arrangement { CubicNumber40 = 40, CubicNumber50 = 50, CubicNumber60 = 60 };
+
+// The three, in the order of the main window's buttons.
+inline constexpr std::array<Arrangement, 3> kArrangements{Arrangement::CubicNumber40, Arrangement::CubicNumber50,
+                                                          Arrangement::CubicNumber60};
+
+// 40, 50 or 60.
+constexpr int percentOf(Arrangement arrangement) noexcept
+{
+    return static_cast<int>(arrangement);
+}
+
+// The arrangement of that percentage, or nothing for any other number.
+[[nodiscard]] std::optional<Arrangement> arrangementOf(int percent) noexcept;
+
 // One of the three hull arrangements, known by the percentage in its cubic
 // number. The table of all three is designVariants(). How a window shows a
 // variant (its name, title and geometry) is the window's business, not
 // the hull's.
 struct DesignVariant {
-    int percent;                 // 40, 50 or 60
+    Arrangement arrangement;
+    int percent;                 // 40, 50 or 60, percentOf(arrangement)
     std::string_view cubicField; // "CN40", "CN50", "CN60"
     std::string_view rule;       // the cubic-number rule in words, e.g. "OSC x 400"
     CubicNumberKind kind;
@@ -29,5 +48,8 @@ struct DesignVariant {
 const std::array<DesignVariant, 3>& designVariants();
 // The variant of 40, 50 or 60; nullptr for any other number.
 const DesignVariant* findDesignVariant(int percent);
+
+// The variant of an arrangement; every arrangement has one.
+const DesignVariant& designVariant(Arrangement arrangement) noexcept;
 
 } // namespace dravelin

@@ -46,7 +46,7 @@ struct HeldValues {
 
 // Everything one results window's load computes, in load order, or as far
 // as it got before an arithmetic error.
-struct Design {
+struct [[nodiscard]] Design {
     const DesignVariant* variant = nullptr;
     // CN40|CN50|CN60, BC1, BC2, LBP, Beam, MD1, MDD1, WS, Draft, Draft2, Th,
     // txtwn, txtwnl, then (after both curves) vBM, vSF: only those complete.
@@ -95,7 +95,7 @@ struct Design {
 //
 // With CurveTexts::Skipped the two curves hold their values only (see
 // Curve.h); every field text is formed all the same.
-Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
-                       CurveTexts curveTexts = CurveTexts::Written);
+[[nodiscard]] Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs,
+                                     const NumberText& numbers, CurveTexts curveTexts = CurveTexts::Written);
 
 } // namespace dravelin

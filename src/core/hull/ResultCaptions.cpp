@@ -4,11 +4,6 @@ namespace dravelin {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // The captions are exact, runs of blanks and spellings included: the blanks
 // line the units up under the label font of each window, which is why they
 // differ between the windows.
@@ -69,26 +64,6 @@ const std::array<ResultCaption, 12>& resultCaptions(const DesignVariant& variant
     default:
         return kCub40Captions;
     }
-}
-
-std::string plainCaption(std::string_view caption)
-{
-    std::string plain;
-    plain.reserve(caption.size());
-    bool blankPending = false;
-    for (const char c : caption) {
-        if (isBlank(c)) {
-            // A blank before the first word is dropped, and so is one after
-            // the last: it is only written once a word follows it.
-            blankPending = !plain.empty();
-            continue;
-        }
-        if (blankPending)
-            plain += ' ';
-        blankPending = false;
-        plain += c;
-    }
-    return plain;
 }
 
 } // namespace dravelin

@@ -55,4 +55,20 @@ void ArithmeticError::setAt(std::string at)
     at_ = std::move(at);
 }
 
+std::string describe(const ArithmeticError& error, ErrorWording wording)
+{
+    if (wording == ErrorWording::Diagnostic) {
+        std::string line(errorKindName(error.kind()));
+        if (!error.at().empty())
+            line += " while computing " + error.at();
+        if (!error.operation().empty())
+            line += " (" + error.operation() + ")";
+        return line;
+    }
+    std::string text(errorKindTitle(error.kind()));
+    if (!error.at().empty())
+        text += (wording == ErrorWording::Brief ? " at " : " while computing ") + error.at();
+    return text;
+}
+
 } // namespace dravelin

@@ -43,6 +43,22 @@ class ArithmeticError : public std::runtime_error {
     std::string at_;
 };
 
+// The wordings of an arithmetic error, one for each place it is read.
+enum class ErrorWording {
+    // "Division by zero while computing the steel weight": a message box, the
+    // check window and the report, which add their own full stop.
+    Sentence,
+    // "Division by zero at the steel weight": a cell of a study's table.
+    Brief,
+    // "division by zero while computing the steel weight (Double quotient)":
+    // the command line, whose reader may want the failing operation.
+    Diagnostic,
+};
+
+// The error in words. Where at() is empty, the part that names the step is
+// left out.
+[[nodiscard]] std::string describe(const ArithmeticError& error, ErrorWording wording = ErrorWording::Sentence);
+
 // Runs `step` and, if it throws an ArithmeticError that does not yet say
 // where it happened, labels it with `what` before it propagates. Inner labels
 // win, so a curve point can name itself more precisely than its sweep.

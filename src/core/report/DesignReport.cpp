@@ -30,7 +30,7 @@ std::string shownText(const Design& design, ResultField field)
 DesignReport::Table checkTable(const check::DesignCheckResult& result, const Separators& separators)
 {
     DesignReport::Table table{{{}, "Quantity", {"Ballast", "Loaded", "Unit"}}, {}};
-    for (const check::CheckQuantity& row : check::checkQuantities())
+    for (const check::CheckQuantity& row : check::checkFigures())
         table.rows.push_back({{},
                               row.quantity,
                               {check::checkNumberText(row.value(result.ballast), row.decimals, separators),
@@ -45,10 +45,8 @@ DesignReport::Check reportCheckSection(const check::DesignCheckOutcome& outcome,
 {
     DesignReport::Check section;
     if (!outcome.result) {
-        std::string message = text(errorKindTitle(outcome.error->kind()));
-        if (!outcome.error->at().empty())
-            message += " while computing " + outcome.error->at();
-        section.error = "The check stopped: " + message + ". The design and its figures are as computed.";
+        section.error =
+            "The check stopped: " + describe(*outcome.error) + ". The design and its figures are as computed.";
         return section;
     }
     const check::DesignCheckResult& result = *outcome.result;

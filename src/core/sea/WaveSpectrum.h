@@ -18,7 +18,7 @@ inline constexpr double kPhillipsConstant = 0.0081;
 inline constexpr double kSpectrumDecay = 0.032;
 
 // The Pierson-Moskowitz spectrum of one press, or the error that stopped it.
-struct SpectrumOutcome {
+struct [[nodiscard]] SpectrumOutcome {
     std::optional<Curve> curve;           // set exactly when error is empty
     std::optional<ArithmeticError> error; // at() names the point, e.g. "the spectrum at point 1"
     std::int32_t waveHeight = 0;          // whole metres the curve stands for; 0 with an error
@@ -39,7 +39,7 @@ struct SpectrumOutcome {
 // range overflows; a text that is not a number is a type mismatch.
 //
 // With CurveTexts::Skipped the curve holds its values only (see Curve.h).
-SpectrumOutcome computeWaveSpectrum(std::string_view waveHeightText, const NumberText& numbers,
-                                    CurveTexts texts = CurveTexts::Written);
+[[nodiscard]] SpectrumOutcome computeWaveSpectrum(std::string_view waveHeightText, const NumberText& numbers,
+                                                  CurveTexts texts = CurveTexts::Written);
 
 } // namespace dravelin

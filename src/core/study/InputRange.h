@@ -50,14 +50,14 @@ class InputRange {
     // A text is written as a range when it holds a ":"; no number text does.
     static bool isRangeText(std::string_view text) noexcept { return text.find(':') != std::string_view::npos; }
     // FROM, TO and STEP of a range text, or nothing unless there are exactly three.
-    static std::optional<Parts> split(std::string_view text) noexcept;
+    [[nodiscard]] static std::optional<Parts> split(std::string_view text) noexcept;
 
     // Reads a range whose FROM and TO have passed the numeric test. A
     // problem when the step is not a number, is zero or points away from TO,
     // or when a value has more than four decimals or lies beyond the CY
     // range; FROM, TO and STEP are read in that order and the first problem
     // is the one returned. FROM == TO is one value whatever the step's sign.
-    static std::variant<InputRange, Problem> read(const Parts& parts, const NumberText& numbers);
+    [[nodiscard]] static std::variant<InputRange, Problem> read(const Parts& parts, const NumberText& numbers);
 
     CY from() const noexcept { return from_; }
     CY step() const noexcept { return step_; }

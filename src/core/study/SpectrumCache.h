@@ -30,8 +30,8 @@ class SpectrumCache {
     // The error of the spectrum of wave height number `height`, whose text is
     // `waveHeightText`, or nothing when that spectrum completes. Safe to call
     // from several threads at once.
-    std::optional<ArithmeticError> spectrumError(std::uint64_t height, std::string_view waveHeightText,
-                                                 const NumberText& numbers);
+    [[nodiscard]] std::optional<ArithmeticError> spectrumError(std::uint64_t height, std::string_view waveHeightText,
+                                                               const NumberText& numbers);
 
   private:
     enum : std::uint8_t { Unknown = 0, Complete = 1, FirstKept = 2, FailedNotKept = 255 };

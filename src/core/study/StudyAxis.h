@@ -24,6 +24,8 @@ class StudyAxis {
     }
 
     bool isRange() const noexcept { return range_.has_value(); }
+    // The range, for an axis that is one.
+    const std::optional<InputRange>& range() const noexcept { return range_; }
     UInt128 count() const noexcept { return range_ ? range_->count() : 1; }
     // The text of the k-th value, k < count().
     std::string text(std::uint64_t k, const NumberText& numbers) const

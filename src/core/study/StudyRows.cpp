@@ -1,6 +1,7 @@
 #include "core/study/StudyRows.h"
 
 #include "core/check/CheckNumberText.h"
+#include "core/check/CheckQuantities.h"
 #include "core/hull/ResultCaptions.h"
 #include "core/study/CsvField.h"
 #include "core/study/SpectrumCache.h"
@@ -11,63 +12,58 @@ namespace dravelin {
 
 namespace {
 
-// The decimals of the check's figures, as the check window rounds them for
-// reading: the check is an estimate, and more digits would only suggest an
-// accuracy it does not have.
-constexpr int kLengthDecimals = 2; // drafts, freeboard and heave, m
-constexpr int kPeriodDecimals = 2; // s
-constexpr int kRatioDecimals = 2;  // Tn / Tp
-
-// One number column of the check: its name, the figure of a whole check it
-// shows and that figure's decimals.
-struct CheckNumberColumn {
-    std::string_view name;
-    double (*value)(const check::DesignCheckResult&);
-    int decimals;
+// One check column of a study: a quantity of the check's table in one
+// condition, or a figure of the sea. Its figures have the decimals the check
+// window reads them to: the check is an estimate, and more digits would only
+// suggest an accuracy it does not have.
+struct CheckColumn {
+    std::optional<check::Condition> condition; // none for the sea
+    std::string_view key;                      // of checkQuantities() or, for the sea, seaQuantities()
 };
 
-// The yes/no column sits among the numbers, after the loaded freeboard, so
-// the numbers come in two runs around it.
-constexpr std::string_view kExceedsColumn = "check_loaded_exceeds_max_draft";
+using check::Condition;
 
-using check::DesignCheckResult;
-
-constexpr std::array<CheckNumberColumn, 3> kDraftColumns{{
-    {"check_ballast_draft", [](const DesignCheckResult& r) { return r.ballast.heave.draft; }, kLengthDecimals},
-    {"check_loaded_draft", [](const DesignCheckResult& r) { return r.loaded.heave.draft; }, kLengthDecimals},
-    {"check_loaded_freeboard", [](const DesignCheckResult& r) { return r.loaded.heave.freeboard; }, kLengthDecimals},
+// The drafts and the freeboard first, then the response in the sea.
+constexpr std::array<CheckColumn, 13> kCheckColumns{{
+    {Condition::Ballast, "draft"},
+    {Condition::Loaded, "draft"},
+    {Condition::Loaded, "freeboard"},
+    {Condition::Loaded, "exceeds_max_draft"},
+    {std::nullopt, "peak_period"},
+    {Condition::Ballast, "natural_period"},
+    {Condition::Loaded, "natural_period"},
+    {Condition::Ballast, "period_ratio"},
+    {Condition::Loaded, "period_ratio"},
+    {Condition::Ballast, "significant_heave"},
+    {Condition::Loaded, "significant_heave"},
+    {Condition::Ballast, "max_heave_3h"},
+    {Condition::Loaded, "max_heave_3h"},
 }};
 
-constexpr std::array<CheckNumberColumn, 9> kResponseColumns{{
-    {"check_peak_period", [](const DesignCheckResult& r) { return r.sea.peakPeriod; }, kPeriodDecimals},
-    {"check_ballast_natural_period", [](const DesignCheckResult& r) { return r.ballast.heave.naturalPeriod; },
-     kPeriodDecimals},
-    {"check_loaded_natural_period", [](const DesignCheckResult& r) { return r.loaded.heave.naturalPeriod; },
-     kPeriodDecimals},
-    {"check_ballast_period_ratio", [](const DesignCheckResult& r) { return r.ballast.periodRatio; }, kRatioDecimals},
-    {"check_loaded_period_ratio", [](const DesignCheckResult& r) { return r.loaded.periodRatio; }, kRatioDecimals},
-    {"check_ballast_significant_heave", [](const DesignCheckResult& r) { return r.ballast.significantHeave; },
-     kLengthDecimals},
-    {"check_loaded_significant_heave", [](const DesignCheckResult& r) { return r.loaded.significantHeave; },
-     kLengthDecimals},
-    {"check_ballast_max_heave_3h", [](const DesignCheckResult& r) { return r.ballast.maxHeave3h; }, kLengthDecimals},
-    {"check_loaded_max_heave_3h", [](const DesignCheckResult& r) { return r.loaded.maxHeave3h; }, kLengthDecimals},
-}};
-
-constexpr std::size_t kCheckNumberColumns = kDraftColumns.size() + 1 + kResponseColumns.size();
+// check_<condition>_<key>, or check_<key> for the sea.
+std::string columnName(const CheckColumn& column)
+{
+    std::string name = "check_";
+    if (column.condition)
+        name.append(check::conditionKey(*column.condition)).push_back('_');
+    return name.append(column.key);
+}
 
 } // namespace
 
 StudyRows::StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText numbers,
-                     std::optional<double> checkDampingRatio)
+                     std::optional<double> checkDampingRatio, CheckColumns checkColumns)
     : variant_(variant)
     , grid_(std::move(grid))
     , numbers_(std::move(numbers))
     , checkDampingRatio_(checkDampingRatio)
+    , checkColumns_(checkColumns)
     , checkSeparators_{numbers_.separators().decimal, ""}
     , delimiter_(numbers_.separators().decimal == "," ? ';' : ',')
     , spectra_(std::make_unique<SpectrumCache>(grid_.waveHeights()))
 {
+    for (const CheckColumn& column : kCheckColumns)
+        checkColumnNames_.push_back(columnName(column));
     // Every field in load order, under its control name.
     for (const ResultField field : kResultFields)
         fieldColumns_.push_back(resultFieldName(field, variant));
@@ -80,11 +76,8 @@ std::vector<std::string_view> StudyRows::checkColumns() const
     std::vector<std::string_view> names;
     if (!hasCheck())
         return names;
-    for (const CheckNumberColumn& column : kDraftColumns)
-        names.push_back(column.name);
-    names.push_back(kExceedsColumn);
-    for (const CheckNumberColumn& column : kResponseColumns)
-        names.push_back(column.name);
+    for (const std::string& name : checkColumnNames_)
+        names.push_back(name);
     names.push_back("check_error_kind");
     names.push_back("check_error_at");
     return names;
@@ -92,18 +85,16 @@ std::vector<std::string_view> StudyRows::checkColumns() const
 
 StudyRow StudyRows::row(std::uint64_t design) const
 {
-    StudyRow row;
-    row.inputs = grid_.inputs(design, numbers_);
-    row.error = spectra_->spectrumError(grid_.waveHeightOf(design), row.inputs.waveHeight, numbers_);
-    if (row.error)
-        return row;
+    DesignInputs inputs = grid_.inputs(design, numbers_);
+    std::optional<ArithmeticError> spectrumError =
+        spectra_->spectrumError(grid_.waveHeightOf(design), inputs.waveHeight, numbers_);
     // A study row writes no curve texts: only its field texts are read.
-    row.design = runLoadSequence(variant_, row.inputs, numbers_, CurveTexts::Skipped);
-    row.error = row.design.error;
-    // The check reads the shown fields, so it is made on whole designs only.
-    if (checkDampingRatio_ && !row.error)
-        row.check = check::checkDesign(row.design, row.inputs, numbers_, *checkDampingRatio_);
-    return row;
+    const PressOptions options{CurveTexts::Skipped, CurveTexts::Skipped, true, checkDampingRatio_};
+    // The press is made in place in the row. A braced list is evaluated left
+    // to right, so the inputs are moved into the row only after the press
+    // has read them.
+    return StudyRow{pressDesignAfterSpectrum(variant_.arrangement, inputs, numbers_, options, std::move(spectrumError)),
+                    std::move(inputs)};
 }
 
 std::string StudyRows::header() const
@@ -130,11 +121,11 @@ void StudyRows::appendCheckColumns(const StudyRow& row, std::string& out) const
 {
     if (!hasCheck())
         return;
-    const DesignCheckResult* result = row.check && row.check->result ? &*row.check->result : nullptr;
+    const check::DesignCheckResult* result = row.check && row.check->result ? &*row.check->result : nullptr;
     // A stopped design has no check: every column empty. A check error: the
     // numbers empty and the error named.
     if (result == nullptr) {
-        out.append(kCheckNumberColumns, delimiter_);
+        out.append(kCheckColumns.size(), delimiter_);
         if (row.check && row.check->error) {
             appendCsvField(out, errorKindName(row.check->error->kind()), delimiter_);
             out.push_back(delimiter_);
@@ -145,16 +136,23 @@ void StudyRows::appendCheckColumns(const StudyRow& row, std::string& out) const
         }
         return;
     }
-    auto appendNumbers = [&](const auto& columns) {
-        for (const CheckNumberColumn& column : columns) {
-            appendCsvField(out, check::checkNumberText(column.value(*result), column.decimals, checkSeparators_),
+    for (const CheckColumn& column : kCheckColumns) {
+        if (!column.condition) {
+            const check::SeaQuantity& sea = *check::findSeaQuantity(column.key);
+            appendCsvField(out, check::checkNumberText(sea.value(result->sea), sea.decimals, checkSeparators_),
                            delimiter_);
-            out.push_back(delimiter_);
+        } else {
+            const check::CheckQuantity& quantity = *check::findCheckQuantity(column.key);
+            const check::ConditionCheck& condition = check::conditionOf(*result, *column.condition);
+            if (quantity.isFigure())
+                appendCsvField(out,
+                               check::checkNumberText(quantity.value(condition), quantity.decimals, checkSeparators_),
+                               delimiter_);
+            else
+                out.append(quantity.holds(condition) ? "yes" : "no");
         }
-    };
-    appendNumbers(kDraftColumns);
-    out.append(result->loaded.heave.exceedsMaxDraft ? "yes" : "no").push_back(delimiter_);
-    appendNumbers(kResponseColumns);
+        out.push_back(delimiter_);
+    }
     out.append(2, delimiter_); // no check error
 }
 

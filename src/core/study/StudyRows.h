@@ -51,16 +51,22 @@ class StudyRows {
   public:
     // `checkDampingRatio`: the check's damping ratio, 0 < zeta < 1, for a
     // study with the check columns; nothing for a study without them.
+    // With CheckColumns::Left, every complete row still carries its check
+    // (a window plots its figures) but the CSV is that of a study without
+    // the check, as dravelin-calc writes it without --check.
+    enum class CheckColumns { Written, Left };
     StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText numbers,
-              std::optional<double> checkDampingRatio = std::nullopt);
+              std::optional<double> checkDampingRatio = std::nullopt,
+              CheckColumns checkColumns = CheckColumns::Written);
     ~StudyRows();
 
     const StudyGrid& grid() const noexcept { return grid_; }
     std::uint64_t designs() const noexcept { return grid_.designs(); }
     // The field names of the columns after the inputs, in load order.
     const std::vector<std::string_view>& fieldColumns() const noexcept { return fieldColumns_; }
-    // Whether the study runs the design check, and its damping ratio.
-    bool hasCheck() const noexcept { return checkDampingRatio_.has_value(); }
+    // Whether the study writes the design check's columns, and the check's
+    // damping ratio.
+    bool hasCheck() const noexcept { return checkDampingRatio_.has_value() && checkColumns_ == CheckColumns::Written; }
     const std::optional<double>& checkDampingRatio() const noexcept { return checkDampingRatio_; }
     // The names of the check columns, check_ballast_draft ... check_error_at;
     // empty for a study without the check.
@@ -69,7 +75,7 @@ class StudyRows {
     char delimiter() const noexcept { return delimiter_; }
 
     // Design `design` < designs(). Thread-safe.
-    StudyRow row(std::uint64_t design) const;
+    [[nodiscard]] StudyRow row(std::uint64_t design) const;
 
     // The CSV header row, line feed included.
     std::string header() const;
@@ -88,10 +94,12 @@ class StudyRows {
     StudyGrid grid_;
     NumberText numbers_;
     std::optional<double> checkDampingRatio_;
+    CheckColumns checkColumns_;
     // The check's numbers are written without group separators.
     Separators checkSeparators_;
     char delimiter_;
     std::vector<std::string_view> fieldColumns_;
+    std::vector<std::string> checkColumnNames_; // check_ballast_draft ... check_loaded_max_heave_3h
     std::unique_ptr<SpectrumCache> spectra_;
 };
 

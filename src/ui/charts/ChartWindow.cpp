@@ -22,34 +22,34 @@ ChartWindow::ChartWindow(const ChartWindowLayout& layout, NumberText numbers, QW
 
     const Twips twips = Twips::forScreen();
     const QSize client = twips.size(layout.clientWidth, layout.clientHeight);
-    const QSize chart = twips.size(layout.chartWidth, layout.chartHeight);
+    const QSize chartSize = twips.size(layout.chartWidth, layout.chartHeight);
     setFixedSize(client);
 
-    MSChart1 = new PointChart(layout.texts, std::move(numbers), this);
-    MSChart1->setGeometry(QRect(QPoint(0, 0), chart));
-    MSChart1->setShowsSeaState(layout.statesSeaState);
+    chart = new PointChart(layout.texts, std::move(numbers), this);
+    chart->setGeometry(QRect(QPoint(0, 0), chartSize));
+    chart->setShowsSeaState(layout.statesSeaState);
 
     // The chart is larger than the client area. Its plot is laid out within
     // the part that is seen: the strips cut off at the bottom and the right
     // are added to the chart's margins, so the x axis, its labels and its
     // title stay in view.
-    QMargins margins = MSChart1->chart()->margins();
-    margins.setBottom(margins.bottom() + std::max(0, chart.height() - client.height()));
-    margins.setRight(margins.right() + std::max(0, chart.width() - client.width()));
-    MSChart1->chart()->setMargins(margins);
+    QMargins margins = chart->chart()->margins();
+    margins.setBottom(margins.bottom() + std::max(0, chartSize.height() - client.height()));
+    margins.setRight(margins.right() + std::max(0, chartSize.width() - client.width()));
+    chart->chart()->setMargins(margins);
 }
 
 void ChartWindow::feed(const Curve& curve)
 {
     for (int i = 1; i <= Curve::Points; ++i) {
-        MSChart1->SetPointIndex(static_cast<std::int16_t>(i));
-        MSChart1->SetPointValue(curve.values[static_cast<std::size_t>(i - 1)]);
+        chart->setPointIndex(static_cast<std::int16_t>(i));
+        chart->setPointValue(curve.values[static_cast<std::size_t>(i - 1)]);
     }
 }
 
 void ChartWindow::showChart()
 {
-    MSChart1->draw();
+    chart->draw();
     if (isVisible()) {
         // A minimised window comes back as it was.
         if (isMinimized())

@@ -28,7 +28,7 @@ class ChartWindow : public QWidget {
     // front if it is shown already.
     void showChart();
 
-    PointChart* MSChart1 = nullptr;
+    PointChart* chart = nullptr; // its object name is MSChart1
 
   signals:
     // The window was closed and is about to be destroyed.

@@ -17,17 +17,17 @@ ChartWindows::~ChartWindows()
     delete form5_.data();
 }
 
-ChartWindow& ChartWindows::Form2()
+ChartWindow& ChartWindows::spectrumWindow()
 {
     return window(form2_, spectrumChartLayout());
 }
 
-ChartWindow& ChartWindows::Form3()
+ChartWindow& ChartWindows::excitingForceWindow()
 {
     return window(form3_, excitingForceChartLayout());
 }
 
-ChartWindow& ChartWindows::Form5()
+ChartWindow& ChartWindows::heaveAmplitudeWindow()
 {
     return window(form5_, heaveChartLayout());
 }

@@ -18,16 +18,16 @@ class ChartWindows {
     ChartWindows& operator=(const ChartWindows&) = delete;
 
     // The Pierson-Moskowitz spectrum.
-    ChartWindow& Form2();
+    ChartWindow& spectrumWindow();
     // The heave exciting force.
-    ChartWindow& Form3();
+    ChartWindow& excitingForceWindow();
     // The heave amplitude in metres.
-    ChartWindow& Form5();
+    ChartWindow& heaveAmplitudeWindow();
 
     // The window if it exists, without creating it.
-    ChartWindow* existingForm2() const { return form2_.data(); }
-    ChartWindow* existingForm3() const { return form3_.data(); }
-    ChartWindow* existingForm5() const { return form5_.data(); }
+    ChartWindow* existingSpectrumWindow() const { return form2_.data(); }
+    ChartWindow* existingExcitingForceWindow() const { return form3_.data(); }
+    ChartWindow* existingHeaveAmplitudeWindow() const { return form5_.data(); }
 
   private:
     ChartWindow& window(QPointer<ChartWindow>& slot, const ChartWindowLayout& layout);

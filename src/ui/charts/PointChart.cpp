@@ -98,12 +98,12 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
 
 PointChart::~PointChart() = default;
 
-void PointChart::SetPointIndex(std::int16_t index)
+void PointChart::setPointIndex(std::int16_t index)
 {
     selected_ = (index >= 1 && index <= Columns) ? index : 0;
 }
 
-void PointChart::SetPointValue(std::string_view text)
+void PointChart::setPointValue(std::string_view text)
 {
     if (selected_ == 0)
         return;
@@ -114,7 +114,7 @@ void PointChart::SetPointValue(std::string_view text)
     }
 }
 
-void PointChart::SetPointValue(CY value)
+void PointChart::setPointValue(CY value)
 {
     if (selected_ == 0)
         return;

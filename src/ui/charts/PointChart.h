@@ -23,7 +23,7 @@ namespace dravelin {
 // columns drawn as one line over the wave frequency.
 //
 // It is written the way the filling code thinks of a chart: select a point
-// with SetPointIndex, then give its value as number text with SetPointValue.
+// with setPointIndex, then give its value as number text with setPointValue.
 // The values are only kept; draw() hands all 300 to the series at once,
 // because a series redraws on every change and 300 single updates per curve
 // would cost 300 repaints.
@@ -45,16 +45,16 @@ class PointChart : public QChartView {
     PointChart(const ChartTexts& texts, NumberText numbers, QWidget* parent = nullptr);
     ~PointChart() override;
 
-    // Selects point `index` (1 ... Columns) for the next SetPointValue; an
+    // Selects point `index` (1 ... Columns) for the next setPointValue; an
     // index outside that range selects nothing.
-    void SetPointIndex(std::int16_t index);
+    void setPointIndex(std::int16_t index);
     // Sets the selected point to the number `text` stands for (plain CY text
     // under the regional decimal separator). A text that is no number, or no
     // point selected, changes nothing.
-    void SetPointValue(std::string_view text);
+    void setPointValue(std::string_view text);
     // Sets the selected point to `value` itself: the value its plain CY text
     // would read back as, without writing and reading the text.
-    void SetPointValue(CY value);
+    void setPointValue(CY value);
 
     // Gives the series all kept values and fits the axes to them.
     void draw();

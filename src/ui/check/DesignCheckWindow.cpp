@@ -88,7 +88,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     sea_->setWordWrap(true);
     layout->addWidget(sea_);
 
-    table_ = new QTableWidget(static_cast<int>(check::checkQuantities().size()), 4, this);
+    table_ = new QTableWidget(static_cast<int>(check::checkFigures().size()), 4, this);
     table_->setObjectName(QStringLiteral("checkTable"));
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("Quantity"), QStringLiteral("Ballast"), QStringLiteral("Loaded"), QStringLiteral("Unit")});
@@ -99,7 +99,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     for (int column = 1; column < 4; ++column)
         table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const check::CheckQuantity& check = check::checkQuantities()[static_cast<std::size_t>(row)];
+        const check::CheckQuantity& check = check::checkFigures()[static_cast<std::size_t>(row)];
         table_->setItem(row, 0, new QTableWidgetItem(QString::fromLatin1(check.quantity)));
         table_->setItem(row, 3, new QTableWidgetItem(QString::fromLatin1(check.unit)));
         for (int column : {1, 2}) {
@@ -129,7 +129,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     chartView_->setObjectName(QStringLiteral("checkChart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumSize(720, 360);
-    ChartContextMenu::attachTo(chartView_, [this] { return checkTable(); });
+    ChartContextMenu::attachTo(chartView_, [this] { return tableText(); });
     layout->addWidget(chartView_, 1);
     buildChart();
 
@@ -199,7 +199,7 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
                            text(result.sea.peakFrequency, 3), text(result.sea.peakPeriod, 2)));
     table_->setEnabled(true);
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const check::CheckQuantity& check = check::checkQuantities()[static_cast<std::size_t>(row)];
+        const check::CheckQuantity& check = check::checkFigures()[static_cast<std::size_t>(row)];
         table_->item(row, 1)->setText(text(check.value(result.ballast), check.decimals));
         table_->item(row, 2)->setText(text(check.value(result.loaded), check.decimals));
     }
@@ -217,9 +217,7 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
 
 void DesignCheckWindow::showError(const ArithmeticError& error)
 {
-    QString message = qText(errorKindTitle(error.kind()));
-    if (!error.at().empty())
-        message += QStringLiteral(" while computing %1").arg(qText(error.at()));
+    const QString message = qText(describe(error));
     sea_->setText(QStringLiteral("The check stopped: %1. The design and its windows are as computed.").arg(message));
     table_->setEnabled(false);
     for (int row = 0; row < table_->rowCount(); ++row) {
@@ -307,7 +305,7 @@ void DesignCheckWindow::drawCurves(const check::DesignCheckResult& result)
         axis->setVisible(true);
 }
 
-QString DesignCheckWindow::checkTable() const
+QString DesignCheckWindow::tableText() const
 {
     CopiedTable table;
     if (!outcome_.result) {
@@ -332,7 +330,7 @@ QString DesignCheckWindow::checkTable() const
 
 void DesignCheckWindow::copyTable() const
 {
-    QGuiApplication::clipboard()->setText(checkTable());
+    QGuiApplication::clipboard()->setText(tableText());
 }
 
 } // namespace dravelin

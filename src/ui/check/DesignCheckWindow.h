@@ -50,7 +50,7 @@ class DesignCheckWindow : public QWidget {
     // The check as a table for a spreadsheet: a header line "Quantity",
     // "Ballast", "Loaded", "Unit", one line per quantity, the sea's three
     // figures, then one line per note; or the check's error.
-    QString checkTable() const;
+    QString tableText() const;
     void copyTable() const;
 
     QChart* chart() const;

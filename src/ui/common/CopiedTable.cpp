@@ -6,7 +6,7 @@ namespace dravelin {
 
 void CopiedTable::addRow(std::string_view caption, const std::vector<std::string>& cells)
 {
-    text_ += plainCaption(caption);
+    text_ += dravelin::plainCaption(caption);
     for (const std::string& cell : cells) {
         text_ += '\t';
         text_ += cell;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/hull/PlainCaption.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,7 @@ namespace dravelin {
 //
 // Captions lose their layout: the runs of blanks that line units up under a
 // window's font mean nothing in a spreadsheet cell, so each caption is made
-// plain (plainCaption(), beside the captions in core/hull). Cells are written exactly as
+// plain (the core's plainCaption): trimmed, each run of blanks one space. Cells are written exactly as
 // given; a cell holding a tab or a line break would split across cells or
 // rows, which the values of a window never do.
 //

@@ -20,20 +20,20 @@ StatusClock::StatusClock(PanelStatusBar& bar, const TimeSource& time, const QLoc
     timer_.start(0);
 }
 
-void StatusClock::Timer1_Timer()
+void StatusClock::showTime()
 {
     bar_.setPanelText(3, locale_.toString(time_.now().time(), timeFormat_));
 }
 
-void StatusClock::Timer2_Timer()
+void StatusClock::showDate()
 {
     bar_.setPanelText(4, locale_.toString(time_.now().date(), QLocale::ShortFormat));
 }
 
 void StatusClock::tick()
 {
-    Timer1_Timer();
-    Timer2_Timer();
+    showTime();
+    showDate();
     timer_.start(msecsToNextSecond(time_.now().time()));
 }
 

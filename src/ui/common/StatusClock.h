@@ -28,9 +28,9 @@ class StatusClock : public QObject {
                 QObject* parent = nullptr);
 
     // The time to panel 3.
-    void Timer1_Timer();
+    void showTime();
     // The date to panel 4.
-    void Timer2_Timer();
+    void showDate();
 
     // Milliseconds from `time` to the start of its next second (1 ... 1000).
     static int msecsToNextSecond(const QTime& time);

@@ -5,7 +5,7 @@
 #include "ui/common/TimeSource.h"
 
 #include "core/hull/LoadSequence.h"
-#include "core/sea/WaveSpectrum.h"
+#include "core/study/DesignPress.h"
 #include "ui/charts/ChartWindow.h"
 #include "ui/charts/PointChart.h"
 #include "ui/main/MainWindow.h"
@@ -49,31 +49,53 @@ MainWindow& PressController::showMainWindow()
     return *mainWindow_;
 }
 
-std::size_t PressController::slotOf(int percent)
+std::size_t PressController::slotOf(Arrangement arrangement)
 {
-    switch (percent) {
-    case 40:
+    switch (arrangement) {
+    case Arrangement::CubicNumber40:
         return 0;
-    case 50:
+    case Arrangement::CubicNumber50:
         return 1;
-    default:
-        return 2;
+    case Arrangement::CubicNumber60:
+        break;
     }
+    return 2;
+}
+
+std::optional<std::size_t> PressController::slotOf(int percent)
+{
+    if (const std::optional<Arrangement> arrangement = arrangementOf(percent))
+        return slotOf(*arrangement);
+    return std::nullopt;
+}
+
+std::optional<std::size_t> PressController::studySlotOf(int percent)
+{
+    // 0: the study of the main window's inputs, beside the three
+    // arrangements' own.
+    if (percent == 0)
+        return std::size_t{3};
+    return slotOf(percent);
 }
 
 ResultsWindow* PressController::resultsWindow(int percent) const
 {
-    return results_[slotOf(percent)].data();
+    const std::optional<std::size_t> slot = slotOf(percent);
+    return slot ? results_[*slot].data() : nullptr;
 }
 
 DesignCheckWindow* PressController::checkWindow(int percent) const
 {
-    return checks_[slotOf(percent)].data();
+    const std::optional<std::size_t> slot = slotOf(percent);
+    return slot ? checks_[*slot].data() : nullptr;
 }
 
 void PressController::showDesignCheck(int percent)
 {
-    const std::size_t slot = slotOf(percent);
+    const std::optional<std::size_t> known = slotOf(percent);
+    if (!known)
+        return;
+    const std::size_t slot = *known;
     ResultsWindow* results = results_[slot].data();
     if (!results || !shown_[slot])
         return;
@@ -95,7 +117,10 @@ void PressController::showDesignCheck(int percent)
 
 std::optional<ReportPages> PressController::designReport(int percent) const
 {
-    const std::size_t slot = slotOf(percent);
+    const std::optional<std::size_t> known = slotOf(percent);
+    if (!known)
+        return std::nullopt;
+    const std::size_t slot = *known;
     if (!results_[slot] || !shown_[slot])
         return std::nullopt;
     const ShownDesign& shown = *shown_[slot];
@@ -109,23 +134,27 @@ std::optional<ReportPages> PressController::designReport(int percent) const
 void PressController::saveReport(int percent)
 {
     if (const std::optional<ReportPages> pages = designReport(percent))
-        ReportDialogs::saveReport(results_[slotOf(percent)].data(), *pages);
+        ReportDialogs::saveReport(resultsWindow(percent), *pages);
 }
 
 void PressController::printReport(int percent)
 {
     if (const std::optional<ReportPages> pages = designReport(percent))
-        ReportDialogs::printReport(results_[slotOf(percent)].data(), *pages);
+        ReportDialogs::printReport(resultsWindow(percent), *pages);
 }
 
 DesignStudyWindow* PressController::studyWindow(int percent) const
 {
-    return studies_[percent == 0 ? 3 : slotOf(percent)].data();
+    const std::optional<std::size_t> slot = studySlotOf(percent);
+    return slot ? studies_[*slot].data() : nullptr;
 }
 
 void PressController::showDesignStudy(int percent)
 {
-    const std::size_t slot = percent == 0 ? 3 : slotOf(percent);
+    const std::optional<std::size_t> known = studySlotOf(percent);
+    if (!known)
+        return;
+    const std::size_t slot = *known;
     if (!studies_[slot]) {
         DesignInputs inputs = DesignStudyWindow::defaultInputs();
         if (percent != 0) {
@@ -145,58 +174,58 @@ void PressController::showDesignStudy(int percent)
 
 int PressController::loadCount(int percent) const
 {
-    return loads_[slotOf(percent)];
+    const std::optional<std::size_t> slot = slotOf(percent);
+    return slot ? loads_[*slot] : 0;
 }
 
 void PressController::press(int percent)
 {
-    const DesignVariant* variant = findDesignVariant(percent);
-    if (!variant || !mainWindow_)
+    const std::optional<Arrangement> arrangement = arrangementOf(percent);
+    if (!arrangement || !mainWindow_)
         return;
     const DesignInputs inputs = mainWindow_->inputs();
 
-    // Everything that can fail is computed before anything is shown.
-    SpectrumOutcome spectrum = computeWaveSpectrum(inputs.waveHeight, numbers_);
-    if (spectrum.error) {
-        reportError(*spectrum.error);
+    // Everything that can fail is computed before anything is shown. An
+    // arrangement whose results window is open keeps the design it shows, so
+    // its press computes the spectrum alone. The main window lists the
+    // spectrum's texts; the chart windows take the other curves' values, so
+    // the load writes no curve texts and whatever reads texts later fills
+    // them from the values.
+    QPointer<ResultsWindow>& slot = results_[slotOf(*arrangement)];
+    const PressOptions options{CurveTexts::Written, CurveTexts::Skipped, !slot, std::nullopt};
+    PressOutcome outcome = pressDesign(*arrangement, inputs, numbers_, options);
+    if (outcome.error) {
+        reportError(*outcome.error);
         return;
     }
-    QPointer<ResultsWindow>& slot = results_[slotOf(percent)];
-    std::optional<Design> design;
-    if (!slot) {
-        // The chart windows take the curves' values, so the load writes no
-        // curve texts; whatever reads texts later fills them from the values.
-        design = runLoadSequence(*variant, inputs, numbers_, CurveTexts::Skipped);
-        if (design->error) {
-            reportError(*design->error);
-            return;
-        }
-    }
+    // The new design, for an arrangement without a results window.
+    Design* design = slot ? nullptr : &outcome.design;
+    const Curve& spectrum = *outcome.spectrum;
 
-    mainWindow_->appendSpectrum(*spectrum.curve);
-    ChartWindow& form2 = charts_.Form2();
-    form2.feed(*spectrum.curve);
-    form2.MSChart1->setSeaWaveHeight(spectrum.waveHeight);
-    form2.showChart();
+    mainWindow_->appendSpectrum(spectrum);
+    ChartWindow& spectrumWindow = charts_.spectrumWindow();
+    spectrumWindow.feed(spectrum);
+    spectrumWindow.chart->setSeaWaveHeight(outcome.seaWaveHeight);
+    spectrumWindow.showChart();
 
     if (design) {
-        ResultsWindow* window = createResultsWindow(percent);
-        window->showDesign(*design, [this, &design] {
+        ResultsWindow* window = createResultsWindow(*arrangement);
+        window->showDesign(*design, [this, design] {
             if (design->force) {
-                ChartWindow& form3 = charts_.Form3();
-                form3.feed(*design->force);
-                form3.showChart();
+                ChartWindow& forceWindow = charts_.excitingForceWindow();
+                forceWindow.feed(*design->force);
+                forceWindow.showChart();
             }
             if (design->heave) {
-                ChartWindow& form5 = charts_.Form5();
-                form5.feed(*design->heave);
-                form5.showChart();
+                ChartWindow& heaveWindow = charts_.heaveAmplitudeWindow();
+                heaveWindow.feed(*design->heave);
+                heaveWindow.showChart();
             }
         });
         const QDateTime computedAt = time_.now();
         window->setDesignOrigin(inputs, computedAt);
-        shown_[slotOf(percent)] = ShownDesign{std::move(*design), inputs, computedAt};
-        ++loads_[slotOf(percent)];
+        shown_[slotOf(*arrangement)] = ShownDesign{std::move(*design), inputs, computedAt};
+        ++loads_[slotOf(*arrangement)];
     }
     bringToFront(*slot);
 }
@@ -214,10 +243,11 @@ void PressController::bringToFront(QWidget& window)
     window.activateWindow();
 }
 
-ResultsWindow* PressController::createResultsWindow(int percent)
+ResultsWindow* PressController::createResultsWindow(Arrangement arrangement)
 {
-    QPointer<ResultsWindow>& slot = results_[slotOf(percent)];
-    auto* window = new ResultsWindow(*findDesignVariant(percent), time_);
+    const int percent = percentOf(arrangement);
+    QPointer<ResultsWindow>& slot = results_[slotOf(arrangement)];
+    auto* window = new ResultsWindow(designVariant(arrangement), time_);
     // From its close on a window no longer exists for the next press, even
     // while its deferred deletion is still pending.
     connect(window, &ResultsWindow::closed, this, [&slot] { slot.clear(); });
@@ -254,12 +284,7 @@ ResultsWindow* PressController::createResultsWindow(int percent)
 
 void PressController::reportError(const ArithmeticError& error)
 {
-    QString text = QString::fromUtf8(errorKindTitle(error.kind()).data(),
-                                     static_cast<qsizetype>(errorKindTitle(error.kind()).size()));
-    if (!error.at().empty())
-        text += QStringLiteral(" while computing %1.").arg(QString::fromStdString(error.at()));
-    else
-        text += QLatin1Char('.');
+    const QString text = QString::fromStdString(describe(error)) + QLatin1Char('.');
     QMessageBox message(QMessageBox::Warning, QStringLiteral("Dravelin"), text, QMessageBox::Ok, mainWindow_.data());
     message.setInformativeText(QStringLiteral("Nothing was changed. Correct the inputs and press again."));
     message.exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hull/DesignVariant.h"
 #include "core/numeric/NumberText.h"
 #include "ui/charts/ChartWindows.h"
 #include "ui/check/DesignCheckWindow.h"
@@ -75,8 +76,13 @@ class PressController : public QObject {
     void printReport(int percent);
 
   private:
-    static std::size_t slotOf(int percent);
-    ResultsWindow* createResultsWindow(int percent);
+    // The slot of an arrangement's windows; nothing for a number that names
+    // no arrangement, which then has no window.
+    static std::size_t slotOf(Arrangement arrangement);
+    static std::optional<std::size_t> slotOf(int percent);
+    // 3 for the study of the main window's inputs (0), else slotOf.
+    static std::optional<std::size_t> studySlotOf(int percent);
+    ResultsWindow* createResultsWindow(Arrangement arrangement);
     static void bringToFront(QWidget& window);
     void reportError(const ArithmeticError& error);
 

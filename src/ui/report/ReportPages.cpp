@@ -272,8 +272,8 @@ void PageLayout::chart(const DesignReport::Chart& shown)
         // depend on which chart windows are open.
         PointChart view(shown.texts, numbers_);
         for (int i = 1; i <= Curve::Points; ++i) {
-            view.SetPointIndex(static_cast<std::int16_t>(i));
-            view.SetPointValue(shown.values[static_cast<std::size_t>(i - 1)]);
+            view.setPointIndex(static_cast<std::int16_t>(i));
+            view.setPointValue(shown.values[static_cast<std::size_t>(i - 1)]);
         }
         view.draw();
         QChart* chart = view.chart();

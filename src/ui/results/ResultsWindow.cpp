@@ -101,25 +101,10 @@ ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& tim
         clipboard_->addRow(row.caption, {box});
     }
 
-    status1 = new PanelStatusBar(twips, this);
-    status1->setGeometry(
+    statusBar = new PanelStatusBar(twips, this);
+    statusBar->setGeometry(
         twips.rect(0, layout.clientHeight - layout.statusHeight, layout.clientWidth, layout.statusHeight));
-    clock = new StatusClock(*status1, time, QLocale::system(), this);
-}
-
-ResultsWindow* ResultsWindow::Cub40(const TimeSource& time)
-{
-    return new ResultsWindow(*findDesignVariant(40), time);
-}
-
-ResultsWindow* ResultsWindow::Cub50(const TimeSource& time)
-{
-    return new ResultsWindow(*findDesignVariant(50), time);
-}
-
-ResultsWindow* ResultsWindow::cubic60(const TimeSource& time)
-{
-    return new ResultsWindow(*findDesignVariant(60), time);
+    clock = new StatusClock(*statusBar, time, QLocale::system(), this);
 }
 
 QLabel* ResultsWindow::addLabel(const QString& name, std::string_view caption, QRect geometry, QPoint roomEnd)

@@ -41,10 +41,6 @@ class ResultsWindow : public QWidget {
   public:
     ResultsWindow(const DesignVariant& variant, const TimeSource& time, QWidget* parent = nullptr);
 
-    static ResultsWindow* Cub40(const TimeSource& time);
-    static ResultsWindow* Cub50(const TimeSource& time);
-    static ResultsWindow* cubic60(const TimeSource& time);
-
     const DesignVariant& variant() const { return variant_; }
 
     // Shows a completed load: each field's text in load order. The two heave
@@ -85,7 +81,7 @@ class ResultsWindow : public QWidget {
     // what the action opens: whoever shows windows connects it.
     void addDesignAction(QAction* action);
 
-    PanelStatusBar* status1 = nullptr;
+    PanelStatusBar* statusBar = nullptr; // its object name is status1
     StatusClock* clock = nullptr;
 
   signals:

@@ -1,12 +1,12 @@
 #include "ui/study/DesignStudyWindow.h"
 
+#include "core/study/StudyEvaluation.h"
+#include "core/study/StudyQuantity.h"
 #include "ui/charts/ChartContextMenu.h"
 #include "ui/common/AtomicFile.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/common/QtText.h"
 #include "ui/study/StudyChart.h"
-#include "ui/study/StudyEvaluation.h"
-#include "ui/study/StudyQuantity.h"
 #include "ui/study/StudyRunner.h"
 #include "ui/study/StudyTableModel.h"
 
@@ -34,7 +34,6 @@ namespace dravelin {
 
 namespace {
 
-constexpr std::array<int, 3> kArrangements{40, 50, 60};
 constexpr std::array<StudyInput, 3> kInputs{StudyInput::Capacity, StudyInput::Payload, StudyInput::WaveHeight};
 
 // A study shorter than this shows no progress bar, so a quick one does not
@@ -106,8 +105,8 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
 
     auto* arrangements = new QHBoxLayout;
     for (std::size_t i = 0; i < kArrangements.size(); ++i) {
-        auto* check = new QCheckBox(QString::number(kArrangements[i]), this);
-        check->setObjectName(QStringLiteral("arrangement%1").arg(kArrangements[i]));
+        auto* check = new QCheckBox(QString::number(percentOf(kArrangements[i])), this);
+        check->setObjectName(QStringLiteral("arrangement%1").arg(percentOf(kArrangements[i])));
         check->setChecked(true);
         arrangementBoxes[i] = check;
         arrangements->addWidget(check);
@@ -299,7 +298,7 @@ StudyRequest DesignStudyWindow::request() const
                       waveHeightBox->text().toStdString()};
     for (std::size_t i = 0; i < kArrangements.size(); ++i)
         if (arrangementBoxes[i]->isChecked())
-            request.arrangements.push_back(kArrangements[i]);
+            request.arrangements.push_back(percentOf(kArrangements[i]));
     for (QComboBox* combo : {quantityBox, secondQuantityBox}) {
         const QString key = combo->currentData().toString();
         if (!key.isEmpty() && (request.quantities.empty() || request.quantities.front() != key.toStdString()))

@@ -2,7 +2,7 @@
 
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
-#include "ui/study/StudyPlan.h"
+#include "core/study/StudyPlan.h"
 
 #include <QByteArray>
 #include <QString>

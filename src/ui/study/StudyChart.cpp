@@ -1,7 +1,7 @@
 #include "ui/study/StudyChart.h"
 
+#include "core/study/StudyQuantity.h"
 #include "ui/common/QtText.h"
-#include "ui/study/StudyQuantity.h"
 
 #include <QChart>
 #include <QGraphicsEllipseItem>

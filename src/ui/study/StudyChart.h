@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/numeric/NumberText.h"
-#include "ui/study/StudyEvaluation.h"
+#include "core/study/StudyEvaluation.h"
 
 #include <QChartView>
 #include <QList>

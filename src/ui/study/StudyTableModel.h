@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/study/StudyEvaluation.h"
+#include "core/study/StudyEvaluation.h"
 
 #include <QAbstractTableModel>
 

@@ -85,7 +85,7 @@ struct ShownChart {
         window.showChart();
         ok = QTest::qWaitForWindowExposed(&window);
     }
-    PointChart& chart() { return *window.MSChart1; }
+    PointChart& chart() { return *window.chart; }
     // Where point `index` is drawn, in the view's coordinates.
     QPoint drawnAt(int index)
     {
@@ -153,7 +153,7 @@ void ChartWindowTest::windowsHaveTheirStoredTexts()
     QCOMPARE(window.objectName(), q(layout->name));
     QCOMPARE(window.windowTitle(), caption);
     QCOMPARE(window.size(), twips.size(client.width(), client.height()));
-    PointChart* view = window.MSChart1;
+    PointChart* view = window.chart;
     QCOMPARE(view->objectName(), QStringLiteral("MSChart1"));
     QCOMPARE(view->geometry(), QRect(QPoint(0, 0), twips.size(chart.width(), chart.height())));
 
@@ -189,8 +189,8 @@ void ChartWindowTest::pointsReachTheSeriesAllAtOnceWhenShown()
     ChartWindow window(excitingForceChartLayout(), NumberText{});
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     int changes = 0;
-    connect(window.MSChart1->series(), &QLineSeries::pointsReplaced, this, [&] { ++changes; });
-    connect(window.MSChart1->series(), &QLineSeries::pointReplaced, this, [&] { ++changes; });
+    connect(window.chart->series(), &QLineSeries::pointsReplaced, this, [&] { ++changes; });
+    connect(window.chart->series(), &QLineSeries::pointReplaced, this, [&] { ++changes; });
 
     const Curve curve = swingingCurve(".");
     window.feed(curve);
@@ -199,7 +199,7 @@ void ChartWindowTest::pointsReachTheSeriesAllAtOnceWhenShown()
     QCOMPARE(changes, 1);
     QVERIFY(window.isVisible());
 
-    const QList<QPointF> points = window.MSChart1->series()->points();
+    const QList<QPointF> points = window.chart->series()->points();
     QCOMPARE(points.size(), 300);
     double lowest = 0;
     for (int i = 0; i < 300; ++i) {
@@ -210,29 +210,29 @@ void ChartWindowTest::pointsReachTheSeriesAllAtOnceWhenShown()
     }
     // Negative values are drawn below zero, inside the axis range.
     QVERIFY(lowest < 0);
-    QVERIFY(window.MSChart1->axisY()->min() <= lowest);
-    QVERIFY(window.MSChart1->axisY()->max() >= 0.0);
+    QVERIFY(window.chart->axisY()->min() <= lowest);
+    QVERIFY(window.chart->axisY()->max() >= 0.0);
 }
 
 void ChartWindowTest::pointOperations()
 {
     PointChart chart(spectrumChartLayout().texts, NumberText{});
-    chart.SetPointIndex(7);
-    chart.SetPointValue("-12.5");
+    chart.setPointIndex(7);
+    chart.setPointValue("-12.5");
     QCOMPARE(chart.value(7), -12.5);
     // A new pair for an index replaces that point.
-    chart.SetPointIndex(7);
-    chart.SetPointValue("3");
+    chart.setPointIndex(7);
+    chart.setPointValue("3");
     QCOMPARE(chart.value(7), 3.0);
     // Outside 1 ... 300 nothing is selected and nothing changes.
     for (std::int16_t index : {std::int16_t{0}, std::int16_t{301}, std::int16_t{-1}}) {
-        chart.SetPointIndex(index);
-        chart.SetPointValue("99");
+        chart.setPointIndex(index);
+        chart.setPointValue("99");
     }
-    chart.SetPointIndex(300);
-    chart.SetPointValue("not a number");
+    chart.setPointIndex(300);
+    chart.setPointValue("not a number");
     QCOMPARE(chart.value(300), 0.0);
-    chart.SetPointValue("0.0001");
+    chart.setPointValue("0.0001");
     QCOMPARE(chart.value(300), 0.0001);
     for (int i = 1; i <= 300; ++i) {
         if (i != 7 && i != 300)
@@ -247,7 +247,7 @@ void ChartWindowTest::decimalCommaIsRead()
     const Curve curve = swingingCurve(",");
     window.feed(curve);
     window.showChart();
-    const QList<QPointF> points = window.MSChart1->series()->points();
+    const QList<QPointF> points = window.chart->series()->points();
     for (int i = 0; i < 300; ++i)
         QCOMPARE(points[i].y(), curve.values[static_cast<std::size_t>(i)].toDouble());
 }

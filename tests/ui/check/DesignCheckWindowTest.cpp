@@ -215,7 +215,7 @@ void DesignCheckWindowTest::copiesItsTable()
     table->setFocus();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
-    QCOMPARE(copied, window->checkTable());
+    QCOMPARE(copied, window->tableText());
     QVERIFY(copied.startsWith(QStringLiteral("Quantity\tBallast\tLoaded\tUnit\n")));
     QVERIFY(copied.contains(QStringLiteral("\nNatural frequency\t")));
     QVERIFY(watchdog.clean());

@@ -90,9 +90,9 @@ int screenshots(PressController& controller, const QString& dir)
     ok &= grab(controller.resultsWindow(40), dir + QStringLiteral("/cub40.png"));
     ok &= grab(controller.resultsWindow(50), dir + QStringLiteral("/cub50.png"));
     ok &= grab(controller.resultsWindow(60), dir + QStringLiteral("/cubic60.png"));
-    ok &= grab(controller.charts().existingForm2(), dir + QStringLiteral("/form2.png"));
-    ok &= grab(controller.charts().existingForm3(), dir + QStringLiteral("/form3.png"));
-    ok &= grab(controller.charts().existingForm5(), dir + QStringLiteral("/form5.png"));
+    ok &= grab(controller.charts().existingSpectrumWindow(), dir + QStringLiteral("/form2.png"));
+    ok &= grab(controller.charts().existingExcitingForceWindow(), dir + QStringLiteral("/form3.png"));
+    ok &= grab(controller.charts().existingHeaveAmplitudeWindow(), dir + QStringLiteral("/form5.png"));
     ok &= grab(&form, dir + QStringLiteral("/form1-after-press.png"));
     controller.showDesignCheck(40);
     QApplication::processEvents();
@@ -119,7 +119,7 @@ int hover(PressController& controller, const QString& dir)
     MainWindow& form = controller.showMainWindow();
     typeInputs(form);
     form.cubic40Button->click();
-    ChartWindow* form2 = controller.charts().existingForm2();
+    ChartWindow* form2 = controller.charts().existingSpectrumWindow();
     if (!form2)
         return 1;
     form2->move(0, 0);
@@ -128,7 +128,7 @@ int hover(PressController& controller, const QString& dir)
 
     // The mouse a little below the peak of the spectrum: the ring and the
     // tooltip of point 79.
-    PointChart* chart = form2->MSChart1;
+    PointChart* chart = form2->chart;
     QChart* c = chart->chart();
     const QPointF peak = c->mapToPosition(QPointF(PointChart::frequency(79), chart->value(79)), chart->series());
     const QPoint at = chart->mapFromScene(c->mapToScene(peak)) + QPoint(0, 30);
@@ -151,7 +151,8 @@ int hover(PressController& controller, const QString& dir)
     ResultsWindow* cub40 = controller.resultsWindow(40);
     if (!cub40)
         return 1;
-    for (ChartWindow* chartWindow : {form2, controller.charts().existingForm3(), controller.charts().existingForm5()}) {
+    for (ChartWindow* chartWindow : {form2, controller.charts().existingExcitingForceWindow(),
+                                     controller.charts().existingHeaveAmplitudeWindow()}) {
         if (chartWindow)
             chartWindow->hide();
     }
@@ -192,8 +193,9 @@ int measure(PressController& controller, int runs)
         handler.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         // Until the window system has exposed every window and the queued
         // paints are done.
-        while (!(exposed(controller.resultsWindow(40)) && exposed(controller.charts().existingForm2()) &&
-                 exposed(controller.charts().existingForm3()) && exposed(controller.charts().existingForm5())))
+        while (!(exposed(controller.resultsWindow(40)) && exposed(controller.charts().existingSpectrumWindow()) &&
+                 exposed(controller.charts().existingExcitingForceWindow()) &&
+                 exposed(controller.charts().existingHeaveAmplitudeWindow())))
             QApplication::processEvents(QEventLoop::AllEvents, 1);
         QApplication::processEvents();
         shown.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);

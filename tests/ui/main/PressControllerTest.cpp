@@ -58,6 +58,7 @@ class PressControllerTest : public QObject {
     void regionalSeparatorsComeFromTheLocale_data();
     void regionalSeparatorsComeFromTheLocale();
     void sessionEndsWithItsLastWindow();
+    void numberOfNoArrangementOpensNoWindow();
 
   private:
     std::unique_ptr<ModalWatchdog> watchdog_;
@@ -106,13 +107,14 @@ void PressControllerTest::pressShowsSpectrumResultsAndCurves()
     QCOMPARE(session_->form1->spectrumList->lines().back().toStdString(), spectrum.curve->texts.back());
 
     ChartWindows& charts = session_->controller->charts();
-    for (ChartWindow* chart : {charts.existingForm2(), charts.existingForm3(), charts.existingForm5()}) {
+    for (ChartWindow* chart : {charts.existingSpectrumWindow(), charts.existingExcitingForceWindow(),
+                               charts.existingHeaveAmplitudeWindow()}) {
         QVERIFY(chart);
         QVERIFY(chart->isVisible());
     }
-    QCOMPARE(chartValues(charts.existingForm2()), curveValues(*spectrum.curve));
-    QCOMPARE(chartValues(charts.existingForm3()), curveValues(*expected.force));
-    QCOMPARE(chartValues(charts.existingForm5()), curveValues(*expected.heave));
+    QCOMPARE(chartValues(charts.existingSpectrumWindow()), curveValues(*spectrum.curve));
+    QCOMPARE(chartValues(charts.existingExcitingForceWindow()), curveValues(*expected.force));
+    QCOMPARE(chartValues(charts.existingHeaveAmplitudeWindow()), curveValues(*expected.heave));
 }
 
 void PressControllerTest::secondPressRecomputesOnlyTheSpectrum()
@@ -121,7 +123,7 @@ void PressControllerTest::secondPressRecomputesOnlyTheSpectrum()
     session_->click("cmdcub50");
     ResultsWindow* first = session_->controller->resultsWindow(50);
     QVERIFY(first);
-    const QList<double> force = chartValues(session_->controller->charts().existingForm3());
+    const QList<double> force = chartValues(session_->controller->charts().existingExcitingForceWindow());
 
     // New inputs: the open window keeps its values, the spectrum follows.
     session_->type(QStringLiteral("800"), QStringLiteral("900"), QStringLiteral("4"));
@@ -131,8 +133,8 @@ void PressControllerTest::secondPressRecomputesOnlyTheSpectrum()
     QCOMPARE(session_->controller->loadCount(50), 1);
     QCOMPARE(session_->form1->spectrumList->lineCount(), 600);
     QCOMPARE(fieldText(first, "CN50"), QStringLiteral("160,000.00"));
-    QCOMPARE(chartValues(session_->controller->charts().existingForm3()), force);
-    QCOMPARE(chartValues(session_->controller->charts().existingForm2()),
+    QCOMPARE(chartValues(session_->controller->charts().existingExcitingForceWindow()), force);
+    QCOMPARE(chartValues(session_->controller->charts().existingSpectrumWindow()),
              curveValues(*computeWaveSpectrum("4", session_->numbers).curve));
 }
 
@@ -149,8 +151,8 @@ void PressControllerTest::closedWindowIsComputedAgainWithNewInputs()
     QCOMPARE(session_->controller->loadCount(50), 2);
     const Design expected = runLoadSequence(*findDesignVariant(50), {"650", "900", "10"}, session_->numbers);
     compareFields(session_->controller->resultsWindow(50), expected);
-    QCOMPARE(chartValues(session_->controller->charts().existingForm3()), curveValues(*expected.force));
-    QCOMPARE(chartValues(session_->controller->charts().existingForm5()), curveValues(*expected.heave));
+    QCOMPARE(chartValues(session_->controller->charts().existingExcitingForceWindow()), curveValues(*expected.force));
+    QCOMPARE(chartValues(session_->controller->charts().existingHeaveAmplitudeWindow()), curveValues(*expected.heave));
 }
 
 void PressControllerTest::closedChartWindowIsCreatedAnew()
@@ -158,21 +160,21 @@ void PressControllerTest::closedChartWindowIsCreatedAnew()
     session_->type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
     session_->click("cmdcub40");
     ChartWindows& charts = session_->controller->charts();
-    GuiSession::closeAndDelete(charts.existingForm3());
-    GuiSession::closeAndDelete(charts.existingForm2());
-    QVERIFY(!charts.existingForm3());
-    QVERIFY(!charts.existingForm2());
+    GuiSession::closeAndDelete(charts.existingExcitingForceWindow());
+    GuiSession::closeAndDelete(charts.existingSpectrumWindow());
+    QVERIFY(!charts.existingExcitingForceWindow());
+    QVERIFY(!charts.existingSpectrumWindow());
 
     // Cub40 is still open: only Form2 comes back.
     session_->click("cmdcub40");
-    QVERIFY(charts.existingForm2() && charts.existingForm2()->isVisible());
-    QVERIFY(!charts.existingForm3());
+    QVERIFY(charts.existingSpectrumWindow() && charts.existingSpectrumWindow()->isVisible());
+    QVERIFY(!charts.existingExcitingForceWindow());
 
     // A new load creates Form3 again and fills it.
     session_->click("cmdcub60");
-    QVERIFY(charts.existingForm3() && charts.existingForm3()->isVisible());
+    QVERIFY(charts.existingExcitingForceWindow() && charts.existingExcitingForceWindow()->isVisible());
     const Design expected = runLoadSequence(*findDesignVariant(60), {"500", "900", "10"}, session_->numbers);
-    QCOMPARE(chartValues(charts.existingForm3()), curveValues(*expected.force));
+    QCOMPARE(chartValues(charts.existingExcitingForceWindow()), curveValues(*expected.force));
 }
 
 void PressControllerTest::eachWindowExistsOnce()
@@ -224,9 +226,9 @@ void PressControllerTest::arithmeticErrorChangesNothing()
     ChartWindows& charts = session_->controller->charts();
     ResultsWindow* cub40 = session_->controller->resultsWindow(40);
     const QString cub40Beam = fieldText(cub40, "Beam");
-    const QList<double> spectrum = chartValues(charts.existingForm2());
-    const QList<double> force = chartValues(charts.existingForm3());
-    const QList<double> heave = chartValues(charts.existingForm5());
+    const QList<double> spectrum = chartValues(charts.existingSpectrumWindow());
+    const QList<double> force = chartValues(charts.existingExcitingForceWindow());
+    const QList<double> heave = chartValues(charts.existingHeaveAmplitudeWindow());
     const QString list = session_->form1->spectrumList->text();
 
     session_->type(capacity, QStringLiteral("900"), waveHeight);
@@ -240,9 +242,9 @@ void PressControllerTest::arithmeticErrorChangesNothing()
         QVERIFY(!session_->controller->resultsWindow(percent));
     QCOMPARE(session_->controller->resultsWindow(40), cub40);
     QCOMPARE(fieldText(cub40, "Beam"), cub40Beam);
-    QCOMPARE(chartValues(charts.existingForm2()), spectrum);
-    QCOMPARE(chartValues(charts.existingForm3()), force);
-    QCOMPARE(chartValues(charts.existingForm5()), heave);
+    QCOMPARE(chartValues(charts.existingSpectrumWindow()), spectrum);
+    QCOMPARE(chartValues(charts.existingExcitingForceWindow()), force);
+    QCOMPARE(chartValues(charts.existingHeaveAmplitudeWindow()), heave);
     QCOMPARE(session_->form1->spectrumList->text(), list);
     QCOMPARE(session_->form1->capacityBox->text(), capacity);
 
@@ -260,7 +262,8 @@ void PressControllerTest::arithmeticErrorOfAFirstPressOpensNoWindow()
     session_->click("cmdcub60");
     QCOMPARE(watchdog_->take().size(), 1);
     ChartWindows& charts = session_->controller->charts();
-    QVERIFY(!charts.existingForm2() && !charts.existingForm3() && !charts.existingForm5());
+    QVERIFY(!charts.existingSpectrumWindow() && !charts.existingExcitingForceWindow() &&
+            !charts.existingHeaveAmplitudeWindow());
     QVERIFY(!session_->controller->resultsWindow(60));
     QCOMPARE(session_->form1->spectrumList->lineCount(), 0);
 }
@@ -282,7 +285,7 @@ void PressControllerTest::commaDecimalRegionShowsCommas()
     // decimal comma.
     const Design expected = runLoadSequence(*findDesignVariant(40), {"500", "900,0", "10"}, session_->numbers);
     compareFields(window, expected);
-    QCOMPARE(chartValues(session_->controller->charts().existingForm3()), curveValues(*expected.force));
+    QCOMPARE(chartValues(session_->controller->charts().existingExcitingForceWindow()), curveValues(*expected.force));
     QVERIFY(session_->form1->spectrumList->lines().contains(QStringLiteral("0,0001")));
 }
 
@@ -327,7 +330,8 @@ void PressControllerTest::sessionEndsWithItsLastWindow()
         GuiSession::closeAndDelete(session_->form1);
         closed << QStringLiteral("Form1");
         QTimer::singleShot(100, this, [&] {
-            for (ChartWindow* window : {charts.existingForm2(), charts.existingForm3(), charts.existingForm5()}) {
+            for (ChartWindow* window : {charts.existingSpectrumWindow(), charts.existingExcitingForceWindow(),
+                                        charts.existingHeaveAmplitudeWindow()}) {
                 closed << window->objectName();
                 GuiSession::closeAndDelete(window);
             }
@@ -346,6 +350,21 @@ void PressControllerTest::sessionEndsWithItsLastWindow()
 
     QVERIFY(!timedOut);
     QCOMPARE(closed, (QStringList{"Form1", "Form2", "Form3", "Form5", "Cub40"}));
+}
+
+void PressControllerTest::numberOfNoArrangementOpensNoWindow()
+{
+    // A number that names no arrangement is no press of the 60 arrangement.
+    session_->type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
+    for (const int percent : {0, 45, 61, -40})
+        session_->controller->press(percent);
+    for (const int percent : {40, 50, 60, 45}) {
+        QVERIFY(!session_->controller->resultsWindow(percent));
+        QCOMPARE(session_->controller->loadCount(percent), 0);
+    }
+    QVERIFY(!session_->controller->checkWindow(45));
+    QVERIFY(!session_->controller->studyWindow(45));
+    QCOMPARE(session_->form1->spectrumList->lineCount(), 0);
 }
 
 QTEST_MAIN(PressControllerTest)

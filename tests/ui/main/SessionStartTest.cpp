@@ -43,7 +43,7 @@ void SessionStartTest::mainWindowShowsAloneAndTheFirstPressOpensTheDesign()
     QVERIFY(QTest::qWaitForWindowExposed(session.form1));
     // Nothing of a design is made before it is asked for.
     QCOMPARE(shownWindows(), QStringList{QStringLiteral("Form1")});
-    QVERIFY(!session.controller->charts().existingForm2());
+    QVERIFY(!session.controller->charts().existingSpectrumWindow());
     for (const int percent : {40, 50, 60})
         QVERIFY(!session.controller->resultsWindow(percent));
 

@@ -112,9 +112,9 @@ void closeAllButForm1(PressController& controller)
     for (const Button& button : kButtons)
         GuiSession::closeAndDelete(controller.resultsWindow(button.percent));
     ChartWindows& charts = controller.charts();
-    GuiSession::closeAndDelete(charts.existingForm2());
-    GuiSession::closeAndDelete(charts.existingForm3());
-    GuiSession::closeAndDelete(charts.existingForm5());
+    GuiSession::closeAndDelete(charts.existingSpectrumWindow());
+    GuiSession::closeAndDelete(charts.existingExcitingForceWindow());
+    GuiSession::closeAndDelete(charts.existingHeaveAmplitudeWindow());
 }
 
 } // namespace
@@ -174,7 +174,7 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
             // not exist for the load to run at all.
             GuiSession::closeAndDelete(controller.resultsWindow(button.percent));
             const int lines = session.form1->spectrumList->lineCount();
-            const QList<double> spectrum = chartValues(controller.charts().existingForm2());
+            const QList<double> spectrum = chartValues(controller.charts().existingSpectrumWindow());
             session.type(QStringLiteral("0"), payload, QStringLiteral("10"));
             session.click(button.name);
             const QList<SeenBox> boxes = watchdog.take();
@@ -182,7 +182,7 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
             QVERIFY2(boxes.front().text.startsWith(QStringLiteral("Division by zero")), qPrintable(boxes.front().text));
             QVERIFY(!controller.resultsWindow(button.percent));
             QCOMPARE(session.form1->spectrumList->lineCount(), lines);
-            QCOMPARE(chartValues(controller.charts().existingForm2()), spectrum);
+            QCOMPARE(chartValues(controller.charts().existingSpectrumWindow()), spectrum);
             ++errorPresses;
         } else {
             const bool loads = !controller.resultsWindow(button.percent);
@@ -237,11 +237,12 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
     const SpectrumOutcome spectrum = computeWaveSpectrum(waveText, session.numbers);
     QVERIFY(spectrum.curve);
     ChartWindows& charts = controller.charts();
-    for (ChartWindow* chart : {charts.existingForm2(), charts.existingForm3(), charts.existingForm5()})
+    for (ChartWindow* chart :
+         {charts.existingSpectrumWindow(), charts.existingExcitingForceWindow(), charts.existingHeaveAmplitudeWindow()})
         QVERIFY(chart && chart->isVisible());
-    QCOMPARE(chartValues(charts.existingForm2()), curveValues(*spectrum.curve));
-    QCOMPARE(chartValues(charts.existingForm3()), curveValues(*expected.force));
-    QCOMPARE(chartValues(charts.existingForm5()), curveValues(*expected.heave));
+    QCOMPARE(chartValues(charts.existingSpectrumWindow()), curveValues(*spectrum.curve));
+    QCOMPARE(chartValues(charts.existingExcitingForceWindow()), curveValues(*expected.force));
+    QCOMPARE(chartValues(charts.existingHeaveAmplitudeWindow()), curveValues(*expected.heave));
     QCOMPARE(session.form1->spectrumList->lineCount(), SpectrumList::MaxLines);
     QCOMPARE(session.form1->spectrumList->lines().back().toStdString(), spectrum.curve->texts.back());
 

@@ -69,7 +69,8 @@ TEST(ResultsWindowLayout, NoWidthForAFieldWithoutALabel)
 
 TEST(ResultsWindowLayout, AVariantWithoutAWindowIsRefused)
 {
-    const DesignVariant other{45, "CN45", "", CubicNumberKind::CY, false, ""};
+    // A number that names no arrangement, as a variant from outside the table would carry.
+    const DesignVariant other{static_cast<Arrangement>(45), 45, "CN45", "", CubicNumberKind::CY, false, ""};
     EXPECT_THROW(resultsWindowLayout(other), std::out_of_range);
 }
 

@@ -128,9 +128,9 @@ void ResultsWindowTest::layoutFollowsTheVariant()
     QCOMPARE(window.windowTitle(), title);
     QCOMPARE(window.size(), twips.size(client.width(), client.height()));
     QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 255, 192));
-    QCOMPARE(window.status1->height(), twips.y(statusHeight));
-    QCOMPARE(window.status1->geometry().bottom(), window.height() - 1);
-    QCOMPARE(window.status1->width(), window.width());
+    QCOMPARE(window.statusBar->height(), twips.y(statusHeight));
+    QCOMPARE(window.statusBar->geometry().bottom(), window.height() - 1);
+    QCOMPARE(window.statusBar->width(), window.width());
 
     auto* description = window.findChild<QLabel*>(QStringLiteral("Description"));
     QVERIFY(description);
@@ -329,14 +329,14 @@ void ResultsWindowTest::loadIsShownInLoadOrder()
     ChartWindows charts(numbers);
     QStringList log;
     ShowWatcher watcher(window, log);
-    charts.Form3().installEventFilter(&watcher);
-    charts.Form5().installEventFilter(&watcher);
+    charts.excitingForceWindow().installEventFilter(&watcher);
+    charts.heaveAmplitudeWindow().installEventFilter(&watcher);
 
     window.showDesign(design, [&] {
-        charts.Form3().feed(*design.force);
-        charts.Form3().showChart();
-        charts.Form5().feed(*design.heave);
-        charts.Form5().showChart();
+        charts.excitingForceWindow().feed(*design.force);
+        charts.excitingForceWindow().showChart();
+        charts.heaveAmplitudeWindow().feed(*design.heave);
+        charts.heaveAmplitudeWindow().showChart();
     });
 
     // The curves come after the natural frequencies and before the bending
@@ -346,8 +346,8 @@ void ResultsWindowTest::loadIsShownInLoadOrder()
                                QStringLiteral("Form5 shown: txtwnl '%1', vBM ''").arg(txtwnl)}));
     for (const ShownField& shown : design.fields)
         QCOMPARE(fieldText(&window, shown.name.data()), QString::fromStdString(shown.text));
-    QCOMPARE(charts.Form3().MSChart1->series()->count(), 300);
-    QCOMPARE(charts.Form5().MSChart1->series()->at(51).y(), design.heave->values[51].toDouble());
+    QCOMPARE(charts.excitingForceWindow().chart->series()->count(), 300);
+    QCOMPARE(charts.heaveAmplitudeWindow().chart->series()->at(51).y(), design.heave->values[51].toDouble());
     // Showing the window itself is left to the caller.
     QVERIFY(!window.isVisible());
 }

@@ -7,14 +7,14 @@
 #include "ui/study/DesignStudyWindow.h"
 
 #include "core/hull/ResultField.h"
+#include "core/study/StudyEvaluation.h"
+#include "core/study/StudyPlan.h"
+#include "core/study/StudyQuantity.h"
 #include "support/GuiTestSupport.h"
 #include "ui/common/WholeFile.h"
 #include "ui/main/PressController.h"
 #include "ui/results/ResultsWindow.h"
 #include "ui/study/StudyChart.h"
-#include "ui/study/StudyEvaluation.h"
-#include "ui/study/StudyPlan.h"
-#include "ui/study/StudyQuantity.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/study/StudyEvaluation.h"
+#include "core/study/StudyEvaluation.h"
 
 #include "core/check/CheckNumberText.h"
 #include "core/check/DesignCheck.h"
@@ -19,15 +19,12 @@ StudyPoint pointOf(const StudyRow& row, const StudyPlan& plan, double x, const N
 {
     StudyPoint point{row.inputs, x, {}, {}, {}};
     if (row.error) {
-        point.error = errorText(*row.error);
+        point.error = describe(*row.error, ErrorWording::Brief);
         return point;
     }
-    std::optional<check::DesignCheckOutcome> checked;
-    if (plan.needsCheck()) {
-        checked = check::checkDesign(row.design, row.inputs, numbers);
-        if (checked && checked->error)
-            point.error = "The check stopped: " + errorText(*checked->error);
-    }
+    const std::optional<check::DesignCheckOutcome>& checked = row.check;
+    if (checked && checked->error)
+        point.error = "The check stopped: " + describe(*checked->error, ErrorWording::Brief);
     for (std::size_t i = 0; i < plan.quantities.size() && i < point.values.size(); ++i) {
         const StudyQuantity& quantity = *plan.quantities[i];
         if (!quantity.fromCheck()) {
@@ -48,14 +45,6 @@ StudyPoint pointOf(const StudyRow& row, const StudyPlan& plan, double x, const N
 
 } // namespace
 
-std::string errorText(const ArithmeticError& error)
-{
-    std::string text(errorKindTitle(error.kind()));
-    if (!error.at().empty())
-        text += " at " + error.at();
-    return text;
-}
-
 std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText& numbers, unsigned threads,
                                          const std::atomic<bool>& cancel, std::atomic<std::uint64_t>* done)
 {
@@ -67,7 +56,11 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
 
     for (const DesignVariant* variant : plan.arrangements) {
         ArrangementStudy study{variant, std::vector<StudyPoint>(designs), {}};
-        const StudyRows rows(*variant, plan.grid(), numbers);
+        // The rows run the check, at its default damping, where a plotted
+        // quantity comes from it; the CSV stays that of the fields alone.
+        const StudyRows rows(*variant, plan.grid(), numbers,
+                             plan.needsCheck() ? std::optional<double>(check::kDefaultDampingRatio) : std::nullopt,
+                             StudyRows::CheckColumns::Left);
         // Each worker fills the points of its own designs, so no two write
         // the same element; the writer joins them before it returns.
         const OrderedBlockWriter writer(

@@ -4,12 +4,15 @@
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/study/InputRange.h"
+#include "core/study/StudyAxis.h"
 #include "core/study/StudyGrid.h"
-#include "ui/study/StudyQuantity.h"
+#include "core/study/StudyQuantity.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -51,11 +54,36 @@ struct StudyPlan {
     bool needsCheck() const noexcept;
 };
 
+// One input of a study as typed: one number, or a range split into its parts.
+struct StudyInputText {
+    std::string_view text;                  // the whole text, for one number
+    std::optional<InputRange::Parts> parts; // FROM, TO and STEP, for a range
+};
+
+// Why the inputs of a study do not read: the input concerned and either the
+// part of it that is not a number (none: the whole single text) or the
+// problem of its range.
+struct StudyInputProblem {
+    StudyInput input;
+    std::optional<InputRange::Problem::Part> notANumber; // From or To of a range
+    std::optional<InputRange::Problem> range;            // set when the numbers read but the range does not
+};
+
+// The axes of a study, capacity, payload and wave height, from its inputs, as
+// the command line and the study window both read them: first the numeric
+// test in the main window's order (capacity, payload, wave height; of a range
+// its FROM and then its TO), then each range in the same order, so a bad STEP
+// is found only once every number reads.
+using StudyAxes = std::array<StudyAxis, 3>;
+[[nodiscard]] std::variant<StudyAxes, StudyInputProblem> readStudyAxes(const std::array<StudyInputText, 3>& inputs,
+                                                                       const NumberText& numbers);
+
 // Reads `request` the way dravelin-calc reads the same texts: the numeric
 // test of capacity, payload and wave height in that order (of the varied
 // input, FROM and TO), then the range. A plan, or the first problem in
 // words ("STEP is zero.").
-std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& request, const NumberText& numbers);
+[[nodiscard]] std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& request,
+                                                                    const NumberText& numbers);
 
 // FROM, TO and STEP of a study around one value, as plain texts under
 // `numbers`' separators: half the value to twice it in 30 steps of a
@@ -65,7 +93,7 @@ std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& reques
 struct RangeTexts {
     std::string from, to, step;
 };
-std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& numbers);
+[[nodiscard]] std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& numbers);
 
 // "Capacity", "Payload", "Wave height Hs".
 std::string_view studyInputName(StudyInput input);

@@ -1,4 +1,4 @@
-#include "ui/study/StudyQuantity.h"
+#include "core/study/StudyQuantity.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@ namespace dravelin {
 
 namespace {
 
-using check::DesignCheckResult;
+using check::Condition;
 
 // The units are those the results windows label their fields with; the
 // heave period, which its window shows without one, is in seconds.
@@ -32,55 +32,52 @@ constexpr std::array kQuantities{
                   "Significant heave, ballast (check)",
                   "m",
                   {},
-                  [](const DesignCheckResult& r) { return r.ballast.significantHeave; },
+                  Condition::Ballast,
+                  "significant_heave",
                   3},
     StudyQuantity{"check.loaded.significantHeave",
                   "Significant heave, loaded (check)",
                   "m",
                   {},
-                  [](const DesignCheckResult& r) { return r.loaded.significantHeave; },
+                  Condition::Loaded,
+                  "significant_heave",
                   3},
     StudyQuantity{"check.ballast.maxHeave3h",
                   "Largest heave in 3 h, ballast (check)",
                   "m",
                   {},
-                  [](const DesignCheckResult& r) { return r.ballast.maxHeave3h; },
+                  Condition::Ballast,
+                  "max_heave_3h",
                   3},
     StudyQuantity{"check.loaded.maxHeave3h",
                   "Largest heave in 3 h, loaded (check)",
                   "m",
                   {},
-                  [](const DesignCheckResult& r) { return r.loaded.maxHeave3h; },
+                  Condition::Loaded,
+                  "max_heave_3h",
                   3},
     StudyQuantity{"check.ballast.naturalPeriod",
                   "Heave natural period, ballast (check)",
                   "s",
                   {},
-                  [](const DesignCheckResult& r) { return r.ballast.heave.naturalPeriod; },
+                  Condition::Ballast,
+                  "natural_period",
                   2},
     StudyQuantity{"check.loaded.naturalPeriod",
                   "Heave natural period, loaded (check)",
                   "s",
                   {},
-                  [](const DesignCheckResult& r) { return r.loaded.heave.naturalPeriod; },
+                  Condition::Loaded,
+                  "natural_period",
                   2},
-    StudyQuantity{"check.loaded.draft",
-                  "Loaded draft (check)",
-                  "m",
-                  {},
-                  [](const DesignCheckResult& r) { return r.loaded.heave.draft; },
-                  2},
-    StudyQuantity{"check.loaded.freeboard",
-                  "Loaded freeboard (check)",
-                  "m",
-                  {},
-                  [](const DesignCheckResult& r) { return r.loaded.heave.freeboard; },
-                  2},
+    StudyQuantity{"check.loaded.draft", "Loaded draft (check)", "m", {}, Condition::Loaded, "draft", 2},
+    StudyQuantity{"check.loaded.freeboard", "Loaded freeboard (check)", "m", {}, Condition::Loaded, "freeboard", 2},
     StudyQuantity{"check.ballast.periodRatio",
                   "Period ratio Tn / Tp, ballast (check)",
                   "",
                   {},
-                  [](const DesignCheckResult& r) { return r.ballast.periodRatio; },
+                  Condition::Ballast,
+                  "period_ratio",
                   3},
 };
 
@@ -89,6 +86,11 @@ constexpr std::array kQuantities{
 std::span<const StudyQuantity> studyQuantities()
 {
     return kQuantities;
+}
+
+double StudyQuantity::checkValue(const check::DesignCheckResult& result) const
+{
+    return check::findCheckQuantity(checkKey)->value(check::conditionOf(result, condition));
 }
 
 const StudyQuantity* findStudyQuantity(std::string_view key)

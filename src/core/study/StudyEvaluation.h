@@ -2,7 +2,7 @@
 
 #include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
-#include "ui/study/StudyPlan.h"
+#include "core/study/StudyPlan.h"
 
 #include <array>
 #include <atomic>
@@ -45,11 +45,8 @@ struct StudyResult {
 // rows finished, for a progress bar. Returns nothing once `cancel` is set:
 // the workers stop within a design, and nothing of the study is kept.
 // Plain C++, safe to run on any thread.
-std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText& numbers, unsigned threads,
-                                         const std::atomic<bool>& cancel, std::atomic<std::uint64_t>* done = nullptr);
-
-// "Division by zero at the steel weight": the error's kind as a message
-// box titles it, and what was being computed.
-std::string errorText(const ArithmeticError& error);
+[[nodiscard]] std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText& numbers,
+                                                       unsigned threads, const std::atomic<bool>& cancel,
+                                                       std::atomic<std::uint64_t>* done = nullptr);
 
 } // namespace dravelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/check/CheckQuantities.h"
 #include "core/check/DesignCheck.h"
 #include "core/hull/ResultField.h"
 
@@ -19,12 +20,18 @@ struct StudyQuantity {
     // The results window's field; its cubic number is the arrangement's own
     // (CN40, CN50 or CN60). None for a quantity of the check.
     std::optional<ResultField> field;
-    // The check's figure, for a quantity of the check (no field).
-    double (*checkValue)(const check::DesignCheckResult&) = nullptr;
-    // The decimals the table shows a check figure with.
+    // For a quantity of the check (no field): its condition and its key in
+    // the check's table (check::checkQuantities()).
+    check::Condition condition = check::Condition::Ballast;
+    std::string_view checkKey{};
+    // The decimals the study's table shows a check figure with: the heave
+    // and the period ratio one step finer than the check window, as a study
+    // follows how they change from one design to the next.
     int decimals = 2;
 
     bool fromCheck() const noexcept { return !field.has_value(); }
+    // The check's figure of this quantity in `result`.
+    double checkValue(const check::DesignCheckResult& result) const;
 };
 
 // Every quantity a study plots, the results window's fields in their order

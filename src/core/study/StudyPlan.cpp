@@ -1,48 +1,12 @@
-#include "ui/study/StudyPlan.h"
+#include "core/study/StudyPlan.h"
+
+#include "core/study/RangeProblemText.h"
 
 #include <array>
 #include <limits>
 #include <utility>
 
 namespace dravelin {
-
-namespace {
-
-std::string_view partName(InputRange::Problem::Part part)
-{
-    switch (part) {
-    case InputRange::Problem::Part::From:
-        return "FROM";
-    case InputRange::Problem::Part::To:
-        return "TO";
-    case InputRange::Problem::Part::Step:
-        break;
-    }
-    return "STEP";
-}
-
-std::string problemText(const InputRange::Problem& problem)
-{
-    const std::string part(partName(problem.part));
-    switch (problem.reason) {
-    case InputRange::Problem::Reason::NotANumber:
-        return part + " is not a number.";
-    case InputRange::Problem::Reason::MoreThanFourDecimals:
-        // The calculation would get a rounded value, not the one typed.
-        return part + " has more than four decimals.";
-    case InputRange::Problem::Reason::BeyondTheNumberModel:
-        return part + " lies beyond the number model.";
-    case InputRange::Problem::Reason::ZeroStep:
-        return "STEP is zero.";
-    case InputRange::Problem::Reason::StepMustBePositive:
-        return "STEP must be positive to go up from FROM to TO.";
-    case InputRange::Problem::Reason::StepMustBeNegative:
-        break;
-    }
-    return "STEP must be negative to go down from FROM to TO.";
-}
-
-} // namespace
 
 std::string_view studyInputName(StudyInput input)
 {
@@ -126,25 +90,57 @@ bool StudyPlan::needsCheck() const noexcept
     return false;
 }
 
-std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& request, const NumberText& numbers)
+std::variant<StudyAxes, StudyInputProblem> readStudyAxes(const std::array<StudyInputText, 3>& inputs,
+                                                         const NumberText& numbers)
 {
-    // The numeric test in the main window's order; of the varied input,
-    // FROM and TO are its numbers, and a bad STEP is found with the range.
-    for (const StudyInput input : {StudyInput::Capacity, StudyInput::Payload, StudyInput::WaveHeight}) {
-        if (input == request.varied) {
-            if (!numbers.isNumber(request.from))
-                return std::string("FROM is not a number.");
-            if (!numbers.isNumber(request.to))
-                return std::string("TO is not a number.");
-        } else if (!numbers.isNumber(inputText(request.inputs, input))) {
-            return std::string(studyInputName(input)) + " is not a number.";
+    constexpr std::array<StudyInput, 3> kOrder{StudyInput::Capacity, StudyInput::Payload, StudyInput::WaveHeight};
+    using Part = InputRange::Problem::Part;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const StudyInputText& input = inputs[i];
+        if (!input.parts) {
+            if (!numbers.isNumber(input.text))
+                return StudyInputProblem{kOrder[i], std::nullopt, std::nullopt};
+        } else if (!numbers.isNumber(input.parts->from)) {
+            return StudyInputProblem{kOrder[i], Part::From, std::nullopt};
+        } else if (!numbers.isNumber(input.parts->to)) {
+            return StudyInputProblem{kOrder[i], Part::To, std::nullopt};
         }
     }
+    std::vector<StudyAxis> axes;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const StudyInputText& input = inputs[i];
+        if (!input.parts) {
+            axes.emplace_back(std::string(input.text));
+            continue;
+        }
+        auto range = InputRange::read(*input.parts, numbers);
+        if (const auto* problem = std::get_if<InputRange::Problem>(&range))
+            return StudyInputProblem{kOrder[i], std::nullopt, *problem};
+        axes.emplace_back(std::get<InputRange>(range));
+    }
+    return StudyAxes{std::move(axes[0]), std::move(axes[1]), std::move(axes[2])};
+}
+
+std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& request, const NumberText& numbers)
+{
     const InputRange::Parts parts{request.from, request.to, request.step};
-    auto range = InputRange::read(parts, numbers);
-    if (const auto* problem = std::get_if<InputRange::Problem>(&range))
-        return problemText(*problem);
-    const InputRange& read = std::get<InputRange>(range);
+    std::array<StudyInputText, 3> texts;
+    for (const StudyInput input : {StudyInput::Capacity, StudyInput::Payload, StudyInput::WaveHeight}) {
+        StudyInputText& text = texts[static_cast<std::size_t>(input)];
+        if (input == request.varied)
+            text.parts = parts;
+        else
+            text.text = inputText(request.inputs, input);
+    }
+    const auto axes = readStudyAxes(texts, numbers);
+    if (const auto* problem = std::get_if<StudyInputProblem>(&axes)) {
+        if (problem->range)
+            return describe(*problem->range, parts, RangeWording::Sentence);
+        if (problem->notANumber)
+            return std::string(rangePartName(*problem->notANumber)) + " is not a number.";
+        return std::string(studyInputName(problem->input)) + " is not a number.";
+    }
+    const InputRange& read = *std::get<StudyAxes>(axes)[static_cast<std::size_t>(request.varied)].range();
     if (read.count() > StudyPlan::kMaxValues)
         return "The range has " + designCountText(StudyAxis(read), StudyAxis("0"), StudyAxis("0")) +
                " values; the window computes at most " + std::to_string(StudyPlan::kMaxValues) + " at once.";

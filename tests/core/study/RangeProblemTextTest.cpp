@@ -1,7 +1,7 @@
-// The usage message of a range that does not read: its wording, and the
-// part it quotes as typed.
+// A range that does not read, in words: the command line's usage message,
+// which quotes the part as typed, and the study window's sentence.
 
-#include "cli/RangeProblemText.h"
+#include "core/study/RangeProblemText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@ namespace {
 
 using dravelin::InputRange;
 using dravelin::NumberText;
+using dravelin::RangeWording;
 
 TEST(RangeProblemText, NamesThePartAndQuotesItAsTyped)
 {
@@ -37,7 +38,32 @@ TEST(RangeProblemText, NamesThePartAndQuotesItAsTyped)
         ASSERT_TRUE(parts) << c.text;
         const auto range = InputRange::read(*parts, NumberText());
         ASSERT_TRUE(std::holds_alternative<InputRange::Problem>(range)) << c.text;
-        EXPECT_EQ(dravelin::cli::rangeProblemText(std::get<InputRange::Problem>(range), *parts), c.message) << c.text;
+        EXPECT_EQ(describe(std::get<InputRange::Problem>(range), *parts, RangeWording::Usage), c.message) << c.text;
+    }
+}
+
+TEST(RangeProblemText, TheWindowNamesThePartInASentence)
+{
+    struct Case {
+        const char* text;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"x:10:1", "FROM is not a number."},
+        {"0:x:1", "TO is not a number."},
+        {"0:10:x", "STEP is not a number."},
+        {"0:10:0", "STEP is zero."},
+        {"0:10:-1", "STEP must be positive to go up from FROM to TO."},
+        {"10:0:1", "STEP must be negative to go down from FROM to TO."},
+        {"0:1:0.00001", "STEP has more than four decimals."},
+        {"0:1e15:1", "TO lies beyond the number model."},
+    };
+    for (const Case& c : cases) {
+        const auto parts = InputRange::split(c.text);
+        ASSERT_TRUE(parts) << c.text;
+        const auto range = InputRange::read(*parts, NumberText());
+        ASSERT_TRUE(std::holds_alternative<InputRange::Problem>(range)) << c.text;
+        EXPECT_EQ(describe(std::get<InputRange::Problem>(range), *parts, RangeWording::Sentence), c.sentence) << c.text;
     }
 }
 
