@@ -108,8 +108,11 @@ class ReportProgram(TempCase):
             os.chmod(helper, 0o644)
 
         def truncated(helper):
-            with open(real, "rb") as whole, open(helper, "wb") as half:
-                half.write(whole.read(os.path.getsize(real) // 2))
+            # Cut inside the loaded segments: half of a build with debug
+            # information can still hold every segment the loader maps, and
+            # so still run.
+            with open(real, "rb") as whole, open(helper, "wb") as cut:
+                cut.write(whole.read(min(os.path.getsize(real) // 2, 16384)))
             os.chmod(helper, 0o755)
 
         def crashing(helper):
