@@ -409,7 +409,7 @@ def study(
     for _, columns, _, numbers in parts:
         for position, column in enumerate(columns):
             if column not in names:
-                at = next((k + 1 for k, n in enumerate(names) if n.startswith("CN")), None)
+                at = max((k + 1 for k, n in enumerate(names) if n.startswith("CN")), default=None)
                 names.insert(at if column.startswith("CN") and at is not None else len(names), column)
             if numbers[position] is not None:
                 numeric.add(column)
