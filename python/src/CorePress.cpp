@@ -80,9 +80,8 @@ class Axis {
     }
     explicit Axis(InputRange range)
         : range_(StudyAxis(range))
-        , count_(static_cast<std::uint64_t>(range.count() > UInt128(StudyGrid::kMaxDesigns)
-                                                ? UInt128(StudyGrid::kMaxDesigns + 1)
-                                                : range.count()))
+        , count_(static_cast<std::uint64_t>(
+              range.count() > UInt128(StudyGrid::kMaxDesigns) ? UInt128(StudyGrid::kMaxDesigns + 1) : range.count()))
     {
     }
     // Counts beyond the largest study are held as one more than it.

@@ -293,7 +293,8 @@ class StudyRun {
             for (std::uint64_t r = 0; r < rows; ++r) {
                 const std::string& text = cells[r * columns_ + c];
                 if (lastObject_[c] == nullptr || text != lastText_[c]) {
-                    PyObject* object = PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "replace");
+                    PyObject* object =
+                        PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "replace");
                     if (object == nullptr)
                         throw py::error_already_set();
                     Py_XDECREF(lastObject_[c]);
@@ -377,10 +378,9 @@ PYBIND11_MODULE(_core, m)
     py::class_<Press>(m, "Press")
         .def_property_readonly("variant", [](const Press& p) { return p.variant->percent; })
         .def_property_readonly("error", [](const Press& p) { return errorTuple(p.error); })
-        .def_property_readonly("inputs",
-                               [](const Press& p) {
-                                   return py::make_tuple(p.inputs.capacity, p.inputs.payload, p.inputs.waveHeight);
-                               })
+        .def_property_readonly(
+            "inputs",
+            [](const Press& p) { return py::make_tuple(p.inputs.capacity, p.inputs.payload, p.inputs.waveHeight); })
         .def_property_readonly("fields",
                                [](const Press& p) {
                                    py::list out;
