@@ -132,6 +132,23 @@ py::object checkFigures(const Press& press, double dampingRatio)
     return out;
 }
 
+// A cell's text as a Python string. Nearly every cell is ASCII (digits, the
+// separators "." and ","), and such a string is made by one copy, without
+// decoding: the texts of a study are made on one thread, so this is the part
+// of a study that does not run in parallel.
+PyObject* pythonText(const std::string& text)
+{
+    const auto size = static_cast<Py_ssize_t>(text.size());
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii)
+        return PyUnicode_DecodeUTF8(text.data(), size, "replace");
+    PyObject* object = PyUnicode_New(size, 127);
+    if (object != nullptr)
+        std::copy(text.begin(), text.end(), static_cast<char*>(PyUnicode_DATA(object)));
+    return object;
+}
+
 // A study run on worker threads. Workers take blocks of consecutive designs
 // and compute each block's cells and numbers without the GIL; the calling
 // thread waits for the blocks in design order, with the GIL released while
@@ -293,8 +310,7 @@ class StudyRun {
             for (std::uint64_t r = 0; r < rows; ++r) {
                 const std::string& text = cells[r * columns_ + c];
                 if (lastObject_[c] == nullptr || text != lastText_[c]) {
-                    PyObject* object =
-                        PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "replace");
+                    PyObject* object = pythonText(text);
                     if (object == nullptr)
                         throw py::error_already_set();
                     Py_XDECREF(lastObject_[c]);
@@ -410,6 +426,25 @@ PYBIND11_MODULE(_core, m)
         py::arg("group"));
 
     m.def("frequencies", &frequencies);
+
+    // The press's own time per design, timed in C++ around the very call
+    // design() makes, for the benchmark that sets the two side by side.
+    m.def(
+        "press_seconds",
+        [](int percent, const std::string& capacity, const std::string& payload, const std::string& hs, int repeat) {
+            const DesignVariant& variant = variantOf(percent);
+            const NumberText numbers;
+            py::gil_scoped_release released;
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < repeat; ++i) {
+                const Press p = python::press(variant, DesignInputs{capacity, payload, hs}, numbers);
+                if (p.error)
+                    throw std::invalid_argument("the benchmark's design stopped");
+            }
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            return took.count() / std::max(repeat, 1);
+        },
+        py::arg("variant"), py::arg("capacity"), py::arg("payload"), py::arg("hs"), py::arg("repeat"));
 
     m.def(
         "study",
