@@ -356,6 +356,7 @@ def study(
     locale=None,
     frame: bool | None = None,
     progress=None,
+    shard: tuple[int, int] | None = None,
 ):
     """Every combination of the inputs, for each arrangement, as a table.
 
@@ -370,6 +371,9 @@ def study(
     each arrangement in turn, on ``threads`` worker threads (default: one per
     core) with the GIL released. Ctrl+C stops the study (KeyboardInterrupt).
     ``progress(done, total)``, if given, is called between blocks of designs.
+    ``shard=(K, N)`` computes only the K-th of N contiguous, equal parts of
+    each arrangement's study, as ``dravelin-calc --shard K/N`` divides it;
+    the N parts concatenated in order are the whole study.
 
     Returns a pandas.DataFrame (when pandas imports and ``frame`` is not
     False; a dict of numpy arrays otherwise) with one row per design:
@@ -393,11 +397,24 @@ def study(
     if isinstance(damping, bool) or not isinstance(damping, _numbers.Real) or not 0.0 < float(damping) < 1.0:
         raise ValueError("the damping ratio must be a number between 0 and 1, both excluded")
     specs = [_study_input(v, i, decimal_sep) for i, v in enumerate((capacity, payload, hs))]
+    if shard is None:
+        shard = (1, 1)
+    whole = [isinstance(v, _numbers.Integral) and not isinstance(v, bool) for v in shard] if isinstance(shard, tuple) else []
+    if whole != [True, True] or not 1 <= shard[0] <= shard[1] <= 10_000_000:
+        raise ValueError(f"shard must be (K, N) with whole numbers 1 <= K <= N <= 10000000, not {shard!r}")
 
     parts = []
     for variant in variants:
         columns, texts, numbers = _core.study(
-            variant, *specs, decimal_sep, group_sep, float(damping) if check else None, int(threads), progress
+            variant,
+            *specs,
+            decimal_sep,
+            group_sep,
+            float(damping) if check else None,
+            int(threads),
+            int(shard[0]),
+            int(shard[1]),
+            progress,
         )
         parts.append((variant, columns, texts, numbers))
 

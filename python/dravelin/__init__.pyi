@@ -69,6 +69,7 @@ def study(
     locale: Locale = ...,
     frame: Literal[True, None] = ...,
     progress: Callable[[int, int], object] | None = ...,
+    shard: tuple[int, int] | None = ...,
 ) -> pandas.DataFrame: ...
 @overload
 def study(
@@ -83,4 +84,5 @@ def study(
     *,
     frame: Literal[False],
     progress: Callable[[int, int], object] | None = ...,
+    shard: tuple[int, int] | None = ...,
 ) -> dict[str, np.ndarray]: ...

@@ -239,6 +239,11 @@ std::uint64_t StudyPress::designs() const noexcept
     return impl_->designs;
 }
 
+DesignRange StudyPress::shard(std::uint64_t number, std::uint64_t parts) const noexcept
+{
+    return StudyShard{number, parts}.designsOf(impl_->designs);
+}
+
 const NumberText& StudyPress::numbers() const noexcept
 {
     return impl_->numbers;

@@ -11,6 +11,7 @@
 #include "core/numeric/ArithmeticError.h"
 #include "core/numeric/Curve.h"
 #include "core/numeric/NumberText.h"
+#include "core/study/StudyShard.h"
 
 #include <array>
 #include <cstdint>
@@ -86,6 +87,9 @@ class StudyPress {
     };
 
     std::uint64_t designs() const noexcept;
+    // Part `number` of `parts` of the study's designs, as dravelin-calc's
+    // --shard K/N divides them; 1 <= number <= parts <= the largest study.
+    DesignRange shard(std::uint64_t number, std::uint64_t parts) const noexcept;
     // The CSV columns, in the CSV's order.
     const std::vector<std::string>& columns() const noexcept { return columns_; }
     // Whether a column holds a number (an input, a field, a figure of the

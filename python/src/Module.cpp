@@ -157,12 +157,14 @@ PyObject* pythonText(const std::string& text)
 // few blocks ahead of the texts, so the cells in hand stay bounded.
 class StudyRun {
   public:
-    StudyRun(const StudyPress& study, unsigned threads, py::object progress)
+    StudyRun(const StudyPress& study, DesignRange range, unsigned threads, py::object progress)
         : study_(study)
+        , first_(range.first)
+        , designs_(range.size())
         , columns_(study.columns().size())
         , progress_(std::move(progress))
     {
-        const std::uint64_t designs = study.designs();
+        const std::uint64_t designs = designs_;
         if (threads == 0)
             threads = std::max(1U, std::thread::hardware_concurrency());
         blockSize_ = std::clamp<std::uint64_t>(designs / (std::uint64_t{threads} * 16), 1, 512);
@@ -231,7 +233,7 @@ class StudyRun {
             roomCv_.notify_all();
             if (!progress_.is_none()) {
                 try {
-                    progress_(std::min(converted * blockSize_, study_.designs()), study_.designs());
+                    progress_(std::min(converted * blockSize_, designs_), designs_);
                 } catch (...) {
                     stopWorkers();
                     throw;
@@ -269,10 +271,10 @@ class StudyRun {
             }
             try {
                 const std::uint64_t first = block * blockSize_;
-                const std::uint64_t last = std::min(first + blockSize_, study_.designs());
+                const std::uint64_t last = std::min(first + blockSize_, designs_);
                 std::vector<std::string> out((last - first) * columns_);
                 for (std::uint64_t d = first; d < last; ++d) {
-                    study_.cells(d, cells, scratch);
+                    study_.cells(first_ + d, cells, scratch);
                     for (std::size_t c = 0; c < columns_ && c < cells.size(); ++c) {
                         if (numberData_[c] != nullptr)
                             numberData_[c][d] = shownValue(numbers, cells[c]);
@@ -342,6 +344,7 @@ class StudyRun {
     }
 
     const StudyPress& study_;
+    std::uint64_t first_, designs_; // the designs of the study (or of its part) computed
     std::size_t columns_;
     py::object progress_;
     std::uint64_t blockSize_ = 1, blocks_ = 0, window_ = 1;
@@ -450,7 +453,7 @@ PYBIND11_MODULE(_core, m)
         "study",
         [](int percent, const py::tuple& capacity, const py::tuple& payload, const py::tuple& hs,
            const std::string& decimal, const std::string& group, std::optional<double> damping, unsigned threads,
-           py::object progress) {
+           std::uint64_t shardNumber, std::uint64_t shardParts, py::object progress) {
             const DesignVariant& variant = variantOf(percent);
             std::array<StudyInput, 3> inputs{studyInput(capacity), studyInput(payload), studyInput(hs)};
             std::unique_ptr<StudyPress> study;
@@ -459,9 +462,10 @@ PYBIND11_MODULE(_core, m)
             } catch (const StudyPress::NotANumber& e) {
                 throw NotANumberError(e.input);
             }
-            StudyRun run(*study, threads, std::move(progress));
+            StudyRun run(*study, study->shard(shardNumber, shardParts), threads, std::move(progress));
             return run.run();
         },
         py::arg("variant"), py::arg("capacity"), py::arg("payload"), py::arg("hs"), py::arg("decimal"),
-        py::arg("group"), py::arg("damping"), py::arg("threads"), py::arg("progress"));
+        py::arg("group"), py::arg("damping"), py::arg("threads"), py::arg("shard_number"), py::arg("shard_parts"),
+        py::arg("progress"));
 }

@@ -167,3 +167,21 @@ def test_an_error_in_progress_stops_the_study():
 
     with pytest.raises(RuntimeError, match="stop here"):
         dravelin.study("1000:200999:1", 900, 10, arrangements=40, progress=fail)
+
+
+@pytest.mark.parametrize("parts", [3, 7, 40])
+def test_shards_are_calcs_shards_and_make_the_whole_study(calc, parts):
+    whole = dravelin.study("1000:1010:1", "900:1000:50", 10, arrangements=60, check=True)
+    pieces = []
+    for k in range(1, parts + 1):
+        piece = dravelin.study("1000:1010:1", "900:1000:50", 10, arrangements=60, check=True, shard=(k, parts))
+        rows = calc.csv("1000:1010:1", "900:1000:50", "10", 60, "--check", "--shard", f"{k}/{parts}", "--header")
+        assert _csv_columns(piece, rows[0]) == rows[1:]
+        pieces.append(piece)
+    pandas.testing.assert_frame_equal(pandas.concat(pieces, ignore_index=True), whole)
+
+
+@pytest.mark.parametrize("shard", [(0, 4), (5, 4), (1, 0), (1.0, 2), "1/2"])
+def test_bad_shards(shard):
+    with pytest.raises(ValueError, match="shard"):
+        dravelin.study(1000, 900, 10, shard=shard)
