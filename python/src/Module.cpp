@@ -190,7 +190,12 @@ class StudyRun {
 
     ~StudyRun()
     {
-        stopWorkers();
+        try {
+            stopWorkers();
+        } catch (...) {
+            // A worker that cannot be joined leaves nothing to save here:
+            // the run is being given up already.
+        }
         for (PyObject* object : lastObject_)
             Py_XDECREF(object);
     }
@@ -383,7 +388,8 @@ StudyInput studyInput(const py::tuple& spec)
 PYBIND11_MODULE(_core, m)
 {
     m.doc() = "The Dravelin calculation core (used through the dravelin package).";
-    py::register_exception_translator([](std::exception_ptr p) {
+    // pybind11 hands the translator the exception by value.
+    py::register_exception_translator([](std::exception_ptr p) { // NOLINT(performance-unnecessary-value-param)
         try {
             if (p)
                 std::rethrow_exception(p);
