@@ -13,6 +13,7 @@
 #include <pybind11/stl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -85,10 +86,51 @@ py::array_t<double> frequencies()
 }
 
 // A shown text read back as the number it shows; NaN for an empty cell.
+//
+// Every cell read here is a number already (a shown field, an input that
+// passed the numeric test, a figure of the check), and nearly every one is
+// digits, group separators and one decimal separator. Such a text is read at
+// once: its digits as one integer below 2^53 and a power of ten up to 10^22
+// are both exact doubles, so their quotient, rounded once, is the double
+// nearest to the decimal, as the full reading gives it. Anything else (an
+// exponent, blanks, a sign "+", more digits) takes the full reading.
 double shownValue(const NumberText& numbers, std::string_view text)
 {
     if (text.empty())
         return std::numeric_limits<double>::quiet_NaN();
+    static constexpr std::array<double, 23> kPowers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const std::string_view decimal = numbers.separators().decimal;
+    const std::string_view group = numbers.separators().group;
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (negative)
+        ++i;
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool inFraction = false, fast = i < text.size();
+    while (fast && i < text.size()) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            decimals += inFraction ? 1 : 0;
+            ++i;
+        } else if (!inFraction && count > 0 && text.substr(i).starts_with(decimal)) {
+            inFraction = true;
+            i += decimal.size();
+        } else if (!inFraction && count > 0 && !group.empty() && text.substr(i).starts_with(group)) {
+            i += group.size();
+        } else {
+            fast = false;
+        }
+        fast = fast && count <= 15;
+    }
+    if (fast && count > 0 && (!inFraction || decimals > 0) && digits < (std::uint64_t{1} << 53)) {
+        const double value = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
+        return negative ? -value : value;
+    }
     const auto number = numbers.parse(text);
     if (!number)
         return std::numeric_limits<double>::quiet_NaN();
@@ -136,7 +178,7 @@ py::object checkFigures(const Press& press, double dampingRatio)
 // separators "." and ","), and such a string is made by one copy, without
 // decoding: the texts of a study are made on one thread, so this is the part
 // of a study that does not run in parallel.
-PyObject* pythonText(const std::string& text)
+PyObject* pythonText(std::string_view text)
 {
     const auto size = static_cast<Py_ssize_t>(text.size());
     const bool ascii =
@@ -255,9 +297,15 @@ class StudyRun {
     }
 
   private:
+    // A finished block's texts, row after row, each row's cells in column
+    // order, packed into one buffer: the thread that makes them into Python
+    // strings reads them from another core's cache, and a packed buffer it
+    // reads front to back costs it a fraction of the misses of one string
+    // object per cell.
     struct Block {
         bool ready = false;
-        std::vector<std::string> cells; // rows x columns
+        std::string text;
+        std::vector<std::uint32_t> ends; // where each cell's text ends in `text`
     };
 
     void work()
@@ -277,18 +325,22 @@ class StudyRun {
             try {
                 const std::uint64_t first = block * blockSize_;
                 const std::uint64_t last = std::min(first + blockSize_, designs_);
-                std::vector<std::string> out((last - first) * columns_);
+                Block out;
+                out.text.reserve((last - first) * columns_ * 10);
+                out.ends.reserve((last - first) * columns_);
                 for (std::uint64_t d = first; d < last; ++d) {
                     study_.cells(first_ + d, cells, scratch);
-                    for (std::size_t c = 0; c < columns_ && c < cells.size(); ++c) {
+                    cells.resize(columns_);
+                    for (std::size_t c = 0; c < columns_; ++c) {
                         if (numberData_[c] != nullptr)
                             numberData_[c][d] = shownValue(numbers, cells[c]);
-                        out[(d - first) * columns_ + c].swap(cells[c]);
+                        out.text += cells[c];
+                        out.ends.push_back(static_cast<std::uint32_t>(out.text.size()));
                     }
                 }
+                out.ready = true;
                 std::lock_guard lock(mutex_);
-                ready_[block].cells = std::move(out);
-                ready_[block].ready = true;
+                ready_[block] = std::move(out);
             } catch (...) {
                 std::lock_guard lock(mutex_);
                 if (!failure_)
@@ -305,31 +357,45 @@ class StudyRun {
     // error columns), and then the same string object is shared.
     void toPython(std::uint64_t block)
     {
-        std::vector<std::string> cells;
+        Block cells;
         {
             std::lock_guard lock(mutex_);
-            cells.swap(ready_[block].cells);
+            std::swap(cells, ready_[block]);
+            ready_[block].ready = true; // stays done: only its texts were taken
         }
         const std::uint64_t first = block * blockSize_;
-        const std::uint64_t rows = cells.size() / std::max<std::size_t>(columns_, 1);
+        const std::uint64_t rows = cells.ends.size() / std::max<std::size_t>(columns_, 1);
+        std::vector<std::string_view> last(columns_);
+        std::vector<PyObject**> slots(columns_);
         for (std::size_t c = 0; c < columns_; ++c) {
-            auto** slots = static_cast<PyObject**>(texts_[c].mutable_data());
-            for (std::uint64_t r = 0; r < rows; ++r) {
-                const std::string& text = cells[r * columns_ + c];
-                if (lastObject_[c] == nullptr || text != lastText_[c]) {
+            last[c] = lastText_[c];
+            slots[c] = static_cast<PyObject**>(texts_[c].mutable_data()) + first;
+        }
+        std::uint32_t start = 0;
+        for (std::uint64_t r = 0; r < rows; ++r) {
+            for (std::size_t c = 0; c < columns_; ++c) {
+                const std::uint32_t end = cells.ends[r * columns_ + c];
+                const std::string_view text(cells.text.data() + start, end - start);
+                start = end;
+                if (lastObject_[c] == nullptr || text != last[c]) {
                     PyObject* object = pythonText(text);
                     if (object == nullptr)
                         throw py::error_already_set();
                     Py_XDECREF(lastObject_[c]);
                     lastObject_[c] = object;
-                    lastText_[c] = text;
+                    last[c] = text;
                 }
                 Py_INCREF(lastObject_[c]);
-                PyObject* old = slots[first + r];
-                slots[first + r] = lastObject_[c];
+                PyObject** slot = slots[c] + r;
+                PyObject* old = *slot;
+                *slot = lastObject_[c];
                 Py_XDECREF(old);
             }
         }
+        // The next block compares with this one's last texts, which are
+        // about to go with this block's buffer.
+        for (std::size_t c = 0; c < columns_; ++c)
+            lastText_[c] = std::string(last[c]);
     }
 
     void stopWorkers()
