@@ -107,7 +107,8 @@ computed in an exact fixed-point decimal model.
 
 The package holds the desktop application dravelin and the command
 dravelin-calc, which runs the same calculation for scripts and batch
-studies.")
+studies, and the Python 3 module dravelin, which gives designs and whole
+studies to notebooks as numpy arrays and pandas tables.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 # strip leaves the compiler's version string in .comment, which nothing reads

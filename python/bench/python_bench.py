@@ -125,7 +125,7 @@ def main() -> None:
           f"{DESIGNS / f:,.0f}/s as numpy arrays)")
     print(f"calc CSV:   {DESIGNS / k:10,.0f} designs/s  ({k:.3f} s, process start included)   "
           f"study()/calc {k / m:.2f}x   on {args.threads} threads")
-    print(f"numpy:      {DESIGNS / h:10,.0f} designs/s  ({h:.3f} s, one thread)   numpy/study() {m / h:.1f}x")
+    print(f"numpy:      {DESIGNS / h:10,.0f} designs/s  ({h:.3f} s, one thread)   numpy/study() {m / h:.2f}x")
 
     # How close the by-hand study comes to what the fields show.
     shown = frame
