@@ -134,8 +134,10 @@ def main() -> None:
                  "txtwnl", "vBM", "vSF"):
         mine = np.floor(np.abs(hand[name].to_numpy()) * 100 + 0.5) / 100 * np.sign(hand[name].to_numpy())
         same &= np.isclose(mine, shown[name + "_value"].to_numpy(), rtol=0, atol=1e-9)
-    print(f"numpy rows whose 15 fields all show as the module's: {same.sum():,} of {DESIGNS:,} "
-          f"({100 * same.mean():.1f} %)")
+    complete = (shown["error_kind"] == "").to_numpy()
+    print(f"numpy rows whose 15 fields all show as the module's: {same.sum():,} of the {complete.sum():,} "
+          f"complete designs ({100 * same.sum() / complete.sum():.1f} %); the module stops "
+          f"{(~complete).sum():,} designs, for which numpy gives numbers")
 
 
 if __name__ == "__main__":
