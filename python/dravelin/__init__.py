@@ -9,8 +9,8 @@ Python objects and numpy arrays::
     '36,375.34'
     >>> d.values["LBP"]
     267.98
-    >>> d.check()["loaded"]["significant_heave"]   # doctest: +SKIP
-    1.69...
+    >>> round(d.check()["loaded"]["significant_heave"], 3)
+    3.195
 
 ``design()`` computes one design as one press of a variant button,
 ``study()`` every combination of ranges of the inputs, on all cores.

@@ -204,3 +204,10 @@ def test_the_values_are_the_shown_values():
     d = dravelin.design(500, 900, 10, 40)
     for name, text in d.fields.items():
         assert math.isclose(d.values[name], float(text.replace(",", "")), rel_tol=0, abs_tol=0)
+
+
+def test_the_module_docstring_examples_hold():
+    import doctest
+
+    failed, attempted = doctest.testmod(dravelin)
+    assert attempted > 0 and failed == 0
