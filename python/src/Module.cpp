@@ -143,7 +143,11 @@ double shownValue(const NumberText& numbers, std::string_view text)
 
 py::object checkFigures(const Press& press, double dampingRatio)
 {
-    const auto outcome = python::checkPress(press, dampingRatio);
+    std::optional<check::DesignCheckOutcome> outcome;
+    {
+        py::gil_scoped_release released;
+        outcome = python::checkPress(press, dampingRatio);
+    }
     if (!outcome)
         return py::none();
     if (!outcome->result)
