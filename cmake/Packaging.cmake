@@ -107,7 +107,8 @@ computed in an exact fixed-point decimal model.
 
 The package holds the desktop application dravelin and the command
 dravelin-calc, which runs the same calculation for scripts and batch
-studies.")
+studies, and the Python 3 module dravelin, which gives designs and whole
+studies to notebooks as numpy arrays and pandas tables.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 # strip leaves the compiler's version string in .comment, which nothing reads
@@ -159,5 +160,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+# The Python module (python/) says what it needs itself.
+if(DRAVELIN_PYTHON_RECOMMENDS)
+  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", ${DRAVELIN_PYTHON_RECOMMENDS}")
+  string(APPEND CPACK_DEBIAN_PACKAGE_SUGGESTS ", ${DRAVELIN_PYTHON_SUGGESTS}")
+endif()
 
 include(CPack)

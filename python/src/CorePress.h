@@ -1,0 +1,111 @@
+#pragma once
+
+// The module's one door into the core. Everything the Python module asks of
+// a design (the press, the numeric test, the check and its keys, the rows
+// of a study) goes through these few functions, so the bindings never
+// string the core's steps together themselves.
+
+#include "core/check/DesignCheck.h"
+#include "core/hull/DesignVariant.h"
+#include "core/hull/LoadSequence.h"
+#include "core/numeric/ArithmeticError.h"
+#include "core/numeric/Curve.h"
+#include "core/numeric/NumberText.h"
+#include "core/study/StudyShard.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravelin::python {
+
+// One press of a variant button: the spectrum, then the results window's
+// load, on inputs that have passed the numeric test. The curves hold their
+// values only; the module hands them on as numbers, not texts.
+struct Press {
+    const DesignVariant* variant = nullptr;
+    DesignInputs inputs;
+    NumberText numbers;
+    std::optional<Curve> spectrum;
+    Design design;
+    std::optional<ArithmeticError> error; // the first error, from the spectrum or the load
+};
+
+[[nodiscard]] Press press(const DesignVariant& variant, DesignInputs inputs, const NumberText& numbers);
+
+// The input that fails the main window's numeric test first (0 capacity,
+// 1 payload, 2 wave height), or -1 when all three are numbers.
+int firstNonNumericInput(const DesignInputs& inputs, const NumberText& numbers);
+
+// The design check of a complete press at `dampingRatio`; nothing for a
+// press that stopped.
+[[nodiscard]] std::optional<check::DesignCheckOutcome> checkPress(const Press& press, double dampingRatio);
+
+// The check's figures under the keys of dravelin-calc's JSON, in its order.
+struct SeaFigure {
+    std::string_view key;
+    double (*value)(const check::SeaCheck&);
+};
+struct ConditionFigure {
+    std::string_view key;
+    double (*value)(const check::ConditionCheck&); // exceeds_max_draft: 1 or 0
+    bool isYesNo;
+};
+std::span<const SeaFigure> seaFigures();
+std::span<const ConditionFigure> conditionFigures();
+
+// One input of a study: one text, a FROM:TO:STEP range text, or a list of
+// texts taken in their order.
+struct StudyInput {
+    enum class Kind { Single, Range, Values } kind = Kind::Single;
+    std::string text;                // Single and Range
+    std::vector<std::string> values; // Values
+};
+
+// A study of every combination of three inputs (capacity outermost, then
+// payload, then wave height), each design one press, with the check at a
+// damping ratio when one is given. Its rows are dravelin-calc's CSV rows,
+// split into their cells.
+class StudyPress {
+  public:
+    // Throws std::invalid_argument with the message dravelin-calc would give
+    // for a range that does not read or a study that is too large, and
+    // NotANumber for a FROM, TO or single text that fails the numeric test.
+    StudyPress(const DesignVariant& variant, std::array<StudyInput, 3> inputs, NumberText numbers,
+               std::optional<double> checkDampingRatio);
+    ~StudyPress();
+    StudyPress(const StudyPress&) = delete;
+    StudyPress& operator=(const StudyPress&) = delete;
+
+    struct NotANumber {
+        int input; // 0 capacity, 1 payload, 2 wave height
+    };
+
+    std::uint64_t designs() const noexcept;
+    // Part `number` of `parts` of the study's designs, as dravelin-calc's
+    // --shard K/N divides them; 1 <= number <= parts <= the largest study.
+    DesignRange shard(std::uint64_t number, std::uint64_t parts) const noexcept;
+    // The CSV columns, in the CSV's order.
+    const std::vector<std::string>& columns() const noexcept { return columns_; }
+    // Whether a column holds a number (an input, a field, a figure of the
+    // check) rather than a word or an error.
+    const std::vector<bool>& numericColumns() const noexcept { return numeric_; }
+    const NumberText& numbers() const noexcept;
+
+    // The cells of design `design`'s CSV row, as the CSV has them unquoted,
+    // into `cells` (one per column, reusing its storage). Thread-safe.
+    void cells(std::uint64_t design, std::vector<std::string>& cells, std::string& scratch) const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::vector<std::string> columns_;
+    std::vector<bool> numeric_;
+};
+
+} // namespace dravelin::python

@@ -1,0 +1,547 @@
+// dravelin._core: the calculation core for Python. The package beside it
+// (dravelin/__init__.py) turns Python's numbers into the texts a user types,
+// raises the exceptions and builds the DataFrame; this file only carries
+// designs and study rows across, and runs a study on worker threads without
+// the GIL.
+
+#include "CorePress.h"
+
+#include "core/response/FrequencySweep.h"
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace py = pybind11;
+using namespace dravelin;
+using dravelin::python::Press;
+using dravelin::python::StudyInput;
+using dravelin::python::StudyPress;
+
+namespace {
+
+// Raised by the study for an input that fails the numeric test; the
+// package turns it into its InputError, naming the input as the window does.
+struct NotANumberError : std::exception {
+    int input;
+    explicit NotANumberError(int i)
+        : input(i)
+    {
+    }
+    const char* what() const noexcept override { return "Not a Number!"; }
+};
+
+NumberText numberText(const std::string& decimal, const std::string& group)
+{
+    if (decimal.empty() || decimal == group)
+        throw py::value_error("the decimal separator must be one character that is not the group separator");
+    return NumberText(Separators{decimal, group});
+}
+
+const DesignVariant& variantOf(int percent)
+{
+    const DesignVariant* variant = findDesignVariant(percent);
+    if (variant == nullptr)
+        throw py::value_error("the arrangement must be 40, 50 or 60, not " + std::to_string(percent));
+    return *variant;
+}
+
+py::object errorTuple(const std::optional<ArithmeticError>& error)
+{
+    if (!error)
+        return py::none();
+    return py::make_tuple(std::string(errorKindName(error->kind())), error->at(), error->operation());
+}
+
+py::object curveArray(const std::optional<Curve>& curve)
+{
+    if (!curve)
+        return py::none();
+    py::array_t<double> out(Curve::Points);
+    double* data = out.mutable_data();
+    for (int i = 0; i < Curve::Points; ++i)
+        data[i] = curve->values[static_cast<std::size_t>(i)].toDouble();
+    return out;
+}
+
+// The frequencies of every curve: the sweep's running sum, exactly as the
+// curves were computed on it.
+py::array_t<double> frequencies()
+{
+    py::array_t<double> out(Curve::Points);
+    double* data = out.mutable_data();
+    sweepFrequencies("the frequencies", [data](int i, Double omega, Double) { data[i - 1] = omega.value(); });
+    return out;
+}
+
+// A shown text read back as the number it shows; NaN for an empty cell.
+//
+// Every cell read here is a number already (a shown field, an input that
+// passed the numeric test, a figure of the check), and nearly every one is
+// digits, group separators and one decimal separator. Such a text is read at
+// once: its digits as one integer below 2^53 and a power of ten up to 10^22
+// are both exact doubles, so their quotient, rounded once, is the double
+// nearest to the decimal, as the full reading gives it. Anything else (an
+// exponent, blanks, a sign "+", more digits) takes the full reading.
+double shownValue(const NumberText& numbers, std::string_view text)
+{
+    if (text.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    static constexpr std::array<double, 23> kPowers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const std::string_view decimal = numbers.separators().decimal;
+    const std::string_view group = numbers.separators().group;
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (negative)
+        ++i;
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool inFraction = false, fast = i < text.size();
+    while (fast && i < text.size()) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            decimals += inFraction ? 1 : 0;
+            ++i;
+        } else if (!inFraction && count > 0 && text.substr(i).starts_with(decimal)) {
+            inFraction = true;
+            i += decimal.size();
+        } else if (!inFraction && count > 0 && !group.empty() && text.substr(i).starts_with(group)) {
+            i += group.size();
+        } else {
+            fast = false;
+        }
+        fast = fast && count <= 15;
+    }
+    if (fast && count > 0 && (!inFraction || decimals > 0) && digits < (std::uint64_t{1} << 53)) {
+        const double value = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(decimals)];
+        return negative ? -value : value;
+    }
+    const auto number = numbers.parse(text);
+    if (!number)
+        return std::numeric_limits<double>::quiet_NaN();
+    try {
+        return NumberText::toDouble(*number).value();
+    } catch (const ArithmeticError&) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+py::object checkFigures(const Press& press, double dampingRatio)
+{
+    std::optional<check::DesignCheckOutcome> outcome;
+    {
+        py::gil_scoped_release released;
+        outcome = python::checkPress(press, dampingRatio);
+    }
+    if (!outcome)
+        return py::none();
+    if (!outcome->result)
+        return errorTuple(outcome->error);
+    const check::DesignCheckResult& r = *outcome->result;
+    py::dict sea;
+    for (const python::SeaFigure& figure : python::seaFigures())
+        sea[py::str(figure.key.data(), figure.key.size())] = figure.value(r.sea);
+    auto condition = [](const check::ConditionCheck& c) {
+        py::dict out;
+        for (const python::ConditionFigure& figure : python::conditionFigures()) {
+            const py::str key(figure.key.data(), figure.key.size());
+            if (figure.isYesNo)
+                out[key] = py::bool_(figure.value(c) != 0.0);
+            else
+                out[key] = figure.value(c);
+        }
+        return out;
+    };
+    py::dict out;
+    out["sea"] = sea;
+    out["ballast"] = condition(r.ballast);
+    out["loaded"] = condition(r.loaded);
+    py::list notes;
+    for (const std::string& note : r.notes)
+        notes.append(py::str(note));
+    out["notes"] = notes;
+    return out;
+}
+
+// A cell's text as a Python string. Nearly every cell is ASCII (digits, the
+// separators "." and ","), and such a string is made by one copy, without
+// decoding: the texts of a study are made on one thread, so this is the part
+// of a study that does not run in parallel.
+PyObject* pythonText(std::string_view text)
+{
+    const auto size = static_cast<Py_ssize_t>(text.size());
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii)
+        return PyUnicode_DecodeUTF8(text.data(), size, "replace");
+    PyObject* object = PyUnicode_New(size, 127);
+    if (object != nullptr)
+        std::copy(text.begin(), text.end(), static_cast<char*>(PyUnicode_DATA(object)));
+    return object;
+}
+
+// A study run on worker threads. Workers take blocks of consecutive designs
+// and compute each block's cells and numbers without the GIL; the calling
+// thread waits for the blocks in design order, with the GIL released while
+// it waits, and makes each ready block's texts into Python strings while the
+// workers go on. It polls for Ctrl+C between blocks. Workers run at most a
+// few blocks ahead of the texts, so the cells in hand stay bounded.
+class StudyRun {
+  public:
+    StudyRun(const StudyPress& study, DesignRange range, unsigned threads, py::object progress)
+        : study_(study)
+        , first_(range.first)
+        , designs_(range.size())
+        , columns_(study.columns().size())
+        , progress_(std::move(progress))
+    {
+        const std::uint64_t designs = designs_;
+        if (threads == 0)
+            threads = std::max(1U, std::thread::hardware_concurrency());
+        blockSize_ = std::clamp<std::uint64_t>(designs / (std::uint64_t{threads} * 16), 1, 512);
+        blocks_ = designs == 0 ? 0 : (designs + blockSize_ - 1) / blockSize_;
+        threads_ = static_cast<unsigned>(std::min<std::uint64_t>(threads, std::max<std::uint64_t>(blocks_, 1)));
+        window_ = std::uint64_t{threads_} * 4;
+        ready_ = std::vector<Block>(blocks_);
+
+        const auto n = static_cast<py::ssize_t>(designs);
+        for (std::size_t c = 0; c < columns_; ++c) {
+            texts_.emplace_back(py::dtype("O"), std::vector<py::ssize_t>{n});
+            if (study.numericColumns()[c]) {
+                numbers_.emplace_back(std::vector<py::ssize_t>{n});
+                numberData_.push_back(numbers_.back().mutable_data());
+            } else {
+                numbers_.emplace_back(std::vector<py::ssize_t>{0});
+                numberData_.push_back(nullptr);
+            }
+        }
+        lastText_.resize(columns_);
+        lastObject_.assign(columns_, nullptr);
+    }
+
+    ~StudyRun()
+    {
+        try {
+            stopWorkers();
+        } catch (...) {
+            // A worker that cannot be joined leaves nothing to save here:
+            // the run is being given up already.
+        }
+        for (PyObject* object : lastObject_)
+            Py_XDECREF(object);
+    }
+
+    py::tuple run()
+    {
+        {
+            py::gil_scoped_release released;
+            for (unsigned i = 0; i < threads_; ++i)
+                workers_.emplace_back([this] { work(); });
+        }
+        std::uint64_t converted = 0;
+        while (converted < blocks_) {
+            bool ready = false, failed = false;
+            {
+                py::gil_scoped_release released;
+                std::unique_lock lock(mutex_);
+                readyCv_.wait_for(lock, std::chrono::milliseconds(50),
+                                  [&] { return stop_ || ready_[converted].ready; });
+                ready = ready_[converted].ready;
+                failed = stop_;
+            }
+            if (failed && !ready) {
+                stopWorkers();
+                if (failure_)
+                    std::rethrow_exception(failure_);
+            }
+            if (PyErr_CheckSignals() != 0) {
+                stopWorkers();
+                throw py::error_already_set();
+            }
+            if (!ready)
+                continue;
+            toPython(converted);
+            {
+                std::lock_guard lock(mutex_);
+                ++converted_;
+                converted = converted_;
+            }
+            roomCv_.notify_all();
+            if (!progress_.is_none()) {
+                try {
+                    progress_(std::min(converted * blockSize_, designs_), designs_);
+                } catch (...) {
+                    stopWorkers();
+                    throw;
+                }
+            }
+        }
+        stopWorkers();
+        py::list texts, numbers;
+        for (std::size_t c = 0; c < columns_; ++c) {
+            texts.append(texts_[c]);
+            numbers.append(study_.numericColumns()[c] ? py::object(numbers_[c]) : py::object(py::none()));
+        }
+        return py::make_tuple(study_.columns(), texts, numbers);
+    }
+
+  private:
+    // A finished block's texts, row after row, each row's cells in column
+    // order, packed into one buffer: the thread that makes them into Python
+    // strings reads them from another core's cache, and a packed buffer it
+    // reads front to back costs it a fraction of the misses of one string
+    // object per cell.
+    struct Block {
+        bool ready = false;
+        std::string text;
+        std::vector<std::uint32_t> ends; // where each cell's text ends in `text`
+    };
+
+    void work()
+    {
+        std::vector<std::string> cells;
+        std::string scratch;
+        const NumberText& numbers = study_.numbers();
+        for (;;) {
+            std::uint64_t block = 0;
+            {
+                std::unique_lock lock(mutex_);
+                roomCv_.wait(lock, [&] { return stop_ || next_ >= blocks_ || next_ < converted_ + window_; });
+                if (stop_ || next_ >= blocks_)
+                    return;
+                block = next_++;
+            }
+            try {
+                const std::uint64_t first = block * blockSize_;
+                const std::uint64_t last = std::min(first + blockSize_, designs_);
+                Block out;
+                out.text.reserve((last - first) * columns_ * 10);
+                out.ends.reserve((last - first) * columns_);
+                for (std::uint64_t d = first; d < last; ++d) {
+                    study_.cells(first_ + d, cells, scratch);
+                    cells.resize(columns_);
+                    for (std::size_t c = 0; c < columns_; ++c) {
+                        if (numberData_[c] != nullptr)
+                            numberData_[c][d] = shownValue(numbers, cells[c]);
+                        out.text += cells[c];
+                        out.ends.push_back(static_cast<std::uint32_t>(out.text.size()));
+                    }
+                }
+                out.ready = true;
+                std::lock_guard lock(mutex_);
+                ready_[block] = std::move(out);
+            } catch (...) {
+                std::lock_guard lock(mutex_);
+                if (!failure_)
+                    failure_ = std::current_exception();
+                stop_ = true;
+            }
+            readyCv_.notify_all();
+            roomCv_.notify_all();
+        }
+    }
+
+    // The texts of a ready block into the columns' object arrays. A column
+    // often repeats its text from row to row (an input held fixed, the empty
+    // error columns), and then the same string object is shared.
+    void toPython(std::uint64_t block)
+    {
+        Block cells;
+        {
+            std::lock_guard lock(mutex_);
+            std::swap(cells, ready_[block]);
+            ready_[block].ready = true; // stays done: only its texts were taken
+        }
+        const std::uint64_t first = block * blockSize_;
+        const std::uint64_t rows = cells.ends.size() / std::max<std::size_t>(columns_, 1);
+        std::vector<std::string_view> last(columns_);
+        std::vector<PyObject**> slots(columns_);
+        for (std::size_t c = 0; c < columns_; ++c) {
+            last[c] = lastText_[c];
+            slots[c] = static_cast<PyObject**>(texts_[c].mutable_data()) + first;
+        }
+        std::uint32_t start = 0;
+        for (std::uint64_t r = 0; r < rows; ++r) {
+            for (std::size_t c = 0; c < columns_; ++c) {
+                const std::uint32_t end = cells.ends[r * columns_ + c];
+                const std::string_view text(cells.text.data() + start, end - start);
+                start = end;
+                if (lastObject_[c] == nullptr || text != last[c]) {
+                    PyObject* object = pythonText(text);
+                    if (object == nullptr)
+                        throw py::error_already_set();
+                    Py_XDECREF(lastObject_[c]);
+                    lastObject_[c] = object;
+                    last[c] = text;
+                }
+                Py_INCREF(lastObject_[c]);
+                PyObject** slot = slots[c] + r;
+                PyObject* old = *slot;
+                *slot = lastObject_[c];
+                Py_XDECREF(old);
+            }
+        }
+        // The next block compares with this one's last texts, which are
+        // about to go with this block's buffer.
+        for (std::size_t c = 0; c < columns_; ++c)
+            lastText_[c] = std::string(last[c]);
+    }
+
+    void stopWorkers()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        roomCv_.notify_all();
+        readyCv_.notify_all();
+        if (workers_.empty())
+            return;
+        py::gil_scoped_release released;
+        for (std::thread& worker : workers_)
+            worker.join();
+        workers_.clear();
+    }
+
+    const StudyPress& study_;
+    std::uint64_t first_, designs_; // the designs of the study (or of its part) computed
+    std::size_t columns_;
+    py::object progress_;
+    std::uint64_t blockSize_ = 1, blocks_ = 0, window_ = 1;
+    unsigned threads_ = 1;
+    std::vector<py::array> texts_;
+    std::vector<py::array_t<double>> numbers_;
+    std::vector<double*> numberData_;
+    std::vector<std::string> lastText_;
+    std::vector<PyObject*> lastObject_;
+
+    std::mutex mutex_;
+    std::condition_variable readyCv_, roomCv_;
+    std::vector<Block> ready_;
+    std::uint64_t next_ = 0, converted_ = 0;
+    bool stop_ = false;
+    std::exception_ptr failure_;
+    std::vector<std::thread> workers_;
+};
+
+StudyInput studyInput(const py::tuple& spec)
+{
+    StudyInput input;
+    const auto kind = spec[0].cast<std::string>();
+    if (kind == "values") {
+        input.kind = StudyInput::Kind::Values;
+        input.values = spec[1].cast<std::vector<std::string>>();
+    } else {
+        input.kind = kind == "range" ? StudyInput::Kind::Range : StudyInput::Kind::Single;
+        input.text = spec[1].cast<std::string>();
+    }
+    return input;
+}
+
+} // namespace
+
+PYBIND11_MODULE(_core, m)
+{
+    m.doc() = "The Dravelin calculation core (used through the dravelin package).";
+    // pybind11 hands the translator the exception by value.
+    py::register_exception_translator([](std::exception_ptr p) { // NOLINT(performance-unnecessary-value-param)
+        try {
+            if (p)
+                std::rethrow_exception(p);
+        } catch (const NotANumberError& e) {
+            py::module_::import("dravelin").attr("_raise_not_a_number")(e.input);
+        } catch (const std::invalid_argument& e) {
+            PyErr_SetString(PyExc_ValueError, e.what());
+        }
+    });
+
+    py::class_<Press>(m, "Press")
+        .def_property_readonly("variant", [](const Press& p) { return p.variant->percent; })
+        .def_property_readonly("error", [](const Press& p) { return errorTuple(p.error); })
+        .def_property_readonly(
+            "inputs",
+            [](const Press& p) { return py::make_tuple(p.inputs.capacity, p.inputs.payload, p.inputs.waveHeight); })
+        .def_property_readonly("fields",
+                               [](const Press& p) {
+                                   py::list out;
+                                   for (const ShownField& f : p.design.fields)
+                                       out.append(py::make_tuple(py::str(f.name.data(), f.name.size()), f.text,
+                                                                 shownValue(p.numbers, f.text)));
+                                   return out;
+                               })
+        .def_property_readonly("spectrum", [](const Press& p) { return curveArray(p.spectrum); })
+        .def_property_readonly("force", [](const Press& p) { return curveArray(p.design.force); })
+        .def_property_readonly("heave", [](const Press& p) { return curveArray(p.design.heave); })
+        .def("check", &checkFigures, py::arg("damping"));
+
+    m.def(
+        "press",
+        [](int percent, std::string capacity, std::string payload, std::string hs, const std::string& decimal,
+           const std::string& group) {
+            const DesignVariant& variant = variantOf(percent);
+            const NumberText numbers = numberText(decimal, group);
+            DesignInputs inputs{std::move(capacity), std::move(payload), std::move(hs)};
+            if (const int failed = python::firstNonNumericInput(inputs, numbers); failed >= 0)
+                throw NotANumberError(failed);
+            py::gil_scoped_release released;
+            return python::press(variant, std::move(inputs), numbers);
+        },
+        py::arg("variant"), py::arg("capacity"), py::arg("payload"), py::arg("hs"), py::arg("decimal"),
+        py::arg("group"));
+
+    m.def("frequencies", &frequencies);
+
+    // The press's own time per design, timed in C++ around the very call
+    // design() makes, for the benchmark that sets the two side by side.
+    m.def(
+        "press_seconds",
+        [](int percent, const std::string& capacity, const std::string& payload, const std::string& hs, int repeat) {
+            const DesignVariant& variant = variantOf(percent);
+            const NumberText numbers;
+            py::gil_scoped_release released;
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < repeat; ++i) {
+                const Press p = python::press(variant, DesignInputs{capacity, payload, hs}, numbers);
+                if (p.error)
+                    throw std::invalid_argument("the benchmark's design stopped");
+            }
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            return took.count() / std::max(repeat, 1);
+        },
+        py::arg("variant"), py::arg("capacity"), py::arg("payload"), py::arg("hs"), py::arg("repeat"));
+
+    m.def(
+        "study",
+        [](int percent, const py::tuple& capacity, const py::tuple& payload, const py::tuple& hs,
+           const std::string& decimal, const std::string& group, std::optional<double> damping, unsigned threads,
+           std::uint64_t shardNumber, std::uint64_t shardParts, py::object progress) {
+            const DesignVariant& variant = variantOf(percent);
+            std::array<StudyInput, 3> inputs{studyInput(capacity), studyInput(payload), studyInput(hs)};
+            std::unique_ptr<StudyPress> study;
+            try {
+                study = std::make_unique<StudyPress>(variant, std::move(inputs), numberText(decimal, group), damping);
+            } catch (const StudyPress::NotANumber& e) {
+                throw NotANumberError(e.input);
+            }
+            StudyRun run(*study, study->shard(shardNumber, shardParts), threads, std::move(progress));
+            return run.run();
+        },
+        py::arg("variant"), py::arg("capacity"), py::arg("payload"), py::arg("hs"), py::arg("decimal"),
+        py::arg("group"), py::arg("damping"), py::arg("threads"), py::arg("shard_number"), py::arg("shard_parts"),
+        py::arg("progress"));
+}
