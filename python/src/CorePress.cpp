@@ -2,8 +2,9 @@
 
 #include "cli/Calculation.h"
 #include "cli/DisplayText.h"
-#include "cli/RangeProblemText.h"
+#include "core/numeric/ValueExcerpt.h"
 #include "core/study/InputRange.h"
+#include "core/study/RangeProblemText.h"
 #include "core/study/SpectrumCache.h"
 #include "core/study/StudyAxis.h"
 #include "core/study/StudyGrid.h"
@@ -169,7 +170,7 @@ StudyPress::StudyPress(const DesignVariant& variant, std::array<StudyInput, 3> i
         parts[i] = InputRange::split(inputs[i].text);
         if (!parts[i])
             throw std::invalid_argument(std::string(kOptions[i]) + " takes one number or FROM:TO:STEP, not \"" +
-                                        cli::valueExcerpt(inputs[i].text) + "\"");
+                                        valueExcerpt(inputs[i].text) + "\"");
     }
     // The numeric test in the main window's order, as for one design.
     for (std::size_t i = 0; i < 3; ++i) {
@@ -204,8 +205,8 @@ StudyPress::StudyPress(const DesignVariant& variant, std::array<StudyInput, 3> i
         case StudyInput::Kind::Range: {
             auto range = InputRange::read(*parts[i], n);
             if (const auto* problem = std::get_if<InputRange::Problem>(&range))
-                throw std::invalid_argument(std::string(kOptions[i]) + " " + cli::valueExcerpt(input.text) + ": " +
-                                            cli::rangeProblemText(*problem, *parts[i]));
+                throw std::invalid_argument(std::string(kOptions[i]) + " " + valueExcerpt(input.text) + ": " +
+                                            describe(*problem, *parts[i], RangeWording::Usage));
             impl_->axes[i] = Axis(std::get<InputRange>(range));
             break;
         }
