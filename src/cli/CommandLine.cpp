@@ -25,6 +25,12 @@ enum class Option {
     NoHeader,
     Check,
     Damping,
+    PeakPeriod,
+    Gamma,
+    Scatter,
+    HeaveLimit,
+    Years,
+    Kg,
     Report,
     Help,
     Version
@@ -39,21 +45,17 @@ struct CommandLineOption {
     bool takesValue;
 };
 
-constexpr std::array<CommandLineOption, 15> kOptions{{
-    {"--capacity", Option::Capacity, true},
-    {"--payload", Option::Payload, true},
-    {"--hs", Option::WaveHeight, true},
-    {"--variant", Option::Variant, true},
-    {"--json", Option::Json, false},
-    {"--locale", Option::Locale, true},
-    {"--threads", Option::Threads, true},
-    {"--shard", Option::Shard, true},
-    {"--header", Option::Header, false},
-    {"--no-header", Option::NoHeader, false},
-    {"--check", Option::Check, false},
-    {"--damping", Option::Damping, true},
-    {"--report", Option::Report, true},
-    {"--help", Option::Help, false},
+constexpr std::array<CommandLineOption, 21> kOptions{{
+    {"--capacity", Option::Capacity, true}, {"--payload", Option::Payload, true},
+    {"--hs", Option::WaveHeight, true},     {"--variant", Option::Variant, true},
+    {"--json", Option::Json, false},        {"--locale", Option::Locale, true},
+    {"--threads", Option::Threads, true},   {"--shard", Option::Shard, true},
+    {"--header", Option::Header, false},    {"--no-header", Option::NoHeader, false},
+    {"--check", Option::Check, false},      {"--damping", Option::Damping, true},
+    {"--tp", Option::PeakPeriod, true},     {"--gamma", Option::Gamma, true},
+    {"--scatter", Option::Scatter, true},   {"--heave-limit", Option::HeaveLimit, true},
+    {"--years", Option::Years, true},       {"--kg", Option::Kg, true},
+    {"--report", Option::Report, true},     {"--help", Option::Help, false},
     {"--version", Option::Version, false},
 }};
 
@@ -231,7 +233,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
     std::optional<std::string> capacity, payload, waveHeight, variant, locale, threads, shard;
     bool json = false;
     bool check = false;
-    std::optional<std::string> damping;
+    std::optional<std::string> damping, peakPeriod, gamma, scatter, heaveLimit, years, kg;
     std::optional<std::string> report;
     bool header = false;
     bool noHeader = false;
@@ -306,6 +308,24 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         case Option::Damping:
             fresh = store(damping);
             break;
+        case Option::PeakPeriod:
+            fresh = store(peakPeriod);
+            break;
+        case Option::Gamma:
+            fresh = store(gamma);
+            break;
+        case Option::Scatter:
+            fresh = store(scatter);
+            break;
+        case Option::HeaveLimit:
+            fresh = store(heaveLimit);
+            break;
+        case Option::Years:
+            fresh = store(years);
+            break;
+        case Option::Kg:
+            fresh = store(kg);
+            break;
         case Option::Report:
             fresh = store(report);
             break;
@@ -357,6 +377,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         return failure("--json shows one design; a study with a range writes CSV");
     if (damping && !check && !report)
         return failure("--damping sets the damping of the design check; give --check too");
+    for (const auto& [slot, name] :
+         {std::pair{&peakPeriod, "--tp"}, std::pair{&gamma, "--gamma"}, std::pair{&scatter, "--scatter"},
+          std::pair{&heaveLimit, "--heave-limit"}, std::pair{&years, "--years"}, std::pair{&kg, "--kg"}})
+        if (*slot && !check && !report)
+            return failure(std::string(name) + " belongs to the design check; give --check too");
+    if (gamma && !peakPeriod && !scatter)
+        return failure("--gamma sets the peakedness of the sea state of --tp or of the --scatter diagram's sea "
+                       "states; give one of them too");
+    if (heaveLimit && !scatter)
+        return failure("--heave-limit sets the operability limit at the site; give --scatter too");
+    if (years && !scatter)
+        return failure("--years sets the design life of the site's long-term heave; give --scatter too");
+    if (scatter && scatter->empty())
+        return failure("--scatter needs the name of the scatter diagram's CSV file");
     if (report) {
         if (report->empty())
             return failure("--report needs the name of the PDF file to write");
@@ -371,6 +405,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
     }
     request.check = check;
     request.damping = std::move(damping);
+    request.peakPeriod = std::move(peakPeriod);
+    request.gamma = std::move(gamma);
+    request.scatter = std::move(scatter);
+    request.heaveLimit = std::move(heaveLimit);
+    request.years = std::move(years);
+    request.kg = std::move(kg);
     if (threads) {
         unsigned count = 0;
         const char* end = threads->data() + threads->size();
