@@ -1124,6 +1124,261 @@ class StudyCheck(unittest.TestCase):
         self.assertNotIn("no check columns", out)
 
 
+class ScatterFile:
+    """A scatter diagram written to a temporary file for the length of a test."""
+
+    def __init__(self, text):
+        self.folder = tempfile.TemporaryDirectory()
+        self.path = os.path.join(self.folder.name, "site.csv")
+        with open(self.path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def __enter__(self):
+        return self.path
+
+    def __exit__(self, *exc):
+        self.folder.cleanup()
+
+
+SITE_KEYS = ["sea_states", "gamma", "heave_limit", "years", "ballast", "loaded"]
+
+
+def close_to(test, actual, expected, where):
+    test.assertAlmostEqual(actual / expected, 1.0, delta=1e-12, msg=where)
+
+
+class CheckOptions(unittest.TestCase):
+    """--tp, --gamma, --scatter, --heave-limit, --years and --kg: the check's sea, site and KG."""
+
+    def check_of(self, *args, design=None):
+        status, out, err = run(*(design or design_args()), "--check", "--json", *args)
+        self.assertEqual(status, 0, err)
+        self.assertEqual(err, "")
+        return json.loads(out, object_pairs_hook=dict)["check"]
+
+    def test_bad_values_are_usage_errors_naming_the_option_and_its_range(self):
+        with ScatterFile(check_reference.SITE_TP) as site:
+            cases = [
+                ("--tp", ["--tp", "0"], "--tp must be a number above 0"),
+                ("--tp", ["--tp=-3"], "--tp must be a number above 0"),
+                ("--tp", ["--tp", "abc"], "--tp must be a number above 0"),
+                ("--tp", ["--tp="], "--tp must be a number above 0"),
+                ("--tp", ["--tp", "1e999"], "--tp must be a number above 0"),
+                ("--gamma", ["--tp", "10", "--gamma", "0.99"], "--gamma must be a number from 1 to 7"),
+                ("--gamma", ["--tp", "10", "--gamma", "7.01"], "--gamma must be a number from 1 to 7"),
+                ("--gamma", ["--scatter", site, "--gamma", "x"], "--gamma must be a number from 1 to 7"),
+                ("--gamma", ["--gamma", "3.3"], "--gamma sets the peakedness"),
+                ("--heave-limit", ["--scatter", site, "--heave-limit", "0"],
+                 "--heave-limit must be a number above 0"),
+                ("--heave-limit", ["--heave-limit", "1"], "give --scatter too"),
+                ("--years", ["--scatter", site, "--years", "-1"], "--years must be a number above 0"),
+                ("--years", ["--years", "20"], "give --scatter too"),
+                ("--kg", ["--kg", "0"], "--kg must be a number above 0"),
+                ("--kg", ["--kg", "ten"], "--kg must be a number above 0"),
+                ("--kg", ["--kg", "1", "--kg", "2"], "--kg given twice"),
+                ("--scatter", ["--scatter="], "--scatter needs the name"),
+                ("--scatter", ["--scatter"], "missing value for --scatter"),
+                # a comma under the default locale is a group separator: 1,5 is 15, beyond 7
+                ("--gamma", ["--tp", "10", "--gamma", "1,5"], "--gamma must be a number from 1 to 7"),
+            ]
+            for option, args, message in cases:
+                with self.subTest(args=args):
+                    status, out, err = run(*design_args(), "--check", *args)
+                    self.assertEqual(status, 2, err)
+                    self.assertEqual(out, "")
+                    self.assertIn(message, err)
+                    self.assertIn("usage: dravelin-calc", err)
+            # Every one of them belongs to the check.
+            for args in (["--tp", "10"], ["--scatter", site], ["--kg", "10"]):
+                with self.subTest(args=args, check=False):
+                    status, out, err = run(*design_args(), *args)
+                    self.assertEqual((status, out), (2, ""))
+                    self.assertIn(f"{args[0]} belongs to the design check; give --check too", err)
+
+    def test_the_sea_state_of_tp_matches_the_reference(self):
+        for variant, capacity, payload, hs, tp, gamma, damping in check_reference.SEA_CHECKS:
+            with self.subTest(variant=variant, tp=tp, gamma=gamma):
+                check = self.check_of("--tp", repr(tp), "--gamma", repr(gamma), "--damping", repr(damping),
+                                      design=design_args(capacity, payload, hs, str(variant)))
+                x = check_reference.check_inputs(variant, capacity, payload, hs, reference.Numbers())
+                expected = check_reference.design_check(x, damping, peak_period=tp, gamma=gamma)
+                assert_matches_reference(self, check, expected)
+                self.assertEqual(check["sea"]["peak_period"], tp)
+                self.assertNotIn("site", check)
+
+    def test_a_typed_kg_matches_the_reference(self):
+        for case in check_reference.CHECKS:
+            if len(case) < 8:
+                continue
+            variant, capacity, payload, hs, decimal, group, damping, kg = case
+            with self.subTest(variant=variant, kg=kg):
+                status, out, err = run(*design_args(capacity, payload, hs, str(variant)), "--check", "--json",
+                                       "--damping", repr(damping), "--kg", repr(kg))
+                self.assertEqual(status, 0, err)
+                check = json.loads(out)["check"]
+                x = check_reference.check_inputs(variant, capacity, payload, hs, reference.Numbers(decimal, group))
+                try:
+                    expected = check_reference.design_check(x, damping, kg=kg)
+                except check_reference.CheckFault as fault:
+                    self.assertEqual(check, {"error": {"kind": fault.kind, "at": fault.at}})
+                    continue
+                assert_matches_reference(self, check, expected)
+                self.assertEqual(check["ballast"]["kg"], kg)
+                self.assertEqual(check["loaded"]["kg"], kg)
+
+    def test_gm_below_zero_has_null_roll_and_a_short_hull_no_strength(self):
+        # Capacity 10: an 88 m hull, below the rule's 90 m, with GM < 0.
+        check = self.check_of(design=design_args("10", "900", "10"))
+        self.assertIsNone(check["strength"])
+        for condition in ("ballast", "loaded"):
+            self.assertLess(check[condition]["gm"], 0)
+            self.assertIsNone(check[condition]["roll_period"])
+            self.assertIsNone(check[condition]["roll_period_ratio"])
+        status, out, err = run(*design_args("10", "900", "10"), "--check")
+        self.assertEqual(status, 0, err)
+        self.assertRegex(out, r"\nRoll period +\(s\)\n")
+        self.assertIn("\nHull girder\nNo rule check: the length is outside the rule's 90 to 500 m\n", out)
+
+    def test_the_site_matches_the_reference(self):
+        for variant, capacity, payload, hs, scatter, gamma, limit, years in check_reference.SITE_CHECKS:
+            with self.subTest(variant=variant, gamma=gamma, limit=limit, years=years), ScatterFile(scatter) as path:
+                check = self.check_of("--scatter", path, "--gamma", repr(gamma), "--heave-limit", repr(limit),
+                                      "--years", repr(years), design=design_args(capacity, payload, hs, str(variant)))
+                self.assertEqual(list(check)[-2:], ["site", "notes"])
+                site = check["site"]
+                self.assertEqual(list(site), SITE_KEYS)
+                self.assertEqual([site["gamma"], site["heave_limit"], site["years"]], [gamma, limit, years])
+                kind, periods, heights, rows = check_reference.read_scatter(scatter)
+                self.assertEqual(site["sea_states"], sum(1 for row in rows for p in row if p > 0))
+                x = check_reference.check_inputs(variant, capacity, payload, hs, reference.Numbers())
+                expected = check_reference.site_check(x, scatter, gamma, limit, years)
+                for condition in ("ballast", "loaded"):
+                    self.assertEqual(list(site[condition]), check_reference.SITE_KEYS)
+                    for key, value in expected[condition].items():
+                        if value == 0:
+                            self.assertEqual(site[condition][key], 0, (condition, key))
+                        else:
+                            close_to(self, site[condition][key], value, (condition, key))
+                # The site leaves the check's own sea (the textbook sea of Hs) as it was.
+                plain = self.check_of(design=design_args(capacity, payload, hs, str(variant)))
+                self.assertEqual(check["sea"], plain["sea"])
+                self.assertEqual(check["ballast"], plain["ballast"])
+
+    def test_the_table_gains_a_site_section(self):
+        with ScatterFile(check_reference.SITE_TP) as path:
+            status, out, err = run(*design_args(), "--check", "--scatter", path, "--heave-limit", "2.5",
+                                   "--years", "25")
+        self.assertEqual(status, 0, err)
+        section = out[out.index("\nSite\n") + 1:out.index("\nNotes\n")].splitlines()
+        cells = {re.split(r" {2,}", row)[0]: re.split(r" {2,}", row)[1:] for row in section[1:]}
+        self.assertEqual(cells["Sea states that occur"], ["11"])
+        self.assertEqual(cells["Heave limit, significant amplitude"], ["(m)", "2.50"])
+        self.assertEqual(cells["Design life"], ["(years)", "25"])
+        self.assertEqual(cells[""], ["Ballast", "Loaded"])
+        self.assertEqual(list(cells)[-5:], ["Operability", "Long-term heave", "Worst significant heave amplitude",
+                                            "Worst sea state's Hs", "Worst sea state's Tp"])
+        self.assertLess(out.index("\nHull girder\n"), out.index("\nSite\n"))
+
+    def test_numbers_are_read_under_the_locale(self):
+        with ScatterFile(check_reference.SITE_TP) as path:
+            german = self.check_of("--locale", "de_DE", "--tp", "12,5", "--gamma", "3,3", "--kg", "14,25",
+                                   "--scatter", path, "--heave-limit", "1,25", "--years", "2,5",
+                                   design=design_args(hs="10,0"))
+            english = self.check_of("--tp", "12.5", "--gamma", "3.3", "--kg", "14.25", "--scatter", path,
+                                    "--heave-limit", "1.25", "--years", "2.5")
+        # The notes write their numbers under the locale; every figure is the same.
+        self.assertEqual({**german, "notes": None}, {**english, "notes": None})
+        self.assertEqual(german["sea"]["peak_period"], 12.5)
+        self.assertEqual(german["site"]["years"], 2.5)
+
+    def test_gamma_alone_shapes_the_scatter_sea_states_only(self):
+        with ScatterFile(check_reference.SITE_TP) as path:
+            plain = self.check_of("--scatter", path)
+            peaked = self.check_of("--scatter", path, "--gamma", "3.3")
+        self.assertEqual(plain["sea"], peaked["sea"])
+        self.assertEqual(plain["loaded"], peaked["loaded"])
+        self.assertEqual([plain["site"]["gamma"], peaked["site"]["gamma"]], [1, 3.3])
+        self.assertNotEqual(plain["site"]["loaded"]["long_term_heave"], peaked["site"]["loaded"]["long_term_heave"])
+
+    def test_a_scatter_file_that_cannot_be_used_names_its_line_and_column(self):
+        cases = [
+            ("Hs/Tp, 5, 8\n1, 3, x\n", "line 2, column 3: expected an occurrence (a number), found \"x\""),
+            ("# a site\nHs/Tp, 5, 8\n1, 3, -1\n", "line 3, column 3:"),
+            ("Hs/Tp, 5, 0\n1, 3, 1\n", "line 1, column 3:"),
+            ("Hs/Tp, 5, 8\n1, 3\n", "line 2"),
+            ("Hs/Tp, 5, 8\n1, 0, 0\n", "no occurrence at all"),
+            ("5, 8\n1, 3, 4\n", "line 1, column 1:"),
+        ]
+        for text, message in cases:
+            with self.subTest(text=text), ScatterFile(text) as path:
+                status, out, err = run(*design_args(), "--check", "--json", "--scatter", path)
+                self.assertEqual(status, 2, err)
+                self.assertEqual(out, "")
+                self.assertTrue(err.startswith(f"dravelin-calc: --scatter {path}: "), err)
+                self.assertIn(message, err)
+                self.assertNotIn("usage:", err)
+        status, out, err = run(*design_args(), "--check", "--scatter", "/nonexistent/site.csv")
+        self.assertEqual((status, out), (2, ""))
+        self.assertEqual(err, "dravelin-calc: --scatter: cannot read /nonexistent/site.csv: No such file or "
+                              "directory\n")
+
+    def test_the_shipped_scatter_diagram_reads(self):
+        shipped = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sites",
+                               "illustrative-scatter.csv")
+        site = self.check_of("--scatter", shipped)["site"]
+        self.assertGreater(site["sea_states"], 50)
+        self.assertTrue(0 < site["loaded"]["operability"] < 1)
+
+
+class StudySite(unittest.TestCase):
+    """A study with --scatter: each condition's operability and long-term heave, the file read once."""
+
+    def test_site_columns_before_the_check_error_and_equal_to_each_design_alone(self):
+        with ScatterFile(check_reference.SITE_TZ) as path:
+            extra = ["--scatter", path, "--gamma", "2", "--heave-limit", "1.2"]
+            status, rows, out, err = study(*design_args("300:1500:600", "900", "6:12:6"), "--check", *extra)
+            self.assertEqual(status, 0, err)
+            self.assertEqual(rows[0], STUDY_INPUTS + ["CN40"] + FIELD_ORDER + CHECK_COLUMNS[:-2] + SITE_COLUMNS +
+                             CHECK_COLUMNS[-2:] + ERROR_COLUMNS)
+            for row in rows[1:]:
+                cells = dict(zip(rows[0], row))
+                with self.subTest(inputs=row[:3]):
+                    status, out, err = run(*design_args(*row[:3]), "--check", "--json", *extra)
+                    site = json.loads(out)["check"]["site"]
+                    for condition in ("ballast", "loaded"):
+                        self.assertEqual(cells[f"check_{condition}_operability"],
+                                         f"{site[condition]['operability']:.4f}")
+                        self.assertEqual(cells[f"check_{condition}_long_term_heave"],
+                                         check_number_text(site[condition]["long_term_heave"]))
+
+    def test_without_scatter_there_are_no_site_columns(self):
+        status, rows, out, err = study(*design_args("300:600:300"), "--check", "--kg", "12")
+        self.assertEqual(status, 0, err)
+        self.assertFalse(set(SITE_COLUMNS) & set(rows[0]))
+        self.assertEqual({row[rows[0].index("check_ballast_kg")] for row in rows[1:]}, {"12.00"})
+
+    def test_the_scatter_file_is_read_once_before_the_first_design(self):
+        # One worker, a study of many more designs than the writer computes
+        # ahead of the output (a few blocks of at most 256) and than a pipe
+        # holds: the program blocks on the pipe after its first rows. The
+        # file is then removed; most designs are computed after that, and
+        # they must show the site all the same.
+        args = [CALC, *design_args("100:2000:1", "0:2000:1000", "10"), "--check", "--threads", "1"]
+        with ScatterFile(check_reference.SITE_TZ) as path:
+            whole = subprocess.run(args + ["--scatter", path], capture_output=True, timeout=300)
+            self.assertEqual(whole.returncode, 0, whole.stderr.decode())
+            self.assertEqual(whole.stdout.count(b"\n"), 1 + 1901 * 3)
+            self.assertNotIn(b"the sea state Hs", whole.stdout)
+            # Unbuffered, so that reading the header line takes nothing more.
+            with subprocess.Popen(args + ["--scatter", path], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  bufsize=0) as process:
+                first = process.stdout.readline()
+                os.remove(path)
+                rest, err = process.communicate(timeout=300)
+        self.assertEqual(process.returncode, 0, err.decode())
+        self.assertEqual(first + rest, whole.stdout)
+
+
 def main():
     global CALC
     if len(sys.argv) < 2:
