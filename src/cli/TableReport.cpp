@@ -85,7 +85,7 @@ void writeSiteSection(TextOut& out, const check::SiteCheck& site, const Separato
         {"Sea states that occur", "", std::to_string(site.occurringSeaStates), ""},
         {"Peakedness gamma", "", number(site.settings.peakedness, 2), ""},
         {"Heave limit, significant amplitude", "(m)", number(site.settings.heaveLimit, 2), ""},
-        {"Design life", "(years)", number(site.settings.years, 0), ""},
+        {"Design life", "(years)", number(site.settings.years, check::designLifeDecimals(site.settings.years)), ""},
         {"", "", "Ballast", "Loaded"},
     };
     for (const check::SiteQuantity& q : check::siteQuantities())

@@ -2,6 +2,7 @@
 
 #include "core/check/DesignCheck.h"
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -92,6 +93,13 @@ std::span<const SiteQuantity> siteQuantities();
 
 // The site's figure of that key, or nullptr.
 const SiteQuantity* findSiteQuantity(std::string_view key);
+
+// The decimals a site's design life is written with: none for whole years,
+// as it is mostly typed, else two, so that 2.5 years never reads as 3.
+inline int designLifeDecimals(double years) noexcept
+{
+    return years == std::trunc(years) ? 0 : 2;
+}
 
 // That condition of a site check.
 const SiteCondition& siteConditionOf(const SiteCheck& site, Condition condition);

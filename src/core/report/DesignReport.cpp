@@ -60,7 +60,8 @@ DesignReport::Site siteSection(const check::SiteCheck& site, const Separators& s
                        " that occur, periods given as " +
                        (site.periodKind == ScatterPeriod::ZeroCrossing ? "Tz" : "Tp") + "; gamma " +
                        number(site.settings.peakedness, 2) + ", heave limit " + number(site.settings.heaveLimit, 2) +
-                       " m significant amplitude, design life " + number(site.settings.years, 0) +
+                       " m significant amplitude, design life " +
+                       number(site.settings.years, check::designLifeDecimals(site.settings.years)) +
                        " years. Heave only, head seas, linear response.";
     section.table = {{{}, "Quantity", {"Ballast", "Loaded", "Unit"}}, {}};
     for (const check::SiteQuantity& row : check::siteQuantities())
