@@ -26,13 +26,19 @@ struct Calculation : PressOutcome {
 // design at that damping ratio. Never throws ArithmeticError. The curves'
 // texts are written only with CurveTexts::Written: the JSON prints them, the
 // table does not (the values, fields and errors are the same either way).
+// `choices` are the check's sea, site and KG.
 [[nodiscard]] Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
                                     std::optional<double> checkDamping = std::nullopt,
-                                    CurveTexts curveTexts = CurveTexts::Written);
+                                    CurveTexts curveTexts = CurveTexts::Written,
+                                    const check::CheckChoices& choices = {});
 
 // The damping ratio of --damping, read under the locale's separators, or
 // nothing unless it is a number with 0 < Z < 1.
 [[nodiscard]] std::optional<double> readDampingRatio(std::string_view text, const NumberText& numbers);
+
+// A number typed for an option (--tp, --kg, ...), read under the locale's
+// separators as --damping is, or nothing unless it reads as a finite double.
+[[nodiscard]] std::optional<double> readOptionNumber(std::string_view text, const NumberText& numbers);
 
 // The name of the first input that fails the numeric test, in the order in
 // which the main window tests them (capacity, payload, wave height), or

@@ -2,7 +2,9 @@
 
 #include "core/check/DesignCheck.h"
 
+#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,8 +31,10 @@ struct CheckQuantity {
     const char* unit;          // "m"; empty for a ratio and a yes/no
     int decimals;              // the window's, the report's and a study's
     int tableDecimals;         // dravelin-calc's table's
-    // The figure of a condition; nullptr for a yes/no quantity.
-    double (*value)(const ConditionCheck& condition);
+    // The figure of a condition; nullptr for a yes/no quantity. Empty where
+    // the condition has no such figure (no roll period for GM <= 0): the
+    // JSON writes null and a table an empty cell.
+    std::optional<double> (*value)(const ConditionCheck& condition);
     // The yes/no of a condition; nullptr for a figure.
     bool (*holds)(const ConditionCheck& condition);
 
@@ -63,6 +67,43 @@ std::span<const SeaQuantity> seaQuantities();
 // The sea's figure of that key, or nullptr.
 const SeaQuantity* findSeaQuantity(std::string_view key);
 
+// One figure of the hull girder against the rule.
+struct StrengthQuantity {
+    const char* key;      // "utilisation": the JSON's key in check.strength; a study's column is check_strength_<key>
+    const char* quantity; // "Utilisation, required / estimated modulus"
+    const char* unit;     // "kN m", "m3"; empty for a ratio
+    int decimals;
+    double (*value)(const HullGirderCheck& strength);
+};
+
+// The hull girder's figures, in the order of the JSON and of the tables.
+std::span<const StrengthQuantity> strengthQuantities();
+
+// One figure of a condition at the site.
+struct SiteQuantity {
+    const char* key;      // "operability": the JSON's key; a study's column is check_<condition>_<key>
+    const char* quantity; // "Operability"
+    const char* unit;     // "m", "s"; empty for a fraction
+    int decimals;
+    double (*value)(const SiteCondition& site);
+};
+
+// A condition's figures at the site, in the order of the JSON and of the tables.
+std::span<const SiteQuantity> siteQuantities();
+
+// The site's figure of that key, or nullptr.
+const SiteQuantity* findSiteQuantity(std::string_view key);
+
+// The decimals a site's design life is written with: none for whole years,
+// as it is mostly typed, else two, so that 2.5 years never reads as 3.
+inline int designLifeDecimals(double years) noexcept
+{
+    return years == std::trunc(years) ? 0 : 2;
+}
+
+// That condition of a site check.
+const SiteCondition& siteConditionOf(const SiteCheck& site, Condition condition);
+
 // designCheckNotes() ends with the three notes that set the shown figures
 // beside the check's own; the notes before them are warnings about the design.
 inline constexpr std::size_t kComparisonNotes = 3;
@@ -70,6 +111,13 @@ inline constexpr std::size_t kComparisonNotes = 3;
 inline bool isWarningNote(std::size_t index, std::size_t notes) noexcept
 {
     return index + kComparisonNotes < notes;
+}
+
+// hullCheckNotes() ends with the note that sets the shown vBM beside the
+// rule's wave moment, where the rule applies; every other hull note warns.
+inline bool isHullWarningNote(std::size_t index, std::size_t notes, bool ruleApplies) noexcept
+{
+    return !ruleApplies || index + 1 < notes;
 }
 
 } // namespace dravelin::check
