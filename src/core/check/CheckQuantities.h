@@ -3,6 +3,7 @@
 #include "core/check/DesignCheck.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,10 @@ struct CheckQuantity {
     const char* unit;          // "m"; empty for a ratio and a yes/no
     int decimals;              // the window's, the report's and a study's
     int tableDecimals;         // dravelin-calc's table's
-    // The figure of a condition; nullptr for a yes/no quantity.
-    double (*value)(const ConditionCheck& condition);
+    // The figure of a condition; nullptr for a yes/no quantity. Empty where
+    // the condition has no such figure (no roll period for GM <= 0): the
+    // JSON writes null and a table an empty cell.
+    std::optional<double> (*value)(const ConditionCheck& condition);
     // The yes/no of a condition; nullptr for a figure.
     bool (*holds)(const ConditionCheck& condition);
 
@@ -62,6 +65,36 @@ std::span<const SeaQuantity> seaQuantities();
 
 // The sea's figure of that key, or nullptr.
 const SeaQuantity* findSeaQuantity(std::string_view key);
+
+// One figure of the hull girder against the rule.
+struct StrengthQuantity {
+    const char* key;      // "utilisation": the JSON's key in check.strength; a study's column is check_strength_<key>
+    const char* quantity; // "Utilisation, required / estimated modulus"
+    const char* unit;     // "kN m", "m3"; empty for a ratio
+    int decimals;
+    double (*value)(const HullGirderCheck& strength);
+};
+
+// The hull girder's figures, in the order of the JSON and of the tables.
+std::span<const StrengthQuantity> strengthQuantities();
+
+// One figure of a condition at the site.
+struct SiteQuantity {
+    const char* key;      // "operability": the JSON's key; a study's column is check_<condition>_<key>
+    const char* quantity; // "Operability"
+    const char* unit;     // "m", "s"; empty for a fraction
+    int decimals;
+    double (*value)(const SiteCondition& site);
+};
+
+// A condition's figures at the site, in the order of the JSON and of the tables.
+std::span<const SiteQuantity> siteQuantities();
+
+// The site's figure of that key, or nullptr.
+const SiteQuantity* findSiteQuantity(std::string_view key);
+
+// That condition of a site check.
+const SiteCondition& siteConditionOf(const SiteCheck& site, Condition condition);
 
 // designCheckNotes() ends with the three notes that set the shown figures
 // beside the check's own; the notes before them are warnings about the design.
