@@ -12,6 +12,7 @@ statuses) on top of numbers that are known to be right.
 import csv
 import io
 import json
+import math
 import os
 import pty
 import re
@@ -757,7 +758,8 @@ class StudyProgressLine(unittest.TestCase):
 
 import check_reference  # noqa: E402
 
-CHECK_KEYS = ["sea", "ballast", "loaded", "notes"]
+CHECK_KEYS = ["sea", "ballast", "loaded", "strength", "notes"]
+CHECK_STRENGTH_KEYS = list(check_reference.STRENGTH_KEYS)
 CHECK_SEA_KEYS = ["hs_from_spectrum", "peak_frequency", "peak_period"]
 CHECK_CONDITION_KEYS = [
     "displacement", "draft", "freeboard", "exceeds_max_draft", "added_mass", "stiffness", "natural_frequency",
@@ -765,6 +767,30 @@ CHECK_CONDITION_KEYS = [
     "period_ratio", "kg", "gm", "roll_period", "roll_period_ratio", "pitch_natural_period",
     "pitch_rao_at_natural_frequency", "significant_pitch", "max_pitch_3h",
 ]
+
+
+def assert_matches_reference(test, check, expected):
+    """Every figure of the check's JSON against the reference's, to 1e-12 relative; a roll period the
+    reference has as NaN (GM <= 0) is null, and so is the strength outside the rule's range."""
+    def close(actual, value, where):
+        if isinstance(value, bool):
+            test.assertIs(actual, value, where)
+        elif value is None or math.isnan(value):
+            test.assertIsNone(actual, where)
+        elif value == 0:
+            test.assertEqual(actual, 0, where)
+        else:
+            test.assertAlmostEqual(actual / value, 1.0, delta=1e-12, msg=where)
+
+    for part, json_part in (("sea", "sea"), ("ballast", "ballast"), ("loaded", "loaded"),
+                            ("ballast_hull", "ballast"), ("loaded_hull", "loaded")):
+        for key, value in expected[part].items():
+            close(check[json_part][key], value, (part, key))
+    if expected["strength"] is None:
+        test.assertIsNone(check["strength"])
+    else:
+        for key, value in expected["strength"].items():
+            close(check["strength"][key], value, ("strength", key))
 
 
 class Check(unittest.TestCase):
@@ -789,7 +815,8 @@ class Check(unittest.TestCase):
         # Every number is written with 17 significant digits, so it reads back
         # as the check's own double; the flag is a JSON boolean.
         numbers = re.findall(r'"(\w+)": (-?[0-9][^,}\]]*)', out[out.index('"check"'):])
-        self.assertEqual(len(numbers), 3 + 2 * 20)
+        self.assertEqual([k for k, _ in check["strength"]], CHECK_STRENGTH_KEYS)
+        self.assertEqual(len(numbers), 3 + 2 * 20 + 8)
         for key, text in numbers:
             digits = re.sub(r"e.*$", "", text).replace("-", "").replace(".", "").lstrip("0")
             self.assertLessEqual(len(digits), 17, (key, text))
@@ -807,13 +834,12 @@ class Check(unittest.TestCase):
                 check = json.loads(out)["check"]
                 x = check_reference.check_inputs(int(variant), capacity, payload, hs, reference.Numbers())
                 expected = check_reference.design_check(x, float(damping or 0.05))
-                for part in ("sea", "ballast", "loaded"):
-                    for key, value in expected[part].items():
-                        if isinstance(value, bool):
-                            self.assertIs(check[part][key], value, (part, key))
-                        else:
-                            self.assertAlmostEqual(check[part][key] / value, 1.0, delta=1e-12, msg=(part, key))
-                self.assertTrue(check["notes"][-3].startswith("Draft Loaded shows "), check["notes"])
+                assert_matches_reference(self, check, expected)
+                # The heave check's notes end with its three comparisons; the
+                # hull's notes follow, the last setting vBM beside the rule.
+                comparisons = [i for i, n in enumerate(check["notes"]) if n.startswith("Draft Loaded shows ")]
+                self.assertEqual(len(comparisons), 1, check["notes"])
+                self.assertTrue(check["notes"][-1].startswith("The shown bending moment vBM"), check["notes"])
 
     def test_design_fields_and_curves_are_unchanged_by_the_check(self):
         for args in (design_args(), design_args("873.45665", "12345.678", "4.5", "50"),
@@ -839,8 +865,16 @@ class Check(unittest.TestCase):
         self.assertEqual(cells["Displacement"], ["(t)", "70,461.55", "90,421.02"])
         self.assertEqual(cells["Natural period"], ["(s)", "9.70", "10.13"])
         self.assertEqual(cells["Beyond the maximum design draught"], ["no", "no"])
+        self.assertEqual(cells["Metacentric height GM"], ["(m)", "15.32", "12.19"])
+        girder = section[section.index("Hull girder") + 1:section.index("Notes")]
+        girder = {re.split(r" {2,}", row)[0]: re.split(r" {2,}", row)[1:] for row in girder}
+        self.assertEqual(girder["Utilisation, required / estimated"], ["0.62"])
+        self.assertEqual(girder["Wave bending moment, hogging"], ["(kN m)", "3,987,253"])
+        self.assertNotIn("Site", section)
+        # The heave's three comparisons, then vBM beside the rule's moment.
         notes = section[section.index("Notes") + 1:]
-        self.assertEqual(len(notes), 3)
+        self.assertEqual(len(notes), 4)
+        self.assertTrue(notes[3].startswith("- The shown bending moment vBM"))
         self.assertTrue(all(n.startswith("- ") for n in notes))
         self.assertTrue(notes[0].startswith("- Draft Loaded shows 2.28 m where the check's loaded draft is 9.64 m"))
 
@@ -918,8 +952,19 @@ CHECK_COLUMNS = [
     "check_ballast_draft", "check_loaded_draft", "check_loaded_freeboard", "check_loaded_exceeds_max_draft",
     "check_peak_period", "check_ballast_natural_period", "check_loaded_natural_period", "check_ballast_period_ratio",
     "check_loaded_period_ratio", "check_ballast_significant_heave", "check_loaded_significant_heave",
-    "check_ballast_max_heave_3h", "check_loaded_max_heave_3h", "check_error_kind", "check_error_at",
+    "check_ballast_max_heave_3h", "check_loaded_max_heave_3h",
+    "check_ballast_kg", "check_loaded_kg", "check_ballast_gm", "check_loaded_gm", "check_ballast_roll_period",
+    "check_loaded_roll_period", "check_ballast_roll_period_ratio", "check_loaded_roll_period_ratio",
+    "check_ballast_pitch_natural_period", "check_loaded_pitch_natural_period",
+    "check_ballast_pitch_rao_at_natural_frequency", "check_loaded_pitch_rao_at_natural_frequency",
+    "check_ballast_significant_pitch", "check_loaded_significant_pitch", "check_ballast_max_pitch_3h",
+    "check_loaded_max_pitch_3h", "check_strength_required_section_modulus",
+    "check_strength_estimated_section_modulus", "check_strength_utilisation",
+    "check_error_kind", "check_error_at",
 ]
+# With --scatter, before check_error_kind: each condition's operability and long-term heave.
+SITE_COLUMNS = ["check_ballast_operability", "check_loaded_operability", "check_ballast_long_term_heave",
+                "check_loaded_long_term_heave"]
 # Each number column: the JSON part and key of --check --json it shows.
 CHECK_COLUMN_SOURCES = {
     "check_ballast_draft": ("ballast", "draft"),
@@ -934,13 +979,24 @@ CHECK_COLUMN_SOURCES = {
     "check_loaded_significant_heave": ("loaded", "significant_heave"),
     "check_ballast_max_heave_3h": ("ballast", "max_heave_3h"),
     "check_loaded_max_heave_3h": ("loaded", "max_heave_3h"),
+    **{f"check_{condition}_{key}": (condition, key) for condition in ("ballast", "loaded")
+       for key in ("kg", "gm", "roll_period", "roll_period_ratio", "pitch_natural_period",
+                   "pitch_rao_at_natural_frequency", "significant_pitch", "max_pitch_3h")},
+    **{f"check_strength_{key}": ("strength", key)
+       for key in ("required_section_modulus", "estimated_section_modulus", "utilisation")},
 }
+# The columns the damping lowers: the heave's and the pitch's response.
 HEAVE_COLUMNS = ["check_ballast_significant_heave", "check_loaded_significant_heave", "check_ballast_max_heave_3h",
-                 "check_loaded_max_heave_3h"]
+                 "check_loaded_max_heave_3h", "check_ballast_pitch_rao_at_natural_frequency",
+                 "check_loaded_pitch_rao_at_natural_frequency", "check_ballast_significant_pitch",
+                 "check_loaded_significant_pitch", "check_ballast_max_pitch_3h", "check_loaded_max_pitch_3h"]
 
 
 def check_number_text(value, decimal="."):
-    """A check figure as a study column: two decimals rounded from the double, no group separator, no "-0"."""
+    """A check figure as a study column: two decimals rounded from the double, no group separator, no "-0";
+    empty for a figure the check does not have (null in the JSON)."""
+    if value is None:
+        return ""
     text = f"{value:.2f}"
     if text.lstrip("-").strip("0.") == "":
         text = text.lstrip("-")
@@ -988,7 +1044,8 @@ class StudyCheck(unittest.TestCase):
                     self.assertEqual(status, 0, err)
                     check = json.loads(out)["check"]
                     for column, (part, key) in CHECK_COLUMN_SOURCES.items():
-                        self.assertEqual(cells[column], check_number_text(check[part][key], decimal),
+                        value = check[part][key] if check[part] is not None else None
+                        self.assertEqual(cells[column], check_number_text(value, decimal),
                                          (row[:3], column))
                     flag = check["loaded"]["exceeds_max_draft"]
                     self.assertEqual(cells["check_loaded_exceeds_max_draft"], "yes" if flag else "no")
@@ -1022,7 +1079,7 @@ class StudyCheck(unittest.TestCase):
         # -100000 t makes the ballast mass negative while the design completes.
         rows, _ = self.check_study(*design_args("500", "-100000:900:100900", "10"))
         stopped, whole = (self.cells(rows[0], row) for row in rows[1:])
-        self.assertEqual([stopped[c] for c in CHECK_COLUMNS[:-2]], [""] * 13)
+        self.assertEqual([stopped[c] for c in CHECK_COLUMNS[:-2]], [""] * (len(CHECK_COLUMNS) - 2))
         self.assertEqual([stopped["check_error_kind"], stopped["check_error_at"]],
                          ["invalid argument", "the displacement of the ballast condition"])
         self.assertEqual([stopped["error_kind"], stopped["error_at"]], ["", ""])
@@ -1065,6 +1122,261 @@ class StudyCheck(unittest.TestCase):
         _, out, _ = run("--help")
         self.assertIn("check_error_at", out)
         self.assertNotIn("no check columns", out)
+
+
+class ScatterFile:
+    """A scatter diagram written to a temporary file for the length of a test."""
+
+    def __init__(self, text):
+        self.folder = tempfile.TemporaryDirectory()
+        self.path = os.path.join(self.folder.name, "site.csv")
+        with open(self.path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def __enter__(self):
+        return self.path
+
+    def __exit__(self, *exc):
+        self.folder.cleanup()
+
+
+SITE_KEYS = ["sea_states", "gamma", "heave_limit", "years", "ballast", "loaded"]
+
+
+def close_to(test, actual, expected, where):
+    test.assertAlmostEqual(actual / expected, 1.0, delta=1e-12, msg=where)
+
+
+class CheckOptions(unittest.TestCase):
+    """--tp, --gamma, --scatter, --heave-limit, --years and --kg: the check's sea, site and KG."""
+
+    def check_of(self, *args, design=None):
+        status, out, err = run(*(design or design_args()), "--check", "--json", *args)
+        self.assertEqual(status, 0, err)
+        self.assertEqual(err, "")
+        return json.loads(out, object_pairs_hook=dict)["check"]
+
+    def test_bad_values_are_usage_errors_naming_the_option_and_its_range(self):
+        with ScatterFile(check_reference.SITE_TP) as site:
+            cases = [
+                ("--tp", ["--tp", "0"], "--tp must be a number above 0"),
+                ("--tp", ["--tp=-3"], "--tp must be a number above 0"),
+                ("--tp", ["--tp", "abc"], "--tp must be a number above 0"),
+                ("--tp", ["--tp="], "--tp must be a number above 0"),
+                ("--tp", ["--tp", "1e999"], "--tp must be a number above 0"),
+                ("--gamma", ["--tp", "10", "--gamma", "0.99"], "--gamma must be a number from 1 to 7"),
+                ("--gamma", ["--tp", "10", "--gamma", "7.01"], "--gamma must be a number from 1 to 7"),
+                ("--gamma", ["--scatter", site, "--gamma", "x"], "--gamma must be a number from 1 to 7"),
+                ("--gamma", ["--gamma", "3.3"], "--gamma sets the peakedness"),
+                ("--heave-limit", ["--scatter", site, "--heave-limit", "0"],
+                 "--heave-limit must be a number above 0"),
+                ("--heave-limit", ["--heave-limit", "1"], "give --scatter too"),
+                ("--years", ["--scatter", site, "--years", "-1"], "--years must be a number above 0"),
+                ("--years", ["--years", "20"], "give --scatter too"),
+                ("--kg", ["--kg", "0"], "--kg must be a number above 0"),
+                ("--kg", ["--kg", "ten"], "--kg must be a number above 0"),
+                ("--kg", ["--kg", "1", "--kg", "2"], "--kg given twice"),
+                ("--scatter", ["--scatter="], "--scatter needs the name"),
+                ("--scatter", ["--scatter"], "missing value for --scatter"),
+                # a comma under the default locale is a group separator: 1,5 is 15, beyond 7
+                ("--gamma", ["--tp", "10", "--gamma", "1,5"], "--gamma must be a number from 1 to 7"),
+            ]
+            for option, args, message in cases:
+                with self.subTest(args=args):
+                    status, out, err = run(*design_args(), "--check", *args)
+                    self.assertEqual(status, 2, err)
+                    self.assertEqual(out, "")
+                    self.assertIn(message, err)
+                    self.assertIn("usage: dravelin-calc", err)
+            # Every one of them belongs to the check.
+            for args in (["--tp", "10"], ["--scatter", site], ["--kg", "10"]):
+                with self.subTest(args=args, check=False):
+                    status, out, err = run(*design_args(), *args)
+                    self.assertEqual((status, out), (2, ""))
+                    self.assertIn(f"{args[0]} belongs to the design check; give --check too", err)
+
+    def test_the_sea_state_of_tp_matches_the_reference(self):
+        for variant, capacity, payload, hs, tp, gamma, damping in check_reference.SEA_CHECKS:
+            with self.subTest(variant=variant, tp=tp, gamma=gamma):
+                check = self.check_of("--tp", repr(tp), "--gamma", repr(gamma), "--damping", repr(damping),
+                                      design=design_args(capacity, payload, hs, str(variant)))
+                x = check_reference.check_inputs(variant, capacity, payload, hs, reference.Numbers())
+                expected = check_reference.design_check(x, damping, peak_period=tp, gamma=gamma)
+                assert_matches_reference(self, check, expected)
+                self.assertEqual(check["sea"]["peak_period"], tp)
+                self.assertNotIn("site", check)
+
+    def test_a_typed_kg_matches_the_reference(self):
+        for case in check_reference.CHECKS:
+            if len(case) < 8:
+                continue
+            variant, capacity, payload, hs, decimal, group, damping, kg = case
+            with self.subTest(variant=variant, kg=kg):
+                status, out, err = run(*design_args(capacity, payload, hs, str(variant)), "--check", "--json",
+                                       "--damping", repr(damping), "--kg", repr(kg))
+                self.assertEqual(status, 0, err)
+                check = json.loads(out)["check"]
+                x = check_reference.check_inputs(variant, capacity, payload, hs, reference.Numbers(decimal, group))
+                try:
+                    expected = check_reference.design_check(x, damping, kg=kg)
+                except check_reference.CheckFault as fault:
+                    self.assertEqual(check, {"error": {"kind": fault.kind, "at": fault.at}})
+                    continue
+                assert_matches_reference(self, check, expected)
+                self.assertEqual(check["ballast"]["kg"], kg)
+                self.assertEqual(check["loaded"]["kg"], kg)
+
+    def test_gm_below_zero_has_null_roll_and_a_short_hull_no_strength(self):
+        # Capacity 10: an 88 m hull, below the rule's 90 m, with GM < 0.
+        check = self.check_of(design=design_args("10", "900", "10"))
+        self.assertIsNone(check["strength"])
+        for condition in ("ballast", "loaded"):
+            self.assertLess(check[condition]["gm"], 0)
+            self.assertIsNone(check[condition]["roll_period"])
+            self.assertIsNone(check[condition]["roll_period_ratio"])
+        status, out, err = run(*design_args("10", "900", "10"), "--check")
+        self.assertEqual(status, 0, err)
+        self.assertRegex(out, r"\nRoll period +\(s\)\n")
+        self.assertIn("\nHull girder\nNo rule check: the length is outside the rule's 90 to 500 m\n", out)
+
+    def test_the_site_matches_the_reference(self):
+        for variant, capacity, payload, hs, scatter, gamma, limit, years in check_reference.SITE_CHECKS:
+            with self.subTest(variant=variant, gamma=gamma, limit=limit, years=years), ScatterFile(scatter) as path:
+                check = self.check_of("--scatter", path, "--gamma", repr(gamma), "--heave-limit", repr(limit),
+                                      "--years", repr(years), design=design_args(capacity, payload, hs, str(variant)))
+                self.assertEqual(list(check)[-2:], ["site", "notes"])
+                site = check["site"]
+                self.assertEqual(list(site), SITE_KEYS)
+                self.assertEqual([site["gamma"], site["heave_limit"], site["years"]], [gamma, limit, years])
+                kind, periods, heights, rows = check_reference.read_scatter(scatter)
+                self.assertEqual(site["sea_states"], sum(1 for row in rows for p in row if p > 0))
+                x = check_reference.check_inputs(variant, capacity, payload, hs, reference.Numbers())
+                expected = check_reference.site_check(x, scatter, gamma, limit, years)
+                for condition in ("ballast", "loaded"):
+                    self.assertEqual(list(site[condition]), check_reference.SITE_KEYS)
+                    for key, value in expected[condition].items():
+                        if value == 0:
+                            self.assertEqual(site[condition][key], 0, (condition, key))
+                        else:
+                            close_to(self, site[condition][key], value, (condition, key))
+                # The site leaves the check's own sea (the textbook sea of Hs) as it was.
+                plain = self.check_of(design=design_args(capacity, payload, hs, str(variant)))
+                self.assertEqual(check["sea"], plain["sea"])
+                self.assertEqual(check["ballast"], plain["ballast"])
+
+    def test_the_table_gains_a_site_section(self):
+        with ScatterFile(check_reference.SITE_TP) as path:
+            status, out, err = run(*design_args(), "--check", "--scatter", path, "--heave-limit", "2.5",
+                                   "--years", "25")
+        self.assertEqual(status, 0, err)
+        section = out[out.index("\nSite\n") + 1:out.index("\nNotes\n")].splitlines()
+        cells = {re.split(r" {2,}", row)[0]: re.split(r" {2,}", row)[1:] for row in section[1:]}
+        self.assertEqual(cells["Sea states that occur"], ["11"])
+        self.assertEqual(cells["Heave limit, significant amplitude"], ["(m)", "2.50"])
+        self.assertEqual(cells["Design life"], ["(years)", "25"])
+        self.assertEqual(cells[""], ["Ballast", "Loaded"])
+        self.assertEqual(list(cells)[-5:], ["Operability", "Long-term heave", "Worst significant heave amplitude",
+                                            "Worst sea state's Hs", "Worst sea state's Tp"])
+        self.assertLess(out.index("\nHull girder\n"), out.index("\nSite\n"))
+
+    def test_numbers_are_read_under_the_locale(self):
+        with ScatterFile(check_reference.SITE_TP) as path:
+            german = self.check_of("--locale", "de_DE", "--tp", "12,5", "--gamma", "3,3", "--kg", "14,25",
+                                   "--scatter", path, "--heave-limit", "1,25", "--years", "2,5",
+                                   design=design_args(hs="10,0"))
+            english = self.check_of("--tp", "12.5", "--gamma", "3.3", "--kg", "14.25", "--scatter", path,
+                                    "--heave-limit", "1.25", "--years", "2.5")
+        # The notes write their numbers under the locale; every figure is the same.
+        self.assertEqual({**german, "notes": None}, {**english, "notes": None})
+        self.assertEqual(german["sea"]["peak_period"], 12.5)
+        self.assertEqual(german["site"]["years"], 2.5)
+
+    def test_gamma_alone_shapes_the_scatter_sea_states_only(self):
+        with ScatterFile(check_reference.SITE_TP) as path:
+            plain = self.check_of("--scatter", path)
+            peaked = self.check_of("--scatter", path, "--gamma", "3.3")
+        self.assertEqual(plain["sea"], peaked["sea"])
+        self.assertEqual(plain["loaded"], peaked["loaded"])
+        self.assertEqual([plain["site"]["gamma"], peaked["site"]["gamma"]], [1, 3.3])
+        self.assertNotEqual(plain["site"]["loaded"]["long_term_heave"], peaked["site"]["loaded"]["long_term_heave"])
+
+    def test_a_scatter_file_that_cannot_be_used_names_its_line_and_column(self):
+        cases = [
+            ("Hs/Tp, 5, 8\n1, 3, x\n", "line 2, column 3: expected an occurrence (a number), found \"x\""),
+            ("# a site\nHs/Tp, 5, 8\n1, 3, -1\n", "line 3, column 3:"),
+            ("Hs/Tp, 5, 0\n1, 3, 1\n", "line 1, column 3:"),
+            ("Hs/Tp, 5, 8\n1, 3\n", "line 2"),
+            ("Hs/Tp, 5, 8\n1, 0, 0\n", "no occurrence at all"),
+            ("5, 8\n1, 3, 4\n", "line 1, column 1:"),
+        ]
+        for text, message in cases:
+            with self.subTest(text=text), ScatterFile(text) as path:
+                status, out, err = run(*design_args(), "--check", "--json", "--scatter", path)
+                self.assertEqual(status, 2, err)
+                self.assertEqual(out, "")
+                self.assertTrue(err.startswith(f"dravelin-calc: --scatter {path}: "), err)
+                self.assertIn(message, err)
+                self.assertNotIn("usage:", err)
+        status, out, err = run(*design_args(), "--check", "--scatter", "/nonexistent/site.csv")
+        self.assertEqual((status, out), (2, ""))
+        self.assertEqual(err, "dravelin-calc: --scatter: cannot read /nonexistent/site.csv: No such file or "
+                              "directory\n")
+
+    def test_the_shipped_scatter_diagram_reads(self):
+        shipped = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sites",
+                               "illustrative-scatter.csv")
+        site = self.check_of("--scatter", shipped)["site"]
+        self.assertGreater(site["sea_states"], 50)
+        self.assertTrue(0 < site["loaded"]["operability"] < 1)
+
+
+class StudySite(unittest.TestCase):
+    """A study with --scatter: each condition's operability and long-term heave, the file read once."""
+
+    def test_site_columns_before_the_check_error_and_equal_to_each_design_alone(self):
+        with ScatterFile(check_reference.SITE_TZ) as path:
+            extra = ["--scatter", path, "--gamma", "2", "--heave-limit", "1.2"]
+            status, rows, out, err = study(*design_args("300:1500:600", "900", "6:12:6"), "--check", *extra)
+            self.assertEqual(status, 0, err)
+            self.assertEqual(rows[0], STUDY_INPUTS + ["CN40"] + FIELD_ORDER + CHECK_COLUMNS[:-2] + SITE_COLUMNS +
+                             CHECK_COLUMNS[-2:] + ERROR_COLUMNS)
+            for row in rows[1:]:
+                cells = dict(zip(rows[0], row))
+                with self.subTest(inputs=row[:3]):
+                    status, out, err = run(*design_args(*row[:3]), "--check", "--json", *extra)
+                    site = json.loads(out)["check"]["site"]
+                    for condition in ("ballast", "loaded"):
+                        self.assertEqual(cells[f"check_{condition}_operability"],
+                                         f"{site[condition]['operability']:.4f}")
+                        self.assertEqual(cells[f"check_{condition}_long_term_heave"],
+                                         check_number_text(site[condition]["long_term_heave"]))
+
+    def test_without_scatter_there_are_no_site_columns(self):
+        status, rows, out, err = study(*design_args("300:600:300"), "--check", "--kg", "12")
+        self.assertEqual(status, 0, err)
+        self.assertFalse(set(SITE_COLUMNS) & set(rows[0]))
+        self.assertEqual({row[rows[0].index("check_ballast_kg")] for row in rows[1:]}, {"12.00"})
+
+    def test_the_scatter_file_is_read_once_before_the_first_design(self):
+        # One worker, a study of many more designs than the writer computes
+        # ahead of the output (a few blocks of at most 256) and than a pipe
+        # holds: the program blocks on the pipe after its first rows. The
+        # file is then removed; most designs are computed after that, and
+        # they must show the site all the same.
+        args = [CALC, *design_args("100:2000:1", "0:2000:1000", "10"), "--check", "--threads", "1"]
+        with ScatterFile(check_reference.SITE_TZ) as path:
+            whole = subprocess.run(args + ["--scatter", path], capture_output=True, timeout=300)
+            self.assertEqual(whole.returncode, 0, whole.stderr.decode())
+            self.assertEqual(whole.stdout.count(b"\n"), 1 + 1901 * 3)
+            self.assertNotIn(b"the sea state Hs", whole.stdout)
+            # Unbuffered, so that reading the header line takes nothing more.
+            with subprocess.Popen(args + ["--scatter", path], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  bufsize=0) as process:
+                first = process.stdout.readline()
+                os.remove(path)
+                rest, err = process.communicate(timeout=300)
+        self.assertEqual(process.returncode, 0, err.decode())
+        self.assertEqual(first + rest, whole.stdout)
 
 
 def main():

@@ -149,6 +149,28 @@ class ReportProgram(TempCase):
         self.assertIn("takes no --json", err)
 
 
+    def test_the_checks_sea_site_and_kg_reach_the_report(self):
+        site = self.path("site.csv")
+        with open(site, "w", encoding="utf-8") as f:
+            f.write("Hs/Tp, 8, 12\n2, 70, 20\n6, , 10\n")
+        status, err = run(CALC, "--report", self.path("plain.pdf"), env=self.env)
+        self.assertEqual((status, err), (0, ""))
+        status, err = run(CALC, "--report", self.path("site.pdf"), "--scatter", site, "--tp", "12", "--kg", "14",
+                          env=self.env)
+        self.assertEqual((status, err), (0, ""))
+        self.assertIsAPdf(self.path("site.pdf"))
+        # The site's part is drawn on top of everything the plain report holds.
+        self.assertGreater(os.path.getsize(self.path("site.pdf")), os.path.getsize(self.path("plain.pdf")))
+        # A scatter file that does not read stops the run before any report.
+        with open(site, "w", encoding="utf-8") as f:
+            f.write("Hs/Tp, 8, 12\n2, 70, x\n")
+        status, err = run(CALC, "--report", self.path("bad.pdf"), "--scatter", site, env=self.env)
+        self.assertEqual(status, 2)
+        self.assertIn("line 2, column 3", err)
+        self.assertFalse(os.path.exists(self.path("bad.pdf")))
+        self.assertNothingLeftInTmp()
+
+
 class ReportTargets(TempCase):
     def setUp(self):
         # The platform and runtime folder any run of Qt works with, so that

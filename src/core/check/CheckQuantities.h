@@ -105,4 +105,11 @@ inline bool isWarningNote(std::size_t index, std::size_t notes) noexcept
     return index + kComparisonNotes < notes;
 }
 
+// hullCheckNotes() ends with the note that sets the shown vBM beside the
+// rule's wave moment, where the rule applies; every other hull note warns.
+inline bool isHullWarningNote(std::size_t index, std::size_t notes, bool ruleApplies) noexcept
+{
+    return !ruleApplies || index + 1 < notes;
+}
+
 } // namespace dravelin::check

@@ -5,11 +5,16 @@
 
 #include "core/report/DesignReport.h"
 
+#include "core/check/CheckQuantities.h"
+#include "core/sea/ScatterDiagram.h"
+
 #include "core/hull/DesignVariant.h"
 #include "core/report/WindowTitles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -124,6 +129,71 @@ TEST(DesignReportCheck, ACheckThatStoppedSaysSoAndShowsNoTable)
     // The rest of the report stands as it would.
     EXPECT_EQ(report.fields.rows.size(), 15U);
     EXPECT_EQ(report.charts.size(), 3U);
+}
+
+TEST(DesignReportCheck, StabilityAndStrengthFollowTheNotesAndTheSiteOnlyWithAScatter)
+{
+    const NumberText numbers;
+    const DesignInputs inputs{"500", "900", "10"};
+    const Design design = designOf(40, inputs, numbers);
+    ASSERT_TRUE(design.complete());
+
+    const DesignReport plain = makeDesignReport(design, inputs, numbers, "now", "0.1.0");
+    ASSERT_TRUE(plain.check.has_value());
+    EXPECT_EQ(plain.check->strengthHeading, "Stability and strength");
+    ASSERT_EQ(plain.check->strength.rows.size(), check::strengthQuantities().size());
+    EXPECT_EQ(plain.check->strength.rows.back().caption, "Utilisation, required / estimated");
+    EXPECT_EQ(plain.check->strength.rows.back().cells, (std::vector<std::string>{"0.62", ""}));
+    EXPECT_TRUE(plain.check->noStrength.empty());
+    // The one hull note of this design sets vBM beside the rule: no warning.
+    ASSERT_EQ(plain.check->hullNotes.size(), 1U);
+    EXPECT_FALSE(plain.check->hullNotes.front().warning);
+    EXPECT_FALSE(plain.check->site.has_value());
+    EXPECT_EQ(plain.check->sea.rfind("Sea (Hs 10 m as typed): ", 0), 0U) << plain.check->sea;
+
+    check::CheckChoices choices;
+    choices.peakPeriod = 12.0;
+    choices.peakedness = 3.3;
+    choices.kg = 14.0;
+    const ScatterOutcome scatter = readScatterDiagram("Hs/Tp, 8, 12\n2, 70, 20\n6, 0, 10\n");
+    ASSERT_TRUE(scatter.diagram);
+    choices.scatter = std::make_shared<const ScatterDiagram>(*scatter.diagram);
+    const DesignReport sited = makeDesignReport(design, inputs, numbers, "now", "0.1.0", 0.05, choices);
+    ASSERT_TRUE(sited.check && sited.check->site);
+    EXPECT_EQ(sited.check->sea.rfind("Sea state (Hs 10 m as typed, Tp 12.00 s, gamma 3.30): ", 0), 0U)
+        << sited.check->sea;
+    const DesignReport::Site& site = *sited.check->site;
+    EXPECT_EQ(site.heading, "Site");
+    EXPECT_EQ(site.settings.rfind("Scatter diagram of 3 sea states that occur, periods given as Tp; gamma 3.30, "
+                                  "heave limit 1.50 m significant amplitude, design life 100 years.",
+                                  0),
+              0U)
+        << site.settings;
+    ASSERT_EQ(site.table.rows.size(), check::siteQuantities().size());
+    EXPECT_EQ(site.table.rows.front().caption, "Operability");
+    EXPECT_EQ(site.table.rows[3].cells, (std::vector<std::string>{"6.00", "6.00", "m"})); // the worst Hs
+    // The typed KG is the table's.
+    const auto kg = std::find_if(sited.check->table.rows.begin(), sited.check->table.rows.end(),
+                                 [](const DesignReport::Row& row) { return row.caption == "Centre of gravity KG"; });
+    ASSERT_NE(kg, sited.check->table.rows.end());
+    EXPECT_EQ(kg->cells, (std::vector<std::string>{"14.00", "14.00", "m"}));
+}
+
+TEST(DesignReportCheck, AHullOutsideTheRulesLengthsSaysSo)
+{
+    const NumberText numbers;
+    const DesignInputs inputs{"10", "900", "10"}; // an 88 m hull
+    const Design design = designOf(40, inputs, numbers);
+    ASSERT_TRUE(design.complete());
+    const DesignReport report = makeDesignReport(design, inputs, numbers, "now", "0.1.0");
+    ASSERT_TRUE(report.check.has_value());
+    EXPECT_TRUE(report.check->strength.rows.empty());
+    EXPECT_EQ(report.check->noStrength,
+              "No rule check of the hull girder: the length is outside the rule's 90 to 500 m.");
+    // Every hull note warns here: GM below 0 and no rule check.
+    ASSERT_FALSE(report.check->hullNotes.empty());
+    for (const DesignReport::Note& note : report.check->hullNotes)
+        EXPECT_TRUE(note.warning) << note.text;
 }
 
 TEST(DesignReportPages, PageNumbersReadAsInTheFooter)

@@ -4,9 +4,12 @@
 #include "core/study/DesignPress.h"
 #include "core/check/DesignCheck.h"
 #include "core/hull/LoadSequence.h"
+#include "core/sea/ScatterDiagram.h"
 #include "core/sea/WaveSpectrum.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace dravelin {
 namespace {
@@ -66,6 +69,41 @@ TEST(DesignPress, TheCheckRunsOnACompleteDesignOnlyAndKeepsItsErrorToItself)
     const PressOutcome stopped = pressDesign(Arrangement::CubicNumber50, {"0", "900", "10"}, kNumbers, withCheck);
     EXPECT_FALSE(stopped.complete());
     EXPECT_FALSE(stopped.check);
+}
+
+TEST(DesignPress, TheChecksSeaSiteAndKgAreTheOptions)
+{
+    const ScatterOutcome scatter = readScatterDiagram("Hs/Tz, 6, 9\n2, 70, 20\n5, , 10\n");
+    ASSERT_TRUE(scatter.diagram);
+    PressOptions options{.checkDampingRatio = 0.05};
+    options.checkChoices.peakPeriod = 11.0;
+    options.checkChoices.peakedness = 2.5;
+    options.checkChoices.kg = 13.0;
+    options.checkChoices.heaveLimit = 2.0;
+    options.checkChoices.years = 20.0;
+    options.checkChoices.scatter = std::make_shared<const ScatterDiagram>(*scatter.diagram);
+    const PressOutcome press = pressDesign(Arrangement::CubicNumber40, kDesign, kNumbers, options);
+    ASSERT_TRUE(press.check && press.check->result);
+    const check::DesignCheckResult& result = *press.check->result;
+
+    // The same check made by hand from the design's inputs.
+    auto in = check::designCheckInputs(press.design, kDesign, kNumbers, 0.05);
+    ASSERT_TRUE(in);
+    in->peakPeriod = 11.0;
+    in->peakedness = 2.5;
+    in->kg = 13.0;
+    in->scatter = options.checkChoices.scatter;
+    in->site = {2.5, 2.0, 20.0};
+    const check::DesignCheckOutcome expected = check::runDesignCheck(*in, kNumbers.separators());
+    ASSERT_TRUE(expected.result);
+    EXPECT_EQ(result.sea.peakPeriod, 11.0);
+    EXPECT_EQ(result.loaded.kg, 13.0);
+    EXPECT_FALSE(result.loaded.kgEstimated);
+    EXPECT_EQ(result.loaded.significantPitch, expected.result->loaded.significantPitch);
+    ASSERT_TRUE(result.site);
+    EXPECT_EQ(result.site->settings.peakedness, 2.5);
+    EXPECT_EQ(result.site->loaded.longTermHeave, expected.result->site->loaded.longTermHeave);
+    EXPECT_EQ(result.site->ballast.operability, expected.result->site->ballast.operability);
 }
 
 TEST(DesignPress, OptionsLeaveTheLoadOrItsCurveTextsOut)
