@@ -272,22 +272,34 @@ def _scatter(scatter):
 
 
 def _check_options(damping, tp, gamma, scatter, heave_limit, years, kg) -> tuple:
-    """The check's options as the core takes them, each tested first."""
+    """The check's options as the core takes them, each tested first, as
+    dravelin-calc tests --damping, --tp, --gamma, --scatter, --heave-limit,
+    --years and --kg: an option that would change nothing is refused rather
+    than ignored, so that gamma without a sea state to shape, say, is not
+    taken silently for the textbook sea."""
     damping = _real(damping, "the damping ratio")
     if not 0.0 < damping < 1.0:
         raise ValueError("the damping ratio must be a number between 0 and 1, both excluded")
     if tp is not None:
         tp = _real(tp, "the peak period tp")
         if not tp > 0.0:
-            raise ValueError("the peak period tp must be above 0")
-    gamma = _real(gamma, "gamma")
-    heave_limit = _real(heave_limit, "the heave limit")
-    years = _real(years, "the design life in years")
+            raise ValueError("the peak period tp must be a number above 0 (s)")
+    if gamma is not None and tp is None and scatter is None:
+        raise ValueError("gamma sets the peakedness of the sea state of tp or of the scatter diagram's sea states; "
+                         "give one of them too")
+    for name, value in (("heave_limit", heave_limit), ("years", years)):
+        if value is not None and scatter is None:
+            raise ValueError(f"{name} belongs to the site; give its scatter diagram too")
+    gamma = 1.0 if gamma is None else _real(gamma, "gamma")
+    heave_limit = 1.5 if heave_limit is None else _real(heave_limit, "the heave limit")
+    years = 100.0 if years is None else _real(years, "the design life in years")
     problem = _core.site_settings_error(gamma, heave_limit, years)
     if problem is not None:
         raise ValueError(problem)
     if kg is not None:
         kg = _real(kg, "kg")
+        if not kg > 0.0:
+            raise ValueError("kg must be a number above 0 (KG above the keel, m)")
     diagram = None if scatter is None else _scatter(scatter)
     return (damping, tp, gamma, diagram, heave_limit, years, kg)
 
@@ -328,10 +340,10 @@ class Design:
         self,
         damping: float = 0.05,
         tp: float | None = None,
-        gamma: float = 1.0,
+        gamma: float | None = None,
         scatter=None,
-        heave_limit: float = 1.5,
-        years: float = 100.0,
+        heave_limit: float | None = None,
+        years: float | None = None,
         kg: float | None = None,
     ) -> dict:
         """The design check, as dravelin-calc --check --json writes it.
@@ -364,7 +376,8 @@ class Design:
                 state of the typed Hs, this Tp and ``gamma`` instead of the
                 textbook sea of Hs.
             gamma: the peakedness of that sea state and of every sea state
-                of the scatter diagram, 1 ... 7 (1: Pierson-Moskowitz).
+                of the scatter diagram, 1 ... 7 (None: 1, Pierson-Moskowitz);
+                only with tp or scatter.
             scatter: the site's wave scatter diagram: a path (str or
                 os.PathLike) of its CSV file, or the CSV's text itself (a str
                 with a line break). The check then works out the heave in
@@ -373,13 +386,16 @@ class Design:
                 each condition {"operability", "long_term_heave",
                 "worst_significant_heave", "worst_hs", "worst_tp"}.
             heave_limit: the largest significant heave amplitude the plant
-                allows at the site, m, > 0.
-            years: the design life the long-term heave is of, > 0.
-            kg: the centre of gravity above the keel, m, for both conditions;
-                None: each condition's own estimate.
+                allows at the site, m, > 0 (None: 1.5); only with scatter.
+            years: the design life the long-term heave is of, > 0 (None:
+                100); only with scatter.
+            kg: the centre of gravity above the keel, m, > 0, for both
+                conditions; None: each condition's own estimate.
 
         Raises:
-            ValueError: an option out of its range; ScatterError (a
+            ValueError: an option out of its range, or given without what it
+                belongs to (gamma without tp or scatter, heave_limit or years
+                without scatter), as dravelin-calc refuses it; ScatterError (a
                 ValueError) for a scatter diagram that does not read, with
                 its line and column.
             CalculationError: the check stopped, where the JSON says
@@ -464,10 +480,10 @@ def study(
     progress=None,
     shard: tuple[int, int] | None = None,
     tp: float | None = None,
-    gamma: float = 1.0,
+    gamma: float | None = None,
     scatter=None,
-    heave_limit: float = 1.5,
-    years: float = 100.0,
+    heave_limit: float | None = None,
+    years: float | None = None,
     kg: float | None = None,
 ):
     """Every combination of the inputs, for each arrangement, as a table.

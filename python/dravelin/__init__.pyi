@@ -59,10 +59,10 @@ class Design:
         self,
         damping: float = ...,
         tp: float | None = ...,
-        gamma: float = ...,
+        gamma: float | None = ...,
         scatter: Scatter | None = ...,
-        heave_limit: float = ...,
-        years: float = ...,
+        heave_limit: float | None = ...,
+        years: float | None = ...,
         kg: float | None = ...,
     ) -> dict[str, Any]:
         """The design check under the JSON's keys: sea, ballast, loaded, strength, site (with a scatter), notes.
@@ -93,10 +93,10 @@ def study(
     progress: Callable[[int, int], object] | None = ...,
     shard: tuple[int, int] | None = ...,
     tp: float | None = ...,
-    gamma: float = ...,
+    gamma: float | None = ...,
     scatter: Scatter | None = ...,
-    heave_limit: float = ...,
-    years: float = ...,
+    heave_limit: float | None = ...,
+    years: float | None = ...,
     kg: float | None = ...,
 ) -> pandas.DataFrame: ...
 @overload
@@ -114,9 +114,9 @@ def study(
     progress: Callable[[int, int], object] | None = ...,
     shard: tuple[int, int] | None = ...,
     tp: float | None = ...,
-    gamma: float = ...,
+    gamma: float | None = ...,
     scatter: Scatter | None = ...,
-    heave_limit: float = ...,
-    years: float = ...,
+    heave_limit: float | None = ...,
+    years: float | None = ...,
     kg: float | None = ...,
 ) -> dict[str, np.ndarray]: ...

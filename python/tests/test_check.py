@@ -2,6 +2,7 @@
 
 import math
 
+import pandas
 import pytest
 
 import dravelin
@@ -19,6 +20,60 @@ def _one_cell(hs=_HS, tp=_TP) -> str:
 @pytest.fixture(scope="module")
 def design():
     return dravelin.design(1000, 20000, _HS, 40)
+
+
+# A site of a few sea states, one of them never met.
+_SITE = "# a site\nHs/Tp,8,10,12\n2,120,300,80\n4,20,90,60\n6,0,15,25\n"
+
+
+@pytest.fixture(scope="module")
+def site_file(tmp_path_factory):
+    path = tmp_path_factory.mktemp("site") / "site.csv"
+    path.write_text(_SITE, encoding="utf-8")
+    return path
+
+
+# The check's options as Design.check() takes them, and as dravelin-calc's.
+OPTIONS = [
+    ({"tp": 11}, ("--tp", "11")),
+    ({"tp": 11, "gamma": 3.3, "damping": 0.1}, ("--tp", "11", "--gamma", "3.3", "--damping", "0.1")),
+    ({"kg": 14.5}, ("--kg", "14.5")),
+    ({"kg": 100}, ("--kg", "100")),  # GM <= 0: no roll period
+    ({"scatter": "SITE"}, ("--scatter", "SITE")),
+    (
+        {"scatter": "SITE", "gamma": 2, "heave_limit": 1, "years": 25, "tp": 9},
+        ("--scatter", "SITE", "--gamma", "2", "--heave-limit", "1", "--years", "25", "--tp", "9"),
+    ),
+]
+
+
+def _with_site(options, arguments, site_file):
+    options = {k: (site_file if v == "SITE" else v) for k, v in options.items()}
+    arguments = [str(site_file) if a == "SITE" else a for a in arguments]
+    return options, arguments
+
+
+@pytest.mark.parametrize("variant", [40, 60])
+@pytest.mark.parametrize("options,arguments", OPTIONS)
+def test_the_options_agree_with_calc_json(calc, site_file, variant, options, arguments):
+    options, arguments = _with_site(options, arguments, site_file)
+    expected = calc.json("1000", "20000", "10", variant, "--check", *arguments)["check"]
+    got = dravelin.design(1000, 20000, 10, variant).check(**options)
+    assert got == expected
+    assert list(got) == list(expected)
+    if "site" in expected:
+        assert list(got["site"]) == list(expected["site"])
+
+
+@pytest.mark.parametrize("options,arguments", OPTIONS)
+def test_a_study_with_the_options_agrees_with_calc_csv(calc, site_file, options, arguments):
+    options, arguments = _with_site(options, arguments, site_file)
+    rows = calc.csv("1000:1400:200", "20000", "8:10:2", 50, "--check", *arguments)
+    header, body = rows[0], rows[1:]
+    frame = dravelin.study("1000:1400:200", 20000, "8:10:2", arrangements=50, check=True, **options)
+    assert isinstance(frame, pandas.DataFrame)
+    assert list(frame.columns[: 1 + len(header)]) == ["arrangement", *header]
+    assert [list(row) for row in frame[header].itertuples(index=False)] == body
 
 
 def test_the_keys_come_in_the_json_order(calc, design):
@@ -131,11 +186,16 @@ def test_a_scatter_file_that_does_not_open(design, tmp_path):
         ({"tp": 0}, "peak period"),
         ({"tp": -3}, "peak period"),
         ({"tp": math.nan}, "peak period"),
-        ({"gamma": 0.5}, "gamma is outside 1 to 7"),
-        ({"gamma": 7.5}, "gamma is outside 1 to 7"),
-        ({"heave_limit": 0}, "heave limit is not above 0"),
-        ({"years": -1}, "design life in years is not above 0"),
+        ({"tp": 10, "gamma": 0.5}, "gamma is outside 1 to 7"),
+        ({"scatter": _one_cell(), "gamma": 7.5}, "gamma is outside 1 to 7"),
+        ({"scatter": _one_cell(), "heave_limit": 0}, "heave limit is not above 0"),
+        ({"scatter": _one_cell(), "years": -1}, "design life in years is not above 0"),
         ({"kg": math.inf}, "kg"),
+        ({"kg": 0}, "kg must be a number above 0"),
+        # An option that would change nothing is refused, as dravelin-calc refuses it.
+        ({"gamma": 3.3}, "give one of them too"),
+        ({"heave_limit": 1}, "heave_limit belongs to the site"),
+        ({"years": 50, "tp": 10}, "years belongs to the site"),
     ],
 )
 def test_options_out_of_range_are_value_errors(design, options, message):
