@@ -38,6 +38,7 @@ __all__ = [
     "Design",
     "InputError",
     "LOCALES",
+    "ScatterError",
     "design",
     "number_text",
     "separators",
@@ -137,6 +138,22 @@ class CalculationError(ArithmeticError):
         self.operation = operation
 
 
+class ScatterError(ValueError):
+    """A scatter diagram that does not read, as the check's reader says it.
+
+    ``line`` and ``column`` are 1-based, 0 where the fault is the whole
+    file's or table's (a file that cannot be read, no occurrence at all) or,
+    for the column, the whole line's (a row of the wrong length); the message
+    names the place: "line 4, column 3: expected an occurrence (a number),
+    found "x"".
+    """
+
+    def __init__(self, line: int, column: int, message: str):
+        super().__init__(message)
+        self.line = line
+        self.column = column
+
+
 def _raise_not_a_number(index: int) -> None:
     name, caption, _ = _INPUTS[index]
     raise InputError(name, caption)
@@ -229,6 +246,64 @@ def _arrangement(arrangement) -> int:
     return int(arrangement)
 
 
+def _real(value, what: str) -> float:
+    if isinstance(value, (bool, _np.bool_)) or not isinstance(value, _numbers.Real):
+        raise TypeError(f"{what} is a number")
+    number = float(value)
+    if not _math.isfinite(number):
+        raise ValueError(f"{what} must be a finite number, not {value!r}")
+    return number
+
+
+def _scatter(scatter):
+    """The core's scatter diagram of a path or a CSV text; ScatterError if
+    it does not read."""
+    if isinstance(scatter, _core.Scatter):
+        return scatter
+    if isinstance(scatter, str) and ("\n" in scatter or "\r" in scatter):
+        read = _core.read_scatter_text(scatter)
+    elif isinstance(scatter, (str, _os.PathLike)):
+        read = _core.read_scatter_path(_os.fsdecode(_os.fspath(scatter)))
+    else:
+        raise TypeError("scatter is the path of a scatter diagram's CSV file or its text")
+    if isinstance(read, tuple):
+        raise ScatterError(*read)
+    return read
+
+
+def _check_options(damping, tp, gamma, scatter, heave_limit, years, kg) -> tuple:
+    """The check's options as the core takes them, each tested first, as
+    dravelin-calc tests --damping, --tp, --gamma, --scatter, --heave-limit,
+    --years and --kg: an option that would change nothing is refused rather
+    than ignored, so that gamma without a sea state to shape, say, is not
+    taken silently for the textbook sea."""
+    damping = _real(damping, "the damping ratio")
+    if not 0.0 < damping < 1.0:
+        raise ValueError("the damping ratio must be a number between 0 and 1, both excluded")
+    if tp is not None:
+        tp = _real(tp, "the peak period tp")
+        if not tp > 0.0:
+            raise ValueError("the peak period tp must be a number above 0 (s)")
+    if gamma is not None and tp is None and scatter is None:
+        raise ValueError("gamma sets the peakedness of the sea state of tp or of the scatter diagram's sea states; "
+                         "give one of them too")
+    for name, value in (("heave_limit", heave_limit), ("years", years)):
+        if value is not None and scatter is None:
+            raise ValueError(f"{name} belongs to the site; give its scatter diagram too")
+    gamma = 1.0 if gamma is None else _real(gamma, "gamma")
+    heave_limit = 1.5 if heave_limit is None else _real(heave_limit, "the heave limit")
+    years = 100.0 if years is None else _real(years, "the design life in years")
+    problem = _core.site_settings_error(gamma, heave_limit, years)
+    if problem is not None:
+        raise ValueError(problem)
+    if kg is not None:
+        kg = _real(kg, "kg")
+        if not kg > 0.0:
+            raise ValueError("kg must be a number above 0 (KG above the keel, m)")
+    diagram = None if scatter is None else _scatter(scatter)
+    return (damping, tp, gamma, diagram, heave_limit, years, kg)
+
+
 class Design:
     """One design: what one press of a variant button shows.
 
@@ -261,26 +336,73 @@ class Design:
     def frequency(self):
         return _FREQUENCIES.copy()
 
-    def check(self, damping: float = 0.05) -> dict:
+    def check(
+        self,
+        damping: float = 0.05,
+        tp: float | None = None,
+        gamma: float | None = None,
+        scatter=None,
+        heave_limit: float | None = None,
+        years: float | None = None,
+        kg: float | None = None,
+    ) -> dict:
         """The design check, as dravelin-calc --check --json writes it.
 
-        A dict with the JSON's keys: ``{"sea": {"hs_from_spectrum",
-        "peak_frequency", "peak_period"}, "ballast": {...}, "loaded": {...},
-        "notes": [...]}``; each condition holds "displacement", "draft",
-        "freeboard", "exceeds_max_draft" (a bool), "added_mass", "stiffness",
-        "natural_frequency", "natural_period", "rao_at_natural_frequency",
-        "significant_heave", "zero_crossing_period", "max_heave_3h" and
-        "period_ratio" as floats, the very doubles of the JSON.
+        A dict with the JSON's keys, in its order::
 
-        ``damping`` is the heave damping ratio, 0 < damping < 1. A check that
-        stops raises CalculationError, where the JSON says {"error": ...}.
+            {"sea": {"hs_from_spectrum", "peak_frequency", "peak_period"},
+             "ballast": {...}, "loaded": {...},
+             "strength": {...} or None,
+             "site": {...},            # only with a scatter diagram
+             "notes": [...]}
+
+        Each condition holds the check's quantities as floats, the very
+        doubles of the JSON: the heave ("displacement", "draft", "freeboard",
+        "exceeds_max_draft" (a bool), "added_mass", "stiffness",
+        "natural_frequency", "natural_period", "rao_at_natural_frequency",
+        "significant_heave", "zero_crossing_period", "max_heave_3h",
+        "period_ratio"), then stability, roll and pitch ("kg", "gm",
+        "roll_period", "roll_period_ratio" (both None when GM <= 0),
+        "pitch_natural_period", "pitch_rao_at_natural_frequency",
+        "significant_pitch", "max_pitch_3h"). "strength" is the hull girder
+        against the rule ("wave_coefficient", the wave and still-water
+        moments, the section moduli, "utilisation"), None for a length
+        outside the rule's range. "notes" are the heave check's sentences,
+        then those of stability, pitch and strength.
+
+        Args:
+            damping: the heave damping ratio, 0 < damping < 1.
+            tp: a peak period, s: the check's sea is then the JONSWAP sea
+                state of the typed Hs, this Tp and ``gamma`` instead of the
+                textbook sea of Hs.
+            gamma: the peakedness of that sea state and of every sea state
+                of the scatter diagram, 1 ... 7 (None: 1, Pierson-Moskowitz);
+                only with tp or scatter.
+            scatter: the site's wave scatter diagram: a path (str or
+                os.PathLike) of its CSV file, or the CSV's text itself (a str
+                with a line break). The check then works out the heave in
+                every sea state, and "site" holds {"sea_states" (those that
+                occur), "gamma", "heave_limit", "years", "ballast", "loaded"},
+                each condition {"operability", "long_term_heave",
+                "worst_significant_heave", "worst_hs", "worst_tp"}.
+            heave_limit: the largest significant heave amplitude the plant
+                allows at the site, m, > 0 (None: 1.5); only with scatter.
+            years: the design life the long-term heave is of, > 0 (None:
+                100); only with scatter.
+            kg: the centre of gravity above the keel, m, > 0, for both
+                conditions; None: each condition's own estimate.
+
+        Raises:
+            ValueError: an option out of its range, or given without what it
+                belongs to (gamma without tp or scatter, heave_limit or years
+                without scatter), as dravelin-calc refuses it; ScatterError (a
+                ValueError) for a scatter diagram that does not read, with
+                its line and column.
+            CalculationError: the check stopped, where the JSON says
+                {"error": ...}.
         """
-        if isinstance(damping, bool) or not isinstance(damping, _numbers.Real):
-            raise TypeError("the damping ratio is a number")
-        damping = float(damping)
-        if not 0.0 < damping < 1.0:
-            raise ValueError("the damping ratio must be a number between 0 and 1, both excluded")
-        figures = self._press.check(damping)
+        options = _check_options(damping, tp, gamma, scatter, heave_limit, years, kg)
+        figures = self._press.check(*options)
         if isinstance(figures, tuple):
             raise CalculationError(*figures)
         return figures
@@ -357,6 +479,12 @@ def study(
     frame: bool | None = None,
     progress=None,
     shard: tuple[int, int] | None = None,
+    tp: float | None = None,
+    gamma: float | None = None,
+    scatter=None,
+    heave_limit: float | None = None,
+    years: float | None = None,
+    kg: float | None = None,
 ):
     """Every combination of the inputs, for each arrangement, as a table.
 
@@ -385,6 +513,11 @@ def study(
     of each arrangement (CN40, CN50, CN60), empty in the rows of the other
     arrangements. A design that stopped is a row with its error, as in the
     CSV: its inputs, empty fields, "error_kind" and "error_at".
+
+    ``check=True`` adds the design check's columns of every complete design,
+    at ``damping`` and with the check's options of ``Design.check`` (``tp``,
+    ``gamma``, ``scatter``, ``heave_limit``, ``years``, ``kg``); a scatter
+    diagram is read once for the whole study.
     """
     decimal_sep, group_sep = separators(locale)
     variants = [_arrangement(a) for a in ((arrangements,) if isinstance(arrangements, int) else arrangements)]
@@ -394,8 +527,7 @@ def study(
         threads = 0
     elif isinstance(threads, bool) or not isinstance(threads, _numbers.Integral) or not 1 <= threads <= 1024:
         raise ValueError("threads must be a whole number from 1 to 1024")
-    if isinstance(damping, bool) or not isinstance(damping, _numbers.Real) or not 0.0 < float(damping) < 1.0:
-        raise ValueError("the damping ratio must be a number between 0 and 1, both excluded")
+    options = _check_options(damping, tp, gamma, scatter, heave_limit, years, kg)
     specs = [_study_input(v, i, decimal_sep) for i, v in enumerate((capacity, payload, hs))]
     if shard is None:
         shard = (1, 1)
@@ -410,7 +542,8 @@ def study(
             *specs,
             decimal_sep,
             group_sep,
-            float(damping) if check else None,
+            options[0] if check else None,
+            *options[1:],
             int(threads),
             int(shard[0]),
             int(shard[1]),

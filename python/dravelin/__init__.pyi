@@ -1,7 +1,8 @@
 """Type hints of the dravelin module (see help(dravelin))."""
 
+import os
 from collections.abc import Callable, Sequence
-from typing import Literal, Union, overload
+from typing import Any, Literal, Union, overload
 
 import numpy as np
 import numpy.typing as npt
@@ -10,6 +11,8 @@ import pandas
 Number = Union[int, float, str]
 Arrangement = Literal[40, 50, 60]
 Locale = Union[None, str, tuple[str, str]]
+# A scatter diagram: the path of its CSV file, or the CSV's text itself.
+Scatter = Union[str, os.PathLike[str]]
 # One input of a study: a number or text, a range(), a (FROM, TO, STEP)
 # triple, the text "FROM:TO:STEP", or a sequence of values.
 StudyInput = Union[Number, range, tuple[Number, Number, Number], Sequence[Number], npt.NDArray[np.number]]
@@ -33,6 +36,13 @@ class CalculationError(ArithmeticError):
     operation: str
     def __init__(self, kind: str, at: str, operation: str = ...) -> None: ...
 
+class ScatterError(ValueError):
+    """A scatter diagram that does not read: its 1-based line and column (0: the whole file's or line's)."""
+
+    line: int
+    column: int
+    def __init__(self, line: int, column: int, message: str) -> None: ...
+
 class Design:
     """One design: the shown fields, their values, the curves and the check."""
 
@@ -45,8 +55,20 @@ class Design:
     heave: npt.NDArray[np.float64]
     @property
     def frequency(self) -> npt.NDArray[np.float64]: ...
-    def check(self, damping: float = ...) -> dict:
-        """The design check under the JSON's keys; CalculationError if it stops."""
+    def check(
+        self,
+        damping: float = ...,
+        tp: float | None = ...,
+        gamma: float | None = ...,
+        scatter: Scatter | None = ...,
+        heave_limit: float | None = ...,
+        years: float | None = ...,
+        kg: float | None = ...,
+    ) -> dict[str, Any]:
+        """The design check under the JSON's keys: sea, ballast, loaded, strength, site (with a scatter), notes.
+
+        CalculationError if it stops; ValueError (ScatterError) for an option that does not read.
+        """
 
 def separators(locale: Locale = ...) -> tuple[str, str]:
     """The (decimal, group) separators of a locale name or pair."""
@@ -70,6 +92,12 @@ def study(
     frame: Literal[True, None] = ...,
     progress: Callable[[int, int], object] | None = ...,
     shard: tuple[int, int] | None = ...,
+    tp: float | None = ...,
+    gamma: float | None = ...,
+    scatter: Scatter | None = ...,
+    heave_limit: float | None = ...,
+    years: float | None = ...,
+    kg: float | None = ...,
 ) -> pandas.DataFrame: ...
 @overload
 def study(
@@ -85,4 +113,10 @@ def study(
     frame: Literal[False],
     progress: Callable[[int, int], object] | None = ...,
     shard: tuple[int, int] | None = ...,
+    tp: float | None = ...,
+    gamma: float | None = ...,
+    scatter: Scatter | None = ...,
+    heave_limit: float | None = ...,
+    years: float | None = ...,
+    kg: float | None = ...,
 ) -> dict[str, np.ndarray]: ...

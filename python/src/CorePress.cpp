@@ -1,13 +1,13 @@
 #include "CorePress.h"
 
-#include "cli/Calculation.h"
-#include "cli/DisplayText.h"
+#include "core/check/CheckQuantities.h"
 #include "core/numeric/ValueExcerpt.h"
 #include "core/study/InputRange.h"
 #include "core/study/RangeProblemText.h"
 #include "core/study/SpectrumCache.h"
 #include "core/study/StudyAxis.h"
 #include "core/study/StudyGrid.h"
+#include "core/study/StudyPlan.h"
 #include "core/study/StudyRows.h"
 
 #include <stdexcept>
@@ -15,61 +15,55 @@
 
 namespace dravelin::python {
 
-Press press(const DesignVariant& variant, DesignInputs inputs, const NumberText& numbers)
+Press press(Arrangement arrangement, DesignInputs inputs, const NumberText& numbers)
 {
-    cli::Calculation calculation = cli::calculate(variant, inputs, numbers, std::nullopt, CurveTexts::Skipped);
-    Press result;
-    result.variant = &variant;
-    result.inputs = std::move(inputs);
-    result.numbers = numbers;
-    result.spectrum = std::move(calculation.spectrum);
-    result.design = std::move(calculation.design);
-    result.error = std::move(calculation.error);
-    return result;
+    // The module hands the curves on as numbers: their texts are not written.
+    const PressOptions options{CurveTexts::Skipped, CurveTexts::Skipped, true, std::nullopt, {}};
+    PressOutcome outcome = pressDesign(arrangement, inputs, numbers, options);
+    return Press{std::move(outcome), std::move(inputs), numbers};
 }
 
 int firstNonNumericInput(const DesignInputs& inputs, const NumberText& numbers)
 {
-    const char* failed = cli::firstNonNumericInput(inputs, numbers);
-    if (failed == nullptr)
-        return -1;
-    const std::string_view option(failed);
-    return option == "--capacity" ? 0 : option == "--payload" ? 1 : 2;
+    const std::array<const std::string*, 3> texts{&inputs.capacity, &inputs.payload, &inputs.waveHeight};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!numbers.isNumber(*texts[i]))
+            return static_cast<int>(i);
+    return -1;
 }
 
-std::optional<check::DesignCheckOutcome> checkPress(const Press& press, double dampingRatio)
+std::optional<check::DesignCheckOutcome> checkPress(const Press& press, double dampingRatio,
+                                                    const check::CheckChoices& choices)
 {
-    if (press.error)
+    // The check of a press made without it: the very call the press makes
+    // of a complete design when it is asked for the check.
+    if (!press.outcome.complete())
         return std::nullopt;
-    return check::checkDesign(press.design, press.inputs, press.numbers, dampingRatio);
+    return check::checkDesign(press.outcome.design, press.inputs, press.numbers, dampingRatio, choices);
 }
 
 namespace {
 
-using check::ConditionCheck;
-using check::SeaCheck;
+ScatterReading reading(ScatterOutcome outcome)
+{
+    if (outcome.error)
+        return ScatterReading{nullptr, std::move(outcome.error)};
+    return ScatterReading{std::make_shared<const ScatterDiagram>(std::move(*outcome.diagram)), std::nullopt};
+}
 
-constexpr std::array<SeaFigure, 3> kSeaFigures{{
-    {"hs_from_spectrum", [](const SeaCheck& s) { return s.hsFromSpectrum; }},
-    {"peak_frequency", [](const SeaCheck& s) { return s.peakFrequency; }},
-    {"peak_period", [](const SeaCheck& s) { return s.peakPeriod; }},
-}};
+} // namespace
 
-constexpr std::array<ConditionFigure, 13> kConditionFigures{{
-    {"displacement", [](const ConditionCheck& c) { return c.heave.displacement; }, false},
-    {"draft", [](const ConditionCheck& c) { return c.heave.draft; }, false},
-    {"freeboard", [](const ConditionCheck& c) { return c.heave.freeboard; }, false},
-    {"exceeds_max_draft", [](const ConditionCheck& c) { return c.heave.exceedsMaxDraft ? 1.0 : 0.0; }, true},
-    {"added_mass", [](const ConditionCheck& c) { return c.heave.addedMass; }, false},
-    {"stiffness", [](const ConditionCheck& c) { return c.heave.stiffness; }, false},
-    {"natural_frequency", [](const ConditionCheck& c) { return c.heave.naturalFrequency; }, false},
-    {"natural_period", [](const ConditionCheck& c) { return c.heave.naturalPeriod; }, false},
-    {"rao_at_natural_frequency", [](const ConditionCheck& c) { return c.raoAtNaturalFrequency; }, false},
-    {"significant_heave", [](const ConditionCheck& c) { return c.significantHeave; }, false},
-    {"zero_crossing_period", [](const ConditionCheck& c) { return c.zeroCrossingPeriod; }, false},
-    {"max_heave_3h", [](const ConditionCheck& c) { return c.maxHeave3h; }, false},
-    {"period_ratio", [](const ConditionCheck& c) { return c.periodRatio; }, false},
-}};
+ScatterReading readScatterText(const std::string& text)
+{
+    return reading(readScatterDiagram(text));
+}
+
+ScatterReading readScatterPath(const std::string& path)
+{
+    return reading(readScatterFile(path));
+}
+
+namespace {
 
 // The values of one study input: one text, the values of a range, or a list.
 class Axis {
@@ -134,35 +128,55 @@ void splitCsvLine(std::string_view line, char delimiter, std::vector<std::string
     cells.resize(cell);
 }
 
+// A list of values as an axis of as many values, for counting a study's
+// designs as dravelin-calc counts those of its ranges: 1:N:1 has N values.
+StudyAxis countingAxis(std::uint64_t values)
+{
+    const NumberText plain;
+    auto range = InputRange::read(InputRange::Parts{"1", std::to_string(values), "1"}, plain);
+    return StudyAxis(std::get<InputRange>(range));
+}
+
+// Whether a study's column holds a number: every input, field and check
+// figure does; the errors and the check's yes/no do not.
+bool numericColumn(std::string_view column)
+{
+    if (column.ends_with("error_kind") || column.ends_with("error_at"))
+        return false;
+    for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
+        const std::string prefix = "check_" + std::string(check::conditionKey(condition)) + "_";
+        if (column.starts_with(prefix)) {
+            const check::CheckQuantity* quantity = check::findCheckQuantity(column.substr(prefix.size()));
+            return quantity == nullptr || quantity->isFigure();
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-std::span<const SeaFigure> seaFigures()
-{
-    return kSeaFigures;
-}
-
-std::span<const ConditionFigure> conditionFigures()
-{
-    return kConditionFigures;
-}
-
 struct StudyPress::Impl {
-    const DesignVariant& variant;
+    Arrangement arrangement;
     NumberText numbers;
-    std::optional<double> checkDampingRatio;
     std::array<Axis, 3> axes;
     std::uint64_t designs = 0;
-    // The header, the delimiter and the writing of a row: the study's own CSV.
+    // The header, the delimiter, the check's options and the writing of a
+    // row: the core's study, as dravelin-calc writes its CSV.
     std::unique_ptr<StudyRows> rows;
     std::unique_ptr<SpectrumCache> spectra;
+    PressOptions options;
 };
 
-StudyPress::StudyPress(const DesignVariant& variant, std::array<StudyInput, 3> inputs, NumberText numbers,
-                       std::optional<double> checkDampingRatio)
-    : impl_(std::make_unique<Impl>(Impl{variant, std::move(numbers), checkDampingRatio, {}, 0, nullptr, nullptr}))
+StudyPress::StudyPress(Arrangement arrangement, std::array<StudyInput, 3> inputs, NumberText numbers,
+                       std::optional<double> checkDampingRatio, check::CheckChoices checkChoices)
+    : impl_(std::make_unique<Impl>())
 {
     static constexpr std::array<std::string_view, 3> kOptions{"--capacity", "--payload", "--hs"};
-    const NumberText& n = impl_->numbers;
+    Impl& s = *impl_;
+    s.arrangement = arrangement;
+    s.numbers = std::move(numbers);
+    const NumberText& n = s.numbers;
+
     std::array<std::optional<InputRange::Parts>, 3> parts;
     for (std::size_t i = 0; i < 3; ++i) {
         if (inputs[i].kind != StudyInput::Kind::Range)
@@ -172,65 +186,73 @@ StudyPress::StudyPress(const DesignVariant& variant, std::array<StudyInput, 3> i
             throw std::invalid_argument(std::string(kOptions[i]) + " takes one number or FROM:TO:STEP, not \"" +
                                         valueExcerpt(inputs[i].text) + "\"");
     }
-    // The numeric test in the main window's order, as for one design.
-    for (std::size_t i = 0; i < 3; ++i) {
-        const StudyInput& input = inputs[i];
-        bool number = true;
-        switch (input.kind) {
-        case StudyInput::Kind::Single:
-            number = n.isNumber(input.text);
-            break;
-        case StudyInput::Kind::Range:
-            number = n.isNumber(parts[i]->from) && n.isNumber(parts[i]->to);
-            break;
-        case StudyInput::Kind::Values:
-            for (const std::string& value : input.values)
-                number = number && n.isNumber(value);
-            break;
-        }
-        if (!number)
-            throw NotANumber{static_cast<int>(i)};
+
+    // The single texts and ranges are read by the core as dravelin-calc
+    // reads them: the numeric test in the main window's order, then the
+    // ranges. A list of values has no text of its own there; each of its
+    // values takes the same numeric test, in its place in that order.
+    int failedList = -1;
+    for (std::size_t i = 0; i < 3 && failedList < 0; ++i) {
+        if (inputs[i].kind != StudyInput::Kind::Values)
+            continue;
+        if (inputs[i].values.empty())
+            throw std::invalid_argument(std::string(kOptions[i]) + " has no values");
+        for (const std::string& value : inputs[i].values)
+            if (!n.isNumber(value))
+                failedList = static_cast<int>(i);
     }
+    static const std::string kListStandIn = "0";
+    std::array<StudyInputText, 3> texts;
+    for (std::size_t i = 0; i < 3; ++i)
+        texts[i] = inputs[i].kind == StudyInput::Kind::Values ? StudyInputText{kListStandIn, std::nullopt}
+                                                              : StudyInputText{inputs[i].text, parts[i]};
+    auto read = readStudyAxes(texts, n);
+    if (const auto* problem = std::get_if<StudyInputProblem>(&read)) {
+        const auto input = static_cast<int>(problem->input);
+        // A range's STEP is read only once every number reads.
+        if (failedList >= 0 && (problem->range || failedList < input))
+            throw NotANumber{failedList};
+        if (!problem->range)
+            throw NotANumber{input};
+        const auto i = static_cast<std::size_t>(input);
+        throw std::invalid_argument(std::string(kOptions[i]) + " " + valueExcerpt(inputs[i].text) + ": " +
+                                    describe(*problem->range, *parts[i], RangeWording::Usage));
+    }
+    if (failedList >= 0)
+        throw NotANumber{failedList};
+
+    StudyAxes& axes = std::get<StudyAxes>(read);
+    std::array<StudyAxis, 3> counted{axes[0], axes[1], axes[2]};
     for (std::size_t i = 0; i < 3; ++i) {
-        StudyInput& input = inputs[i];
-        switch (input.kind) {
-        case StudyInput::Kind::Single:
-            impl_->axes[i] = Axis(std::vector<std::string>{std::move(input.text)});
-            break;
-        case StudyInput::Kind::Values:
-            if (input.values.empty())
-                throw std::invalid_argument(std::string(kOptions[i]) + " has no values");
-            impl_->axes[i] = Axis(std::move(input.values));
-            break;
-        case StudyInput::Kind::Range: {
-            auto range = InputRange::read(*parts[i], n);
-            if (const auto* problem = std::get_if<InputRange::Problem>(&range))
-                throw std::invalid_argument(std::string(kOptions[i]) + " " + valueExcerpt(input.text) + ": " +
-                                            describe(*problem, *parts[i], RangeWording::Usage));
-            impl_->axes[i] = Axis(std::get<InputRange>(range));
-            break;
-        }
+        if (inputs[i].kind == StudyInput::Kind::Values) {
+            counted[i] = countingAxis(inputs[i].values.size());
+            s.axes[i] = Axis(std::move(inputs[i].values));
+        } else if (axes[i].isRange()) {
+            s.axes[i] = Axis(*axes[i].range());
+        } else {
+            s.axes[i] = Axis(std::vector<std::string>{std::move(inputs[i].text)});
         }
     }
-    const UInt128 total = UInt128(impl_->axes[0].count()) * impl_->axes[1].count() * impl_->axes[2].count();
-    if (total > UInt128(StudyGrid::kMaxDesigns))
-        throw std::invalid_argument("the study has more than " + std::to_string(StudyGrid::kMaxDesigns) +
+    const auto designs = StudyGrid::countDesigns(counted[0], counted[1], counted[2]);
+    if (!designs)
+        throw std::invalid_argument("the study has " + designCountText(counted[0], counted[1], counted[2]) +
                                     " designs; at most " + std::to_string(StudyGrid::kMaxDesigns) +
                                     " are computed at once");
-    impl_->designs = static_cast<std::uint64_t>(total);
+    s.designs = *designs;
 
-    impl_->rows = std::make_unique<StudyRows>(variant, StudyGrid(StudyAxis("0"), StudyAxis("0"), StudyAxis("0")),
-                                              impl_->numbers, checkDampingRatio);
-    impl_->spectra = std::make_unique<SpectrumCache>(impl_->axes[2].count());
+    // The core's study writes the header and each row; its own grid is not
+    // used, since a list of values is no axis of it.
+    s.rows = std::make_unique<StudyRows>(designVariant(arrangement),
+                                         StudyGrid(StudyAxis("0"), StudyAxis("0"), StudyAxis("0")), s.numbers,
+                                         checkDampingRatio, StudyRows::CheckColumns::Written, checkChoices);
+    s.spectra = std::make_unique<SpectrumCache>(s.axes[2].count());
+    // A study reads its rows' fields, never their curves' texts.
+    s.options =
+        PressOptions{CurveTexts::Skipped, CurveTexts::Skipped, true, checkDampingRatio, std::move(checkChoices)};
 
-    std::vector<std::string> header;
-    splitCsvLine(impl_->rows->header(), impl_->rows->delimiter(), header);
-    columns_ = std::move(header);
-    for (const std::string& column : columns_) {
-        const bool word = column == "error_kind" || column == "error_at" || column == "check_error_kind" ||
-                          column == "check_error_at" || column == "check_loaded_exceeds_max_draft";
-        numeric_.push_back(!word);
-    }
+    splitCsvLine(s.rows->header(), s.rows->delimiter(), columns_);
+    for (const std::string& column : columns_)
+        numeric_.push_back(numericColumn(column));
 }
 
 StudyPress::~StudyPress() = default;
@@ -259,18 +281,13 @@ void StudyPress::cells(std::uint64_t design, std::vector<std::string>& cells, st
     const std::uint64_t payload = (design / heights) % payloads;
     const std::uint64_t capacity = design / heights / payloads;
 
-    // Each design is one press: the spectrum, once for each wave height of
-    // the study, then the load, then the check of a whole design.
-    StudyRow row;
-    row.inputs = {s.axes[0].text(capacity, s.numbers), s.axes[1].text(payload, s.numbers),
-                  s.axes[2].text(height, s.numbers)};
-    row.error = s.spectra->spectrumError(height, row.inputs.waveHeight, s.numbers);
-    if (!row.error) {
-        row.design = runLoadSequence(s.variant, row.inputs, s.numbers, CurveTexts::Skipped);
-        row.error = row.design.error;
-        if (s.checkDampingRatio && !row.error)
-            row.check = check::checkDesign(row.design, row.inputs, s.numbers, *s.checkDampingRatio);
-    }
+    // Each design is one press, whose spectrum is computed once for each
+    // wave height of the study; the press makes the check of a whole design.
+    DesignInputs inputs{s.axes[0].text(capacity, s.numbers), s.axes[1].text(payload, s.numbers),
+                        s.axes[2].text(height, s.numbers)};
+    std::optional<ArithmeticError> spectrumError = s.spectra->spectrumError(height, inputs.waveHeight, s.numbers);
+    StudyRow row{pressDesignAfterSpectrum(s.arrangement, inputs, s.numbers, s.options, std::move(spectrumError)),
+                 std::move(inputs)};
     scratch.clear();
     s.rows->appendRow(row, scratch);
     splitCsvLine(scratch, s.rows->delimiter(), cells);

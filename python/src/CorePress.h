@@ -1,63 +1,58 @@
 #pragma once
 
 // The module's one door into the core. Everything the Python module asks of
-// a design (the press, the numeric test, the check and its keys, the rows
-// of a study) goes through these few functions, so the bindings never
-// string the core's steps together themselves.
+// a design (the press, the numeric test, the check, the rows of a study)
+// goes through these few functions, each of which hands the work to the
+// core's own press, check and study, so the module computes and words
+// nothing of its own.
 
 #include "core/check/DesignCheck.h"
+#include "core/check/DesignCheckInputs.h"
 #include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
-#include "core/numeric/ArithmeticError.h"
-#include "core/numeric/Curve.h"
 #include "core/numeric/NumberText.h"
+#include "core/sea/ScatterDiagram.h"
+#include "core/study/DesignPress.h"
 #include "core/study/StudyShard.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace dravelin::python {
 
-// One press of a variant button: the spectrum, then the results window's
-// load, on inputs that have passed the numeric test. The curves hold their
-// values only; the module hands them on as numbers, not texts.
+// One press of an arrangement's button (pressDesign), on inputs that have
+// passed the numeric test, with the inputs and separators it was made of so
+// that the check can be made of it later. The curves hold their values only;
+// the module hands them on as numbers, not texts.
 struct Press {
-    const DesignVariant* variant = nullptr;
+    PressOutcome outcome;
     DesignInputs inputs;
     NumberText numbers;
-    std::optional<Curve> spectrum;
-    Design design;
-    std::optional<ArithmeticError> error; // the first error, from the spectrum or the load
 };
 
-[[nodiscard]] Press press(const DesignVariant& variant, DesignInputs inputs, const NumberText& numbers);
+[[nodiscard]] Press press(Arrangement arrangement, DesignInputs inputs, const NumberText& numbers);
 
 // The input that fails the main window's numeric test first (0 capacity,
 // 1 payload, 2 wave height), or -1 when all three are numbers.
 int firstNonNumericInput(const DesignInputs& inputs, const NumberText& numbers);
 
-// The design check of a complete press at `dampingRatio`; nothing for a
-// press that stopped.
-[[nodiscard]] std::optional<check::DesignCheckOutcome> checkPress(const Press& press, double dampingRatio);
+// The design check of a complete press at `dampingRatio`, in the sea, at the
+// site and with the KG of `choices`; nothing for a press that stopped.
+[[nodiscard]] std::optional<check::DesignCheckOutcome> checkPress(const Press& press, double dampingRatio,
+                                                                  const check::CheckChoices& choices);
 
-// The check's figures under the keys of dravelin-calc's JSON, in its order.
-struct SeaFigure {
-    std::string_view key;
-    double (*value)(const check::SeaCheck&);
+// A scatter diagram read from a file's text, or from the file at a path;
+// the reader's error (its line, column and sentence) when it is none.
+struct ScatterReading {
+    std::shared_ptr<const ScatterDiagram> diagram;
+    std::optional<ScatterError> error;
 };
-struct ConditionFigure {
-    std::string_view key;
-    double (*value)(const check::ConditionCheck&); // exceeds_max_draft: 1 or 0
-    bool isYesNo;
-};
-std::span<const SeaFigure> seaFigures();
-std::span<const ConditionFigure> conditionFigures();
+[[nodiscard]] ScatterReading readScatterText(const std::string& text);
+[[nodiscard]] ScatterReading readScatterPath(const std::string& path);
 
 // One input of a study: one text, a FROM:TO:STEP range text, or a list of
 // texts taken in their order.
@@ -68,16 +63,16 @@ struct StudyInput {
 };
 
 // A study of every combination of three inputs (capacity outermost, then
-// payload, then wave height), each design one press, with the check at a
-// damping ratio when one is given. Its rows are dravelin-calc's CSV rows,
-// split into their cells.
+// payload, then wave height), each design one press, with the check when a
+// damping ratio is given. Its rows are those of the core's study, as
+// dravelin-calc writes them in its CSV, split into their cells.
 class StudyPress {
   public:
     // Throws std::invalid_argument with the message dravelin-calc would give
     // for a range that does not read or a study that is too large, and
     // NotANumber for a FROM, TO or single text that fails the numeric test.
-    StudyPress(const DesignVariant& variant, std::array<StudyInput, 3> inputs, NumberText numbers,
-               std::optional<double> checkDampingRatio);
+    StudyPress(Arrangement arrangement, std::array<StudyInput, 3> inputs, NumberText numbers,
+               std::optional<double> checkDampingRatio, check::CheckChoices checkChoices);
     ~StudyPress();
     StudyPress(const StudyPress&) = delete;
     StudyPress& operator=(const StudyPress&) = delete;

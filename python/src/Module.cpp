@@ -6,6 +6,7 @@
 
 #include "CorePress.h"
 
+#include "core/check/CheckQuantities.h"
 #include "core/response/FrequencySweep.h"
 
 #include <pybind11/numpy.h>
@@ -49,12 +50,12 @@ NumberText numberText(const std::string& decimal, const std::string& group)
     return NumberText(Separators{decimal, group});
 }
 
-const DesignVariant& variantOf(int percent)
+Arrangement arrangementFromPercent(int percent)
 {
-    const DesignVariant* variant = findDesignVariant(percent);
-    if (variant == nullptr)
+    const std::optional<Arrangement> arrangement = dravelin::arrangementOf(percent);
+    if (!arrangement)
         throw py::value_error("the arrangement must be 40, 50 or 60, not " + std::to_string(percent));
-    return *variant;
+    return *arrangement;
 }
 
 py::object errorTuple(const std::optional<ArithmeticError>& error)
@@ -141,41 +142,103 @@ double shownValue(const NumberText& numbers, std::string_view text)
     }
 }
 
-py::object checkFigures(const Press& press, double dampingRatio)
+// A scatter diagram read once, for every check and every design of a study
+// made with it.
+struct Scatter {
+    std::shared_ptr<const ScatterDiagram> diagram;
+};
+
+// A scatter diagram, or the reader's (line, column, message).
+py::object scatterOf(const python::ScatterReading& reading)
 {
+    if (reading.error)
+        return py::make_tuple(reading.error->line, reading.error->column, reading.error->message);
+    return py::cast(Scatter{reading.diagram});
+}
+
+py::object figure(const std::optional<double>& value)
+{
+    return value ? py::object(py::float_(*value)) : py::object(py::none());
+}
+
+// The check's figures under the keys of dravelin-calc's JSON, in its order,
+// each read from the core's tables of the check's quantities: a quantity
+// added there is here too.
+py::dict checkDict(const check::DesignCheckResult& r)
+{
+    py::dict sea;
+    for (const check::SeaQuantity& q : check::seaQuantities())
+        sea[q.key] = q.value(r.sea);
+    py::dict out;
+    out["sea"] = sea;
+    for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
+        const check::ConditionCheck& c = check::conditionOf(r, condition);
+        py::dict figures;
+        for (const check::CheckQuantity& q : check::checkQuantities())
+            figures[q.key] = q.isFigure() ? figure(q.value(c)) : py::object(py::bool_(q.holds(c)));
+        out[py::str(std::string(check::conditionKey(condition)))] = figures;
+    }
+    if (r.strength) {
+        py::dict strength;
+        for (const check::StrengthQuantity& q : check::strengthQuantities())
+            strength[q.key] = q.value(*r.strength);
+        out["strength"] = strength;
+    } else {
+        out["strength"] = py::none();
+    }
+    if (r.site) {
+        // sea_states counts the sea states that occur, those the figures are of.
+        py::dict site;
+        site["sea_states"] = r.site->occurringSeaStates;
+        site["gamma"] = r.site->settings.peakedness;
+        site["heave_limit"] = r.site->settings.heaveLimit;
+        site["years"] = r.site->settings.years;
+        for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
+            py::dict figures;
+            for (const check::SiteQuantity& q : check::siteQuantities())
+                figures[q.key] = q.value(check::siteConditionOf(*r.site, condition));
+            site[py::str(std::string(check::conditionKey(condition)))] = figures;
+        }
+        out["site"] = site;
+    }
+    // The heave check's notes, then those of stability, pitch and strength.
+    py::list notes;
+    for (const auto* list : {&r.notes, &r.hullNotes})
+        for (const std::string& note : *list)
+            notes.append(py::str(note));
+    out["notes"] = notes;
+    return out;
+}
+
+// The check's options as the core takes them; `scatter` is a Scatter or None.
+check::CheckChoices checkChoices(std::optional<double> peakPeriod, double peakedness, const py::object& scatter,
+                                 double heaveLimit, double years, std::optional<double> kg)
+{
+    check::CheckChoices choices;
+    choices.peakPeriod = peakPeriod;
+    choices.peakedness = peakedness;
+    if (!scatter.is_none())
+        choices.scatter = scatter.cast<const Scatter&>().diagram;
+    choices.heaveLimit = heaveLimit;
+    choices.years = years;
+    choices.kg = kg;
+    return choices;
+}
+
+py::object checkFigures(const Press& press, double dampingRatio, std::optional<double> peakPeriod, double peakedness,
+                        const py::object& scatter, double heaveLimit, double years, std::optional<double> kg)
+{
+    const check::CheckChoices choices = checkChoices(peakPeriod, peakedness, scatter, heaveLimit, years, kg);
     std::optional<check::DesignCheckOutcome> outcome;
     {
         py::gil_scoped_release released;
-        outcome = python::checkPress(press, dampingRatio);
+        outcome = python::checkPress(press, dampingRatio, choices);
     }
     if (!outcome)
         return py::none();
     if (!outcome->result)
         return errorTuple(outcome->error);
-    const check::DesignCheckResult& r = *outcome->result;
-    py::dict sea;
-    for (const python::SeaFigure& figure : python::seaFigures())
-        sea[py::str(figure.key.data(), figure.key.size())] = figure.value(r.sea);
-    auto condition = [](const check::ConditionCheck& c) {
-        py::dict out;
-        for (const python::ConditionFigure& figure : python::conditionFigures()) {
-            const py::str key(figure.key.data(), figure.key.size());
-            if (figure.isYesNo)
-                out[key] = py::bool_(figure.value(c) != 0.0);
-            else
-                out[key] = figure.value(c);
-        }
-        return out;
-    };
-    py::dict out;
-    out["sea"] = sea;
-    out["ballast"] = condition(r.ballast);
-    out["loaded"] = condition(r.loaded);
-    py::list notes;
-    for (const std::string& note : r.notes)
-        notes.append(py::str(note));
-    out["notes"] = notes;
-    return out;
+    return checkDict(*outcome->result);
 }
 
 // A cell's text as a Python string. Nearly every cell is ASCII (digits, the
@@ -471,35 +534,47 @@ PYBIND11_MODULE(_core, m)
     });
 
     py::class_<Press>(m, "Press")
-        .def_property_readonly("variant", [](const Press& p) { return p.variant->percent; })
-        .def_property_readonly("error", [](const Press& p) { return errorTuple(p.error); })
+        .def_property_readonly("variant", [](const Press& p) { return p.outcome.variant->percent; })
+        .def_property_readonly("error", [](const Press& p) { return errorTuple(p.outcome.error); })
         .def_property_readonly(
             "inputs",
             [](const Press& p) { return py::make_tuple(p.inputs.capacity, p.inputs.payload, p.inputs.waveHeight); })
         .def_property_readonly("fields",
                                [](const Press& p) {
                                    py::list out;
-                                   for (const ShownField& f : p.design.fields)
+                                   for (const ShownField& f : p.outcome.design.fields)
                                        out.append(py::make_tuple(py::str(f.name.data(), f.name.size()), f.text,
                                                                  shownValue(p.numbers, f.text)));
                                    return out;
                                })
-        .def_property_readonly("spectrum", [](const Press& p) { return curveArray(p.spectrum); })
-        .def_property_readonly("force", [](const Press& p) { return curveArray(p.design.force); })
-        .def_property_readonly("heave", [](const Press& p) { return curveArray(p.design.heave); })
-        .def("check", &checkFigures, py::arg("damping"));
+        .def_property_readonly("spectrum", [](const Press& p) { return curveArray(p.outcome.spectrum); })
+        .def_property_readonly("force", [](const Press& p) { return curveArray(p.outcome.design.force); })
+        .def_property_readonly("heave", [](const Press& p) { return curveArray(p.outcome.design.heave); })
+        .def("check", &checkFigures, py::arg("damping"), py::arg("tp"), py::arg("gamma"), py::arg("scatter"),
+             py::arg("heave_limit"), py::arg("years"), py::arg("kg"));
+
+    py::class_<Scatter>(m, "Scatter").def_property_readonly("sea_states", [](const Scatter& s) {
+        return s.diagram->seaStates();
+    });
+    m.def("read_scatter_text", [](const std::string& text) { return scatterOf(python::readScatterText(text)); });
+    m.def("read_scatter_path", [](const std::string& path) { return scatterOf(python::readScatterPath(path)); });
+    // What is wrong with a site's gamma, heave limit and design life, in the
+    // core's words, or None.
+    m.def("site_settings_error", [](double gamma, double heaveLimit, double years) {
+        return check::siteSettingsError(check::SiteSettings{gamma, heaveLimit, years});
+    });
 
     m.def(
         "press",
         [](int percent, std::string capacity, std::string payload, std::string hs, const std::string& decimal,
            const std::string& group) {
-            const DesignVariant& variant = variantOf(percent);
+            const Arrangement arrangement = arrangementFromPercent(percent);
             const NumberText numbers = numberText(decimal, group);
             DesignInputs inputs{std::move(capacity), std::move(payload), std::move(hs)};
             if (const int failed = python::firstNonNumericInput(inputs, numbers); failed >= 0)
                 throw NotANumberError(failed);
             py::gil_scoped_release released;
-            return python::press(variant, std::move(inputs), numbers);
+            return python::press(arrangement, std::move(inputs), numbers);
         },
         py::arg("variant"), py::arg("capacity"), py::arg("payload"), py::arg("hs"), py::arg("decimal"),
         py::arg("group"));
@@ -511,13 +586,13 @@ PYBIND11_MODULE(_core, m)
     m.def(
         "press_seconds",
         [](int percent, const std::string& capacity, const std::string& payload, const std::string& hs, int repeat) {
-            const DesignVariant& variant = variantOf(percent);
+            const Arrangement arrangement = arrangementFromPercent(percent);
             const NumberText numbers;
             py::gil_scoped_release released;
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < repeat; ++i) {
-                const Press p = python::press(variant, DesignInputs{capacity, payload, hs}, numbers);
-                if (p.error)
+                const Press p = python::press(arrangement, DesignInputs{capacity, payload, hs}, numbers);
+                if (p.outcome.error)
                     throw std::invalid_argument("the benchmark's design stopped");
             }
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -528,13 +603,17 @@ PYBIND11_MODULE(_core, m)
     m.def(
         "study",
         [](int percent, const py::tuple& capacity, const py::tuple& payload, const py::tuple& hs,
-           const std::string& decimal, const std::string& group, std::optional<double> damping, unsigned threads,
-           std::uint64_t shardNumber, std::uint64_t shardParts, py::object progress) {
-            const DesignVariant& variant = variantOf(percent);
+           const std::string& decimal, const std::string& group, std::optional<double> damping,
+           std::optional<double> peakPeriod, double peakedness, const py::object& scatter, double heaveLimit,
+           double years, std::optional<double> kg, unsigned threads, std::uint64_t shardNumber,
+           std::uint64_t shardParts, py::object progress) {
+            const Arrangement arrangement = arrangementFromPercent(percent);
             std::array<StudyInput, 3> inputs{studyInput(capacity), studyInput(payload), studyInput(hs)};
             std::unique_ptr<StudyPress> study;
             try {
-                study = std::make_unique<StudyPress>(variant, std::move(inputs), numberText(decimal, group), damping);
+                study =
+                    std::make_unique<StudyPress>(arrangement, std::move(inputs), numberText(decimal, group), damping,
+                                                 checkChoices(peakPeriod, peakedness, scatter, heaveLimit, years, kg));
             } catch (const StudyPress::NotANumber& e) {
                 throw NotANumberError(e.input);
             }
@@ -542,6 +621,7 @@ PYBIND11_MODULE(_core, m)
             return run.run();
         },
         py::arg("variant"), py::arg("capacity"), py::arg("payload"), py::arg("hs"), py::arg("decimal"),
-        py::arg("group"), py::arg("damping"), py::arg("threads"), py::arg("shard_number"), py::arg("shard_parts"),
-        py::arg("progress"));
+        py::arg("group"), py::arg("damping"), py::arg("tp"), py::arg("gamma"), py::arg("scatter"),
+        py::arg("heave_limit"), py::arg("years"), py::arg("kg"), py::arg("threads"), py::arg("shard_number"),
+        py::arg("shard_parts"), py::arg("progress"));
 }

@@ -118,6 +118,35 @@ def test_not_a_number_in_a_study():
         dravelin.study(1000, [900, float("nan")], 10)
 
 
+# The numeric test runs in the main window's order over the inputs, a list
+# of values in its place among them, and a range's STEP is read only once
+# every number reads.
+@pytest.mark.parametrize(
+    "capacity,payload,hs,name",
+    [
+        ([1000, "x"], "y", 10, "capacity"),
+        (1000, "y", [10, "x"], "payload"),
+        ("x", [900, "y"], 10, "capacity"),
+        ("1000:1100:0", [900, "y"], 10, "payload"),
+        ([1000, "x"], 900, "1:2:x", "capacity"),
+    ],
+)
+def test_the_first_input_that_is_no_number_is_named(capacity, payload, hs, name):
+    with pytest.raises(dravelin.InputError) as raised:
+        dravelin.study(capacity, payload, hs, arrangements=40)
+    assert raised.value.input == name
+
+
+def test_a_study_too_large_is_worded_as_calc_words_it(calc):
+    done = calc.run("--capacity", "1:100000:1", "--payload", "1:1000:1", "--hs", "10", "--variant", "40")
+    assert done.returncode == 2
+    first_line = done.stderr.splitlines()[0].removeprefix("dravelin-calc: ")
+    for payload in ("1:1000:1", list(range(1, 1001))):
+        with pytest.raises(ValueError) as raised:
+            dravelin.study("1:100000:1", payload, 10, arrangements=40)
+        assert str(raised.value) == first_line
+
+
 def test_bad_options():
     with pytest.raises(ValueError, match="no values"):
         dravelin.study([], 900, 10)

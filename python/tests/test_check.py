@@ -1,0 +1,221 @@
+"""Design.check() and study(check=True) with the check's sea, site and KG."""
+
+import math
+
+import pandas
+import pytest
+
+import dravelin
+
+# A one-cell site whose only sea state is the check's own sea: Hs as typed,
+# the same peak period and gamma. The site's heave in it is then the check's
+# significant heave of each condition, worked out by the same core twice.
+_HS, _TP = 10, 12.0
+
+
+def _one_cell(hs=_HS, tp=_TP) -> str:
+    return f"Hs/Tp,{tp}\n{hs},1\n"
+
+
+@pytest.fixture(scope="module")
+def design():
+    return dravelin.design(1000, 20000, _HS, 40)
+
+
+# A site of a few sea states, one of them never met.
+_SITE = "# a site\nHs/Tp,8,10,12\n2,120,300,80\n4,20,90,60\n6,0,15,25\n"
+
+
+@pytest.fixture(scope="module")
+def site_file(tmp_path_factory):
+    path = tmp_path_factory.mktemp("site") / "site.csv"
+    path.write_text(_SITE, encoding="utf-8")
+    return path
+
+
+# The check's options as Design.check() takes them, and as dravelin-calc's.
+OPTIONS = [
+    ({"tp": 11}, ("--tp", "11")),
+    ({"tp": 11, "gamma": 3.3, "damping": 0.1}, ("--tp", "11", "--gamma", "3.3", "--damping", "0.1")),
+    ({"kg": 14.5}, ("--kg", "14.5")),
+    ({"kg": 100}, ("--kg", "100")),  # GM <= 0: no roll period
+    ({"scatter": "SITE"}, ("--scatter", "SITE")),
+    (
+        {"scatter": "SITE", "gamma": 2, "heave_limit": 1, "years": 25, "tp": 9},
+        ("--scatter", "SITE", "--gamma", "2", "--heave-limit", "1", "--years", "25", "--tp", "9"),
+    ),
+]
+
+
+def _with_site(options, arguments, site_file):
+    options = {k: (site_file if v == "SITE" else v) for k, v in options.items()}
+    arguments = [str(site_file) if a == "SITE" else a for a in arguments]
+    return options, arguments
+
+
+@pytest.mark.parametrize("variant", [40, 60])
+@pytest.mark.parametrize("options,arguments", OPTIONS)
+def test_the_options_agree_with_calc_json(calc, site_file, variant, options, arguments):
+    options, arguments = _with_site(options, arguments, site_file)
+    expected = calc.json("1000", "20000", "10", variant, "--check", *arguments)["check"]
+    got = dravelin.design(1000, 20000, 10, variant).check(**options)
+    assert got == expected
+    assert list(got) == list(expected)
+    if "site" in expected:
+        assert list(got["site"]) == list(expected["site"])
+
+
+@pytest.mark.parametrize("options,arguments", OPTIONS)
+def test_a_study_with_the_options_agrees_with_calc_csv(calc, site_file, options, arguments):
+    options, arguments = _with_site(options, arguments, site_file)
+    rows = calc.csv("1000:1400:200", "20000", "8:10:2", 50, "--check", *arguments)
+    header, body = rows[0], rows[1:]
+    frame = dravelin.study("1000:1400:200", 20000, "8:10:2", arrangements=50, check=True, **options)
+    assert isinstance(frame, pandas.DataFrame)
+    assert list(frame.columns[: 1 + len(header)]) == ["arrangement", *header]
+    assert [list(row) for row in frame[header].itertuples(index=False)] == body
+
+
+def test_the_keys_come_in_the_json_order(calc, design):
+    expected = calc.json("1000", "20000", "10", 40, "--check")["check"]
+    got = design.check()
+    assert list(got) == list(expected)
+    for condition in ("ballast", "loaded"):
+        assert list(got[condition]) == list(expected[condition])
+    assert list(got["strength"]) == list(expected["strength"])
+
+
+@pytest.mark.parametrize("gamma", [1.0, 3.3, 7.0])
+def test_a_one_cell_site_is_the_checks_own_sea_state(design, gamma):
+    plain = design.check(tp=_TP, gamma=gamma)
+    sited = design.check(tp=_TP, gamma=gamma, scatter=_one_cell())
+    assert plain["sea"]["peak_period"] == _TP
+    # The scatter adds the site and changes nothing else.
+    assert {k: v for k, v in sited.items() if k != "site"} == plain
+    site = sited["site"]
+    assert (site["sea_states"], site["gamma"], site["heave_limit"], site["years"]) == (1, gamma, 1.5, 100.0)
+    for condition in ("ballast", "loaded"):
+        figures = site[condition]
+        assert figures["worst_significant_heave"] == pytest.approx(plain[condition]["significant_heave"], rel=1e-12)
+        assert (figures["worst_hs"], figures["worst_tp"]) == (_HS, _TP)
+        assert figures["long_term_heave"] > plain[condition]["max_heave_3h"]
+
+
+def test_the_peakedness_changes_the_sea(design):
+    assert design.check(tp=_TP, gamma=3.3)["loaded"]["significant_heave"] != design.check(tp=_TP)["loaded"][
+        "significant_heave"
+    ]
+    assert "site" not in design.check(tp=_TP)
+
+
+def test_heave_limit_and_design_life_at_the_site(design):
+    heave = design.check(tp=_TP, scatter=_one_cell())["site"]["loaded"]["worst_significant_heave"]
+    above = design.check(tp=_TP, scatter=_one_cell(), heave_limit=heave * 1.01)["site"]["loaded"]
+    below = design.check(tp=_TP, scatter=_one_cell(), heave_limit=heave * 0.99)["site"]["loaded"]
+    assert (above["operability"], below["operability"]) == (1.0, 0.0)
+    short = design.check(scatter=_one_cell(), years=1)["site"]["loaded"]["long_term_heave"]
+    long = design.check(scatter=_one_cell(), years=1000)["site"]["loaded"]["long_term_heave"]
+    assert short < long
+
+
+def test_a_site_counts_the_sea_states_that_occur(design, tmp_path):
+    text = "# a site\nHs/Tp,8,10,12\n2,5,0,1\n4,,2,0\n"
+    path = tmp_path / "site.csv"
+    path.write_text(text, encoding="utf-8")
+    from_text = design.check(scatter=text)
+    assert from_text["site"]["sea_states"] == 3
+    assert design.check(scatter=path) == from_text
+    assert design.check(scatter=str(path)) == from_text
+    # Occurrences on any scale: only their ratios matter.
+    scaled = design.check(scatter="Hs/Tp,8,10,12\n2,50,0,10\n4,,20,0\n")["site"]
+    for condition in ("ballast", "loaded"):
+        assert scaled[condition] == pytest.approx(from_text["site"][condition], rel=1e-12)
+
+
+def test_kg_is_the_engineers_for_both_conditions(design):
+    estimated = design.check()
+    given = design.check(kg=14.5)
+    assert given["ballast"]["kg"] == given["loaded"]["kg"] == 14.5
+    assert estimated["loaded"]["kg"] != 14.5
+    assert given["loaded"]["gm"] != estimated["loaded"]["gm"]
+    # High enough, the hull has no positive GM and then no roll period.
+    capsizing = design.check(kg=100)
+    assert capsizing["loaded"]["gm"] <= 0
+    assert capsizing["loaded"]["roll_period"] is None and capsizing["loaded"]["roll_period_ratio"] is None
+    assert isinstance(estimated["loaded"]["roll_period"], float)
+
+
+def test_strength_is_none_outside_the_rules_length():
+    short = dravelin.design(10, 200, 2, 40)
+    assert short.values["LBP"] < 90
+    assert short.check()["strength"] is None
+
+
+@pytest.mark.parametrize(
+    "text,line,column",
+    [
+        ("Hs/Tp,8,10\n2,5,x\n", 2, 3),
+        ("Hs/Tp,8,10\n2,5\n", 2, 0),
+        ("Hs/Tp,8,10\n2,0,0\n", 0, 0),
+        ("Hs/Xy,8\n2,5\n", 1, 1),
+    ],
+)
+def test_a_scatter_that_does_not_read_is_a_value_error_at_its_place(design, text, line, column):
+    with pytest.raises(dravelin.ScatterError) as raised:
+        design.check(scatter=text)
+    assert isinstance(raised.value, ValueError)
+    assert (raised.value.line, raised.value.column) == (line, column)
+    if line:
+        assert str(raised.value).startswith(f"line {line}")
+
+
+def test_a_scatter_file_that_does_not_open(design, tmp_path):
+    missing = tmp_path / "no such site.csv"
+    with pytest.raises(dravelin.ScatterError, match="cannot read") as raised:
+        design.check(scatter=missing)
+    assert (raised.value.line, raised.value.column) == (0, 0)
+    with pytest.raises(TypeError):
+        design.check(scatter=42)
+
+
+@pytest.mark.parametrize(
+    "options,message",
+    [
+        ({"damping": 0}, "damping"),
+        ({"damping": 1}, "damping"),
+        ({"tp": 0}, "peak period"),
+        ({"tp": -3}, "peak period"),
+        ({"tp": math.nan}, "peak period"),
+        ({"tp": 10, "gamma": 0.5}, "gamma is outside 1 to 7"),
+        ({"scatter": _one_cell(), "gamma": 7.5}, "gamma is outside 1 to 7"),
+        ({"scatter": _one_cell(), "heave_limit": 0}, "heave limit is not above 0"),
+        ({"scatter": _one_cell(), "years": -1}, "design life in years is not above 0"),
+        ({"kg": math.inf}, "kg"),
+        ({"kg": 0}, "kg must be a number above 0"),
+        # An option that would change nothing is refused, as dravelin-calc refuses it.
+        ({"gamma": 3.3}, "give one of them too"),
+        ({"heave_limit": 1}, "heave_limit belongs to the site"),
+        ({"years": 50, "tp": 10}, "years belongs to the site"),
+    ],
+)
+def test_options_out_of_range_are_value_errors(design, options, message):
+    with pytest.raises(ValueError, match=message):
+        design.check(**options)
+    with pytest.raises(ValueError, match=message):
+        dravelin.study(1000, 20000, _HS, arrangements=40, check=True, **options)
+
+
+def test_a_study_checks_with_the_same_options(design):
+    options = {"damping": 0.08, "tp": _TP, "gamma": 2.0, "kg": 14.5, "scatter": _one_cell()}
+    expected = design.check(**options)
+    frame = dravelin.study(1000, 20000, _HS, arrangements=40, check=True, **options)
+    row = frame.iloc[0]
+    assert row["check_peak_period_value"] == _TP
+    for condition in ("ballast", "loaded"):
+        for key in ("natural_period", "period_ratio", "significant_heave", "max_heave_3h"):
+            figure = expected[condition][key]
+            assert row[f"check_{condition}_{key}_value"] == pytest.approx(round(figure, 2), abs=1e-9), key
+    # Without check=True the options change no column.
+    assert list(dravelin.study(1000, 20000, _HS, arrangements=40, tp=_TP)) == list(
+        dravelin.study(1000, 20000, _HS, arrangements=40)
+    )
