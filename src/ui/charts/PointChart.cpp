@@ -7,6 +7,7 @@
 
 #include <QChart>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
@@ -28,6 +29,26 @@ namespace {
 
 // The highest frequency charted, Columns * FrequencyStep.
 constexpr double kTopFrequency = 1.5;
+
+// `text` broken at blanks into lines no wider than `width` under `metrics`;
+// a single word wider than that stands on a line of its own.
+QString wrappedToWidth(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    QString wrapped;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            wrapped += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return wrapped + line;
+}
 
 } // namespace
 
@@ -146,8 +167,8 @@ void PointChart::draw()
 
     hideHover();
     if (seaState_) {
-        seaState_->setText(seaStateText());
-        setAccessibleDescription(seaState_->text());
+        seaNote_ = seaStateText();
+        setAccessibleDescription(seaNote_);
     }
     placeSeaState();
 }
@@ -222,8 +243,8 @@ void PointChart::setShowsSeaState(bool shown)
     }
     if (seaState_) {
         seaState_->setVisible(shown);
-        seaState_->setText(seaStateText());
-        setAccessibleDescription(shown ? seaState_->text() : QString());
+        seaNote_ = seaStateText();
+        setAccessibleDescription(shown ? seaNote_ : QString());
     }
     placeSeaState();
 }
@@ -240,11 +261,23 @@ void PointChart::placeSeaState()
 {
     if (!seaState_)
         return;
-    // Top right inside the plot, where a spectrum's tail leaves room.
+    // Inside the plot, in the top corner away from the spectrum's peak: a
+    // high sea peaks at the left and leaves the right free, a low sea the
+    // other way round. The note of a sea partly outside the band is long, so
+    // it is broken between words into lines that fit the plot's width.
     const QRectF plot = chart()->plotArea();
+    const QFontMetricsF metrics(seaState_->font());
+    const qreal pad = metrics.height() * 0.5;
+    seaState_->setText(wrappedToWidth(seaNote_, metrics, plot.width() - 2.0 * pad));
     const QRectF text = seaState_->boundingRect();
-    const qreal pad = text.height() * 0.5;
-    seaState_->setPos(plot.right() - text.width() - pad, plot.top() + pad);
+    int peak = 1;
+    for (int i = 2; i <= Columns; ++i) {
+        if (value(i) > value(peak))
+            peak = i;
+    }
+    const bool peakOnTheRight = frequency(peak) > kTopFrequency / 2.0;
+    const qreal x = peakOnTheRight ? plot.left() + pad : plot.right() - text.width() - pad;
+    seaState_->setPos(x, plot.top() + pad);
 }
 
 QMenu* PointChart::createContextMenu()

@@ -99,7 +99,8 @@ class PointChart : public QChartView {
     // "Hs from spectrum 10.03 m, peak 0.395 rad/s", from the points drawn;
     // for a sea mostly above the band, what the band holds of it.
     QString seaStateText() const;
-    // The note in the chart, or nullptr before it was first shown.
+    // The note in the chart, or nullptr before it was first shown. Its text
+    // is seaStateText(), broken into lines where the plot is too narrow.
     QGraphicsSimpleTextItem* seaStateItem() const { return seaState_; }
 
     // The context menu of the chart windows (ChartContextMenu), whose
@@ -125,6 +126,7 @@ class PointChart : public QChartView {
     bool seaStateShown_ = false;
     std::int32_t seaWaveHeight_ = 0;
     QGraphicsSimpleTextItem* seaState_ = nullptr;
+    QString seaNote_;
     QGraphicsEllipseItem* hoverMarker_ = nullptr;
     int hoverIndex_ = 0;
 };

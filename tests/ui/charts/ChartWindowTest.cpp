@@ -117,6 +117,8 @@ class ChartWindowTest : public QObject {
     void hoverTellsTheNearestPoint();
     void spectrumNotesItsSeaState_data();
     void spectrumNotesItsSeaState();
+    void everyChartTextLiesInsideItsWindow_data();
+    void everyChartTextLiesInsideItsWindow();
     void contextMenuOffersDataAndImages();
     void imagesAreCopiedAndSaved();
     void failedSaveIsReported();
@@ -408,6 +410,48 @@ void ChartWindowTest::spectrumNotesItsSeaState()
     shown.window.feed(spectrumCurve("5", numbers));
     shown.window.showChart();
     QVERIFY(item->text().startsWith(QStringLiteral("Hs from spectrum 4%1").arg(decimal)));
+}
+
+void ChartWindowTest::everyChartTextLiesInsideItsWindow_data()
+{
+    QTest::addColumn<const ChartWindowLayout*>("layout");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("decimal");
+    // The low seas have the longest note (the band holds only part of their
+    // energy); 1 m to 7 m is where it once started left of the window.
+    for (const char* height : {"1", "2", "3", "4", "5", "6", "7", "10", "15"}) {
+        QTest::addRow("Form2, Hs %s m", height) << &spectrumChartLayout() << height << ".";
+        QTest::addRow("Form2, Hs %s m, decimal comma", height) << &spectrumChartLayout() << height << ",";
+    }
+    QTest::newRow("Form3") << &excitingForceChartLayout() << "" << ".";
+    QTest::newRow("Form5") << &heaveChartLayout() << "" << ",";
+}
+
+void ChartWindowTest::everyChartTextLiesInsideItsWindow()
+{
+    QFETCH(const ChartWindowLayout*, layout);
+    QFETCH(QString, height);
+    QFETCH(QString, decimal);
+    const NumberText numbers(Separators{decimal.toStdString(), decimal == QLatin1String(",") ? "." : ","});
+    const Curve curve = height.isEmpty() ? swingingCurve(decimal.toLatin1().constData())
+                                         : spectrumCurve(height.toLatin1().constData(), numbers);
+    ShownChart shown(*layout, curve, numbers);
+    QVERIFY(shown.ok);
+    if (!height.isEmpty()) {
+        // As a press does: the note knows the sea the points stand for.
+        shown.chart().setSeaWaveHeight(height.toInt());
+        shown.window.showChart();
+        // The note is there, whole, and says what it says unbroken.
+        QVERIFY(shown.chart().seaStateItem());
+        QCOMPARE(shown.chart().seaStateItem()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                 shown.chart().seaStateText());
+    }
+    const QStringList problems = chartTextProblems(&shown.chart(), &shown.window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+    // The saved image is the part of the chart the window shows, so it
+    // holds the same whole texts.
+    QCOMPARE(ChartExport::visibleRect(&shown.chart()), shown.chart().rect().intersected(shown.window.rect()));
 }
 
 void ChartWindowTest::contextMenuOffersDataAndImages()
