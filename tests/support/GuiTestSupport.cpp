@@ -157,7 +157,8 @@ QStringList chartTextProblems(const QChartView* view, const QWidget* window)
     QStringList problems;
     // The part of the chart that is seen: the view, clipped to the window.
     const QRect seen = QRect(view->mapTo(window, QPoint(0, 0)), view->size()).intersected(window->rect());
-    const QRectF seenInScene = view->mapToScene(QRect(view->mapFrom(window, seen.topLeft()), seen.size())).boundingRect();
+    const QRectF seenInScene =
+        view->mapToScene(QRect(view->mapFrom(window, seen.topLeft()), seen.size())).boundingRect();
     const QRectF plot = view->chart()->mapRectToScene(view->chart()->plotArea());
     const QList<QGraphicsItem*> items = view->scene()->items();
     for (const QGraphicsItem* item : items) {

@@ -423,8 +423,10 @@ void ChartWindowTest::everyChartTextLiesInsideItsWindow_data()
         QTest::addRow("Form2, Hs %s m", height) << &spectrumChartLayout() << height << ".";
         QTest::addRow("Form2, Hs %s m, decimal comma", height) << &spectrumChartLayout() << height << ",";
     }
-    QTest::newRow("Form3") << &excitingForceChartLayout() << "" << ".";
-    QTest::newRow("Form5") << &heaveChartLayout() << "" << ",";
+    QTest::newRow("Form3") << &excitingForceChartLayout() << ""
+                           << ".";
+    QTest::newRow("Form5") << &heaveChartLayout() << ""
+                           << ",";
 }
 
 void ChartWindowTest::everyChartTextLiesInsideItsWindow()
