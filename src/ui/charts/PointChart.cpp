@@ -2,8 +2,10 @@
 
 #include "core/numeric/ArithmeticError.h"
 #include "core/sea/SeaStateNote.h"
+#include "ui/charts/AxisTicks.h"
 #include "ui/charts/ChartContextMenu.h"
 #include "ui/common/QtText.h"
+#include "ui/common/RegionalNumbers.h"
 
 #include <QChart>
 #include <QContextMenuEvent>
@@ -75,8 +77,12 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     // The chart fills its whole control; only the margins keep the plot in.
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setAnimationOptions(QChart::NoAnimation);
-    // Tick labels with the regional decimal separator, as every other number.
+    // Tick labels with the regional separators, groups included, as every
+    // other number: the locale follows the number text the chart was given,
+    // so a report written for another region than the session's reads as
+    // its tables do.
     chart->setLocalizeNumbers(true);
+    chart->setLocale(localeWriting(numbers_.separators()));
     QFont titleFont = chart->titleFont();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     chart->setTitleFont(titleFont);
@@ -91,14 +97,11 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     // that opens the windows. The grid every 0.25 is enough to read a
     // frequency against, and the hover readout gives each point's exact one.
     axisX_->setTitleText(qText(texts.axisX));
-    axisX_->setLabelFormat(QStringLiteral("%.2f"));
     axisX_->setRange(0.0, kTopFrequency);
     axisX_->setTickCount(7);
     axisX_->setMinorTickCount(0);
+    fixTickDecimals(axisX_);
     axisY_->setTitleText(qText(texts.axisY));
-    // "%g" with the precision spelt out: localised labels take it from the
-    // format, and a bare "%g" leaves them empty.
-    axisY_->setLabelFormat(QStringLiteral("%.6g"));
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
     series_->attachAxis(axisX_);
@@ -164,6 +167,7 @@ void PointChart::draw()
     // Round numbers at about six ticks, however small or large the curve.
     axisY_->setTickCount(7);
     axisY_->applyNiceNumbers();
+    fixTickDecimals(axisY_);
 
     hideHover();
     if (seaState_) {
@@ -204,10 +208,13 @@ QString PointChart::pointText(int index) const
 {
     if (index < 1 || index > Columns)
         return {};
+    // The value as the axis beside it writes its ticks, grouped and in the
+    // regional format, with two decimals more than the ticks so that it
+    // reads finer than the grid; the points themselves hold four.
+    const int decimals = std::min(4, tickDecimals(axisY_->min(), axisY_->max(), axisY_->tickCount()) + 2);
     return QStringLiteral("Point %1\n\u03c9: %2 rad/s\n%3: %4")
         .arg(index)
-        .arg(frequencyText(index), axisY_->titleText(),
-             qText(numbers_.text(values_[static_cast<std::size_t>(index - 1)])));
+        .arg(frequencyText(index), axisY_->titleText(), chart()->locale().toString(value(index), 'f', decimals));
 }
 
 int PointChart::pointIndexAt(QPointF position) const
