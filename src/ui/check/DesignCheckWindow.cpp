@@ -3,9 +3,11 @@
 #include "core/check/CheckCurves.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
+#include "ui/charts/AxisTicks.h"
 #include "ui/charts/ChartContextMenu.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/common/QtText.h"
+#include "ui/common/RegionalNumbers.h"
 #include "ui/common/WindowLook.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,20 +23,36 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace dravelin {
 
 namespace {
 
-QLineSeries* addCurve(QChart* chart, const QString& name, const std::vector<double>& x, const std::vector<double>& y,
-                      QValueAxis* axisX, QValueAxis* axisY, Qt::PenStyle style = Qt::SolidLine)
+// The colours of the chart: the sea in a dark grey, each condition in a
+// colour of its own that its RAO, its response and its natural frequency
+// share, so that a line's colour says which hull it is and its style what
+// it is (a response solid, an RAO dashed, a frequency mark dotted).
+const QColor kSeaColour(70, 70, 70);
+const QColor kBallastColour(31, 119, 180);
+const QColor kLoadedColour(214, 95, 0);
+
+QLineSeries* addCurve(QChart* chart, const QString& name, QValueAxis* axisX, QValueAxis* axisY, const QColor& colour,
+                      Qt::PenStyle style = Qt::SolidLine)
 {
+    const std::vector<double> x;
+    const std::vector<double> y;
     auto* series = new QLineSeries;
     series->setName(name);
     QList<QPointF> points;
@@ -45,10 +64,39 @@ QLineSeries* addCurve(QChart* chart, const QString& name, const std::vector<doub
     series->attachAxis(axisX);
     series->attachAxis(axisY);
     QPen pen = series->pen();
+    pen.setColor(colour);
     pen.setStyle(style);
     pen.setWidthF(style == Qt::SolidLine ? 2.0 : 1.5);
     series->setPen(pen);
     return series;
+}
+
+// A short piece of `series`' line, crisp and two pixels thick so that a dot
+// of a dotted line reads as a dot, for the legend beside the chart.
+QPixmap lineSample(const QLineSeries* series, int height)
+{
+    QPixmap sample(height * 2, height);
+    sample.fill(Qt::transparent);
+    QPainter painter(&sample);
+    QPen pen = series->pen();
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setWidthF(2.0);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(0.0, height / 2.0), QPointF(sample.width(), height / 2.0));
+    return sample;
+}
+
+// What a line's style says, for a screen reader.
+QString styleName(Qt::PenStyle style)
+{
+    switch (style) {
+    case Qt::DashLine:
+        return QStringLiteral("dashed line");
+    case Qt::DotLine:
+        return QStringLiteral("dotted line");
+    default:
+        return QStringLiteral("solid line");
+    }
 }
 
 } // namespace
@@ -82,14 +130,28 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     dampingRow->addStretch(1);
     layout->addLayout(dampingRow);
 
-    sea_ = new QLabel(this);
+    auto* details = new QScrollArea(this);
+    details->setObjectName(QStringLiteral("checkDetails"));
+    details->setWidgetResizable(true);
+    details->setFrameShape(QFrame::NoFrame);
+    details->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    details->setMinimumHeight(120);
+    auto* figures = new QWidget(details);
+    auto* figuresLayout = new QVBoxLayout(figures);
+    figuresLayout->setContentsMargins(0, 0, 0, 0);
+    details->setWidget(figures);
+
+    sea_ = new QLabel(figures);
     sea_->setObjectName(QStringLiteral("checkSea"));
     sea_->setTextFormat(Qt::PlainText);
     sea_->setWordWrap(true);
-    layout->addWidget(sea_);
+    figuresLayout->addWidget(sea_);
 
-    table_ = new QTableWidget(static_cast<int>(check::checkQuantities().size()), 4, this);
+    table_ = new QTableWidget(static_cast<int>(check::checkQuantities().size()), 4, figures);
     table_->setObjectName(QStringLiteral("checkTable"));
+    table_->setAccessibleName(QStringLiteral("Design check table"));
+    // One tab stop: Tab moves on to the chart, not through every cell.
+    table_->setTabKeyNavigation(false);
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("Quantity"), QStringLiteral("Ballast"), QStringLiteral("Loaded"), QStringLiteral("Unit")});
     table_->verticalHeader()->hide();
@@ -113,25 +175,51 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowHeight + 4);
-    layout->addWidget(table_);
+    figuresLayout->addWidget(table_);
 
-    notes_ = new QLabel(this);
+    notes_ = new QLabel(figures);
     notes_->setObjectName(QStringLiteral("checkNotes"));
     notes_->setTextFormat(Qt::RichText);
     notes_->setWordWrap(true);
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(notes_);
+    figuresLayout->addWidget(notes_);
+    figuresLayout->addStretch(1);
 
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Heave in the sea: spectra and response"));
-    chart->legend()->setAlignment(Qt::AlignRight);
+    // The legend is the window's own (legendOf): Qt's draws each line as a
+    // square of its colour only, and cuts the names short where they do not
+    // fit beside the plot.
+    chart->legend()->hide();
+    // Tick labels in the regional format, groups included, as the table.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(localeWriting(numbers_.separators()));
     chartView_ = new QChartView(chart, this);
     chartView_->setObjectName(QStringLiteral("checkChart"));
+    chartView_->setAccessibleName(chart->title());
+    chartView_->setAccessibleDescription(
+        QStringLiteral("The wave spectrum, each condition's heave response spectrum and RAO over the wave frequency"));
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumSize(720, 360);
+    chartView_->setMinimumSize(560, 300);
     ChartContextMenu::attachTo(chartView_, [this] { return checkTable(); });
-    layout->addWidget(chartView_, 1);
     buildChart();
+
+    // The figures above, the chart below, the boundary between them movable:
+    // on a laptop screen of 768 px the figures scroll in their own pane and
+    // the chart keeps a useful height.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("checkSplitter"));
+    splitter->setChildrenCollapsible(false);
+    auto* chartPane = new QWidget(this);
+    auto* chartLayout = new QVBoxLayout(chartPane);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(chartView_, 1);
+    chartLayout->addWidget(legendOf(chart));
+    splitter->addWidget(details);
+    splitter->addWidget(chartPane);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter, 1);
 
     // Ctrl+C copies the whole check from the table, which selects nothing of
     // its own, and from anywhere else in the window but a box with a
@@ -143,9 +231,22 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     addAction(copy);
     table_->installEventFilter(this);
 
+    // Closed from the keyboard as the study window is: Escape or Ctrl+W.
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("closeCheck"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+
     connect(dampingBox_, &QDoubleSpinBox::valueChanged, this, [this](double) { recompute(); });
     recompute();
-    resize(sizeHint().expandedTo(QSize(780, 820)));
+    // As tall as the figures and a full chart need, but within the screen:
+    // the splitter gives the chart what is left.
+    QSize size = sizeHint().expandedTo(QSize(780, 820));
+    if (const QScreen* shownOn = screen())
+        size = size.boundedTo(shownOn->availableGeometry().size() - QSize(16, 48));
+    resize(size);
 }
 
 bool DesignCheckWindow::eventFilter(QObject* watched, QEvent* event)
@@ -241,31 +342,79 @@ void DesignCheckWindow::buildChart()
     axisX_->setTitleText(QStringLiteral("Wave frequency \u03c9 (rad/s)"));
     axisX_->setRange(0.0, 2.0);
     axisX_->setTickCount(11);
-    axisX_->setLabelFormat(QStringLiteral("%.1f"));
+    fixTickDecimals(axisX_);
+    // The sea on an axis of its own: beside a response of lightly damped
+    // hull it would otherwise lie flat along the bottom.
+    axisSea_ = new QValueAxis;
+    axisSea_->setTitleText(QStringLiteral("Wave spectrum (m\u00b2\u00b7s)"));
+    axisSea_->setLinePenColor(kSeaColour);
     axisSpectrum_ = new QValueAxis;
-    axisSpectrum_->setTitleText(QStringLiteral("Spectral density (m\u00b2 s)"));
+    axisSpectrum_->setTitleText(QStringLiteral("Heave response spectrum (m\u00b2\u00b7s)"));
     axisRao_ = new QValueAxis;
     axisRao_->setTitleText(QStringLiteral("RAO (m/m)"));
     chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisSpectrum_, Qt::AlignLeft);
+    chart->addAxis(axisSea_, Qt::AlignLeft);
+    chart->addAxis(axisSpectrum_, Qt::AlignRight);
     chart->addAxis(axisRao_, Qt::AlignRight);
 
     // Made once: a new damping ratio only replaces the points, so the chart
     // keeps its layout and repaints within a frame.
-    const std::vector<double> none;
-    waveSpectrum_ = addCurve(chart, QStringLiteral("Wave spectrum"), none, none, axisX_, axisSpectrum_);
-    ballastResponse_ = addCurve(chart, QStringLiteral("Response, ballast"), none, none, axisX_, axisSpectrum_);
-    loadedResponse_ = addCurve(chart, QStringLiteral("Response, loaded"), none, none, axisX_, axisSpectrum_);
-    ballastRao_ = addCurve(chart, QStringLiteral("RAO, ballast"), none, none, axisX_, axisRao_, Qt::DashLine);
-    loadedRao_ = addCurve(chart, QStringLiteral("RAO, loaded"), none, none, axisX_, axisRao_, Qt::DashLine);
-    peakMark_ = addCurve(chart, QStringLiteral("\u03c9p"), none, none, axisX_, axisSpectrum_, Qt::DotLine);
-    ballastMark_ = addCurve(chart, QStringLiteral("\u03c9n, ballast"), none, none, axisX_, axisSpectrum_, Qt::DotLine);
-    loadedMark_ = addCurve(chart, QStringLiteral("\u03c9n, loaded"), none, none, axisX_, axisSpectrum_, Qt::DotLine);
+    waveSpectrum_ = addCurve(chart, QStringLiteral("Wave spectrum"), axisX_, axisSea_, kSeaColour);
+    ballastResponse_ = addCurve(chart, QStringLiteral("Response, ballast"), axisX_, axisSpectrum_, kBallastColour);
+    loadedResponse_ = addCurve(chart, QStringLiteral("Response, loaded"), axisX_, axisSpectrum_, kLoadedColour);
+    ballastRao_ = addCurve(chart, QStringLiteral("RAO, ballast"), axisX_, axisRao_, kBallastColour, Qt::DashLine);
+    loadedRao_ = addCurve(chart, QStringLiteral("RAO, loaded"), axisX_, axisRao_, kLoadedColour, Qt::DashLine);
+    peakMark_ = addCurve(chart, QStringLiteral("\u03c9p"), axisX_, axisSea_, kSeaColour, Qt::DotLine);
+    ballastMark_ = addCurve(chart, QStringLiteral("\u03c9n, ballast"), axisX_, axisSea_, kBallastColour, Qt::DotLine);
+    loadedMark_ = addCurve(chart, QStringLiteral("\u03c9n, loaded"), axisX_, axisSea_, kLoadedColour, Qt::DotLine);
+}
+
+QWidget* DesignCheckWindow::legendOf(QChart* chart)
+{
+    // Each line as it is drawn, colour and style, and its name: in rows of
+    // four, the sea and the responses first, then the RAOs and the marks.
+    auto* legend = new QWidget(this);
+    legend->setObjectName(QStringLiteral("checkLegend"));
+    legend->setAccessibleName(QStringLiteral("Legend of the chart"));
+    auto* grid = new QGridLayout(legend);
+    grid->setContentsMargins(8, 0, 8, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    const int height = legend->fontMetrics().height();
+    int entry = 0;
+    for (QAbstractSeries* each : chart->series()) {
+        auto* series = qobject_cast<QLineSeries*>(each);
+        if (!series)
+            continue;
+        auto* sample = new QLabel(legend);
+        sample->setObjectName(QStringLiteral("legendSample"));
+        sample->setPixmap(lineSample(series, height));
+        sample->setAccessibleName(styleName(series->pen().style()));
+        auto* name = new QLabel(series->name(), legend);
+        name->setTextFormat(Qt::PlainText);
+        name->setBuddy(sample);
+        const int row = entry / 4;
+        const int column = (entry % 4) * 2;
+        grid->addWidget(sample, row, column);
+        grid->addWidget(name, row, column + 1);
+        ++entry;
+    }
+    for (int column = 1; column < 8; column += 2)
+        grid->setColumnStretch(column, 1);
+    return legend;
 }
 
 void DesignCheckWindow::drawCurves(const check::DesignCheckResult& result)
 {
-    const check::CheckCurves curves = check::checkCurves(inputs_, result);
+    // The frequency axis reaches over the whole sea, in steps of 0.2 rad/s
+    // up to 2 rad/s and of 0.5 rad/s beyond; the curves keep 200 points per
+    // rad/s however far it reaches.
+    const double band = check::seaBandTop(inputs_);
+    axisX_->setRange(0.0, band);
+    axisX_->setTickCount(band > 2.0 ? static_cast<int>(std::lround(band / 0.5)) + 1 : 11);
+    fixTickDecimals(axisX_);
+    const check::CheckCurves curves =
+        check::checkCurves(inputs_, result, band, static_cast<int>(std::lround(band * 200.0)));
     const auto points = [&](const std::vector<double>& y) {
         QList<QPointF> list;
         list.reserve(static_cast<qsizetype>(y.size()));
@@ -282,18 +431,20 @@ void DesignCheckWindow::drawCurves(const check::DesignCheckResult& result)
     const auto top = [](const std::vector<double>& values) {
         return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
     };
-    const double spectrumTop =
-        std::max({top(curves.waveSpectrum), top(curves.ballastResponse), top(curves.loadedResponse), 1e-6});
-    axisSpectrum_->setRange(0.0, spectrumTop * 1.05);
-    axisSpectrum_->applyNiceNumbers();
-    axisRao_->setRange(0.0, std::max({top(curves.ballastRao), top(curves.loadedRao), 1e-6}) * 1.05);
-    axisRao_->applyNiceNumbers();
+    const auto fit = [](QValueAxis* axis, double highest) {
+        axis->setRange(0.0, std::max(highest, 1e-6) * 1.05);
+        axis->applyNiceNumbers();
+        fixTickDecimals(axis);
+    };
+    fit(axisSea_, top(curves.waveSpectrum));
+    fit(axisSpectrum_, std::max(top(curves.ballastResponse), top(curves.loadedResponse)));
+    fit(axisRao_, std::max(top(curves.ballastRao), top(curves.loadedRao)));
 
     // The frequencies that decide resonance, as vertical marks over the
     // spectra: where the sea peaks, and where each condition heaves most.
-    const double markTop = axisSpectrum_->max();
-    const auto mark = [markTop](QLineSeries* series, double frequency) {
-        if (frequency > 0.0 && frequency < 2.0)
+    const double markTop = axisSea_->max();
+    const auto mark = [markTop, band](QLineSeries* series, double frequency) {
+        if (frequency > 0.0 && frequency < band)
             series->replace({QPointF(frequency, 0.0), QPointF(frequency, markTop)});
         else
             series->clear();

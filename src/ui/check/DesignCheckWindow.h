@@ -22,10 +22,12 @@ namespace dravelin {
 // It shows the check's table (quantity, ballast, loaded, unit) in the
 // regional number format, the sea as the check sees it, the notes with the
 // warnings marked, a damping ratio that recomputes the check at once, and a
-// chart over 0-2 rad/s of the wave spectrum, both heave response spectra and
-// both RAOs (on a second axis), with the peak frequency and both natural
-// frequencies marked. Ctrl+C copies the table as the results windows copy
-// theirs; the chart has the chart windows' copy and save menu.
+// chart over the sea's band (at least 0-2 rad/s) of the wave spectrum, both
+// heave response spectra and both RAOs, each on an axis of its own kind,
+// with the peak frequency and both natural frequencies marked. The figures
+// scroll in a pane above the chart, so the window fits a laptop screen.
+// Ctrl+C copies the table as the results windows copy theirs; the chart has
+// the chart windows' copy and save menu; Escape and Ctrl+W close it.
 //
 // An error inside the check (a negative mass from a strongly negative
 // payload, a wave height of 0) is shown in the window as the check's own; the
@@ -34,7 +36,8 @@ class DesignCheckWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // `resultsTitle` is the title of the results window it belongs to;
+    // `resultsTitle` names the arrangement of the results window it belongs
+    // to ("Cubic 50"), for its title "Design check - Cubic 50";
     // `inputs` the check's inputs of that window's design (its damping ratio
     // is where the box starts).
     DesignCheckWindow(const QString& resultsTitle, const check::DesignCheckInputs& inputs, NumberText numbers,
@@ -63,6 +66,7 @@ class DesignCheckWindow : public QWidget {
     void showResult(const check::DesignCheckResult& result);
     void showError(const ArithmeticError& error);
     void buildChart();
+    QWidget* legendOf(QChart* chart);
     void drawCurves(const check::DesignCheckResult& result);
 
     check::DesignCheckInputs inputs_;
@@ -74,6 +78,7 @@ class DesignCheckWindow : public QWidget {
     QLabel* notes_ = nullptr;
     QChartView* chartView_ = nullptr;
     QValueAxis* axisX_ = nullptr;
+    QValueAxis* axisSea_ = nullptr;
     QValueAxis* axisSpectrum_ = nullptr;
     QValueAxis* axisRao_ = nullptr;
     QLineSeries* waveSpectrum_ = nullptr;

@@ -2,7 +2,10 @@
 
 #include "core/check/DesignCheckInputs.h"
 
+#include "core/report/WindowTitles.h"
+#include "ui/common/QtText.h"
 #include "ui/common/TimeSource.h"
+#include "ui/common/WindowPlacement.h"
 
 #include "core/hull/LoadSequence.h"
 #include "core/sea/WaveSpectrum.h"
@@ -84,8 +87,9 @@ void PressController::showDesignCheck(int percent)
             check::designCheckInputs(shown_[slot]->design, shown_[slot]->inputs, numbers_);
         if (!inputs)
             return;
-        auto* window = new DesignCheckWindow(results->windowTitle(), *inputs, numbers_);
+        auto* window = new DesignCheckWindow(qText(arrangementName(percent)), *inputs, numbers_);
         checks_[slot] = window;
+        placeBeside(*window, *results);
         // The check belongs to the design of its results window, so it closes
         // with it.
         connect(results, &ResultsWindow::closed, window, &QWidget::close);
