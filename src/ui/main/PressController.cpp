@@ -122,6 +122,12 @@ void PressController::printReport(int percent)
         ReportDialogs::printReport(results_[slotOf(percent)].data(), *pages);
 }
 
+void PressController::previewReport(int percent)
+{
+    if (const std::optional<ReportPages> pages = designReport(percent))
+        ReportDialogs::previewReport(results_[slotOf(percent)].data(), *pages);
+}
+
 DesignStudyWindow* PressController::studyWindow(int percent) const
 {
     return studies_[percent == 0 ? 3 : slotOf(percent)].data();
@@ -253,6 +259,12 @@ ResultsWindow* PressController::createResultsWindow(int percent)
     print->setStatusTip(QStringLiteral("This design's report on a printer"));
     connect(print, &QAction::triggered, this, [this, percent] { printReport(percent); });
     window->addDesignAction(print);
+    auto* preview = new QAction(QStringLiteral("Print preview…"), window);
+    preview->setObjectName(QStringLiteral("printPreview"));
+    preview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    preview->setStatusTip(QStringLiteral("This design's report as it will be printed, page by page"));
+    connect(preview, &QAction::triggered, this, [this, percent] { previewReport(percent); });
+    window->addDesignAction(preview);
     return window;
 }
 

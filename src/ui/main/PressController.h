@@ -73,6 +73,8 @@ class PressController : public QObject {
     // "Save report…" and "Print…" of the results window of 40, 50 or 60.
     void saveReport(int percent);
     void printReport(int percent);
+    // "Print preview…": the report's pages in Qt's print preview.
+    void previewReport(int percent);
 
   private:
     static std::size_t slotOf(int percent);

@@ -10,9 +10,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace dravelin {
 
@@ -61,6 +64,29 @@ void ReportDialogs::printReport(QWidget* parent, const ReportPages& pages)
     if (dialog.exec() != QDialog::Accepted)
         return;
     printReportOn(parent, pages, printer);
+}
+
+QPrintPreviewDialog* ReportDialogs::createPreview(QWidget* parent, const ReportPages& pages)
+{
+    auto* dialog = new QPrintPreviewDialog(parent);
+    dialog->setObjectName(QStringLiteral("printPreview"));
+    dialog->setWindowTitle(QStringLiteral("Print preview"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPrinter* printer = dialog->printer();
+    prepareReportDevice(*printer, pages, QLocale::system());
+    printer->setResolution(ReportPages::reportResolution());
+    printer->setDocName(qText(pages.report().documentTitle));
+    // The preview paints on its own preview printer and, from its print
+    // button, on the real one: both paint the same pages.
+    const auto shown = std::make_shared<ReportPages>(pages);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [shown](QPrinter* on) { shown->paint(*on); });
+    return dialog;
+}
+
+void ReportDialogs::previewReport(QWidget* parent, const ReportPages& pages)
+{
+    createPreview(parent, pages)->exec();
 }
 
 bool ReportDialogs::printReportOn(QWidget* parent, const ReportPages& pages, QPrinter& printer)

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -31,6 +32,13 @@ class ReportDialogs {
     // Shows the print dialog and prints the report on the printer chosen; a
     // cancelled dialog does nothing.
     static void printReport(QWidget* parent, const ReportPages& pages);
+    // Shows the report's pages in the dialog "Print preview" (Qt's preview:
+    // zoom, page by page or side by side, and its print button, which
+    // prints what is shown on the printer chosen there).
+    static void previewReport(QWidget* parent, const ReportPages& pages);
+    // That dialog, not yet shown, for a caller that shows it itself; it
+    // keeps its own copy of the pages and deletes itself when closed.
+    static QPrintPreviewDialog* createPreview(QWidget* parent, const ReportPages& pages);
     // Prints on `printer` as set up (a PDF printer in a test); false, after
     // a warning box over `parent`, if the printer could not be painted on.
     // Printed to a file, the file is saved as saveReportAs() saves: whole or

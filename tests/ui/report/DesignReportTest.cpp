@@ -20,6 +20,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageSize>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -123,6 +126,7 @@ class DesignReportTest : public QObject {
     void aDiskThatFillsMidwayFailsSaveAndPrintToFile();
     void menuOffersSaveAndPrint();
     void printsTheSamePages();
+    void previewShowsThePagesThatArePrinted();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
     void calcReportUsage_data();
@@ -394,6 +398,39 @@ void DesignReportTest::menuOffersSaveAndPrint()
     seen = watchdog.take();
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.front().title, QStringLiteral("Print report"));
+    QAction* preview = menuAction(window, QStringLiteral("printPreview"));
+    QVERIFY(preview);
+    QCOMPARE(preview->text(), QStringLiteral("Print preview\u2026"));
+    preview->trigger();
+    seen = watchdog.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.front().title, QStringLiteral("Print preview"));
+    QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::previewShowsThePagesThatArePrinted()
+{
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText());
+    session.type("500", "900", "10");
+    session.click("cmdcub40");
+    ResultsWindow* window = session.controller->resultsWindow(40);
+    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    QVERIFY(window && pages);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(*pages, saved, QLocale::system(), &error), qPrintable(error));
+
+    QPointer<QPrintPreviewDialog> preview = ReportDialogs::createPreview(window, *pages);
+    preview->show();
+    auto* shown = preview->findChild<QPrintPreviewWidget*>();
+    QVERIFY(shown);
+    QTRY_COMPARE(shown->pageCount(), pageCount(saved));
+    // Its page is the report's.
+    QCOMPARE(preview->printer()->pageLayout().pageSize().id(), reportPageLayout(QLocale::system()).pageSize().id());
+    preview->close();
+    QTRY_VERIFY(!preview);
     QVERIFY(watchdog.clean());
 }
 
