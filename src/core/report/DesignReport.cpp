@@ -128,12 +128,17 @@ DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, 
     if (spectrum.curve) {
         const std::vector<double> values = spectrumValues(*spectrum.curve);
         report.charts.push_back(
-            {kSpectrumChartTexts, spectrum.curve->values, seaStateNote(values, spectrum.waveHeight, numbers)});
+            {kSpectrumChartTexts, spectrum.curve->values, seaStateNote(values, spectrum.waveHeight, numbers), {}});
     }
     if (design.force)
-        report.charts.push_back({kExcitingForceChartTexts, design.force->values, {}});
+        report.charts.push_back({kExcitingForceChartTexts, design.force->values, {}, {}});
     if (design.heave)
-        report.charts.push_back({kHeaveChartTexts, design.heave->values, {}});
+        report.charts.push_back({kHeaveChartTexts, design.heave->values, {}, {}});
+    // The charts keep their windows' stored titles; the caption says what
+    // each curve is, in true units.
+    for (DesignReport::Chart& chart : report.charts)
+        chart.caption = std::string(chart.texts.quantity) + " (" + std::string(chart.texts.unit) +
+                        ") over the wave frequency \u03c9 (rad/s)";
 
     if (const auto outcome = check::checkDesign(design, inputs, numbers, dampingRatio))
         report.check = reportCheckSection(*outcome, inputs.waveHeight, dampingRatio, numbers.separators());

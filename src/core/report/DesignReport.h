@@ -45,6 +45,9 @@ struct DesignReport {
         ChartTexts texts; // title and axis titles of the chart window it stands for
         std::array<CY, Curve::Points> values{};
         std::string note; // a line under the chart, or empty
+        // What the chart shows in true units, a line above its note:
+        // "Heave exciting force (kN) over the wave frequency ω (rad/s)".
+        std::string caption;
     };
 
     // A note of the check; a warning about the design (not a comparison)

@@ -60,6 +60,8 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     : QChartView(new QChart, parent)
     , numbers_(std::move(numbers))
     , rowLabel_(qText(texts.series))
+    , quantity_(qText(texts.quantity))
+    , unit_(qText(texts.unit))
     , series_(new QLineSeries)
     , axisX_(new QValueAxis)
     , axisY_(new QValueAxis)
@@ -212,9 +214,9 @@ QString PointChart::pointText(int index) const
     // regional format, with two decimals more than the ticks so that it
     // reads finer than the grid; the points themselves hold four.
     const int decimals = std::min(4, tickDecimals(axisY_->min(), axisY_->max(), axisY_->tickCount()) + 2);
-    return QStringLiteral("Point %1\n\u03c9: %2 rad/s\n%3: %4")
+    return QStringLiteral("Point %1\n\u03c9: %2 rad/s\n%3: %4 %5")
         .arg(index)
-        .arg(frequencyText(index), axisY_->titleText(), chart()->locale().toString(value(index), 'f', decimals));
+        .arg(frequencyText(index), quantity_, chart()->locale().toString(value(index), 'f', decimals), unit_);
 }
 
 int PointChart::pointIndexAt(QPointF position) const
@@ -228,7 +230,7 @@ int PointChart::pointIndexAt(QPointF position) const
 
 QString PointChart::dataTable() const
 {
-    QString table = QStringLiteral("Point\tFrequency (rad/s)\t%1\n").arg(axisY_->titleText());
+    QString table = QStringLiteral("Point\tFrequency (rad/s)\t%1 (%2)\n").arg(quantity_, unit_);
     for (int i = 1; i <= Columns; ++i) {
         table += QStringLiteral("%1\t%2\t%3\n")
                      .arg(i)

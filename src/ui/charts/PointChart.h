@@ -75,10 +75,10 @@ class PointChart : public QChartView {
     // regional decimal separator: 79 -> "0.395".
     QString frequencyText(int index) const;
     // What resting the mouse on point `index` tells: "Point 79",
-    // "ω: 0.395 rad/s" and "S(w): 22.88" (the vertical axis title and the
-    // value in the regional format, grouped, with two decimals more than
-    // the axis' ticks and at most four), one to a line. Empty outside
-    // 1 ... Columns.
+    // "ω: 0.395 rad/s" and "Wave spectrum S(ω): 22.88 m²·s" (the quantity,
+    // its value in the regional format, grouped, with two decimals more
+    // than the axis' ticks and at most four, and its true unit), one to a
+    // line. Empty outside 1 ... Columns.
     QString pointText(int index) const;
     // The point nearest in frequency to `position` (in the view's
     // coordinates) when that lies over the plot, else 0.
@@ -122,6 +122,8 @@ class PointChart : public QChartView {
     std::array<CY, Columns> values_{};
     int selected_ = 0;
     QString rowLabel_;
+    QString quantity_;
+    QString unit_;
     QLineSeries* series_;
     QValueAxis* axisX_;
     QValueAxis* axisY_;

@@ -262,8 +262,12 @@ void PageLayout::chart(const DesignReport::Chart& shown)
 {
     const QFont noteFont = reportFont(8.5);
     const qreal chartHeight = std::round(width_ * 0.46);
-    const QString note = qText(shown.note);
-    const qreal noteHeight = note.isEmpty() ? 0.0 : metrics(noteFont).height() + points(3);
+    // The caption, then the note, one line each under the chart.
+    QString note = qText(shown.caption);
+    if (!shown.note.empty())
+        note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + qText(shown.note);
+    const int lines = note.isEmpty() ? 0 : static_cast<int>(note.count(QLatin1Char('\n'))) + 1;
+    const qreal noteHeight = note.isEmpty() ? 0.0 : metrics(noteFont).lineSpacing() * lines + points(3);
     Block block;
     block.height = chartHeight + noteHeight;
     block.spaceBefore = points(8);

@@ -83,6 +83,11 @@ TEST_P(DesignReportTest, SaysWhatTheResultsWindowShows)
     EXPECT_EQ(report.charts[1].values, design.force->values);
     EXPECT_EQ(report.charts[2].texts.title, "Heave in meters ");
     EXPECT_EQ(report.charts[2].values, design.heave->values);
+    // Each says what it shows in true units, beside the windows' own titles.
+    EXPECT_EQ(report.charts[0].caption,
+              "Wave spectrum S(\u03c9) (m\u00b2\u00b7s) over the wave frequency \u03c9 (rad/s)");
+    EXPECT_EQ(report.charts[1].caption, "Heave exciting force (kN) over the wave frequency \u03c9 (rad/s)");
+    EXPECT_EQ(report.charts[2].caption, "Heave amplitude (m) over the wave frequency \u03c9 (rad/s)");
 
     ASSERT_TRUE(report.check.has_value());
     EXPECT_TRUE(report.check->error.empty());

@@ -297,11 +297,11 @@ void ChartWindowTest::dataTableHasEveryPoint_data()
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("header");
     QTest::newRow("Form2") << &spectrumChartLayout() << "."
-                           << "Point\tFrequency (rad/s)\tS(w)";
+                           << "Point\tFrequency (rad/s)\tWave spectrum S(\u03c9) (m\u00b2\u00b7s)";
     QTest::newRow("Form3 decimal comma") << &excitingForceChartLayout() << ","
-                                         << "Point\tFrequency (rad/s)\tHeave responce (m./m.)";
+                                         << "Point\tFrequency (rad/s)\tHeave exciting force (kN)";
     QTest::newRow("Form5") << &heaveChartLayout() << "."
-                           << "Point\tFrequency (rad/s)\tMeters (m)";
+                           << "Point\tFrequency (rad/s)\tHeave amplitude (m)";
 }
 
 void ChartWindowTest::dataTableHasEveryPoint()
@@ -338,8 +338,10 @@ void ChartWindowTest::hoverTellsTheNearestPoint()
     QVERIFY(shown.ok);
     PointChart& chart = shown.chart();
     // The axis ticks every 5, so the readout has two decimals.
-    QCOMPARE(chart.pointText(79), QStringLiteral("Point 79\n\u03c9: 0.395 rad/s\nS(w): 22.88"));
-    QCOMPARE(chart.pointText(1), QStringLiteral("Point 1\n\u03c9: 0.005 rad/s\nS(w): 0.00"));
+    QCOMPARE(chart.pointText(79),
+             QStringLiteral("Point 79\n\u03c9: 0.395 rad/s\nWave spectrum S(\u03c9): 22.88 m\u00b2\u00b7s"));
+    QCOMPARE(chart.pointText(1),
+             QStringLiteral("Point 1\n\u03c9: 0.005 rad/s\nWave spectrum S(\u03c9): 0.00 m\u00b2\u00b7s"));
     QCOMPARE(chart.pointText(0), QString());
     QCOMPARE(chart.pointText(301), QString());
 
@@ -359,10 +361,11 @@ void ChartWindowTest::hoverTellsTheNearestPoint()
     QTest::mouseMove(chart.viewport(), QPoint(2, 2));
     QTRY_VERIFY(QToolTip::text().isEmpty());
 
-    // Form5 names its value by its own axis title and reads a decimal comma.
+    // Form5 names its value by what it is, in metres, and reads a decimal
+    // comma.
     Curve heave = swingingCurve(",");
     ShownChart form5(heaveChartLayout(), heave, NumberText(Separators{",", "."}));
-    QCOMPARE(form5.chart().pointText(2), QStringLiteral("Point 2\n\u03c9: 0,010 rad/s\nMeters (m): -2,47"));
+    QCOMPARE(form5.chart().pointText(2), QStringLiteral("Point 2\n\u03c9: 0,010 rad/s\nHeave amplitude: -2,47 m"));
 }
 
 void ChartWindowTest::ticksAndReadoutsAreRegional_data()
@@ -423,7 +426,7 @@ void ChartWindowTest::ticksAndReadoutsAreRegional()
     for (const QString& text : drawn)
         QVERIFY2(!text.contains(QLatin1Char('E')) && !text.contains(QLatin1String("e+")), qPrintable(text));
 
-    QCOMPARE(shown.chart().pointText(300).section(QStringLiteral(": "), -1), readout);
+    QCOMPARE(shown.chart().pointText(300).section(QStringLiteral(": "), -1), readout + QStringLiteral(" kN"));
 }
 
 void ChartWindowTest::spectrumNotesItsSeaState_data()
