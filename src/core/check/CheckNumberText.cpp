@@ -37,4 +37,16 @@ std::string checkNumberText(double value, int decimals, const Separators& separa
     return out;
 }
 
+std::string checkFigureText(double value, int decimals, const Separators& separators)
+{
+    decimals = std::clamp(decimals, 0, 6);
+    const double size = std::fabs(value);
+    if (std::isfinite(value) && size > 0.0 && size < std::pow(10.0, 1 - decimals)) {
+        // The first significant digit stands at 10^floor(log10 |value|).
+        const int first = static_cast<int>(std::floor(std::log10(size)));
+        decimals = std::clamp(2 - first, decimals, 6);
+    }
+    return checkNumberText(value, decimals, separators);
+}
+
 } // namespace dravelin::check

@@ -299,10 +299,15 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
                       .arg(text(inputs_.waveHeight, 2), text(result.sea.hsFromSpectrum, 2),
                            text(result.sea.peakFrequency, 3), text(result.sea.peakPeriod, 2)));
     table_->setEnabled(true);
+    // The table's figures keep three significant figures when small: a
+    // significant heave of a few centimetres in a sea of 1 m is no "0.00".
+    const auto figure = [&](double value, int decimals) {
+        return qText(check::checkFigureText(value, decimals, separators));
+    };
     for (int row = 0; row < table_->rowCount(); ++row) {
         const check::CheckQuantity& check = check::checkQuantities()[static_cast<std::size_t>(row)];
-        table_->item(row, 1)->setText(text(check.value(result.ballast), check.decimals));
-        table_->item(row, 2)->setText(text(check.value(result.loaded), check.decimals));
+        table_->item(row, 1)->setText(figure(check.value(result.ballast), check.decimals));
+        table_->item(row, 2)->setText(figure(check.value(result.loaded), check.decimals));
     }
 
     QString notes;

@@ -7,6 +7,7 @@
 #include "ui/common/TimeSource.h"
 #include "ui/common/WindowPlacement.h"
 
+#include "core/hull/InputsBehind.h"
 #include "core/hull/LoadSequence.h"
 #include "core/sea/WaveSpectrum.h"
 #include "ui/charts/ChartWindow.h"
@@ -277,7 +278,17 @@ void PressController::reportError(const ArithmeticError& error)
     else
         text += QLatin1Char('.');
     QMessageBox message(QMessageBox::Warning, QStringLiteral("Dravelin"), text, QMessageBox::Ok, mainWindow_.data());
-    message.setInformativeText(QStringLiteral("Nothing was changed. Correct the inputs and press again."));
+    // Say which box to change: a capacity of 0 stops at the steel weight,
+    // which a user does not type.
+    const std::string inputs = inputsBehind(error.at());
+    QString step = qText(error.at());
+    if (!step.isEmpty())
+        step[0] = step[0].toUpper();
+    message.setInformativeText(inputs.empty()
+                                   ? QStringLiteral("Nothing was changed. Correct the inputs and press again.")
+                                   : QStringLiteral("Nothing was changed. %1 follows from %2: correct that "
+                                                    "input and press again.")
+                                         .arg(step, qText(inputs)));
     message.exec();
 }
 

@@ -313,6 +313,19 @@ void DesignCheckWindowTest::frequencyAxisCoversTheSea()
         QVERIFY2(format.startsWith(QLatin1String("%.")) && format.endsWith(QLatin1Char('f')), qPrintable(format));
     }
     QVERIFY(window->chart()->localizeNumbers());
+
+    // A small heave keeps its significant figures: never "0.00".
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("checkTable"));
+    const int heave = rowOf(table, QStringLiteral("Significant heave amplitude"));
+    QVERIFY(heave >= 0);
+    for (int column : {1, 2}) {
+        const QString shown = table->item(heave, column)->text();
+        QString digits = shown;
+        digits.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+        while (digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        QVERIFY2(digits.size() >= 3, qPrintable(shown));
+    }
     QVERIFY(watchdog.clean());
 }
 
