@@ -1,6 +1,5 @@
 #include "core/hull/InputsBehind.h"
 
-
 namespace dravelin {
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core/sea/WaveSpectrum.h"
 
 #include <array>
+#include <utility>
 
 namespace dravelin {
 
@@ -82,6 +83,34 @@ std::string DesignReport::pageText(std::size_t page, std::size_t pages)
     return "Page " + std::to_string(page) + " of " + std::to_string(pages);
 }
 
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+} // namespace
+
+DesignReport withParticulars(DesignReport report, const ReportParticulars& particulars)
+{
+    std::string line;
+    for (const auto& [word, value] : {std::pair<const char*, std::string>{"Project", trimmed(particulars.project)},
+                                      {"Author", trimmed(particulars.author)},
+                                      {"Revision", trimmed(particulars.revision)}}) {
+        if (value.empty())
+            continue;
+        line += (line.empty() ? "" : " \u00b7 ") + std::string(word) + " " + value;
+    }
+    report.particulars = line;
+    if (!line.empty())
+        report.footer = line + " - " + report.footer;
+    return report;
+}
+
 DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, const NumberText& numbers,
                               const std::string& computed, const std::string& version, double dampingRatio)
 {
@@ -140,8 +169,12 @@ DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, 
         chart.caption = std::string(chart.texts.quantity) + " (" + std::string(chart.texts.unit) +
                         ") over the wave frequency \u03c9 (rad/s)";
 
-    if (const auto outcome = check::checkDesign(design, inputs, numbers, dampingRatio))
+    if (const auto outcome = check::checkDesign(design, inputs, numbers, dampingRatio)) {
         report.check = reportCheckSection(*outcome, inputs.waveHeight, dampingRatio, numbers.separators());
+        if (outcome->result) {
+            report.checkInputs = check::designCheckInputs(design, inputs, numbers, dampingRatio);
+        }
+    }
 
     report.model = {
         "The figures of this report follow Dravelin's empirical model for the preliminary design of an FPSO hull: "

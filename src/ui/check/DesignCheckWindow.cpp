@@ -3,8 +3,8 @@
 #include "core/check/CheckCurves.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
-#include "ui/charts/AxisTicks.h"
 #include "ui/charts/ChartContextMenu.h"
+#include "ui/charts/CheckChart.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/common/QtText.h"
 #include "ui/common/RegionalNumbers.h"
@@ -37,69 +37,6 @@
 #include <cmath>
 
 namespace dravelin {
-
-namespace {
-
-// The colours of the chart: the sea in a dark grey, each condition in a
-// colour of its own that its RAO, its response and its natural frequency
-// share, so that a line's colour says which hull it is and its style what
-// it is (a response solid, an RAO dashed, a frequency mark dotted).
-const QColor kSeaColour(70, 70, 70);
-const QColor kBallastColour(31, 119, 180);
-const QColor kLoadedColour(214, 95, 0);
-
-QLineSeries* addCurve(QChart* chart, const QString& name, QValueAxis* axisX, QValueAxis* axisY, const QColor& colour,
-                      Qt::PenStyle style = Qt::SolidLine)
-{
-    const std::vector<double> x;
-    const std::vector<double> y;
-    auto* series = new QLineSeries;
-    series->setName(name);
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(x.size()));
-    for (std::size_t i = 0; i < x.size(); ++i)
-        points.append(QPointF(x[i], y[i]));
-    series->replace(points);
-    chart->addSeries(series);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    QPen pen = series->pen();
-    pen.setColor(colour);
-    pen.setStyle(style);
-    pen.setWidthF(style == Qt::SolidLine ? 2.0 : 1.5);
-    series->setPen(pen);
-    return series;
-}
-
-// A short piece of `series`' line, crisp and two pixels thick so that a dot
-// of a dotted line reads as a dot, for the legend beside the chart.
-QPixmap lineSample(const QLineSeries* series, int height)
-{
-    QPixmap sample(height * 2, height);
-    sample.fill(Qt::transparent);
-    QPainter painter(&sample);
-    QPen pen = series->pen();
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setWidthF(2.0);
-    painter.setPen(pen);
-    painter.drawLine(QPointF(0.0, height / 2.0), QPointF(sample.width(), height / 2.0));
-    return sample;
-}
-
-// What a line's style says, for a screen reader.
-QString styleName(Qt::PenStyle style)
-{
-    switch (style) {
-    case Qt::DashLine:
-        return QStringLiteral("dashed line");
-    case Qt::DotLine:
-        return QStringLiteral("dotted line");
-    default:
-        return QStringLiteral("solid line");
-    }
-}
-
-} // namespace
 
 DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::DesignCheckInputs& inputs,
                                      NumberText numbers, QWidget* parent)
@@ -185,15 +122,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     figuresLayout->addWidget(notes_);
     figuresLayout->addStretch(1);
 
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Heave in the sea: spectra and response"));
-    // The legend is the window's own (legendOf): Qt's draws each line as a
-    // square of its colour only, and cuts the names short where they do not
-    // fit beside the plot.
-    chart->legend()->hide();
-    // Tick labels in the regional format, groups included, as the table.
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(localeWriting(numbers_.separators()));
+    auto* chart = new CheckChart(numbers_.separators());
     chartView_ = new QChartView(chart, this);
     chartView_->setObjectName(QStringLiteral("checkChart"));
     chartView_->setAccessibleName(chart->title());
@@ -202,7 +131,6 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumSize(560, 300);
     ChartContextMenu::attachTo(chartView_, [this] { return checkTable(); });
-    buildChart();
 
     // The figures above, the chart below, the boundary between them movable:
     // on a laptop screen of 768 px the figures scroll in their own pane and
@@ -278,6 +206,11 @@ QChart* DesignCheckWindow::chart() const
     return chartView_->chart();
 }
 
+CheckChart* DesignCheckWindow::checkChart() const
+{
+    return static_cast<CheckChart*>(chartView_->chart());
+}
+
 void DesignCheckWindow::recompute()
 {
     inputs_.dampingRatio = dampingBox_->value();
@@ -318,7 +251,7 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
                          : QStringLiteral("<p>%1</p>").arg(sentence);
     }
     notes_->setText(notes);
-    drawCurves(result);
+    checkChart()->showCheck(inputs_, result);
 }
 
 void DesignCheckWindow::showError(const ArithmeticError& error)
@@ -334,44 +267,7 @@ void DesignCheckWindow::showError(const ArithmeticError& error)
     }
     notes_->setText(QString());
     // No curves to show: the chart stays empty until a check completes.
-    for (QAbstractSeries* series : chartView_->chart()->series())
-        series->setVisible(false);
-    for (QAbstractAxis* axis : chartView_->chart()->axes())
-        axis->setVisible(false);
-}
-
-void DesignCheckWindow::buildChart()
-{
-    QChart* chart = chartView_->chart();
-    axisX_ = new QValueAxis;
-    axisX_->setTitleText(QStringLiteral("Wave frequency \u03c9 (rad/s)"));
-    axisX_->setRange(0.0, 2.0);
-    axisX_->setTickCount(11);
-    fixTickDecimals(axisX_);
-    // The sea on an axis of its own: beside a response of lightly damped
-    // hull it would otherwise lie flat along the bottom.
-    axisSea_ = new QValueAxis;
-    axisSea_->setTitleText(QStringLiteral("Wave spectrum (m\u00b2\u00b7s)"));
-    axisSea_->setLinePenColor(kSeaColour);
-    axisSpectrum_ = new QValueAxis;
-    axisSpectrum_->setTitleText(QStringLiteral("Heave response spectrum (m\u00b2\u00b7s)"));
-    axisRao_ = new QValueAxis;
-    axisRao_->setTitleText(QStringLiteral("RAO (m/m)"));
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisSea_, Qt::AlignLeft);
-    chart->addAxis(axisSpectrum_, Qt::AlignRight);
-    chart->addAxis(axisRao_, Qt::AlignRight);
-
-    // Made once: a new damping ratio only replaces the points, so the chart
-    // keeps its layout and repaints within a frame.
-    waveSpectrum_ = addCurve(chart, QStringLiteral("Wave spectrum"), axisX_, axisSea_, kSeaColour);
-    ballastResponse_ = addCurve(chart, QStringLiteral("Response, ballast"), axisX_, axisSpectrum_, kBallastColour);
-    loadedResponse_ = addCurve(chart, QStringLiteral("Response, loaded"), axisX_, axisSpectrum_, kLoadedColour);
-    ballastRao_ = addCurve(chart, QStringLiteral("RAO, ballast"), axisX_, axisRao_, kBallastColour, Qt::DashLine);
-    loadedRao_ = addCurve(chart, QStringLiteral("RAO, loaded"), axisX_, axisRao_, kLoadedColour, Qt::DashLine);
-    peakMark_ = addCurve(chart, QStringLiteral("\u03c9p"), axisX_, axisSea_, kSeaColour, Qt::DotLine);
-    ballastMark_ = addCurve(chart, QStringLiteral("\u03c9n, ballast"), axisX_, axisSea_, kBallastColour, Qt::DotLine);
-    loadedMark_ = addCurve(chart, QStringLiteral("\u03c9n, loaded"), axisX_, axisSea_, kLoadedColour, Qt::DotLine);
+    checkChart()->showNothing();
 }
 
 QWidget* DesignCheckWindow::legendOf(QChart* chart)
@@ -393,8 +289,8 @@ QWidget* DesignCheckWindow::legendOf(QChart* chart)
             continue;
         auto* sample = new QLabel(legend);
         sample->setObjectName(QStringLiteral("legendSample"));
-        sample->setPixmap(lineSample(series, height));
-        sample->setAccessibleName(styleName(series->pen().style()));
+        sample->setPixmap(CheckChart::lineSample(series, height));
+        sample->setAccessibleName(CheckChart::styleName(series->pen().style()));
         auto* name = new QLabel(series->name(), legend);
         name->setTextFormat(Qt::PlainText);
         name->setBuddy(sample);
@@ -407,60 +303,6 @@ QWidget* DesignCheckWindow::legendOf(QChart* chart)
     for (int column = 1; column < 8; column += 2)
         grid->setColumnStretch(column, 1);
     return legend;
-}
-
-void DesignCheckWindow::drawCurves(const check::DesignCheckResult& result)
-{
-    // The frequency axis reaches over the whole sea, in steps of 0.2 rad/s
-    // up to 2 rad/s and of 0.5 rad/s beyond; the curves keep 200 points per
-    // rad/s however far it reaches.
-    const double band = check::seaBandTop(inputs_);
-    axisX_->setRange(0.0, band);
-    axisX_->setTickCount(band > 2.0 ? static_cast<int>(std::lround(band / 0.5)) + 1 : 11);
-    fixTickDecimals(axisX_);
-    const check::CheckCurves curves =
-        check::checkCurves(inputs_, result, band, static_cast<int>(std::lround(band * 200.0)));
-    const auto points = [&](const std::vector<double>& y) {
-        QList<QPointF> list;
-        list.reserve(static_cast<qsizetype>(y.size()));
-        for (std::size_t i = 0; i < y.size(); ++i)
-            list.append(QPointF(curves.frequency[i], y[i]));
-        return list;
-    };
-    waveSpectrum_->replace(points(curves.waveSpectrum));
-    ballastResponse_->replace(points(curves.ballastResponse));
-    loadedResponse_->replace(points(curves.loadedResponse));
-    ballastRao_->replace(points(curves.ballastRao));
-    loadedRao_->replace(points(curves.loadedRao));
-
-    const auto top = [](const std::vector<double>& values) {
-        return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
-    };
-    const auto fit = [](QValueAxis* axis, double highest) {
-        axis->setRange(0.0, std::max(highest, 1e-6) * 1.05);
-        axis->applyNiceNumbers();
-        fixTickDecimals(axis);
-    };
-    fit(axisSea_, top(curves.waveSpectrum));
-    fit(axisSpectrum_, std::max(top(curves.ballastResponse), top(curves.loadedResponse)));
-    fit(axisRao_, std::max(top(curves.ballastRao), top(curves.loadedRao)));
-
-    // The frequencies that decide resonance, as vertical marks over the
-    // spectra: where the sea peaks, and where each condition heaves most.
-    const double markTop = axisSea_->max();
-    const auto mark = [markTop, band](QLineSeries* series, double frequency) {
-        if (frequency > 0.0 && frequency < band)
-            series->replace({QPointF(frequency, 0.0), QPointF(frequency, markTop)});
-        else
-            series->clear();
-    };
-    mark(peakMark_, result.sea.peakFrequency);
-    mark(ballastMark_, result.ballast.heave.naturalFrequency);
-    mark(loadedMark_, result.loaded.heave.naturalFrequency);
-    for (QAbstractSeries* series : chartView_->chart()->series())
-        series->setVisible(true);
-    for (QAbstractAxis* axis : chartView_->chart()->axes())
-        axis->setVisible(true);
 }
 
 QString DesignCheckWindow::checkTable() const

@@ -15,6 +15,8 @@ class QValueAxis;
 
 namespace dravelin {
 
+class CheckChart;
+
 // The "Design check" window of one results window: the design as shown,
 // worked through again with consistent hydrostatics and a linear heave
 // response in the typed sea (core/check), beside the figures.
@@ -65,9 +67,8 @@ class DesignCheckWindow : public QWidget {
     void recompute();
     void showResult(const check::DesignCheckResult& result);
     void showError(const ArithmeticError& error);
-    void buildChart();
     QWidget* legendOf(QChart* chart);
-    void drawCurves(const check::DesignCheckResult& result);
+    CheckChart* checkChart() const;
 
     check::DesignCheckInputs inputs_;
     NumberText numbers_;
@@ -77,18 +78,6 @@ class DesignCheckWindow : public QWidget {
     QTableWidget* table_ = nullptr;
     QLabel* notes_ = nullptr;
     QChartView* chartView_ = nullptr;
-    QValueAxis* axisX_ = nullptr;
-    QValueAxis* axisSea_ = nullptr;
-    QValueAxis* axisSpectrum_ = nullptr;
-    QValueAxis* axisRao_ = nullptr;
-    QLineSeries* waveSpectrum_ = nullptr;
-    QLineSeries* ballastResponse_ = nullptr;
-    QLineSeries* loadedResponse_ = nullptr;
-    QLineSeries* ballastRao_ = nullptr;
-    QLineSeries* loadedRao_ = nullptr;
-    QLineSeries* peakMark_ = nullptr;
-    QLineSeries* ballastMark_ = nullptr;
-    QLineSeries* loadedMark_ = nullptr;
 };
 
 } // namespace dravelin

@@ -105,10 +105,12 @@ std::optional<ReportPages> PressController::designReport(int percent) const
         return std::nullopt;
     const ShownDesign& shown = *shown_[slot];
     const double damping = checks_[slot] ? checks_[slot]->dampingRatio() : check::kDefaultDampingRatio;
-    return ReportPages(makeDesignReport(shown.design, shown.inputs, numbers_,
-                                        reportTimeText(shown.computedAt, QLocale::system()).toStdString(),
-                                        reportVersion().toStdString(), damping),
-                       numbers_);
+    return ReportPages(
+        withParticulars(makeDesignReport(shown.design, shown.inputs, numbers_,
+                                         reportTimeText(shown.computedAt, QLocale::system()).toStdString(),
+                                         reportVersion().toStdString(), damping),
+                        particulars_),
+        numbers_);
 }
 
 void PressController::saveReport(int percent)
@@ -260,7 +262,13 @@ ResultsWindow* PressController::createResultsWindow(int percent)
     print->setStatusTip(QStringLiteral("This design's report on a printer"));
     connect(print, &QAction::triggered, this, [this, percent] { printReport(percent); });
     window->addDesignAction(print);
-    auto* preview = new QAction(QStringLiteral("Print preview…"), window);
+    auto* details = new QAction(QStringLiteral("Report details\u2026"), window);
+    details->setObjectName(QStringLiteral("reportDetails"));
+    details->setStatusTip(QStringLiteral("Project, author and revision for the reports of this session"));
+    connect(details, &QAction::triggered, this,
+            [this, window] { ReportDialogs::editParticulars(window, particulars_); });
+    window->addDesignAction(details);
+    auto* preview = new QAction(QStringLiteral("Print preview\u2026"), window);
     preview->setObjectName(QStringLiteral("printPreview"));
     preview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     preview->setStatusTip(QStringLiteral("This design's report as it will be printed, page by page"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/numeric/NumberText.h"
+#include "core/report/DesignReport.h"
 #include "ui/charts/ChartWindows.h"
 #include "ui/check/DesignCheckWindow.h"
 #include "ui/main/MainWindow.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace dravelin {
 
@@ -75,6 +77,10 @@ class PressController : public QObject {
     void printReport(int percent);
     // "Print preview…": the report's pages in Qt's print preview.
     void previewReport(int percent);
+    // The project, author and revision every report of the session prints
+    // ("Report details…" of any results window).
+    const ReportParticulars& reportParticulars() const { return particulars_; }
+    void setReportParticulars(ReportParticulars particulars) { particulars_ = std::move(particulars); }
 
   private:
     static std::size_t slotOf(int percent);
@@ -83,6 +89,7 @@ class PressController : public QObject {
     void reportError(const ArithmeticError& error);
 
     NumberText numbers_;
+    ReportParticulars particulars_;
     const TimeSource& time_;
     QPointer<MainWindow> mainWindow_;
     ChartWindows charts_;

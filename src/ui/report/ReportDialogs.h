@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 
+class QDialog;
 class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
@@ -44,6 +45,16 @@ class ReportDialogs {
     // Printed to a file, the file is saved as saveReportAs() saves: whole or
     // not at all, and a failure told with its cause.
     static bool printReportOn(QWidget* parent, const ReportPages& pages, QPrinter& printer);
+
+    // The small form "Report details": the project, author and revision the
+    // reports of this session print in their title block and footer. It
+    // starts with `particulars` and writes them back when accepted; false,
+    // with `particulars` as they were, when cancelled.
+    static bool editParticulars(QWidget* parent, ReportParticulars& particulars);
+    // That form, not yet shown, for a test or a caller that shows it itself.
+    static QDialog* createParticularsForm(QWidget* parent, const ReportParticulars& particulars);
+    // What the form holds now.
+    static ReportParticulars particularsOf(const QDialog& form);
 
   private:
     // The document `printer` prints into a temporary file, read back; empty,

@@ -21,12 +21,11 @@ TEST(InputsBehind, NameTheBoxToChangeForEachFailingPress)
         std::string behind;
     };
     for (const Row& row : {
-             Row{{"0", "5000", "10"}, capacity},       // the steel weight, 0 / 0
-             Row{{"-5", "5000", "10"}, capacity},      // the length, no cube root
-             Row{{"1e14", "5000", "10"}, capacity},    // the cubic number overflows
-             Row{{"1000", "", "10"}, "Payload (tonnes)"},
-             Row{{"1000", "5000", "10 m"}, "Wave amplitude (Hs)"},
-             Row{{"1000", "-1e9", "10"}, both},        // the hull floats out
+             Row{{"0", "5000", "10"}, capacity},    // the steel weight, 0 / 0
+             Row{{"-5", "5000", "10"}, capacity},   // the length, no cube root
+             Row{{"1e14", "5000", "10"}, capacity}, // the cubic number overflows
+             Row{{"1000", "", "10"}, "Payload (tonnes)"}, Row{{"1000", "5000", "10 m"}, "Wave amplitude (Hs)"},
+             Row{{"1000", "-1e9", "10"}, both}, // the hull floats out
          }) {
         const Design design = runLoadSequence(*findDesignVariant(40), row.inputs, NumberText{});
         ASSERT_TRUE(design.error) << row.inputs.capacity;

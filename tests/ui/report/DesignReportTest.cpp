@@ -15,6 +15,7 @@
 #include "ui/results/ResultsWindow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -127,6 +128,7 @@ class DesignReportTest : public QObject {
     void menuOffersSaveAndPrint();
     void printsTheSamePages();
     void previewShowsThePagesThatArePrinted();
+    void particularsAndTheChecksChartArePrinted();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
     void calcReportUsage_data();
@@ -431,6 +433,47 @@ void DesignReportTest::previewShowsThePagesThatArePrinted()
     QCOMPARE(preview->printer()->pageLayout().pageSize().id(), reportPageLayout(QLocale::system()).pageSize().id());
     preview->close();
     QTRY_VERIFY(!preview);
+    QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::particularsAndTheChecksChartArePrinted()
+{
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText());
+    session.type("500", "900", "10");
+    session.click("cmdcub40");
+    ResultsWindow* window = session.controller->resultsWindow(40);
+    QVERIFY(window);
+    QVERIFY(menuAction(window, QStringLiteral("reportDetails")));
+
+    // The form starts with the session's particulars and gives back what it
+    // holds.
+    const std::unique_ptr<QDialog> form(
+        ReportDialogs::createParticularsForm(window, ReportParticulars{"Hull A", "", ""}));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Report details"));
+    QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("reportProject"))->text(), QStringLiteral("Hull A"));
+    form->findChild<QLineEdit*>(QStringLiteral("reportAuthor"))->setText(QStringLiteral("J. Smith"));
+    form->findChild<QLineEdit*>(QStringLiteral("reportRevision"))->setText(QStringLiteral("B"));
+    for (QLineEdit* box : form->findChildren<QLineEdit*>())
+        QVERIFY(!box->accessibleName().isEmpty());
+    session.controller->setReportParticulars(ReportDialogs::particularsOf(*form));
+
+    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    QVERIFY(pages);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(*pages, saved, QLocale::system(), &error), qPrintable(error));
+    const QString particulars = QStringLiteral("Project Hull A \u00b7 Author J. Smith \u00b7 Revision B");
+    QVERIFY2(pdfText(saved, 1).contains(particulars), qPrintable(pdfText(saved, 1)));
+    // Every footer names them too.
+    for (int page = 1; page <= pageCount(saved); ++page)
+        QVERIFY2(pdfText(saved, page).contains(particulars + QStringLiteral(" - Cubic 40")),
+                 qPrintable(QString::number(page)));
+    // The check's chart, with its legend's names.
+    const QString all = pdfText(saved);
+    for (const char* name : {"Heave in the sea: spectra and response", "RAO, ballast", "Response, loaded"})
+        QVERIFY2(all.contains(QString::fromUtf8(name)), name);
     QVERIFY(watchdog.clean());
 }
 
