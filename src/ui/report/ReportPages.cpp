@@ -317,8 +317,11 @@ void PageLayout::checkChart(const check::DesignCheckInputs& inputs)
             const auto* drawn = qobject_cast<const QLineSeries*>(series[i]);
             if (!drawn)
                 continue;
-            const qreal x = at.left() + static_cast<qreal>(i % kPerRow) * column;
-            const qreal y = at.top() + chartHeight + points(4) + static_cast<qreal>(i / kPerRow) * line;
+            // Row and column of the entry, whole numbers by intent.
+            const int row = static_cast<int>(i) / kPerRow;
+            const int place = static_cast<int>(i) % kPerRow;
+            const qreal x = at.left() + place * column;
+            const qreal y = at.top() + chartHeight + points(4) + row * line;
             QPen pen = drawn->pen();
             pen.setWidthF(points(1.2));
             pen.setCapStyle(Qt::FlatCap);
