@@ -94,7 +94,7 @@ CheckChart::CheckChart(const Separators& separators)
     axisSea_->setTitleText(QStringLiteral("Wave spectrum (m\u00b2\u00b7s)"));
     axisSea_->setLinePenColor(kSeaColour);
     axisSpectrum_ = new QValueAxis;
-    axisSpectrum_->setTitleText(QStringLiteral("Heave response spectrum (m\u00b2\u00b7s)"));
+    axisSpectrum_->setTitleText(QStringLiteral("Heave response (m\u00b2\u00b7s)"));
     axisRao_ = new QValueAxis;
     axisRao_->setTitleText(QStringLiteral("RAO (m/m)"));
     chart->addAxis(axisX_, Qt::AlignBottom);
