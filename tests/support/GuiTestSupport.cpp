@@ -3,6 +3,11 @@
 #include "ui/charts/ChartWindow.h"
 #include "ui/charts/PointChart.h"
 
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 
 #include "ui/main/MainWindow.h"
@@ -143,6 +148,46 @@ QStringList captionProblems(const QWidget* window)
             if (control->isVisibleTo(window) && control->geometry().intersects(drawn))
                 problems << name + QStringLiteral(" runs into ") + control->objectName();
         }
+    }
+    return problems;
+}
+
+QStringList chartTextProblems(const QChartView* view, const QWidget* window)
+{
+    QStringList problems;
+    // The part of the chart that is seen: the view, clipped to the window.
+    const QRect seen = QRect(view->mapTo(window, QPoint(0, 0)), view->size()).intersected(window->rect());
+    const QRectF seenInScene =
+        view->mapToScene(QRect(view->mapFrom(window, seen.topLeft()), seen.size())).boundingRect();
+    const QRectF plot = view->chart()->mapRectToScene(view->chart()->plotArea());
+    const QList<QGraphicsItem*> items = view->scene()->items();
+    for (const QGraphicsItem* item : items) {
+        if (!item->isVisible())
+            continue;
+        QString text;
+        if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            text = simple->text();
+        else if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        if (text.trimmed().isEmpty())
+            continue;
+        const QRectF where = item->sceneBoundingRect();
+        if (!seenInScene.contains(where))
+            problems << QStringLiteral("\"%1\" is cut off: at (%2, %3) %4 x %5, the window shows (%6, %7) %8 x %9")
+                            .arg(text)
+                            .arg(where.x())
+                            .arg(where.y())
+                            .arg(where.width())
+                            .arg(where.height())
+                            .arg(seenInScene.x())
+                            .arg(seenInScene.y())
+                            .arg(seenInScene.width())
+                            .arg(seenInScene.height());
+        // A note the chart places itself (a plain text item of its own) is
+        // meant to sit in the plot, clear of the axes' labels.
+        if (dynamic_cast<const QGraphicsSimpleTextItem*>(item) && item->parentItem() == view->chart() &&
+            !plot.contains(where))
+            problems << QStringLiteral("\"%1\" runs out of the plot").arg(text);
     }
     return problems;
 }

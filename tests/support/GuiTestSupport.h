@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class QChartView;
 class QLineEdit;
 
 namespace dravelin {
@@ -94,5 +95,12 @@ QList<double> curveValues(const Curve& curve);
 // whose text runs into a text box or a button. One line per problem, naming
 // the label; empty when every caption reads whole.
 QStringList captionProblems(const QWidget* window);
+
+// What a person would see cut off in a chart: every text the chart draws
+// (title, axis titles and tick labels, legend entries, notes) that does not
+// lie wholly within the part of `view` that `window` shows, or, for the
+// chart's own notes, that runs out of the plot. One line per problem, with
+// the text; empty when every text reads whole.
+QStringList chartTextProblems(const QChartView* view, const QWidget* window);
 
 } // namespace dravelin::test

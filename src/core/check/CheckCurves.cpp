@@ -3,9 +3,42 @@
 #include "core/check/TextbookSpectrum.h"
 #include "core/sea/SeaState.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace dravelin::check {
+
+namespace {
+
+constexpr double kLeastBandTop = 2.0;
+// Far above the peak of any sea a floating hull meets (Hs of a few
+// centimetres peaks near 8 rad/s), so the search always ends on the tail.
+constexpr double kHighestSearched = 20.0;
+constexpr double kSearchStep = 0.01;
+constexpr double kTailShare = 0.01;
+
+} // namespace
+
+double seaBandTop(const DesignCheckInputs& inputs)
+{
+    std::optional<JonswapSpectrum> seaState;
+    if (inputs.peakPeriod)
+        seaState.emplace(SeaState{inputs.waveHeight, *inputs.peakPeriod, inputs.peakedness});
+    const auto sea = [&](double w) { return seaState ? (*seaState)(w) : textbookSpectrum(inputs.waveHeight, w); };
+    const int steps = static_cast<int>(kHighestSearched / kSearchStep);
+    double peak = 0.0;
+    for (int i = 1; i <= steps; ++i)
+        peak = std::max(peak, sea(i * kSearchStep));
+    if (!(peak > 0.0) || !std::isfinite(peak))
+        return kLeastBandTop;
+    double lastAbove = 0.0;
+    for (int i = 1; i <= steps; ++i) {
+        if (sea(i * kSearchStep) >= kTailShare * peak)
+            lastAbove = i * kSearchStep;
+    }
+    return std::max(kLeastBandTop, std::ceil(lastAbove * 2.0 - 1e-9) / 2.0);
+}
 
 CheckCurves checkCurves(const DesignCheckInputs& inputs, const DesignCheckResult& result, double toFrequency,
                         int points)

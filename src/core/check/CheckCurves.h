@@ -26,4 +26,11 @@ struct CheckCurves {
 CheckCurves checkCurves(const DesignCheckInputs& inputs, const DesignCheckResult& result, double toFrequency = 2.0,
                         int points = 400);
 
+// The top of the frequency axis that shows the check's whole sea: the
+// highest frequency at which its wave spectrum still stands at 1 % of its
+// peak, rounded up to the next 0.5 rad/s, and never below 2 rad/s. A small
+// sea peaks high (Hs 1 m near 1.25 rad/s) and holds a quarter of its peak
+// still at 2 rad/s, so a fixed 0-2 rad/s axis would cut it.
+double seaBandTop(const DesignCheckInputs& inputs);
+
 } // namespace dravelin::check

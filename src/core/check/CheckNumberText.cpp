@@ -42,4 +42,21 @@ std::string checkNumberText(const std::optional<double>& value, int decimals, co
     return value ? checkNumberText(*value, decimals, separators) : std::string();
 }
 
+std::string checkFigureText(double value, int decimals, const Separators& separators)
+{
+    decimals = std::clamp(decimals, 0, 6);
+    const double size = std::fabs(value);
+    if (std::isfinite(value) && size > 0.0 && size < std::pow(10.0, 1 - decimals)) {
+        // The first significant digit stands at 10^floor(log10 |value|).
+        const int first = static_cast<int>(std::floor(std::log10(size)));
+        decimals = std::clamp(2 - first, decimals, 6);
+    }
+    return checkNumberText(value, decimals, separators);
+}
+
+std::string checkFigureText(const std::optional<double>& value, int decimals, const Separators& separators)
+{
+    return value ? checkFigureText(*value, decimals, separators) : std::string();
+}
+
 } // namespace dravelin::check

@@ -19,5 +19,13 @@ std::string checkNumberText(double value, int decimals, const Separators& separa
 // The same for a figure the check may not have (a roll period of a hull
 // with GM <= 0): an empty text for none.
 std::string checkNumberText(const std::optional<double>& value, int decimals, const Separators& separators);
+// A figure of the check as the check window shows it: checkNumberText()
+// with `decimals`, but a small value that would keep fewer than two
+// significant figures there gets three (at most six decimals), so that a
+// significant heave of 0.0312 m in a sea of 1 m reads "0.0312", not "0.03",
+// and one of 0.004 m not "0.00". Zero stays "0.00".
+std::string checkFigureText(double value, int decimals, const Separators& separators);
+// The same for a figure the check may not have: an empty text for none.
+std::string checkFigureText(const std::optional<double>& value, int decimals, const Separators& separators);
 
 } // namespace dravelin::check

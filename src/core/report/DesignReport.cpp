@@ -9,6 +9,7 @@
 #include "core/sea/WaveSpectrum.h"
 
 #include <array>
+#include <utility>
 
 namespace dravelin {
 
@@ -134,6 +135,34 @@ std::string DesignReport::pageText(std::size_t page, std::size_t pages)
     return "Page " + std::to_string(page) + " of " + std::to_string(pages);
 }
 
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+} // namespace
+
+DesignReport withParticulars(DesignReport report, const ReportParticulars& particulars)
+{
+    std::string line;
+    for (const auto& [word, value] : {std::pair<const char*, std::string>{"Project", trimmed(particulars.project)},
+                                      {"Author", trimmed(particulars.author)},
+                                      {"Revision", trimmed(particulars.revision)}}) {
+        if (value.empty())
+            continue;
+        line += (line.empty() ? "" : " \u00b7 ") + std::string(word) + " " + value;
+    }
+    report.particulars = line;
+    if (!line.empty())
+        report.footer = line + " - " + report.footer;
+    return report;
+}
+
 DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, const NumberText& numbers,
                               const std::string& computed, const std::string& version, double dampingRatio,
                               const check::CheckChoices& checkChoices)
@@ -181,16 +210,28 @@ DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, 
     if (spectrum.curve) {
         const std::vector<double> values = spectrumValues(*spectrum.curve);
         report.charts.push_back(
-            {kSpectrumChartTexts, spectrum.curve->values, seaStateNote(values, spectrum.waveHeight, numbers)});
+            {kSpectrumChartTexts, spectrum.curve->values, seaStateNote(values, spectrum.waveHeight, numbers), {}});
     }
     if (design.force)
-        report.charts.push_back({kExcitingForceChartTexts, design.force->values, {}});
+        report.charts.push_back({kExcitingForceChartTexts, design.force->values, {}, {}});
     if (design.heave)
-        report.charts.push_back({kHeaveChartTexts, design.heave->values, {}});
+        report.charts.push_back({kHeaveChartTexts, design.heave->values, {}, {}});
+    // The charts keep their windows' stored titles; the caption says what
+    // each curve is, in true units.
+    for (DesignReport::Chart& chart : report.charts)
+        chart.caption = std::string(chart.texts.quantity) + " (" + std::string(chart.texts.unit) +
+                        ") over the wave frequency \u03c9 (rad/s)";
 
-    if (const auto outcome = check::checkDesign(design, inputs, numbers, dampingRatio, checkChoices))
+    if (const auto outcome = check::checkDesign(design, inputs, numbers, dampingRatio, checkChoices)) {
         report.check =
             reportCheckSection(*outcome, inputs.waveHeight, dampingRatio, checkChoices, numbers.separators());
+        // The check's chart draws the sea and the responses the check was made in.
+        if (outcome->result) {
+            report.checkInputs = check::designCheckInputs(design, inputs, numbers, dampingRatio);
+            if (report.checkInputs)
+                check::applyCheckChoices(*report.checkInputs, checkChoices);
+        }
+    }
 
     report.model = {
         "The figures of this report follow Dravelin's empirical model for the preliminary design of an FPSO hull: "

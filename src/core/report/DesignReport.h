@@ -46,6 +46,9 @@ struct DesignReport {
         ChartTexts texts; // title and axis titles of the chart window it stands for
         std::array<CY, Curve::Points> values{};
         std::string note; // a line under the chart, or empty
+        // What the chart shows in true units, a line above its note:
+        // "Heave exciting force (kN) over the wave frequency ω (rad/s)".
+        std::string caption;
     };
 
     // A note of the check; a warning about the design (not a comparison)
@@ -95,12 +98,18 @@ struct DesignReport {
     std::string computed;      // "Design computed " and the date and time, as the caller words them
     std::string version;       // "Dravelin 0.1.0"
     std::string documentTitle; // the PDF's title: "Dravelin design report - Cubic 40"
+    // "Project Hull A · Author J. Smith · Revision B", or empty: the
+    // particulars the user gave for the session (withParticulars()).
+    std::string particulars;
 
     Headings headings;
     Table inputs;              // capacity, payload, wave height as typed
     Table fields;              // every field of the results window, top to bottom
     std::vector<Chart> charts; // spectrum, exciting force, heave in metres
     std::optional<Check> check;
+    // The inputs the check was made from, at its damping ratio, for the
+    // check's chart; none when the design has no check.
+    std::optional<check::DesignCheckInputs> checkInputs;
     std::vector<std::string> model; // paragraphs on the model behind the figures
 
     // What every page's footer names besides its number: the design's inputs.
@@ -109,6 +118,20 @@ struct DesignReport {
     // The number of a page in the footer: "Page 2 of 3".
     static std::string pageText(std::size_t page, std::size_t pages);
 };
+
+// What the user says about the report, once a session: all optional.
+struct ReportParticulars {
+    std::string project;
+    std::string author;
+    std::string revision;
+
+    bool empty() const { return project.empty() && author.empty() && revision.empty(); }
+};
+
+// `report` with `particulars` in its title block and in every page's footer,
+// those given only: blanks around each are dropped, and one given as blanks
+// only counts as not given.
+DesignReport withParticulars(DesignReport report, const ReportParticulars& particulars);
 
 // The report of `design`, a complete load of its variant on `inputs` read
 // with `numbers`. The spectrum is computed again from the wave height and

@@ -2,11 +2,14 @@
 
 #include "core/numeric/ArithmeticError.h"
 #include "core/sea/SeaStateNote.h"
+#include "ui/charts/AxisTicks.h"
 #include "ui/charts/ChartContextMenu.h"
 #include "ui/common/QtText.h"
+#include "ui/common/RegionalNumbers.h"
 
 #include <QChart>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
@@ -29,6 +32,26 @@ namespace {
 // The highest frequency charted, Columns * FrequencyStep.
 constexpr double kTopFrequency = 1.5;
 
+// `text` broken at blanks into lines no wider than `width` under `metrics`;
+// a single word wider than that stands on a line of its own.
+QString wrappedToWidth(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    QString wrapped;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            wrapped += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return wrapped + line;
+}
+
 } // namespace
 
 PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* parent)
@@ -37,6 +60,8 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     : QChartView(new QChart, parent)
     , numbers_(std::move(numbers))
     , rowLabel_(qText(texts.series))
+    , quantity_(qText(texts.quantity))
+    , unit_(qText(texts.unit))
     , series_(new QLineSeries)
     , axisX_(new QValueAxis)
     , axisY_(new QValueAxis)
@@ -54,8 +79,12 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     // The chart fills its whole control; only the margins keep the plot in.
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setAnimationOptions(QChart::NoAnimation);
-    // Tick labels with the regional decimal separator, as every other number.
+    // Tick labels with the regional separators, groups included, as every
+    // other number: the locale follows the number text the chart was given,
+    // so a report written for another region than the session's reads as
+    // its tables do.
     chart->setLocalizeNumbers(true);
+    chart->setLocale(localeWriting(numbers_.separators()));
     QFont titleFont = chart->titleFont();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     chart->setTitleFont(titleFont);
@@ -70,14 +99,11 @@ PointChart::PointChart(const ChartTexts& texts, NumberText numbers, QWidget* par
     // that opens the windows. The grid every 0.25 is enough to read a
     // frequency against, and the hover readout gives each point's exact one.
     axisX_->setTitleText(qText(texts.axisX));
-    axisX_->setLabelFormat(QStringLiteral("%.2f"));
     axisX_->setRange(0.0, kTopFrequency);
     axisX_->setTickCount(7);
     axisX_->setMinorTickCount(0);
+    fixTickDecimals(axisX_);
     axisY_->setTitleText(qText(texts.axisY));
-    // "%g" with the precision spelt out: localised labels take it from the
-    // format, and a bare "%g" leaves them empty.
-    axisY_->setLabelFormat(QStringLiteral("%.6g"));
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
     series_->attachAxis(axisX_);
@@ -143,11 +169,12 @@ void PointChart::draw()
     // Round numbers at about six ticks, however small or large the curve.
     axisY_->setTickCount(7);
     axisY_->applyNiceNumbers();
+    fixTickDecimals(axisY_);
 
     hideHover();
     if (seaState_) {
-        seaState_->setText(seaStateText());
-        setAccessibleDescription(seaState_->text());
+        seaNote_ = seaStateText();
+        setAccessibleDescription(seaNote_);
     }
     placeSeaState();
 }
@@ -183,10 +210,13 @@ QString PointChart::pointText(int index) const
 {
     if (index < 1 || index > Columns)
         return {};
-    return QStringLiteral("Point %1\n\u03c9: %2 rad/s\n%3: %4")
+    // The value as the axis beside it writes its ticks, grouped and in the
+    // regional format, with two decimals more than the ticks so that it
+    // reads finer than the grid; the points themselves hold four.
+    const int decimals = std::min(4, tickDecimals(axisY_->min(), axisY_->max(), axisY_->tickCount()) + 2);
+    return QStringLiteral("Point %1\n\u03c9: %2 rad/s\n%3: %4 %5")
         .arg(index)
-        .arg(frequencyText(index), axisY_->titleText(),
-             qText(numbers_.text(values_[static_cast<std::size_t>(index - 1)])));
+        .arg(frequencyText(index), quantity_, chart()->locale().toString(value(index), 'f', decimals), unit_);
 }
 
 int PointChart::pointIndexAt(QPointF position) const
@@ -200,7 +230,7 @@ int PointChart::pointIndexAt(QPointF position) const
 
 QString PointChart::dataTable() const
 {
-    QString table = QStringLiteral("Point\tFrequency (rad/s)\t%1\n").arg(axisY_->titleText());
+    QString table = QStringLiteral("Point\tFrequency (rad/s)\t%1 (%2)\n").arg(quantity_, unit_);
     for (int i = 1; i <= Columns; ++i) {
         table += QStringLiteral("%1\t%2\t%3\n")
                      .arg(i)
@@ -222,8 +252,8 @@ void PointChart::setShowsSeaState(bool shown)
     }
     if (seaState_) {
         seaState_->setVisible(shown);
-        seaState_->setText(seaStateText());
-        setAccessibleDescription(shown ? seaState_->text() : QString());
+        seaNote_ = seaStateText();
+        setAccessibleDescription(shown ? seaNote_ : QString());
     }
     placeSeaState();
 }
@@ -240,11 +270,23 @@ void PointChart::placeSeaState()
 {
     if (!seaState_)
         return;
-    // Top right inside the plot, where a spectrum's tail leaves room.
+    // Inside the plot, in the top corner away from the spectrum's peak: a
+    // high sea peaks at the left and leaves the right free, a low sea the
+    // other way round. The note of a sea partly outside the band is long, so
+    // it is broken between words into lines that fit the plot's width.
     const QRectF plot = chart()->plotArea();
+    const QFontMetricsF metrics(seaState_->font());
+    const qreal pad = metrics.height() * 0.5;
+    seaState_->setText(wrappedToWidth(seaNote_, metrics, plot.width() - 2.0 * pad));
     const QRectF text = seaState_->boundingRect();
-    const qreal pad = text.height() * 0.5;
-    seaState_->setPos(plot.right() - text.width() - pad, plot.top() + pad);
+    int peak = 1;
+    for (int i = 2; i <= Columns; ++i) {
+        if (value(i) > value(peak))
+            peak = i;
+    }
+    const bool peakOnTheRight = frequency(peak) > kTopFrequency / 2.0;
+    const qreal x = peakOnTheRight ? plot.left() + pad : plot.right() - text.width() - pad;
+    seaState_->setPos(x, plot.top() + pad);
 }
 
 QMenu* PointChart::createContextMenu()

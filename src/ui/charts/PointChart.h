@@ -75,8 +75,10 @@ class PointChart : public QChartView {
     // regional decimal separator: 79 -> "0.395".
     QString frequencyText(int index) const;
     // What resting the mouse on point `index` tells: "Point 79",
-    // "ω: 0.395 rad/s" and "S(w): 22.8793" (the vertical axis title and the
-    // value's plain text), one to a line. Empty outside 1 ... Columns.
+    // "ω: 0.395 rad/s" and "Wave spectrum S(ω): 22.88 m²·s" (the quantity,
+    // its value in the regional format, grouped, with two decimals more
+    // than the axis' ticks and at most four, and its true unit), one to a
+    // line. Empty outside 1 ... Columns.
     QString pointText(int index) const;
     // The point nearest in frequency to `position` (in the view's
     // coordinates) when that lies over the plot, else 0.
@@ -99,7 +101,8 @@ class PointChart : public QChartView {
     // "Hs from spectrum 10.03 m, peak 0.395 rad/s", from the points drawn;
     // for a sea mostly above the band, what the band holds of it.
     QString seaStateText() const;
-    // The note in the chart, or nullptr before it was first shown.
+    // The note in the chart, or nullptr before it was first shown. Its text
+    // is seaStateText(), broken into lines where the plot is too narrow.
     QGraphicsSimpleTextItem* seaStateItem() const { return seaState_; }
 
     // The context menu of the chart windows (ChartContextMenu), whose
@@ -119,12 +122,15 @@ class PointChart : public QChartView {
     std::array<CY, Columns> values_{};
     int selected_ = 0;
     QString rowLabel_;
+    QString quantity_;
+    QString unit_;
     QLineSeries* series_;
     QValueAxis* axisX_;
     QValueAxis* axisY_;
     bool seaStateShown_ = false;
     std::int32_t seaWaveHeight_ = 0;
     QGraphicsSimpleTextItem* seaState_ = nullptr;
+    QString seaNote_;
     QGraphicsEllipseItem* hoverMarker_ = nullptr;
     int hoverIndex_ = 0;
 };

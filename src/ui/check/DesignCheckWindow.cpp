@@ -4,8 +4,10 @@
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
 #include "ui/charts/ChartContextMenu.h"
+#include "ui/charts/CheckChart.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/common/QtText.h"
+#include "ui/common/RegionalNumbers.h"
 #include "ui/common/WindowLook.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,38 +23,20 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace dravelin {
-
-namespace {
-
-QLineSeries* addCurve(QChart* chart, const QString& name, const std::vector<double>& x, const std::vector<double>& y,
-                      QValueAxis* axisX, QValueAxis* axisY, Qt::PenStyle style = Qt::SolidLine)
-{
-    auto* series = new QLineSeries;
-    series->setName(name);
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(x.size()));
-    for (std::size_t i = 0; i < x.size(); ++i)
-        points.append(QPointF(x[i], y[i]));
-    series->replace(points);
-    chart->addSeries(series);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    QPen pen = series->pen();
-    pen.setStyle(style);
-    pen.setWidthF(style == Qt::SolidLine ? 2.0 : 1.5);
-    series->setPen(pen);
-    return series;
-}
-
-} // namespace
 
 DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::DesignCheckInputs& inputs,
                                      NumberText numbers, QWidget* parent)
@@ -82,14 +67,28 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     dampingRow->addStretch(1);
     layout->addLayout(dampingRow);
 
-    sea_ = new QLabel(this);
+    auto* details = new QScrollArea(this);
+    details->setObjectName(QStringLiteral("checkDetails"));
+    details->setWidgetResizable(true);
+    details->setFrameShape(QFrame::NoFrame);
+    details->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    details->setMinimumHeight(120);
+    auto* figures = new QWidget(details);
+    auto* figuresLayout = new QVBoxLayout(figures);
+    figuresLayout->setContentsMargins(0, 0, 0, 0);
+    details->setWidget(figures);
+
+    sea_ = new QLabel(figures);
     sea_->setObjectName(QStringLiteral("checkSea"));
     sea_->setTextFormat(Qt::PlainText);
     sea_->setWordWrap(true);
-    layout->addWidget(sea_);
+    figuresLayout->addWidget(sea_);
 
-    table_ = new QTableWidget(static_cast<int>(check::checkFigures().size()), 4, this);
+    table_ = new QTableWidget(static_cast<int>(check::checkFigures().size()), 4, figures);
     table_->setObjectName(QStringLiteral("checkTable"));
+    table_->setAccessibleName(QStringLiteral("Design check table"));
+    // One tab stop: Tab moves on to the chart, not through every cell.
+    table_->setTabKeyNavigation(false);
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("Quantity"), QStringLiteral("Ballast"), QStringLiteral("Loaded"), QStringLiteral("Unit")});
     table_->verticalHeader()->hide();
@@ -113,25 +112,42 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowHeight + 4);
-    layout->addWidget(table_);
+    figuresLayout->addWidget(table_);
 
-    notes_ = new QLabel(this);
+    notes_ = new QLabel(figures);
     notes_->setObjectName(QStringLiteral("checkNotes"));
     notes_->setTextFormat(Qt::RichText);
     notes_->setWordWrap(true);
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(notes_);
+    figuresLayout->addWidget(notes_);
+    figuresLayout->addStretch(1);
 
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Heave in the sea: spectra and response"));
-    chart->legend()->setAlignment(Qt::AlignRight);
+    auto* chart = new CheckChart(numbers_.separators());
     chartView_ = new QChartView(chart, this);
     chartView_->setObjectName(QStringLiteral("checkChart"));
+    chartView_->setAccessibleName(chart->title());
+    chartView_->setAccessibleDescription(
+        QStringLiteral("The wave spectrum, each condition's heave response spectrum and RAO over the wave frequency"));
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumSize(720, 360);
+    chartView_->setMinimumSize(560, 300);
     ChartContextMenu::attachTo(chartView_, [this] { return tableText(); });
-    layout->addWidget(chartView_, 1);
-    buildChart();
+
+    // The figures above, the chart below, the boundary between them movable:
+    // on a laptop screen of 768 px the figures scroll in their own pane and
+    // the chart keeps a useful height.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("checkSplitter"));
+    splitter->setChildrenCollapsible(false);
+    auto* chartPane = new QWidget(this);
+    auto* chartLayout = new QVBoxLayout(chartPane);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(chartView_, 1);
+    chartLayout->addWidget(legendOf(chart));
+    splitter->addWidget(details);
+    splitter->addWidget(chartPane);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter, 1);
 
     // Ctrl+C copies the whole check from the table, which selects nothing of
     // its own, and from anywhere else in the window but a box with a
@@ -143,9 +159,22 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     addAction(copy);
     table_->installEventFilter(this);
 
+    // Closed from the keyboard as the study window is: Escape or Ctrl+W.
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("closeCheck"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+
     connect(dampingBox_, &QDoubleSpinBox::valueChanged, this, [this](double) { recompute(); });
     recompute();
-    resize(sizeHint().expandedTo(QSize(780, 820)));
+    // As tall as the figures and a full chart need, but within the screen:
+    // the splitter gives the chart what is left.
+    QSize size = sizeHint().expandedTo(QSize(780, 820));
+    if (const QScreen* shownOn = screen())
+        size = size.boundedTo(shownOn->availableGeometry().size() - QSize(16, 48));
+    resize(size);
 }
 
 bool DesignCheckWindow::eventFilter(QObject* watched, QEvent* event)
@@ -177,6 +206,11 @@ QChart* DesignCheckWindow::chart() const
     return chartView_->chart();
 }
 
+CheckChart* DesignCheckWindow::checkChart() const
+{
+    return static_cast<CheckChart*>(chartView_->chart());
+}
+
 void DesignCheckWindow::recompute()
 {
     inputs_.dampingRatio = dampingBox_->value();
@@ -198,10 +232,15 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
                       .arg(text(inputs_.waveHeight, 2), text(result.sea.hsFromSpectrum, 2),
                            text(result.sea.peakFrequency, 3), text(result.sea.peakPeriod, 2)));
     table_->setEnabled(true);
+    // The table's figures keep three significant figures when small: a
+    // significant heave of a few centimetres in a sea of 1 m is no "0.00".
+    const auto figure = [&](const std::optional<double>& value, int decimals) {
+        return qText(check::checkFigureText(value, decimals, separators));
+    };
     for (int row = 0; row < table_->rowCount(); ++row) {
         const check::CheckQuantity& check = check::checkFigures()[static_cast<std::size_t>(row)];
-        table_->item(row, 1)->setText(text(check.value(result.ballast), check.decimals));
-        table_->item(row, 2)->setText(text(check.value(result.loaded), check.decimals));
+        table_->item(row, 1)->setText(figure(check.value(result.ballast), check.decimals));
+        table_->item(row, 2)->setText(figure(check.value(result.loaded), check.decimals));
     }
 
     QString notes;
@@ -212,7 +251,7 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
                          : QStringLiteral("<p>%1</p>").arg(sentence);
     }
     notes_->setText(notes);
-    drawCurves(result);
+    checkChart()->showCheck(inputs_, result);
 }
 
 void DesignCheckWindow::showError(const ArithmeticError& error)
@@ -226,83 +265,42 @@ void DesignCheckWindow::showError(const ArithmeticError& error)
     }
     notes_->setText(QString());
     // No curves to show: the chart stays empty until a check completes.
-    for (QAbstractSeries* series : chartView_->chart()->series())
-        series->setVisible(false);
-    for (QAbstractAxis* axis : chartView_->chart()->axes())
-        axis->setVisible(false);
+    checkChart()->showNothing();
 }
 
-void DesignCheckWindow::buildChart()
+QWidget* DesignCheckWindow::legendOf(QChart* chart)
 {
-    QChart* chart = chartView_->chart();
-    axisX_ = new QValueAxis;
-    axisX_->setTitleText(QStringLiteral("Wave frequency \u03c9 (rad/s)"));
-    axisX_->setRange(0.0, 2.0);
-    axisX_->setTickCount(11);
-    axisX_->setLabelFormat(QStringLiteral("%.1f"));
-    axisSpectrum_ = new QValueAxis;
-    axisSpectrum_->setTitleText(QStringLiteral("Spectral density (m\u00b2 s)"));
-    axisRao_ = new QValueAxis;
-    axisRao_->setTitleText(QStringLiteral("RAO (m/m)"));
-    chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisSpectrum_, Qt::AlignLeft);
-    chart->addAxis(axisRao_, Qt::AlignRight);
-
-    // Made once: a new damping ratio only replaces the points, so the chart
-    // keeps its layout and repaints within a frame.
-    const std::vector<double> none;
-    waveSpectrum_ = addCurve(chart, QStringLiteral("Wave spectrum"), none, none, axisX_, axisSpectrum_);
-    ballastResponse_ = addCurve(chart, QStringLiteral("Response, ballast"), none, none, axisX_, axisSpectrum_);
-    loadedResponse_ = addCurve(chart, QStringLiteral("Response, loaded"), none, none, axisX_, axisSpectrum_);
-    ballastRao_ = addCurve(chart, QStringLiteral("RAO, ballast"), none, none, axisX_, axisRao_, Qt::DashLine);
-    loadedRao_ = addCurve(chart, QStringLiteral("RAO, loaded"), none, none, axisX_, axisRao_, Qt::DashLine);
-    peakMark_ = addCurve(chart, QStringLiteral("\u03c9p"), none, none, axisX_, axisSpectrum_, Qt::DotLine);
-    ballastMark_ = addCurve(chart, QStringLiteral("\u03c9n, ballast"), none, none, axisX_, axisSpectrum_, Qt::DotLine);
-    loadedMark_ = addCurve(chart, QStringLiteral("\u03c9n, loaded"), none, none, axisX_, axisSpectrum_, Qt::DotLine);
-}
-
-void DesignCheckWindow::drawCurves(const check::DesignCheckResult& result)
-{
-    const check::CheckCurves curves = check::checkCurves(inputs_, result);
-    const auto points = [&](const std::vector<double>& y) {
-        QList<QPointF> list;
-        list.reserve(static_cast<qsizetype>(y.size()));
-        for (std::size_t i = 0; i < y.size(); ++i)
-            list.append(QPointF(curves.frequency[i], y[i]));
-        return list;
-    };
-    waveSpectrum_->replace(points(curves.waveSpectrum));
-    ballastResponse_->replace(points(curves.ballastResponse));
-    loadedResponse_->replace(points(curves.loadedResponse));
-    ballastRao_->replace(points(curves.ballastRao));
-    loadedRao_->replace(points(curves.loadedRao));
-
-    const auto top = [](const std::vector<double>& values) {
-        return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
-    };
-    const double spectrumTop =
-        std::max({top(curves.waveSpectrum), top(curves.ballastResponse), top(curves.loadedResponse), 1e-6});
-    axisSpectrum_->setRange(0.0, spectrumTop * 1.05);
-    axisSpectrum_->applyNiceNumbers();
-    axisRao_->setRange(0.0, std::max({top(curves.ballastRao), top(curves.loadedRao), 1e-6}) * 1.05);
-    axisRao_->applyNiceNumbers();
-
-    // The frequencies that decide resonance, as vertical marks over the
-    // spectra: where the sea peaks, and where each condition heaves most.
-    const double markTop = axisSpectrum_->max();
-    const auto mark = [markTop](QLineSeries* series, double frequency) {
-        if (frequency > 0.0 && frequency < 2.0)
-            series->replace({QPointF(frequency, 0.0), QPointF(frequency, markTop)});
-        else
-            series->clear();
-    };
-    mark(peakMark_, result.sea.peakFrequency);
-    mark(ballastMark_, result.ballast.heave.naturalFrequency);
-    mark(loadedMark_, result.loaded.heave.naturalFrequency);
-    for (QAbstractSeries* series : chartView_->chart()->series())
-        series->setVisible(true);
-    for (QAbstractAxis* axis : chartView_->chart()->axes())
-        axis->setVisible(true);
+    // Each line as it is drawn, colour and style, and its name: in rows of
+    // four, the sea and the responses first, then the RAOs and the marks.
+    auto* legend = new QWidget(this);
+    legend->setObjectName(QStringLiteral("checkLegend"));
+    legend->setAccessibleName(QStringLiteral("Legend of the chart"));
+    auto* grid = new QGridLayout(legend);
+    grid->setContentsMargins(8, 0, 8, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    const int height = legend->fontMetrics().height();
+    int entry = 0;
+    for (QAbstractSeries* each : chart->series()) {
+        auto* series = qobject_cast<QLineSeries*>(each);
+        if (!series)
+            continue;
+        auto* sample = new QLabel(legend);
+        sample->setObjectName(QStringLiteral("legendSample"));
+        sample->setPixmap(CheckChart::lineSample(series, height));
+        sample->setAccessibleName(CheckChart::styleName(series->pen().style()));
+        auto* name = new QLabel(series->name(), legend);
+        name->setTextFormat(Qt::PlainText);
+        name->setBuddy(sample);
+        const int row = entry / 4;
+        const int column = (entry % 4) * 2;
+        grid->addWidget(sample, row, column);
+        grid->addWidget(name, row, column + 1);
+        ++entry;
+    }
+    for (int column = 1; column < 8; column += 2)
+        grid->setColumnStretch(column, 1);
+    return legend;
 }
 
 QString DesignCheckWindow::tableText() const

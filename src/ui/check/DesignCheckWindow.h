@@ -15,6 +15,8 @@ class QValueAxis;
 
 namespace dravelin {
 
+class CheckChart;
+
 // The "Design check" window of one results window: the design as shown,
 // worked through again with consistent hydrostatics and a linear heave
 // response in the typed sea (core/check), beside the figures.
@@ -22,10 +24,12 @@ namespace dravelin {
 // It shows the check's table (quantity, ballast, loaded, unit) in the
 // regional number format, the sea as the check sees it, the notes with the
 // warnings marked, a damping ratio that recomputes the check at once, and a
-// chart over 0-2 rad/s of the wave spectrum, both heave response spectra and
-// both RAOs (on a second axis), with the peak frequency and both natural
-// frequencies marked. Ctrl+C copies the table as the results windows copy
-// theirs; the chart has the chart windows' copy and save menu.
+// chart over the sea's band (at least 0-2 rad/s) of the wave spectrum, both
+// heave response spectra and both RAOs, each on an axis of its own kind,
+// with the peak frequency and both natural frequencies marked. The figures
+// scroll in a pane above the chart, so the window fits a laptop screen.
+// Ctrl+C copies the table as the results windows copy theirs; the chart has
+// the chart windows' copy and save menu; Escape and Ctrl+W close it.
 //
 // An error inside the check (a negative mass from a strongly negative
 // payload, a wave height of 0) is shown in the window as the check's own; the
@@ -34,7 +38,8 @@ class DesignCheckWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // `resultsTitle` is the title of the results window it belongs to;
+    // `resultsTitle` names the arrangement of the results window it belongs
+    // to ("Cubic 50"), for its title "Design check - Cubic 50";
     // `inputs` the check's inputs of that window's design (its damping ratio
     // is where the box starts).
     DesignCheckWindow(const QString& resultsTitle, const check::DesignCheckInputs& inputs, NumberText numbers,
@@ -62,8 +67,8 @@ class DesignCheckWindow : public QWidget {
     void recompute();
     void showResult(const check::DesignCheckResult& result);
     void showError(const ArithmeticError& error);
-    void buildChart();
-    void drawCurves(const check::DesignCheckResult& result);
+    QWidget* legendOf(QChart* chart);
+    CheckChart* checkChart() const;
 
     check::DesignCheckInputs inputs_;
     NumberText numbers_;
@@ -73,17 +78,6 @@ class DesignCheckWindow : public QWidget {
     QTableWidget* table_ = nullptr;
     QLabel* notes_ = nullptr;
     QChartView* chartView_ = nullptr;
-    QValueAxis* axisX_ = nullptr;
-    QValueAxis* axisSpectrum_ = nullptr;
-    QValueAxis* axisRao_ = nullptr;
-    QLineSeries* waveSpectrum_ = nullptr;
-    QLineSeries* ballastResponse_ = nullptr;
-    QLineSeries* loadedResponse_ = nullptr;
-    QLineSeries* ballastRao_ = nullptr;
-    QLineSeries* loadedRao_ = nullptr;
-    QLineSeries* peakMark_ = nullptr;
-    QLineSeries* ballastMark_ = nullptr;
-    QLineSeries* loadedMark_ = nullptr;
 };
 
 } // namespace dravelin

@@ -16,4 +16,24 @@ NumberText regionalNumberText(const QLocale& locale)
     return NumberText(std::move(separators));
 }
 
+QLocale localeWriting(const Separators& separators)
+{
+    const auto writes = [&separators](const QLocale& locale) {
+        return regionalNumberText(locale).separators() == separators;
+    };
+    QLocale chosen = QLocale::system();
+    if (!writes(chosen)) {
+        for (const QLocale& region :
+             {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+              QLocale(QLocale::French, QLocale::France), QLocale(QLocale::German, QLocale::Switzerland)}) {
+            if (writes(region)) {
+                chosen = region;
+                break;
+            }
+        }
+    }
+    chosen.setNumberOptions(chosen.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return chosen;
+}
+
 } // namespace dravelin

@@ -1,5 +1,8 @@
 #include "ui/main/MainWindow.h"
 
+#include "core/hull/ResultCaptions.h"
+#include "ui/common/QtText.h"
+
 #include "ui/common/PanelStatusBar.h"
 #include "ui/common/StatusClock.h"
 #include "ui/common/Twips.h"
@@ -84,6 +87,19 @@ MainWindow::MainWindow(NumberText numbers, const TimeSource& time, QWidget* pare
     for (QWidget* box :
          {static_cast<QWidget*>(capacityBox), static_cast<QWidget*>(payloadBox), static_cast<QWidget*>(waveHeightBox)})
         box->raise();
+
+    // Each box is known by its caption and unit: the caption is its buddy,
+    // and a screen reader says the plain caption, its layout blanks gone.
+    const auto nameBox = [](QLineEdit* box, QLabel* caption, QLabel* unit) {
+        caption->setBuddy(box);
+        QString name = caption->text();
+        if (unit)
+            name += QLatin1Char(' ') + unit->text();
+        box->setAccessibleName(qText(plainCaption(name.toStdString())));
+    };
+    nameBox(capacityBox, capacityCaption, capacityUnit);
+    nameBox(payloadBox, payloadCaption, payloadUnit);
+    nameBox(waveHeightBox, waveHeightCaption, nullptr);
 
     setTabOrder(capacityBox, payloadBox);
     setTabOrder(payloadBox, waveHeightBox);

@@ -2,8 +2,12 @@
 
 #include "core/check/DesignCheckInputs.h"
 
+#include "core/report/WindowTitles.h"
+#include "ui/common/QtText.h"
 #include "ui/common/TimeSource.h"
+#include "ui/common/WindowPlacement.h"
 
+#include "core/hull/InputsBehind.h"
 #include "core/hull/LoadSequence.h"
 #include "core/study/DesignPress.h"
 #include "ui/charts/ChartWindow.h"
@@ -106,8 +110,9 @@ void PressController::showDesignCheck(int percent)
             check::designCheckInputs(shown_[slot]->design, shown_[slot]->inputs, numbers_);
         if (!inputs)
             return;
-        auto* window = new DesignCheckWindow(results->windowTitle(), *inputs, numbers_);
+        auto* window = new DesignCheckWindow(qText(arrangementName(percent)), *inputs, numbers_);
         checks_[slot] = window;
+        placeBeside(*window, *results);
         // The check belongs to the design of its results window, so it closes
         // with it.
         connect(results, &ResultsWindow::closed, window, &QWidget::close);
@@ -125,10 +130,12 @@ std::optional<ReportPages> PressController::designReport(int percent) const
         return std::nullopt;
     const ShownDesign& shown = *shown_[slot];
     const double damping = checks_[slot] ? checks_[slot]->dampingRatio() : check::kDefaultDampingRatio;
-    return ReportPages(makeDesignReport(shown.design, shown.inputs, numbers_,
-                                        reportTimeText(shown.computedAt, QLocale::system()).toStdString(),
-                                        reportVersion().toStdString(), damping),
-                       numbers_);
+    return ReportPages(
+        withParticulars(makeDesignReport(shown.design, shown.inputs, numbers_,
+                                         reportTimeText(shown.computedAt, QLocale::system()).toStdString(),
+                                         reportVersion().toStdString(), damping),
+                        particulars_),
+        numbers_);
 }
 
 void PressController::saveReport(int percent)
@@ -141,6 +148,12 @@ void PressController::printReport(int percent)
 {
     if (const std::optional<ReportPages> pages = designReport(percent))
         ReportDialogs::printReport(resultsWindow(percent), *pages);
+}
+
+void PressController::previewReport(int percent)
+{
+    if (const std::optional<ReportPages> pages = designReport(percent))
+        ReportDialogs::previewReport(resultsWindow(percent), *pages);
 }
 
 DesignStudyWindow* PressController::studyWindow(int percent) const
@@ -279,6 +292,18 @@ ResultsWindow* PressController::createResultsWindow(Arrangement arrangement)
     print->setStatusTip(QStringLiteral("This design's report on a printer"));
     connect(print, &QAction::triggered, this, [this, percent] { printReport(percent); });
     window->addDesignAction(print);
+    auto* details = new QAction(QStringLiteral("Report details\u2026"), window);
+    details->setObjectName(QStringLiteral("reportDetails"));
+    details->setStatusTip(QStringLiteral("Project, author and revision for the reports of this session"));
+    connect(details, &QAction::triggered, this,
+            [this, window] { ReportDialogs::editParticulars(window, particulars_); });
+    window->addDesignAction(details);
+    auto* preview = new QAction(QStringLiteral("Print preview\u2026"), window);
+    preview->setObjectName(QStringLiteral("printPreview"));
+    preview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    preview->setStatusTip(QStringLiteral("This design's report as it will be printed, page by page"));
+    connect(preview, &QAction::triggered, this, [this, percent] { previewReport(percent); });
+    window->addDesignAction(preview);
     return window;
 }
 
@@ -286,7 +311,17 @@ void PressController::reportError(const ArithmeticError& error)
 {
     const QString text = QString::fromStdString(describe(error)) + QLatin1Char('.');
     QMessageBox message(QMessageBox::Warning, QStringLiteral("Dravelin"), text, QMessageBox::Ok, mainWindow_.data());
-    message.setInformativeText(QStringLiteral("Nothing was changed. Correct the inputs and press again."));
+    // Say which box to change: a capacity of 0 stops at the steel weight,
+    // which a user does not type.
+    const std::string inputs = inputsBehind(error.at());
+    QString step = qText(error.at());
+    if (!step.isEmpty())
+        step[0] = step[0].toUpper();
+    message.setInformativeText(inputs.empty()
+                                   ? QStringLiteral("Nothing was changed. Correct the inputs and press again.")
+                                   : QStringLiteral("Nothing was changed. %1 follows from %2: correct that "
+                                                    "input and press again.")
+                                         .arg(step, qText(inputs)));
     message.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/hull/DesignVariant.h"
 #include "core/numeric/NumberText.h"
+#include "core/report/DesignReport.h"
 #include "ui/charts/ChartWindows.h"
 #include "ui/check/DesignCheckWindow.h"
 #include "ui/main/MainWindow.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace dravelin {
 
@@ -74,6 +76,12 @@ class PressController : public QObject {
     // "Save report…" and "Print…" of the results window of 40, 50 or 60.
     void saveReport(int percent);
     void printReport(int percent);
+    // "Print preview…": the report's pages in Qt's print preview.
+    void previewReport(int percent);
+    // The project, author and revision every report of the session prints
+    // ("Report details…" of any results window).
+    const ReportParticulars& reportParticulars() const { return particulars_; }
+    void setReportParticulars(ReportParticulars particulars) { particulars_ = std::move(particulars); }
 
   private:
     // The slot of an arrangement's windows; nothing for a number that names
@@ -87,6 +95,7 @@ class PressController : public QObject {
     void reportError(const ArithmeticError& error);
 
     NumberText numbers_;
+    ReportParticulars particulars_;
     const TimeSource& time_;
     QPointer<MainWindow> mainWindow_;
     ChartWindows charts_;

@@ -4,15 +4,23 @@
 #include "ui/common/QtText.h"
 #include "ui/report/ReportOutput.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace dravelin {
 
@@ -61,6 +69,73 @@ void ReportDialogs::printReport(QWidget* parent, const ReportPages& pages)
     if (dialog.exec() != QDialog::Accepted)
         return;
     printReportOn(parent, pages, printer);
+}
+
+QPrintPreviewDialog* ReportDialogs::createPreview(QWidget* parent, const ReportPages& pages)
+{
+    auto* dialog = new QPrintPreviewDialog(parent);
+    dialog->setObjectName(QStringLiteral("printPreview"));
+    dialog->setWindowTitle(QStringLiteral("Print preview"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPrinter* printer = dialog->printer();
+    prepareReportDevice(*printer, pages, QLocale::system());
+    printer->setResolution(ReportPages::reportResolution());
+    printer->setDocName(qText(pages.report().documentTitle));
+    // The preview paints on its own preview printer and, from its print
+    // button, on the real one: both paint the same pages.
+    const auto shown = std::make_shared<ReportPages>(pages);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [shown](QPrinter* on) { shown->paint(*on); });
+    return dialog;
+}
+
+void ReportDialogs::previewReport(QWidget* parent, const ReportPages& pages)
+{
+    createPreview(parent, pages)->exec();
+}
+
+QDialog* ReportDialogs::createParticularsForm(QWidget* parent, const ReportParticulars& particulars)
+{
+    auto* form = new QDialog(parent);
+    form->setObjectName(QStringLiteral("reportDetails"));
+    form->setWindowTitle(QStringLiteral("Report details"));
+    auto* layout = new QFormLayout(form);
+    const auto add = [&](const char* name, const QString& caption, const std::string& value) {
+        auto* box = new QLineEdit(qText(value), form);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+        layout->addRow(caption, box);
+    };
+    add("reportProject", QStringLiteral("&Project:"), particulars.project);
+    add("reportAuthor", QStringLiteral("&Author:"), particulars.author);
+    add("reportRevision", QStringLiteral("&Revision:"), particulars.revision);
+    auto* note =
+        new QLabel(QStringLiteral("Printed in the title block and footer of every report of this session."), form);
+    note->setWordWrap(true);
+    layout->addRow(note);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, form);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, form, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, form, &QDialog::reject);
+    layout->addRow(buttons);
+    return form;
+}
+
+ReportParticulars ReportDialogs::particularsOf(const QDialog& form)
+{
+    const auto text = [&](const char* name) {
+        const auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(name));
+        return box ? box->text().toStdString() : std::string();
+    };
+    return {text("reportProject"), text("reportAuthor"), text("reportRevision")};
+}
+
+bool ReportDialogs::editParticulars(QWidget* parent, ReportParticulars& particulars)
+{
+    const std::unique_ptr<QDialog> form(createParticularsForm(parent, particulars));
+    if (form->exec() != QDialog::Accepted)
+        return false;
+    particulars = particularsOf(*form);
+    return true;
 }
 
 bool ReportDialogs::printReportOn(QWidget* parent, const ReportPages& pages, QPrinter& printer)

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QString>
 
+class QDialog;
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -31,11 +33,28 @@ class ReportDialogs {
     // Shows the print dialog and prints the report on the printer chosen; a
     // cancelled dialog does nothing.
     static void printReport(QWidget* parent, const ReportPages& pages);
+    // Shows the report's pages in the dialog "Print preview" (Qt's preview:
+    // zoom, page by page or side by side, and its print button, which
+    // prints what is shown on the printer chosen there).
+    static void previewReport(QWidget* parent, const ReportPages& pages);
+    // That dialog, not yet shown, for a caller that shows it itself; it
+    // keeps its own copy of the pages and deletes itself when closed.
+    static QPrintPreviewDialog* createPreview(QWidget* parent, const ReportPages& pages);
     // Prints on `printer` as set up (a PDF printer in a test); false, after
     // a warning box over `parent`, if the printer could not be painted on.
     // Printed to a file, the file is saved as saveReportAs() saves: whole or
     // not at all, and a failure told with its cause.
     static bool printReportOn(QWidget* parent, const ReportPages& pages, QPrinter& printer);
+
+    // The small form "Report details": the project, author and revision the
+    // reports of this session print in their title block and footer. It
+    // starts with `particulars` and writes them back when accepted; false,
+    // with `particulars` as they were, when cancelled.
+    static bool editParticulars(QWidget* parent, ReportParticulars& particulars);
+    // That form, not yet shown, for a test or a caller that shows it itself.
+    static QDialog* createParticularsForm(QWidget* parent, const ReportParticulars& particulars);
+    // What the form holds now.
+    static ReportParticulars particularsOf(const QDialog& form);
 
   private:
     // The document `printer` prints into a temporary file, read back; empty,

@@ -1,15 +1,19 @@
 #include "ui/report/ReportPages.h"
 
+#include "core/check/DesignCheck.h"
+#include "ui/charts/CheckChart.h"
 #include "ui/charts/PointChart.h"
 #include "ui/common/QtText.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QLegend>
+#include <QLineSeries>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QScreen>
@@ -89,6 +93,7 @@ class PageLayout {
     void row(const DesignReport::Row& row, const std::vector<Column>& columns, bool withNames, bool header,
              bool shaded);
     void chart(const DesignReport::Chart& chart);
+    void checkChart(const check::DesignCheckInputs& inputs);
     void add(Block block) { blocks_.push_back(std::move(block)); }
 
     const DesignReport& report_;
@@ -150,6 +155,8 @@ std::vector<Block> PageLayout::blocks()
                       {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignLeft}},
                       false);
             }
+            if (report_.checkInputs)
+                checkChart(*report_.checkInputs);
         }
     }
 
@@ -169,7 +176,10 @@ void PageLayout::titleBlock()
     const qreal bodyHeight = metrics(body).height();
     const qreal rule = points(1.5);
     Block block;
-    block.height = titleHeight + points(4) + subtitleHeight + points(2) + bodyHeight + points(8) + rule;
+    const QString particulars = qText(report_.particulars);
+    const qreal particularsHeight = particulars.isEmpty() ? 0.0 : bodyHeight + points(2);
+    block.height =
+        titleHeight + points(4) + subtitleHeight + points(2) + bodyHeight + particularsHeight + points(8) + rule;
     block.paint = [=, this](QPainter& painter, const QRectF& at) {
         qreal y = at.top();
         painter.setPen(kAccent);
@@ -189,7 +199,14 @@ void PageLayout::titleBlock()
         painter.setFont(body);
         painter.drawText(QRectF(at.left(), y, at.width(), bodyHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          qText(report_.computed));
-        y += bodyHeight + points(8);
+        y += bodyHeight;
+        if (!particulars.isEmpty()) {
+            y += points(2);
+            painter.drawText(QRectF(at.left(), y, at.width(), bodyHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                             particulars);
+            y += bodyHeight;
+        }
+        y += points(8);
         painter.fillRect(QRectF(at.left(), y, at.width(), rule), kAccent);
     };
     add(std::move(block));
@@ -274,12 +291,76 @@ void PageLayout::row(const DesignReport::Row& row, const std::vector<Column>& co
     add(std::move(block));
 }
 
+void PageLayout::checkChart(const check::DesignCheckInputs& inputs)
+{
+    const QFont legendFont = reportFont(8.5);
+    const qreal chartHeight = std::round(width_ * 0.5);
+    const qreal line = metrics(legendFont).lineSpacing();
+    constexpr int kPerRow = 4;
+    Block block;
+    block.spaceBefore = points(8);
+    // Made once to count its lines: the check window's chart, as it stands.
+    const int lines = static_cast<int>(CheckChart(numbers_.separators()).series().size());
+    const int rows = (lines + kPerRow - 1) / kPerRow;
+    block.height = chartHeight + points(4) + rows * line;
+    block.paint = [=, this](QPainter& painter, const QRectF& at) {
+        // The check window's own chart, worked out afresh from the inputs
+        // at the report's damping ratio, so the report shows what the window
+        // would.
+        const check::DesignCheckOutcome outcome = check::runDesignCheck(inputs, numbers_.separators());
+        if (!outcome.result)
+            return;
+        QChartView view(new CheckChart(numbers_.separators()));
+        auto* chart = static_cast<CheckChart*>(view.chart());
+        chart->showCheck(inputs, *outcome.result);
+        chart->setDropShadowEnabled(false);
+        chart->setBackgroundRoundness(0);
+        chart->setBackgroundPen(QPen(kShade.darker(115), 0.8));
+        const QSizeF size(at.width(), chartHeight);
+        chart->setGeometry(QRectF(QPointF(0, 0), size));
+        chart->layout()->activate();
+        chart->scene()->setSceneRect(QRectF(QPointF(0, 0), size));
+        painter.save();
+        chart->scene()->render(&painter, QRectF(at.topLeft(), size), QRectF(QPointF(0, 0), size));
+        painter.restore();
+        // Its legend as the window shows it: each line's colour and style
+        // beside its name, four to a row.
+        const qreal column = at.width() / kPerRow;
+        const qreal sample = points(18);
+        painter.setFont(legendFont);
+        const QList<QAbstractSeries*> series = chart->series();
+        for (qsizetype i = 0; i < series.size(); ++i) {
+            const auto* drawn = qobject_cast<const QLineSeries*>(series[i]);
+            if (!drawn)
+                continue;
+            // Row and column of the entry, whole numbers by intent.
+            const int row = static_cast<int>(i) / kPerRow;
+            const int place = static_cast<int>(i) % kPerRow;
+            const qreal x = at.left() + place * column;
+            const qreal y = at.top() + chartHeight + points(4) + row * line;
+            QPen pen = drawn->pen();
+            pen.setWidthF(points(1.2));
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(x, y + line / 2.0), QPointF(x + sample, y + line / 2.0));
+            painter.setPen(kInk);
+            painter.drawText(QRectF(x + sample + points(4), y, column - sample - points(6), line),
+                             Qt::AlignLeft | Qt::AlignVCenter, drawn->name());
+        }
+    };
+    add(std::move(block));
+}
+
 void PageLayout::chart(const DesignReport::Chart& shown)
 {
     const QFont noteFont = reportFont(8.5);
     const qreal chartHeight = std::round(width_ * 0.46);
-    const QString note = qText(shown.note);
-    const qreal noteHeight = note.isEmpty() ? 0.0 : metrics(noteFont).height() + points(3);
+    // The caption, then the note, one line each under the chart.
+    QString note = qText(shown.caption);
+    if (!shown.note.empty())
+        note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + qText(shown.note);
+    const int lines = note.isEmpty() ? 0 : static_cast<int>(note.count(QLatin1Char('\n'))) + 1;
+    const qreal noteHeight = note.isEmpty() ? 0.0 : metrics(noteFont).lineSpacing() * lines + points(3);
     Block block;
     block.height = chartHeight + noteHeight;
     block.spaceBefore = points(8);

@@ -42,5 +42,21 @@ TEST(CheckNumberText, WritesTheLargestDoubleWhole)
     EXPECT_EQ(text.substr(text.size() - 3), ".00");
 }
 
+// The window's figures: small values keep three significant figures.
+TEST(CheckFigureText, SmallValuesKeepThreeSignificantFigures)
+{
+    const Separators comma{",", "."};
+    struct Row {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    for (const Row& row : {Row{0.0312, 2, "0,0312"}, Row{0.004, 2, "0,00400"}, Row{-0.0312, 2, "-0,0312"},
+                           Row{0.0, 2, "0,00"}, Row{0.61, 2, "0,61"}, Row{0.1, 2, "0,10"}, Row{0.099, 2, "0,0990"},
+                           Row{3.44, 2, "3,44"}, Row{20361.554, 2, "20.361,55"}, Row{0.0000001, 2, "0,000000"},
+                           Row{0.0005, 3, "0,000500"}, Row{0.648, 3, "0,648"}})
+        EXPECT_EQ(checkFigureText(row.value, row.decimals, comma), row.text) << row.value;
+}
+
 } // namespace
 } // namespace dravelin::check

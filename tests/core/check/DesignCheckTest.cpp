@@ -4,6 +4,7 @@
 // resonance; then its notes and its errors.
 
 #include "core/check/DesignCheck.h"
+#include "core/check/CheckCurves.h"
 
 #include "core/check/CheckConstants.h"
 #include "core/check/TextbookSpectrum.h"
@@ -338,6 +339,28 @@ TEST(DesignCheckInputsTest, NoneForADesignThatStopped)
     ASSERT_FALSE(design.complete());
     EXPECT_FALSE(designCheckInputs(design, typed, numbers));
     EXPECT_FALSE(checkDesign(design, typed, numbers));
+}
+
+// The chart's frequency axis reaches where the sea has fallen to 1 % of its
+// peak: a storm's sea lies well inside 2 rad/s, a small sea reaches beyond.
+TEST(SeaBandTop, CoversTheSeaAndNeverLessThanTwo)
+{
+    struct Row {
+        double waveHeight;
+        double least;
+        double most;
+    };
+    for (const Row& row : {Row{10.0, 2.0, 2.0}, Row{5.0, 2.0, 2.0}, Row{1.0, 3.0, 5.0}, Row{0.5, 5.0, 7.0}}) {
+        DesignCheckInputs in = inputsOf(kDesigns[0]);
+        in.waveHeight = row.waveHeight;
+        const double top = seaBandTop(in);
+        EXPECT_GE(top, row.least) << "Hs " << row.waveHeight;
+        EXPECT_LE(top, row.most) << "Hs " << row.waveHeight;
+        // At the top the sea has fallen below 1 % of its peak.
+        const CheckCurves curves = checkCurves(in, resultOf(in), top, 800);
+        const double peak = *std::max_element(curves.waveSpectrum.begin(), curves.waveSpectrum.end());
+        EXPECT_LT(curves.waveSpectrum.back(), 0.01 * peak) << "Hs " << row.waveHeight;
+    }
 }
 
 } // namespace

@@ -88,6 +88,14 @@ TEST_P(DesignReportTest, SaysWhatTheResultsWindowShows)
     EXPECT_EQ(report.charts[1].values, design.force->values);
     EXPECT_EQ(report.charts[2].texts.title, "Heave in meters ");
     EXPECT_EQ(report.charts[2].values, design.heave->values);
+    // Each says what it shows in true units, beside the windows' own titles.
+    EXPECT_EQ(report.charts[0].caption,
+              "Wave spectrum S(\u03c9) (m\u00b2\u00b7s) over the wave frequency \u03c9 (rad/s)");
+    EXPECT_EQ(report.charts[1].caption, "Heave exciting force (kN) over the wave frequency \u03c9 (rad/s)");
+    // The check's chart is drawn from the check's own inputs.
+    ASSERT_TRUE(report.checkInputs);
+    EXPECT_EQ(report.checkInputs->dampingRatio, check::kDefaultDampingRatio);
+    EXPECT_EQ(report.charts[2].caption, "Heave amplitude (m) over the wave frequency \u03c9 (rad/s)");
 
     ASSERT_TRUE(report.check.has_value());
     EXPECT_TRUE(report.check->error.empty());
@@ -194,6 +202,27 @@ TEST(DesignReportCheck, AHullOutsideTheRulesLengthsSaysSo)
     ASSERT_FALSE(report.check->hullNotes.empty());
     for (const DesignReport::Note& note : report.check->hullNotes)
         EXPECT_TRUE(note.warning) << note.text;
+}
+
+// The session's project, author and revision, those given only, in the
+// title block and every footer.
+TEST(DesignReportParticulars, StandInTheTitleBlockAndFooter)
+{
+    const DesignReport plain;
+    struct Row {
+        ReportParticulars given;
+        const char* line;
+    };
+    for (const Row& row :
+         {Row{{"Hull A", "J. Smith", "B"}, "Project Hull A \u00b7 Author J. Smith \u00b7 Revision B"},
+          Row{{"  Hull A ", "", "  "}, "Project Hull A"}, Row{{"", "", "C"}, "Revision C"}, Row{{"", " ", ""}, ""}}) {
+        DesignReport report = plain;
+        report.footer = "Cubic 40: capacity 500";
+        const DesignReport given = withParticulars(report, row.given);
+        EXPECT_EQ(given.particulars, row.line);
+        EXPECT_EQ(given.footer,
+                  std::string(row.line).empty() ? report.footer : std::string(row.line) + " - " + report.footer);
+    }
 }
 
 TEST(DesignReportPages, PageNumbersReadAsInTheFooter)

@@ -16,7 +16,9 @@
 #include <QChart>
 #include <QClipboard>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLegend>
@@ -115,8 +117,12 @@ class ChartWindowTest : public QObject {
     void dataTableHasEveryPoint_data();
     void dataTableHasEveryPoint();
     void hoverTellsTheNearestPoint();
+    void ticksAndReadoutsAreRegional_data();
+    void ticksAndReadoutsAreRegional();
     void spectrumNotesItsSeaState_data();
     void spectrumNotesItsSeaState();
+    void everyChartTextLiesInsideItsWindow_data();
+    void everyChartTextLiesInsideItsWindow();
     void contextMenuOffersDataAndImages();
     void imagesAreCopiedAndSaved();
     void failedSaveIsReported();
@@ -291,11 +297,11 @@ void ChartWindowTest::dataTableHasEveryPoint_data()
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("header");
     QTest::newRow("Form2") << &spectrumChartLayout() << "."
-                           << "Point\tFrequency (rad/s)\tS(w)";
+                           << "Point\tFrequency (rad/s)\tWave spectrum S(\u03c9) (m\u00b2\u00b7s)";
     QTest::newRow("Form3 decimal comma") << &excitingForceChartLayout() << ","
-                                         << "Point\tFrequency (rad/s)\tHeave responce (m./m.)";
+                                         << "Point\tFrequency (rad/s)\tHeave exciting force (kN)";
     QTest::newRow("Form5") << &heaveChartLayout() << "."
-                           << "Point\tFrequency (rad/s)\tMeters (m)";
+                           << "Point\tFrequency (rad/s)\tHeave amplitude (m)";
 }
 
 void ChartWindowTest::dataTableHasEveryPoint()
@@ -331,8 +337,11 @@ void ChartWindowTest::hoverTellsTheNearestPoint()
     ShownChart shown(spectrumChartLayout(), spectrumCurve("10", NumberText{}));
     QVERIFY(shown.ok);
     PointChart& chart = shown.chart();
-    QCOMPARE(chart.pointText(79), QStringLiteral("Point 79\n\u03c9: 0.395 rad/s\nS(w): 22.8793"));
-    QCOMPARE(chart.pointText(1), QStringLiteral("Point 1\n\u03c9: 0.005 rad/s\nS(w): 0"));
+    // The axis ticks every 5, so the readout has two decimals.
+    QCOMPARE(chart.pointText(79),
+             QStringLiteral("Point 79\n\u03c9: 0.395 rad/s\nWave spectrum S(\u03c9): 22.88 m\u00b2\u00b7s"));
+    QCOMPARE(chart.pointText(1),
+             QStringLiteral("Point 1\n\u03c9: 0.005 rad/s\nWave spectrum S(\u03c9): 0.00 m\u00b2\u00b7s"));
     QCOMPARE(chart.pointText(0), QString());
     QCOMPARE(chart.pointText(301), QString());
 
@@ -352,12 +361,72 @@ void ChartWindowTest::hoverTellsTheNearestPoint()
     QTest::mouseMove(chart.viewport(), QPoint(2, 2));
     QTRY_VERIFY(QToolTip::text().isEmpty());
 
-    // Form5 names its value by its own axis title and reads a decimal comma.
+    // Form5 names its value by what it is, in metres, and reads a decimal
+    // comma.
     Curve heave = swingingCurve(",");
     ShownChart form5(heaveChartLayout(), heave, NumberText(Separators{",", "."}));
-    QCOMPARE(
-        form5.chart().pointText(2),
-        QStringLiteral("Point 2\n\u03c9: 0,010 rad/s\nMeters (m): %1").arg(QString::fromStdString(heave.texts[1])));
+    QCOMPARE(form5.chart().pointText(2), QStringLiteral("Point 2\n\u03c9: 0,010 rad/s\nHeave amplitude: -2,47 m"));
+}
+
+void ChartWindowTest::ticksAndReadoutsAreRegional_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<QString>("topTick");
+    QTest::addColumn<QString>("tickFormat");
+    QTest::addColumn<QString>("readout"); // of point 300
+    QTest::addColumn<QStringList>("ticks");
+    // A force that reaches a million: grouped, no exponent, no decimals
+    // where the ticks are whole.
+    QTest::newRow("a million, C") << "." << 1000000.0 << "1,000,000"
+                                  << "%.0f"
+                                  << "1,000,000.00" << QStringList{"0", "200,000", "800,000"};
+    QTest::newRow("a million, de_DE") << "," << 1000000.0 << "1.000.000"
+                                      << "%.0f"
+                                      << "1.000.000,00" << QStringList{"0", "200.000", "800.000"};
+    // A small heave: ticks every 0.1, all of them with one decimal ("0.0",
+    // never "0" beside "0.1").
+    QTest::newRow("a small heave, C") << "." << 0.3 << "0.3"
+                                      << "%.1f"
+                                      << "0.300" << QStringList{"0.0", "0.1", "0.2"};
+    QTest::newRow("a small heave, de_DE") << "," << 0.3 << "0,3"
+                                          << "%.1f"
+                                          << "0,300" << QStringList{"0,0", "0,1", "0,2"};
+}
+
+void ChartWindowTest::ticksAndReadoutsAreRegional()
+{
+    QFETCH(QString, decimal);
+    QFETCH(double, top);
+    QFETCH(QString, topTick);
+    QFETCH(QString, tickFormat);
+    QFETCH(QString, readout);
+    QFETCH(QStringList, ticks);
+    // A straight rise from 0 to `top` at point 300.
+    Curve curve;
+    const auto topCount = static_cast<std::int64_t>(top * 10000.0);
+    for (int i = 0; i < Curve::Points; ++i)
+        curve.values[static_cast<std::size_t>(i)] = CY::fromCount(topCount * (i + 1) / Curve::Points);
+    const NumberText numbers(Separators{decimal.toStdString(), decimal == QLatin1String(",") ? "." : ","});
+    ShownChart shown(excitingForceChartLayout(), curve, numbers);
+    QVERIFY(shown.ok);
+    QCOMPARE(shown.chart().axisY()->labelFormat(), tickFormat);
+    QCOMPARE(shown.chart().axisX()->labelFormat(), QStringLiteral("%.2f"));
+
+    // The tick labels as drawn.
+    QStringList drawn;
+    for (const QGraphicsItem* item : shown.chart().scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && item->isVisible())
+            drawn << text->toPlainText();
+    }
+    QVERIFY2(drawn.contains(topTick), qPrintable(drawn.join(QLatin1String(" | "))));
+    for (const QString& tick : ticks)
+        QVERIFY2(drawn.contains(tick), qPrintable(tick + QLatin1String(" not in ") + drawn.join(QLatin1String(" | "))));
+    QVERIFY(drawn.contains(decimal == QLatin1String(",") ? QStringLiteral("1,50") : QStringLiteral("1.50")));
+    for (const QString& text : drawn)
+        QVERIFY2(!text.contains(QLatin1Char('E')) && !text.contains(QLatin1String("e+")), qPrintable(text));
+
+    QCOMPARE(shown.chart().pointText(300).section(QStringLiteral(": "), -1), readout + QStringLiteral(" kN"));
 }
 
 void ChartWindowTest::spectrumNotesItsSeaState_data()
@@ -408,6 +477,50 @@ void ChartWindowTest::spectrumNotesItsSeaState()
     shown.window.feed(spectrumCurve("5", numbers));
     shown.window.showChart();
     QVERIFY(item->text().startsWith(QStringLiteral("Hs from spectrum 4%1").arg(decimal)));
+}
+
+void ChartWindowTest::everyChartTextLiesInsideItsWindow_data()
+{
+    QTest::addColumn<const ChartWindowLayout*>("layout");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("decimal");
+    // The low seas have the longest note (the band holds only part of their
+    // energy); 1 m to 7 m is where it once started left of the window.
+    for (const char* height : {"1", "2", "3", "4", "5", "6", "7", "10", "15"}) {
+        QTest::addRow("Form2, Hs %s m", height) << &spectrumChartLayout() << height << ".";
+        QTest::addRow("Form2, Hs %s m, decimal comma", height) << &spectrumChartLayout() << height << ",";
+    }
+    QTest::newRow("Form3") << &excitingForceChartLayout() << ""
+                           << ".";
+    QTest::newRow("Form5") << &heaveChartLayout() << ""
+                           << ",";
+}
+
+void ChartWindowTest::everyChartTextLiesInsideItsWindow()
+{
+    QFETCH(const ChartWindowLayout*, layout);
+    QFETCH(QString, height);
+    QFETCH(QString, decimal);
+    const NumberText numbers(Separators{decimal.toStdString(), decimal == QLatin1String(",") ? "." : ","});
+    const Curve curve = height.isEmpty() ? swingingCurve(decimal.toLatin1().constData())
+                                         : spectrumCurve(height.toLatin1().constData(), numbers);
+    ShownChart shown(*layout, curve, numbers);
+    QVERIFY(shown.ok);
+    if (!height.isEmpty()) {
+        // As a press does: the note knows the sea the points stand for.
+        shown.chart().setSeaWaveHeight(height.toInt());
+        shown.window.showChart();
+        // The note is there, whole, and says what it says unbroken.
+        QVERIFY(shown.chart().seaStateItem());
+        QCOMPARE(shown.chart().seaStateItem()->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                 shown.chart().seaStateText());
+    }
+    const QStringList problems = chartTextProblems(&shown.chart(), &shown.window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+    // The saved image is the part of the chart the window shows, so it
+    // holds the same whole texts.
+    QCOMPARE(ChartExport::visibleRect(&shown.chart()), shown.chart().rect().intersected(shown.window.rect()));
 }
 
 void ChartWindowTest::contextMenuOffersDataAndImages()

@@ -14,13 +14,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPointer>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 
 using namespace dravelin;
 using namespace dravelin::test;
@@ -78,6 +84,11 @@ class DesignCheckWindowTest : public QObject {
     void newDampingRecomputesAtOnce();
     void closesWithItsResultsWindow();
     void chartShowsTheCheckCurves();
+    void legendShowsEachLinesStyle();
+    void frequencyAxisCoversTheSea_data();
+    void frequencyAxisCoversTheSea();
+    void fitsALaptopScreenAndTheKeyboard();
+    void everyChartTextIsInView();
     void copiesItsTable();
     void checkErrorIsTheChecksOwn();
 };
@@ -197,7 +208,193 @@ void DesignCheckWindowTest::chartShowsTheCheckCurves()
     QVERIFY(rao);
     QCOMPARE(rao->points().last().x(), 2.0);
     QVERIFY(std::abs(rao->points().first().y() - 1.0) < 0.01);
-    QCOMPARE(chart->axes(Qt::Vertical).size(), 2);
+    // The sea, the responses and the RAOs each on an axis of their own.
+    QCOMPARE(chart->axes(Qt::Vertical).size(), 3);
+    const auto seriesNamed = [&](const char* name) {
+        return qobject_cast<QLineSeries*>(chart->series().at(names.indexOf(QString::fromUtf8(name))));
+    };
+    const auto verticalAxis = [](QLineSeries* series) { return series->attachedAxes().at(1); };
+    QVERIFY(verticalAxis(seriesNamed("Wave spectrum")) != verticalAxis(seriesNamed("Response, ballast")));
+    QVERIFY(verticalAxis(seriesNamed("Response, ballast")) != verticalAxis(seriesNamed("RAO, ballast")));
+    QCOMPARE(verticalAxis(seriesNamed("Response, ballast")), verticalAxis(seriesNamed("Response, loaded")));
+    // A condition's lines share its colour; the two conditions differ.
+    for (const char* condition : {"ballast", "loaded"}) {
+        const QColor colour = seriesNamed(qPrintable(QStringLiteral("Response, %1").arg(condition)))->pen().color();
+        QCOMPARE(seriesNamed(qPrintable(QStringLiteral("RAO, %1").arg(condition)))->pen().color(), colour);
+        QCOMPARE(seriesNamed(qPrintable(QStringLiteral("\u03c9n, %1").arg(condition)))->pen().color(), colour);
+    }
+    QVERIFY(seriesNamed("Response, ballast")->pen().color() != seriesNamed("Response, loaded")->pen().color());
+    QVERIFY(watchdog.clean());
+}
+
+void DesignCheckWindowTest::legendShowsEachLinesStyle()
+{
+    ModalWatchdog watchdog;
+    GuiSession session;
+    pressCubic40(session);
+    DesignCheckWindow* window = openFromMenu(session);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // One entry per line, in the chart's order: a piece of the line and its
+    // whole name. A solid line is drawn across the whole sample, a dashed or
+    // dotted one has gaps; the colour is the line's.
+    auto* legend = window->findChild<QWidget*>(QStringLiteral("checkLegend"));
+    QVERIFY(legend);
+    const QList<QLabel*> samples = legend->findChildren<QLabel*>(QStringLiteral("legendSample"));
+    const QList<QAbstractSeries*> lines = window->chart()->series();
+    QCOMPARE(samples.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        auto* series = qobject_cast<QLineSeries*>(lines[i]);
+        QVERIFY(series);
+        const QImage sample = samples[i]->pixmap().toImage();
+        int inked = 0;
+        QColor ink;
+        for (int x = 0; x < sample.width(); ++x) {
+            const QColor pixel = sample.pixelColor(x, sample.height() / 2);
+            if (pixel.alpha() > 200) {
+                ++inked;
+                ink = pixel;
+            }
+        }
+        QCOMPARE(ink.rgb(), series->pen().color().rgb());
+        if (series->pen().style() == Qt::SolidLine)
+            QVERIFY2(inked == sample.width(), qPrintable(series->name()));
+        else
+            QVERIFY2(inked > 0 && inked < sample.width() * 3 / 4, qPrintable(series->name()));
+        // Its name beside it, whole.
+        QLabel* name = nullptr;
+        for (QLabel* label : legend->findChildren<QLabel*>())
+            if (label->buddy() == samples[i])
+                name = label;
+        QVERIFY(name);
+        QCOMPARE(name->text(), series->name());
+        QVERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->text()));
+        QVERIFY(legend->rect().contains(name->geometry()));
+    }
+    QVERIFY(!window->chart()->legend()->isVisible());
+    QVERIFY2(captionProblems(legend).isEmpty(), qPrintable(captionProblems(legend).join(QLatin1Char('\n'))));
+    QVERIFY(watchdog.clean());
+}
+
+void DesignCheckWindowTest::frequencyAxisCoversTheSea_data()
+{
+    QTest::addColumn<QString>("waveHeight");
+    QTest::addColumn<double>("least");
+    QTest::newRow("a storm, 0-2 rad/s") << "10" << 2.0;
+    QTest::newRow("a small sea reaches beyond 2 rad/s") << "1" << 3.0;
+}
+
+void DesignCheckWindowTest::frequencyAxisCoversTheSea()
+{
+    QFETCH(QString, waveHeight);
+    QFETCH(double, least);
+    ModalWatchdog watchdog;
+    GuiSession session;
+    session.type(QStringLiteral("500"), QStringLiteral("900"), waveHeight);
+    session.click("cmdcub40");
+    DesignCheckWindow* window = openFromMenu(session);
+    QVERIFY(window);
+    auto* axis = qobject_cast<QValueAxis*>(window->chart()->axes(Qt::Horizontal).at(0));
+    QVERIFY(axis->max() >= least);
+    // Where the axis ends the sea has fallen below 1 % of its peak.
+    QLineSeries* sea = nullptr;
+    for (QAbstractSeries* series : window->chart()->series())
+        if (series->name() == QStringLiteral("Wave spectrum"))
+            sea = qobject_cast<QLineSeries*>(series);
+    QVERIFY(sea);
+    double peak = 0.0;
+    for (const QPointF& point : sea->points())
+        peak = std::max(peak, point.y());
+    QCOMPARE(sea->points().last().x(), axis->max());
+    QVERIFY2(sea->points().last().y() < 0.01 * peak, qPrintable(QString::number(sea->points().last().y() / peak)));
+    // Ticks with one fixed number of decimals, regional and grouped.
+    for (QAbstractAxis* each : window->chart()->axes()) {
+        const QString format = qobject_cast<QValueAxis*>(each)->labelFormat();
+        QVERIFY2(format.startsWith(QLatin1String("%.")) && format.endsWith(QLatin1Char('f')), qPrintable(format));
+    }
+    QVERIFY(window->chart()->localizeNumbers());
+
+    // A small heave keeps its significant figures: never "0.00".
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("checkTable"));
+    const int heave = rowOf(table, QStringLiteral("Significant heave amplitude"));
+    QVERIFY(heave >= 0);
+    for (int column : {1, 2}) {
+        const QString shown = table->item(heave, column)->text();
+        QString digits = shown;
+        digits.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+        while (digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        QVERIFY2(digits.size() >= 3, qPrintable(shown));
+    }
+    QVERIFY(watchdog.clean());
+}
+
+void DesignCheckWindowTest::fitsALaptopScreenAndTheKeyboard()
+{
+    ModalWatchdog watchdog;
+    GuiSession session;
+    session.type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
+    session.click("cmdcub50");
+    ResultsWindow* results = session.controller->resultsWindow(50);
+    QVERIFY(results);
+    std::unique_ptr<QMenu> menu(results->createContextMenu());
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QStringLiteral("checkDesign"))
+            action->trigger();
+    QPointer<DesignCheckWindow> window = session.controller->checkWindow(50);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Titled by the arrangement, not by the form's name.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Design check - Cubic 50"));
+
+    // A 1366 x 768 screen holds it with its title bar and the taskbar.
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    QVERIFY2(least.width() <= 1366 && least.height() <= 768 - 80,
+             qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    // Beside its results window where the screen has room for both.
+    const QRect room = window->screen()->availableGeometry();
+    if (results->frameGeometry().width() + window->frameGeometry().width() + 8 <= room.width())
+        QVERIFY(!window->frameGeometry().intersects(results->frameGeometry()));
+
+    // Names for a screen reader.
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("checkTable"));
+    QVERIFY(!table->accessibleName().isEmpty());
+    QVERIFY(!window->findChild<QWidget*>(QStringLiteral("checkChart"))->accessibleName().isEmpty());
+    QVERIFY(!window->findChild<QWidget*>(QStringLiteral("dampingRatio"))->accessibleName().isEmpty());
+
+    // The table is one tab stop: one Tab leaves it.
+    window->activateWindow();
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Tab);
+    QTRY_VERIFY(!table->hasFocus());
+
+    // Escape closes it, and so does Ctrl+W a new one.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!window);
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QStringLiteral("checkDesign"))
+            action->trigger();
+    window = session.controller->checkWindow(50);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!window);
+    QVERIFY(watchdog.clean());
+}
+
+void DesignCheckWindowTest::everyChartTextIsInView()
+{
+    ModalWatchdog watchdog;
+    GuiSession session;
+    pressCubic40(session);
+    DesignCheckWindow* window = openFromMenu(session);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* view = window->findChild<QChartView*>(QStringLiteral("checkChart"));
+    const QStringList problems = chartTextProblems(view, window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QVERIFY(watchdog.clean());
 }
 

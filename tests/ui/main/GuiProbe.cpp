@@ -3,6 +3,8 @@
 //
 //   dravelin_gui_probe --screenshots DIR   MainWindow, Cub40, the chart windows and the
 //                                          design check of Cub40 as PNG
+//   dravelin_gui_probe --laptop DIR        Form2 of Hs 2 m, its design check, and the whole
+//                                          screen with Cub40 and the check side by side
 //   dravelin_gui_probe --hover DIR         Form2 with the mouse on its peak and with its
 //                                          context menu, Cub40 with the menu of a field,
 //                                          grabbed from the screen
@@ -30,6 +32,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
@@ -97,6 +100,32 @@ int screenshots(PressController& controller, const QString& dir)
     controller.showDesignCheck(40);
     QApplication::processEvents();
     ok &= grab(controller.checkWindow(40), dir + QStringLiteral("/design-check.png"));
+    return ok ? 0 : 1;
+}
+
+// A small sea on a laptop's screen: the spectrum of Hs 2 m, whose note is
+// the long one of a sea partly outside the band, and the design check of
+// Cub40 placed beside its results window, grabbed as the whole screen shows
+// them (run under xvfb-run -s "-screen 0 1366x768x24").
+int laptop(PressController& controller, const QString& dir)
+{
+    QDir().mkpath(dir);
+    MainWindow& form = controller.showMainWindow();
+    typeInputs(form);
+    form.waveHeightBox->setText(QStringLiteral("2"));
+    form.cubic40Button->click();
+    settle(500);
+    bool ok = grab(controller.charts().existingSpectrumWindow(), dir + QStringLiteral("/form2-hs2.png"));
+    controller.showDesignCheck(40);
+    settle(800);
+    ok &= grab(controller.checkWindow(40), dir + QStringLiteral("/design-check-hs2.png"));
+    // The results window and its check side by side, on top.
+    controller.resultsWindow(40)->raise();
+    controller.checkWindow(40)->raise();
+    settle(800);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    ok &= screen.save(dir + QStringLiteral("/laptop-1366x768.png"), "PNG");
+    std::printf("wrote %s/laptop-1366x768.png (%dx%d)\n", qPrintable(dir), screen.width(), screen.height());
     return ok ? 0 : 1;
 }
 
@@ -288,6 +317,8 @@ int main(int argc, char* argv[])
     const QStringList args = QApplication::arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("--screenshots"))
         return screenshots(controller, args[2]);
+    if (args.size() >= 3 && args[1] == QLatin1String("--laptop"))
+        return laptop(controller, args[2]);
     if (args.size() >= 3 && args[1] == QLatin1String("--hover"))
         return hover(controller, args[2]);
     if (args.size() >= 2 && args[1] == QLatin1String("--measure"))
@@ -296,8 +327,7 @@ int main(int argc, char* argv[])
         return idle(controller, args[2].toInt());
     if (args.size() >= 3 && args[1] == QLatin1String("--repeat"))
         return repeat(controller, args[2].toInt());
-    std::fprintf(
-        stderr,
-        "usage: dravelin_gui_probe --screenshots DIR | --hover DIR | --measure [N] | --idle SECONDS | --repeat N\n");
+    std::fprintf(stderr, "usage: dravelin_gui_probe --screenshots DIR | --laptop DIR | --hover DIR | --measure [N] | "
+                         "--idle SECONDS | --repeat N\n");
     return 2;
 }

@@ -31,6 +31,7 @@ class MainWindowTest : public QObject {
     void controlsHaveTheirCaptionsAndPlaces();
     void windowLook();
     void tabRunsThroughInputsButtonsAndList();
+    void inputsAreNamedForAScreenReader();
     void cubic40StaysTheDefaultButton();
     void everyCaptionReadsWhole();
     void captionsUseTheFontsSetupInstalls();
@@ -150,6 +151,27 @@ void MainWindowTest::windowLook()
         QCOMPARE(rule->frameShape(), QFrame::HLine);
     }
     QCOMPARE(QApplication::focusWidget(), form_->capacityBox);
+}
+
+void MainWindowTest::inputsAreNamedForAScreenReader()
+{
+    // Each box by its caption and unit, without the blanks that line them
+    // up, and with its caption as its buddy.
+    const struct {
+        QLineEdit* box;
+        const char* caption;
+        const char* name;
+    } inputs[] = {
+        {form_->capacityBox, "Label2", "Oil Storage Capasity (1000 bbls)"},
+        {form_->payloadBox, "Label12_1", "Payload (tonnes)"},
+        {form_->waveHeightBox, "Label3", "Wave amplitude (Hs)"},
+    };
+    for (const auto& input : inputs) {
+        QCOMPARE(input.box->accessibleName(), QString::fromUtf8(input.name));
+        auto* caption = form_->findChild<QLabel*>(QString::fromLatin1(input.caption));
+        QVERIFY(caption);
+        QCOMPARE(caption->buddy(), input.box);
+    }
 }
 
 void MainWindowTest::tabRunsThroughInputsButtonsAndList()

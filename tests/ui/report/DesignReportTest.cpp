@@ -15,11 +15,15 @@
 #include "ui/results/ResultsWindow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageSize>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -123,6 +127,8 @@ class DesignReportTest : public QObject {
     void aDiskThatFillsMidwayFailsSaveAndPrintToFile();
     void menuOffersSaveAndPrint();
     void printsTheSamePages();
+    void previewShowsThePagesThatArePrinted();
+    void particularsAndTheChecksChartArePrinted();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
     void calcReportUsage_data();
@@ -394,6 +400,80 @@ void DesignReportTest::menuOffersSaveAndPrint()
     seen = watchdog.take();
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.front().title, QStringLiteral("Print report"));
+    QAction* preview = menuAction(window, QStringLiteral("printPreview"));
+    QVERIFY(preview);
+    QCOMPARE(preview->text(), QStringLiteral("Print preview\u2026"));
+    preview->trigger();
+    seen = watchdog.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.front().title, QStringLiteral("Print preview"));
+    QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::previewShowsThePagesThatArePrinted()
+{
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText());
+    session.type("500", "900", "10");
+    session.click("cmdcub40");
+    ResultsWindow* window = session.controller->resultsWindow(40);
+    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    QVERIFY(window && pages);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(*pages, saved, QLocale::system(), &error), qPrintable(error));
+
+    QPointer<QPrintPreviewDialog> preview = ReportDialogs::createPreview(window, *pages);
+    preview->show();
+    auto* shown = preview->findChild<QPrintPreviewWidget*>();
+    QVERIFY(shown);
+    QTRY_COMPARE(shown->pageCount(), pageCount(saved));
+    // Its page is the report's.
+    QCOMPARE(preview->printer()->pageLayout().pageSize().id(), reportPageLayout(QLocale::system()).pageSize().id());
+    preview->close();
+    QTRY_VERIFY(!preview);
+    QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::particularsAndTheChecksChartArePrinted()
+{
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText());
+    session.type("500", "900", "10");
+    session.click("cmdcub40");
+    ResultsWindow* window = session.controller->resultsWindow(40);
+    QVERIFY(window);
+    QVERIFY(menuAction(window, QStringLiteral("reportDetails")));
+
+    // The form starts with the session's particulars and gives back what it
+    // holds.
+    const std::unique_ptr<QDialog> form(
+        ReportDialogs::createParticularsForm(window, ReportParticulars{"Hull A", "", ""}));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Report details"));
+    QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("reportProject"))->text(), QStringLiteral("Hull A"));
+    form->findChild<QLineEdit*>(QStringLiteral("reportAuthor"))->setText(QStringLiteral("J. Smith"));
+    form->findChild<QLineEdit*>(QStringLiteral("reportRevision"))->setText(QStringLiteral("B"));
+    for (QLineEdit* box : form->findChildren<QLineEdit*>())
+        QVERIFY(!box->accessibleName().isEmpty());
+    session.controller->setReportParticulars(ReportDialogs::particularsOf(*form));
+
+    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    QVERIFY(pages);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(*pages, saved, QLocale::system(), &error), qPrintable(error));
+    const QString particulars = QStringLiteral("Project Hull A \u00b7 Author J. Smith \u00b7 Revision B");
+    QVERIFY2(pdfText(saved, 1).contains(particulars), qPrintable(pdfText(saved, 1)));
+    // Every footer names them too.
+    for (int page = 1; page <= pageCount(saved); ++page)
+        QVERIFY2(pdfText(saved, page).contains(particulars + QStringLiteral(" - Cubic 40")),
+                 qPrintable(QString::number(page)));
+    // The check's chart, with its legend's names.
+    const QString all = pdfText(saved);
+    for (const char* name : {"Heave in the sea: spectra and response", "RAO, ballast", "Response, loaded"})
+        QVERIFY2(all.contains(QString::fromUtf8(name)), name);
     QVERIFY(watchdog.clean());
 }
 
