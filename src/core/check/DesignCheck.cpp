@@ -4,10 +4,12 @@
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
 #include "core/check/CheckNotes.h"
+#include "core/check/SeaOnGrid.h"
 #include "core/check/TextbookSpectrum.h"
 #include "core/sea/SeaState.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -29,6 +31,18 @@ struct ResponseSums {
 struct RaoSquares {
     double heave; // (m/m)^2
     double pitch; // (rad/m)^2
+};
+
+// The wave's phase at the hull's ends at one point, sin(kL/2) and cos(kL/2).
+struct WavePhase {
+    double sine;
+    double cosine;
+
+    WavePhase(const GridPoint& p, double halfLength) noexcept
+        : sine(std::sin(p.k * halfLength))
+        , cosine(std::cos(p.k * halfLength))
+    {
+    }
 };
 
 // What the frequency loop keeps of one condition: its force factor and
@@ -64,19 +78,16 @@ struct MotionTerms {
     // squared denominator: the response spectra need only the squares, so
     // no square root is taken. Heave and pitch share the bottom pressure's
     // decay e^(-kT) and the phase kL/2 of the wave at the ends, so a
-    // condition costs one exponential and one sine and cosine of the same
-    // argument a point.
-    RaoSquares raoSquared(const GridPoint& p) const noexcept
+    // condition costs one exponential a point, with the sine and cosine of
+    // kL/2 given (see integrateGrid).
+    RaoSquares raoSquared(const GridPoint& p, const WavePhase& phase) const noexcept
     {
         const double pressure = forceScale * std::exp(-p.k * draft);
-        const double x = p.k * halfLength;
-        const double sine = std::sin(x);
-        const double cosine = std::cos(x);
-        const double force = pressure * p.twoOverK * sine;
+        const double force = pressure * p.twoOverK * phase.sine;
         const double spring = stiffness - mass * p.w2;
         const double damper = damping * p.w;
         // (2 / k^2) sin(kL/2) - (L / k) cos(kL/2), from the same sine and cosine.
-        const double moment = pressure * ((p.twoOverK * sine - length * cosine) * p.inverseK);
+        const double moment = pressure * ((p.twoOverK * phase.sine - length * phase.cosine) * p.inverseK);
         const double pitchSpring = pitchStiffness - pitchMass * p.w2;
         const double pitchDamper = pitchDamping * p.w;
         return {force * force / (spring * spring + damper * damper),
@@ -93,13 +104,14 @@ struct GridSums {
     ConditionSums ballast, loaded;
 };
 
-// Every moment over the grid in one pass: the spectrum, S(point) of the
-// check's sea, is shared by both conditions and both motions, and each point
-// costs the spectrum's exponentials, two more and two sines and cosines. The
-// sums are unchecked; a term that overflows makes its sum infinite or NaN,
-// which the caller tests.
-template <typename Spectrum>
-GridSums integrateGrid(const Spectrum& spectrum, const MotionTerms& ballast, const MotionTerms& loaded) noexcept
+// Every moment over the grid in one pass. The spectrum S of the check's sea
+// (on the grid, shared by every check in that sea) serves both conditions
+// and both motions. Both conditions are the one hull at two drafts, so they
+// share its length and with it the phase kL/2 at every point: one sine and
+// cosine a point serve both, and each condition adds its own decay e^(-kT).
+// The sums are unchecked; a term that overflows makes its sum infinite or
+// NaN, which the caller tests.
+GridSums integrateGrid(const SpectrumOnGrid& spectrum, const MotionTerms& ballast, const MotionTerms& loaded) noexcept
 {
     const std::vector<GridPoint>& grid = frequencyGrid();
     GridSums sums;
@@ -111,16 +123,25 @@ GridSums integrateGrid(const Spectrum& spectrum, const MotionTerms& ballast, con
         to.pitch.m0 += weight * theta;
         to.pitch.m2 += weight * (p.w2 * theta);
     };
-    auto add = [&](const GridPoint& p, double weight) {
-        const double s = spectrum(p);
+    // kL/2 is the same double for both conditions when their lengths are,
+    // so its sine is too; a pair of lengths that differed would take a
+    // phase each.
+    const bool oneLength = ballast.halfLength == loaded.halfLength;
+    auto add = [&](std::size_t i, double weight) {
+        const GridPoint& p = grid[i];
+        const double s = spectrum[i];
         sums.sea += weight * s;
-        addCondition(sums.ballast, ballast.raoSquared(p), p, s, weight);
-        addCondition(sums.loaded, loaded.raoSquared(p), p, s, weight);
+        const WavePhase phase(p, ballast.halfLength);
+        addCondition(sums.ballast, ballast.raoSquared(p, phase), p, s, weight);
+        if (oneLength)
+            addCondition(sums.loaded, loaded.raoSquared(p, phase), p, s, weight);
+        else
+            addCondition(sums.loaded, loaded.raoSquared(p, WavePhase(p, loaded.halfLength)), p, s, weight);
     };
-    add(grid.front(), 0.5);
+    add(0, 0.5);
     for (std::size_t i = 1; i + 1 < grid.size(); ++i)
-        add(grid[i], 1.0);
-    add(grid.back(), 0.5);
+        add(i, 1.0);
+    add(grid.size() - 1, 0.5);
     return sums;
 }
 
@@ -226,17 +247,9 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     const ConditionState ballast = conditionState("ballast", ballastHeave, ballastLiquid, in, sea.peakPeriod);
     const ConditionState loaded = conditionState("loaded", loadedHeave, loadedLiquid, in, sea.peakPeriod);
 
-    GridSums sums;
-    if (seaState) {
-        const JonswapSpectrum spectrum(*seaState);
-        sums = integrateGrid([&](const GridPoint& p) { return spectrum.at(p.w, p.inverseW4, p.inverseW5); },
-                             MotionTerms(ballast.heave, ballast.pitch), MotionTerms(loaded.heave, loaded.pitch));
-    } else {
-        const double a = kSpectrumA * (kGravity * kGravity);
-        const double b = kSpectrumB / (in.waveHeight * in.waveHeight);
-        sums = integrateGrid([&](const GridPoint& p) { return a * p.inverseW5 * std::exp(-b * p.inverseW4); },
-                             MotionTerms(ballast.heave, ballast.pitch), MotionTerms(loaded.heave, loaded.pitch));
-    }
+    const std::shared_ptr<const SpectrumOnGrid> spectrum = spectrumOnGrid(in.waveHeight, seaState);
+    const GridSums sums = integrateGrid(*spectrum, MotionTerms(ballast.heave, ballast.pitch),
+                                        MotionTerms(loaded.heave, loaded.pitch));
     sea.hsFromSpectrum =
         computing("the check's wave spectrum", [&] { return 4 * squareRoot(finite(sums.sea * kFrequencyStep)); });
 
