@@ -47,8 +47,7 @@ struct CallArguments {
 // (its spectrum is computed once per wave height). Only the calls a press makes today: the spectrum's w^2
 // and (0.0081 g^2) w^-5 and the sweep's wavelengths are tables formed once
 // per process, and the amplitude takes the force from the force curve.
-inline CallArguments pressCalls(const DesignVariant& variant, const DesignInputs& inputs,
-                                 bool withSpectrum = true)
+inline CallArguments pressCalls(const DesignVariant& variant, const DesignInputs& inputs, bool withSpectrum = true)
 {
     const NumberText numbers;
     const Design design = runLoadSequence(variant, inputs, numbers);

@@ -37,11 +37,9 @@ bool same(const std::vector<double>& a, const std::vector<double>& b) noexcept
 // it (two threads may both compute the same one; the second simply replaces
 // the first), and the pointer keeps a value alive for a caller after it has
 // been pushed out.
-template <typename Key, typename Value, std::size_t Slots>
-class Memo {
+template <typename Key, typename Value, std::size_t Slots> class Memo {
   public:
-    template <typename Same, typename Make>
-    std::shared_ptr<const Value> get(const Key& key, Same sameKey, Make make)
+    template <typename Same, typename Make> std::shared_ptr<const Value> get(const Key& key, Same sameKey, Make make)
     {
         {
             const std::lock_guard lock(mutex_);

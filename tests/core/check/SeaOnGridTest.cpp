@@ -190,14 +190,13 @@ TEST_P(SiteSpectraCases, SeaStatesAreTheSameRememberedOrNot)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sites, SiteSpectraCases,
-                         testing::Values(SiteCase{"RememberedPeak", 20, 20, dravelin::ScatterPeriod::Peak, 1.0},
-                                         SiteCase{"RememberedZeroCrossing", 20, 20,
-                                                  dravelin::ScatterPeriod::ZeroCrossing, 3.3},
-                                         SiteCase{"TooLargePeak", 21, 20, dravelin::ScatterPeriod::Peak, 3.3},
-                                         SiteCase{"TooLargeZeroCrossing", 21, 20,
-                                                  dravelin::ScatterPeriod::ZeroCrossing, 1.0}),
-                         [](const testing::TestParamInfo<SiteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sites, SiteSpectraCases,
+    testing::Values(SiteCase{"RememberedPeak", 20, 20, dravelin::ScatterPeriod::Peak, 1.0},
+                    SiteCase{"RememberedZeroCrossing", 20, 20, dravelin::ScatterPeriod::ZeroCrossing, 3.3},
+                    SiteCase{"TooLargePeak", 21, 20, dravelin::ScatterPeriod::Peak, 3.3},
+                    SiteCase{"TooLargeZeroCrossing", 21, 20, dravelin::ScatterPeriod::ZeroCrossing, 1.0}),
+    [](const testing::TestParamInfo<SiteCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace dravelin::check
