@@ -201,8 +201,11 @@ def study(osc, pay, hs, variant):
     force = to_cy((pressure * np.exp(decay / lam)) * (fkl - addm) * np.sin(span / (2 * lam)))
     if np.any(wn == 0) or np.any(omega[None, :] == d(wn)[:, None]):
         raise ArithmeticError("division by zero in the heave amplitude")
-    fk = d(to_cy(d(force) / 1000))[back]
-    to_cy(np.abs((fk / stiff[:, None]) / (1 - omega[None, :] / d(wn)[:, None])))
+    fk = d(to_cy(d(force) / 1000))
+    # In blocks of designs, so the 300-point rows stay in the cache.
+    for s in range(0, len(wn), 2048):
+        e = slice(s, s + 2048)
+        to_cy(np.abs((fk[back[e]] / stiff[e, None]) / (1 - omega[None, :] / d(wn[e])[:, None])))
 
     b = (d(B) * RHO) * d(draft)
     n = to_cy(b) - w
@@ -213,7 +216,7 @@ def study(osc, pay, hs, variant):
 
 # ---- the design check's heave columns ---------------------------------------
 
-def check(fields, osc, pay, hs, zeta, chunk=256):
+def check(fields, osc, pay, hs, zeta, chunk=32):
     """The study's check columns (heave only: the CSV writes no pitch or roll)."""
     pi = np.pi
     L = shown_cents(fields["LBP"]) / 100.0
@@ -245,6 +248,7 @@ def check(fields, osc, pay, hs, zeta, chunk=256):
         wn = np.sqrt(C / (mass + A))
         tn = (2 * pi) / wn
         damp = 2 * zeta * np.sqrt(C * (mass + A))
+        # In blocks of designs, so the 5000-point rows stay in the cache.
         m0 = np.empty_like(L)
         m2 = np.empty_like(L)
         for s in range(0, len(L), chunk):
