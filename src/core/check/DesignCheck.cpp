@@ -142,7 +142,8 @@ struct TermArrays {
 // denominator: the response spectra need only the squares, so no square
 // root is taken. Heave and pitch share the bottom pressure's decay e^(-kT)
 // and the phase kL/2 of the wave at the ends, both given, so the loop makes
-// no call and no sum; each term is the double it is alone.
+// no call and no sum; each term is the double it is alone, whether the
+// compiler takes it with its neighbour in one instruction or not.
 void responseTerms(const TermFactors f, const TermArrays a, const std::size_t points) noexcept
 {
     const double* __restrict const w = a.w;
@@ -155,16 +156,22 @@ void responseTerms(const TermFactors f, const TermArrays a, const std::size_t po
     const double* __restrict const cosine = a.cosine;
     double* __restrict const heave = a.heave;
     double* __restrict const pitch = a.pitch;
+    // Heave and pitch in loops of their own: g++ 12 takes two points a step
+    // in each, not in one loop that does both. pressure is the same product
+    // in both.
     for (std::size_t i = 0; i < points; ++i) {
         const double pressure = f.forceScale * decay[i];
         const double force = pressure * twoOverK[i] * sine[i];
         const double spring = f.stiffness - f.mass * w2[i];
         const double damper = f.damping * w[i];
+        heave[i] = force * force / (spring * spring + damper * damper) * s[i];
+    }
+    for (std::size_t i = 0; i < points; ++i) {
+        const double pressure = f.forceScale * decay[i];
         // (2 / k^2) sin(kL/2) - (L / k) cos(kL/2), from the same sine and cosine.
         const double moment = pressure * ((twoOverK[i] * sine[i] - f.length * cosine[i]) * inverseK[i]);
         const double pitchSpring = f.pitchStiffness - f.pitchMass * w2[i];
         const double pitchDamper = f.pitchDamping * w[i];
-        heave[i] = force * force / (spring * spring + damper * damper) * s[i];
         pitch[i] = moment * moment / (pitchSpring * pitchSpring + pitchDamper * pitchDamper) * s[i];
     }
 }
