@@ -1,11 +1,17 @@
 // One design check beside its floor: the same exp, sin, cos, sqrt, pow and
 // log calls, with the same arguments, on plain doubles, with nothing else.
-// The check's grid costs three exponentials and two sines and cosines a
-// point (the sea is shared by both conditions, heave and pitch share the
-// bottom pressure's decay and the phase at the ends, and the response
-// spectra need the RAOs' squares only), so the ratio says what its own
+// The check's grid costs two exponentials and one sine and cosine a point:
+// both conditions are one hull at two drafts, so they share the phase kL/2
+// at the ends and each adds its own decay e^(-kT); heave and pitch share
+// both; the response spectra need the RAOs' squares only. The sea's spectrum
+// on the grid depends on the sea alone and is remembered between checks, so
+// a check in a sea it has seen (BM_Check, a study's designs in one sea)
+// makes none of its 5000 exponentials; BM_CheckNewSea steps through more
+// wave heights than are remembered, so every check forms its sea, and its
+// floor has the sea's exponentials too. The ratio says what the check's own
 // arithmetic, the checks and the notes cost on top: stability, roll, pitch
-// and the hull girder included. Target: at most 1.5 times the floor.
+// and the hull girder included. Target: at most 1.3 times the floor.
+#include "CheckCalls.h"
 #include "core/check/CheckConstants.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/PitchResponse.h"
@@ -31,71 +37,6 @@ DesignCheckInputs benchInputs()
     return *designCheckInputs(design, kInputs, numbers);
 }
 
-// The arguments of every transcendental call of one check, by function.
-struct CallArguments {
-    std::vector<double> exp, sin, cos, sqrt, log;
-    std::vector<double> pow;    // the base; the exponent is 1/4
-    std::vector<double> pow1_5; // the base; the exponent is 1.5
-};
-
-CallArguments checkCalls(const DesignCheckInputs& in, const DesignCheckResult& r)
-{
-    CallArguments calls;
-    const double hs2 = in.waveHeight * in.waveHeight;
-    calls.pow.push_back(4 * kSpectrumB / (5 * hs2));
-    for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
-        const double mass = c->heave.displacement + c->heave.addedMass;
-        calls.sqrt.push_back(c->heave.stiffness / mass);
-        calls.sqrt.push_back(c->heave.stiffness * mass);
-    }
-    for (int i = 1; i <= kFrequencyPoints; ++i) {
-        const double w = kFrequencyStep * i;
-        const double w4 = w * w * w * w;
-        calls.exp.push_back(-kSpectrumB / (hs2 * w4));
-        const double k = w * w / kGravity;
-        for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
-            calls.exp.push_back(-k * c->heave.draft);
-            calls.sin.push_back(k * c->heave.length / 2);
-            calls.cos.push_back(k * c->heave.length / 2);
-        }
-    }
-    calls.sqrt.push_back(std::pow(r.sea.hsFromSpectrum / 4, 2));
-    for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
-        const double k = std::pow(c->heave.naturalFrequency, 2) / kGravity;
-        calls.exp.push_back(-k * c->heave.draft);
-        calls.sin.push_back(k * c->heave.length / 2);
-        calls.sqrt.push_back(1.0);
-        const double m0 = std::pow(c->significantHeave / 2, 2);
-        calls.sqrt.push_back(m0);
-        calls.sqrt.push_back(std::pow(c->zeroCrossingPeriod / (2 * std::numbers::pi), 2));
-        calls.log.push_back(kStormDuration / c->zeroCrossingPeriod);
-        calls.sqrt.push_back(std::pow(c->maxHeave3h, 2));
-
-        // Roll: the square root of GM.
-        calls.sqrt.push_back(c->gm);
-        // Pitch: its natural frequency and damping, its RAO at resonance,
-        // then the moments of its spectrum as for heave.
-        const PitchCondition& p = c->pitch;
-        const double pitchMass = p.inertia + p.addedInertia;
-        calls.sqrt.push_back(p.stiffness / pitchMass);
-        calls.sqrt.push_back(p.stiffness * pitchMass);
-        const double k5 = std::pow(p.naturalFrequency, 2) / kGravity;
-        calls.exp.push_back(-k5 * p.draft);
-        calls.sin.push_back(k5 * p.length / 2);
-        calls.cos.push_back(k5 * p.length / 2);
-        calls.sqrt.push_back(1.0);
-        const double p0 = std::pow(c->significantPitch / kDegreesPerRadian / 2, 2);
-        calls.sqrt.push_back(p0);
-        calls.sqrt.push_back(std::pow(c->pitchZeroCrossingPeriod / (2 * std::numbers::pi), 2));
-        calls.log.push_back(kStormDuration / c->pitchZeroCrossingPeriod);
-        calls.sqrt.push_back(std::pow(c->maxPitch3h / kDegreesPerRadian, 2));
-    }
-    // The rule's wave coefficient.
-    if (r.strength)
-        calls.pow1_5.push_back(std::fabs(300 - in.length) / 100);
-    return calls;
-}
-
 void BM_Check(benchmark::State& state)
 {
     const DesignCheckInputs in = benchInputs();
@@ -108,33 +49,58 @@ void BM_Check(benchmark::State& state)
 }
 BENCHMARK(BM_Check);
 
+// More wave heights than the check remembers seas, taken in turn, so every
+// check forms its sea afresh.
+constexpr int kNewSeas = 100;
+
+std::vector<DesignCheckInputs> newSeaInputs()
+{
+    std::vector<DesignCheckInputs> inputs(kNewSeas, benchInputs());
+    for (int i = 0; i < kNewSeas; ++i)
+        inputs[static_cast<std::size_t>(i)].waveHeight = 9.5 + 0.01 * i;
+    return inputs;
+}
+
+void BM_CheckNewSea(benchmark::State& state)
+{
+    const std::vector<DesignCheckInputs> inputs = newSeaInputs();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        DesignCheckOutcome outcome = runDesignCheck(inputs[next]);
+        next = (next + 1) % inputs.size();
+        benchmark::DoNotOptimize(outcome);
+        if (!outcome.complete())
+            state.SkipWithError("the check failed");
+    }
+}
+BENCHMARK(BM_CheckNewSea);
+
+// The calls, free of one another.
+void runFloor(benchmark::State& state, const CallArguments& calls)
+{
+    state.counters["exp"] = static_cast<double>(calls.exp.size());
+    state.counters["sin_cos"] = static_cast<double>(calls.sinCos.size());
+    state.counters["sin"] = static_cast<double>(calls.sin.size());
+    state.counters["sqrt"] = static_cast<double>(calls.sqrt.size());
+    for (auto _ : state)
+        runCheckCalls(calls);
+}
+
 void BM_Floor(benchmark::State& state)
 {
     const DesignCheckInputs in = benchInputs();
     const DesignCheckOutcome outcome = runDesignCheck(in);
-    const CallArguments calls = checkCalls(in, *outcome.result);
-    state.counters["exp"] = static_cast<double>(calls.exp.size());
-    state.counters["sin"] = static_cast<double>(calls.sin.size());
-    state.counters["cos"] = static_cast<double>(calls.cos.size());
-    state.counters["sqrt"] = static_cast<double>(calls.sqrt.size());
-    for (auto _ : state) {
-        for (double x : calls.exp)
-            benchmark::DoNotOptimize(std::exp(x));
-        for (double x : calls.sin)
-            benchmark::DoNotOptimize(std::sin(x));
-        for (double x : calls.cos)
-            benchmark::DoNotOptimize(std::cos(x));
-        for (double x : calls.sqrt)
-            benchmark::DoNotOptimize(std::sqrt(x));
-        for (double x : calls.log)
-            benchmark::DoNotOptimize(std::log(x));
-        for (double x : calls.pow)
-            benchmark::DoNotOptimize(std::pow(x, 0.25));
-        for (double x : calls.pow1_5)
-            benchmark::DoNotOptimize(std::pow(x, 1.5));
-    }
+    runFloor(state, checkCalls(in, *outcome.result, false));
 }
 BENCHMARK(BM_Floor);
+
+void BM_FloorNewSea(benchmark::State& state)
+{
+    const DesignCheckInputs in = benchInputs();
+    const DesignCheckOutcome outcome = runDesignCheck(in);
+    runFloor(state, checkCalls(in, *outcome.result, true));
+}
+BENCHMARK(BM_FloorNewSea);
 
 } // namespace
 } // namespace dravelin::check

@@ -2,16 +2,18 @@
 // texts the windows read (the spectrum's list; the charts take the values),
 // with every curve text written (as dravelin-calc --json needs them), and
 // without curve texts (as a study row makes it). Beside them, two floors of
-// the exp, sin and pow calls a press made before the design-independent
-// factors were shared (1,815 pow, 900 exp, 600 sin), with the same arguments,
-// on plain doubles with no rounding, checks, text or allocation:
+// the exp, sin and pow calls a press makes today (315 pow, 600 exp, 300 sin:
+// the design-independent factors are tables formed once per process), with
+// the same arguments, on plain doubles with no rounding, checks, text or
+// allocation:
 //   Floor            the calls free of one another, so the processor
 //                    overlaps them as far as it can;
 //   DependencyFloor  each call's argument waits for the result of the call
 //                    its formula takes it from, and for nothing else.
 // The dependency floor is what making those calls in their real order costs
-// at least; a press faster than it makes fewer calls.
-#include "core/hull/HeaveNaturalPeriod.h"
+// at least; the press's own arithmetic, checks, decimal rounding and field
+// texts are what it costs on top.
+#include "PressCalls.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/response/FrequencySweep.h"
@@ -39,99 +41,6 @@ std::string benchName(const char* what, int percent)
     std::string name(what);
     name.append("/").append(std::to_string(percent));
     return name;
-}
-
-// The transcendental calls of one press, in the order the press makes them,
-// each with the call whose result its argument is formed from (-1: none).
-struct CallArguments {
-    std::vector<std::pair<double, double>> pow;
-    std::vector<double> exp;
-    std::vector<double> sin;
-    // Per call, in the press's order: 'p', 'e' or 's', and what it waits for.
-    std::string order;
-    std::vector<int> waitsFor;
-
-    int addPow(double x, double y, int after = -1) { return pow.emplace_back(x, y), add('p', after); }
-    int addExp(double x, int after = -1) { return exp.push_back(x), add('e', after); }
-    int addSin(double x, int after = -1) { return sin.push_back(x), add('s', after); }
-
-  private:
-    int add(char kind, int after)
-    {
-        order.push_back(kind);
-        waitsFor.push_back(after);
-        return static_cast<int>(order.size()) - 1;
-    }
-};
-
-// Rebuilds the arguments from the held values of a finished load, forming
-// each one with the same grouping as the press does, and records what each
-// formula waits for.
-CallArguments pressCalls(const DesignVariant& variant)
-{
-    const NumberText numbers;
-    const Design design = runLoadSequence(variant, kInputs, numbers);
-    const HeldValues& h = design.held;
-    CallArguments calls;
-
-    // The spectrum: four powers and one exponential a point. w is a CY stepped
-    // exactly, so no point waits for the one before; within a point w^2 feeds
-    // q, q^2 feeds the exponential, and g^2 and w^-5 wait for nothing.
-    const double hs = numbers.toLong(kInputs.waveHeight);
-    for (int k = 1; k <= Curve::Points; ++k) {
-        const double w = CY::fromCount(50 * k).toDouble();
-        const int w2 = calls.addPow(w, 2);
-        const double q = 9.81 / (hs * std::pow(w, 2));
-        const int q2 = calls.addPow(q, 2, w2);
-        calls.addExp(-0.032 * std::pow(q, 2), q2);
-        calls.addPow(9.81, 2);
-        calls.addPow(w, -5);
-    }
-
-    // The load: two powers per principal dimension (the cube root, then its
-    // power), then the steel weight (from the dimensions), the added mass
-    // (from the beam and draught), the heave mass (from the draft, which
-    // waits for the steel weight), the half beam of the period and the two
-    // frequencies (from the beam), and the bending moment (from the length).
-    const double x = variant.dimensionsFromShownCubicNumber
-                         ? numbers.toDouble(design.field(variant.cubicField)->text).value()
-                         : h.CN.toDouble();
-    const double exponents[] = {0.725, 1.044, 1.231, 1.326};
-    int dimension[4] = {};
-    for (int d = 0; d < 4; ++d) {
-        const int root = calls.addPow(x, 1.0 / 3);
-        dimension[d] = calls.addPow(std::pow(x, 1.0 / 3), exponents[d], root);
-    }
-    const int lbp = dimension[0], beam = dimension[1], draught = dimension[3];
-    const CY L = h.LBP, B = h.Beam, D = h.MD1, T = h.MDD1;
-    const CY E =
-        ((L * (T + B) + toCY((Double(0.85) * L) * (D - T))) + toCY(Double(0.85) * (L * D))) + toCY(Double(0.75) * 225);
-    const int steel = calls.addPow(E.toDouble(), 1.36, draught);
-    const CY BT = toCY(numbers.toDouble(design.field("Beam")->text) / (T * 2));
-    calls.addPow(BT.toDouble(), -0.1482, draught);
-    const double halfBeam = B.toDouble() / 2;
-    calls.addPow(halfBeam, 2, beam);
-    calls.addPow((heaveMass(L, B, h.Draft, h.Cm).toDouble() / (((1.025 * 9.81) * L.toDouble()) * B.toDouble())), 0.5,
-                 steel);
-    calls.addPow(halfBeam, 2, beam);
-    calls.addPow(halfBeam, 2, beam);
-
-    // The two sweeps: a power for the wavelength, then an exponential and a
-    // sine for the force, both from the wavelength and not from each other.
-    // omega is a running sum of additions, so no point waits for a call of
-    // the point before.
-    for (int sweep = 0; sweep < 2; ++sweep) {
-        double omega = 0;
-        for (int i = 1; i <= Curve::Points; ++i) {
-            omega += 0.005;
-            const int lambda2 = calls.addPow(omega, 2);
-            const double lambda = wavelength(Double(omega)).value();
-            calls.addExp(((-2 * 3.14) * T.toDouble()) / lambda, lambda2);
-            calls.addSin(((2 * 3.14) * L.toDouble()) / (2 * lambda), lambda2);
-        }
-    }
-    calls.addPow(0.5 * L.toDouble(), 2, lbp);
-    return calls;
 }
 
 // The press as the windows make it: the spectrum with its texts for the
@@ -175,35 +84,9 @@ void pressWithoutTexts(benchmark::State& state, const DesignVariant* variant)
     }
 }
 
-// Runs the calls of one press. With `chained`, each call's argument waits
-// for the result of the call it is formed from (x + 0 * result is x for every
-// finite result, and the compiler may not drop it); without it the processor
-// may overlap the calls freely. Both read the same arrays the same way.
-template <bool chained> void runCalls(const CallArguments& calls, std::vector<double>& results)
-{
-    std::size_t p = 0, e = 0, s = 0;
-    for (std::size_t c = 0; c < calls.order.size(); ++c) {
-        const int after = calls.waitsFor[c];
-        const double link = chained && after >= 0 ? 0 * results[static_cast<std::size_t>(after)] : 0;
-        double result;
-        const char call = calls.order[c];
-        if (call == 'p') {
-            result = std::pow(calls.pow[p].first + link, calls.pow[p].second);
-            ++p;
-        } else if (call == 'e') {
-            result = std::exp(calls.exp[e++] + link);
-        } else {
-            result = std::sin(calls.sin[s++] + link);
-        }
-        results[c] = result;
-    }
-    benchmark::DoNotOptimize(results.data());
-    benchmark::ClobberMemory();
-}
-
 void floorBench(benchmark::State& state, const DesignVariant* variant, bool chained)
 {
-    const CallArguments calls = pressCalls(*variant);
+    const CallArguments calls = pressCalls(*variant, kInputs);
     std::vector<double> results(calls.order.size());
     state.counters["pow"] = static_cast<double>(calls.pow.size());
     state.counters["exp"] = static_cast<double>(calls.exp.size());
@@ -211,6 +94,7 @@ void floorBench(benchmark::State& state, const DesignVariant* variant, bool chai
     for (auto _ : state) {
         if (chained)
             runCalls<true>(calls, results);
+
         else
             runCalls<false>(calls, results);
     }

@@ -1,17 +1,30 @@
 // Study rows per second on one thread: the rows of a study of the kind
 // dravelin-calc writes (capacity and payload ranges, one wave height), each a
-// whole press of the variant and its CSV row. Built against today's core and
-// an earlier one alike (it uses only the study's public rows), so two builds
-// run it side by side.
+// whole press of the variant and its CSV row, without and with the design
+// check. Built against today's core and an earlier one alike (StudyRows/40
+// uses only the study's public rows), so two builds run it side by side.
+//
+// Beside them, the floors of a row: the transcendental calls a row needs
+// with the spectrum computed once for the study's wave height (15 pow, 300
+// exp and 300 sin, each waiting for the call its formula takes it from),
+// and with the check as well (its 10,004 exp, 5,002 sine-and-cosine pairs,
+// 2 sin, 2 pow and 4 log, the sea remembered), with the arguments of one
+// design of the study (1000 kbbl, 5000 t) for every row.
+#include "CheckCalls.h"
+#include "PressCalls.h"
+#include "core/check/DesignCheck.h"
 #include "core/hull/DesignVariant.h"
+#include "core/hull/LoadSequence.h"
 #include "core/study/InputRange.h"
 #include "core/study/StudyGrid.h"
 #include "core/study/StudyRows.h"
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace dravelin {
 namespace {
@@ -23,12 +36,14 @@ StudyAxis rangeAxis(const char* text, const NumberText& numbers)
 
 // The 40 arrangement over 100 ... 5,000 kbbl and 0 ... 20,500 t at Hs 10 m
 // (101,146 designs); each iteration writes the next block of 1,000 rows.
-void studyRows(benchmark::State& state)
+// `check`: with the design check at the default damping.
+void studyRows(benchmark::State& state, bool check)
 {
     const NumberText numbers;
     const StudyRows rows(
         designVariants()[0],
-        StudyGrid(rangeAxis("100:5000:10", numbers), rangeAxis("0:20500:100", numbers), StudyAxis("10")), numbers);
+        StudyGrid(rangeAxis("100:5000:10", numbers), rangeAxis("0:20500:100", numbers), StudyAxis("10")), numbers,
+        check ? std::optional<double>(0.05) : std::nullopt);
     constexpr std::uint64_t block = 1000;
     std::uint64_t first = 0;
     std::string out;
@@ -43,7 +58,56 @@ void studyRows(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * block));
 }
 
-BENCHMARK(studyRows)->Name("StudyRows/40")->Unit(benchmark::kMillisecond);
+void studyRowsWithoutCheck(benchmark::State& state)
+{
+    studyRows(state, false);
+}
+
+void studyRowsWithCheck(benchmark::State& state)
+{
+    studyRows(state, true);
+}
+
+// The floor of a block of 1,000 rows: each row's press calls in their
+// dependencies, and with `check` the check's calls free of one another.
+void rowFloor(benchmark::State& state, bool check)
+{
+    const DesignInputs inputs{"1000", "5000", "10"};
+    const CallArguments calls = pressCalls(designVariants()[0], inputs, false);
+    std::vector<double> results(calls.order.size());
+    const NumberText numbers;
+    const Design design = runLoadSequence(designVariants()[0], inputs, numbers);
+    const check::DesignCheckInputs checkInputs = *check::designCheckInputs(design, inputs, numbers);
+    const check::CallArguments checkCalls =
+        check::checkCalls(checkInputs, *check::runDesignCheck(checkInputs).result, false);
+    constexpr std::uint64_t block = 1000;
+    for (auto _ : state) {
+        for (std::uint64_t row = 0; row < block; ++row) {
+            runCalls<true>(calls, results);
+            if (check)
+                check::runCheckCalls(checkCalls);
+        }
+    }
+    state.counters["pow"] = static_cast<double>(calls.pow.size());
+    state.counters["exp"] = static_cast<double>(calls.exp.size() + (check ? checkCalls.exp.size() : 0));
+    state.counters["sin"] = static_cast<double>(calls.sin.size() + (check ? checkCalls.sin.size() : 0));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * block));
+}
+
+void rowFloorWithoutCheck(benchmark::State& state)
+{
+    rowFloor(state, false);
+}
+
+void rowFloorWithCheck(benchmark::State& state)
+{
+    rowFloor(state, true);
+}
+
+BENCHMARK(studyRowsWithoutCheck)->Name("StudyRows/40")->Unit(benchmark::kMillisecond);
+BENCHMARK(studyRowsWithCheck)->Name("StudyRowsWithCheck/40")->Unit(benchmark::kMillisecond);
+BENCHMARK(rowFloorWithoutCheck)->Name("RowFloor/40")->Unit(benchmark::kMillisecond);
+BENCHMARK(rowFloorWithCheck)->Name("RowFloorWithCheck/40")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dravelin

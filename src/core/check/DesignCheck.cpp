@@ -4,10 +4,12 @@
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
 #include "core/check/CheckNotes.h"
+#include "core/check/SeaOnGrid.h"
 #include "core/check/TextbookSpectrum.h"
 #include "core/sea/SeaState.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -25,11 +27,17 @@ struct ResponseSums {
     double m2 = 0.0;
 };
 
-// The squared RAOs of a condition at one point of the grid.
-struct RaoSquares {
-    double heave; // (m/m)^2
-    double pitch; // (rad/m)^2
+// The wave's phase at the hull's ends at one point, sin(kL/2) and cos(kL/2).
+struct WavePhase {
+    double sine;
+    double cosine;
 };
+
+WavePhase wavePhase(const GridPoint& p, double halfLength) noexcept
+{
+    const double x = p.k * halfLength;
+    return {std::sin(x), std::cos(x)};
+}
 
 // What the frequency loop keeps of one condition: its force factor and
 // draft, and the spring, mass and damper of its denominators in heave and
@@ -60,28 +68,8 @@ struct MotionTerms {
     {
     }
 
-    // RAO^2 at a point, the exciting force (or moment) squared over the
-    // squared denominator: the response spectra need only the squares, so
-    // no square root is taken. Heave and pitch share the bottom pressure's
-    // decay e^(-kT) and the phase kL/2 of the wave at the ends, so a
-    // condition costs one exponential and one sine and cosine of the same
-    // argument a point.
-    RaoSquares raoSquared(const GridPoint& p) const noexcept
-    {
-        const double pressure = forceScale * std::exp(-p.k * draft);
-        const double x = p.k * halfLength;
-        const double sine = std::sin(x);
-        const double cosine = std::cos(x);
-        const double force = pressure * p.twoOverK * sine;
-        const double spring = stiffness - mass * p.w2;
-        const double damper = damping * p.w;
-        // (2 / k^2) sin(kL/2) - (L / k) cos(kL/2), from the same sine and cosine.
-        const double moment = pressure * ((p.twoOverK * sine - length * cosine) * p.inverseK);
-        const double pitchSpring = pitchStiffness - pitchMass * p.w2;
-        const double pitchDamper = pitchDamping * p.w;
-        return {force * force / (spring * spring + damper * damper),
-                moment * moment / (pitchSpring * pitchSpring + pitchDamper * pitchDamper)};
-    }
+    // The bottom pressure's decay over the draft, e^(-kT).
+    double decay(const GridPoint& p) const noexcept { return std::exp(-p.k * draft); }
 };
 
 struct ConditionSums {
@@ -93,34 +81,166 @@ struct GridSums {
     ConditionSums ballast, loaded;
 };
 
-// Every moment over the grid in one pass: the spectrum, S(point) of the
-// check's sea, is shared by both conditions and both motions, and each point
-// costs the spectrum's exponentials, two more and two sines and cosines. The
-// sums are unchecked; a term that overflows makes its sum infinite or NaN,
-// which the caller tests.
-template <typename Spectrum>
-GridSums integrateGrid(const Spectrum& spectrum, const MotionTerms& ballast, const MotionTerms& loaded) noexcept
+// The grid's columns the response needs, each in an array of its own, so
+// that the loop over the points works on several points at once.
+struct GridColumns {
+    std::vector<double> w, w2, twoOverK, inverseK;
+};
+
+const GridColumns& gridColumns()
+{
+    static const GridColumns columns = [] {
+        GridColumns c;
+        for (const GridPoint& p : frequencyGrid()) {
+            c.w.push_back(p.w);
+            c.w2.push_back(p.w2);
+            c.twoOverK.push_back(p.twoOverK);
+            c.inverseK.push_back(p.inverseK);
+        }
+        return c;
+    }();
+    return columns;
+}
+
+// One condition's library values over the grid (its decay and the phase at
+// the ends), and then its response terms, RAO^2 S of heave and of pitch.
+struct ConditionColumns {
+    std::vector<double> decay, sine, cosine;
+    std::vector<double> heave, pitch;
+
+    explicit ConditionColumns(std::size_t points)
+        : decay(points)
+        , sine(points)
+        , cosine(points)
+        , heave(points)
+        , pitch(points)
+    {
+    }
+};
+
+// The condition's numbers the response terms take, as plain values.
+struct TermFactors {
+    double forceScale, length, stiffness, mass, damping, pitchStiffness, pitchMass, pitchDamping;
+};
+
+// The arrays of the response terms, which do not overlap.
+struct TermArrays {
+    const double* w;
+    const double* w2;
+    const double* twoOverK;
+    const double* inverseK;
+    const double* s;
+    const double* decay;
+    const double* sine;
+    const double* cosine;
+    double* heave;
+    double* pitch;
+};
+
+// The response terms of one condition at every point, RAO^2 S of heave and
+// of pitch. RAO^2 is the exciting force (or moment) squared over the squared
+// denominator: the response spectra need only the squares, so no square
+// root is taken. Heave and pitch share the bottom pressure's decay e^(-kT)
+// and the phase kL/2 of the wave at the ends, both given, so the loop makes
+// no call and no sum; each term is the double it is alone, whether the
+// compiler takes it with its neighbour in one instruction or not.
+void responseTerms(const TermFactors f, const TermArrays a, const std::size_t points) noexcept
+{
+    const double* __restrict const w = a.w;
+    const double* __restrict const w2 = a.w2;
+    const double* __restrict const twoOverK = a.twoOverK;
+    const double* __restrict const inverseK = a.inverseK;
+    const double* __restrict const s = a.s;
+    const double* __restrict const decay = a.decay;
+    const double* __restrict const sine = a.sine;
+    const double* __restrict const cosine = a.cosine;
+    double* __restrict const heave = a.heave;
+    double* __restrict const pitch = a.pitch;
+    // Heave and pitch in loops of their own: g++ 12 takes two points a step
+    // in each, not in one loop that does both. pressure is the same product
+    // in both.
+    for (std::size_t i = 0; i < points; ++i) {
+        const double pressure = f.forceScale * decay[i];
+        const double force = pressure * twoOverK[i] * sine[i];
+        const double spring = f.stiffness - f.mass * w2[i];
+        const double damper = f.damping * w[i];
+        heave[i] = force * force / (spring * spring + damper * damper) * s[i];
+    }
+    for (std::size_t i = 0; i < points; ++i) {
+        const double pressure = f.forceScale * decay[i];
+        // (2 / k^2) sin(kL/2) - (L / k) cos(kL/2), from the same sine and cosine.
+        const double moment = pressure * ((twoOverK[i] * sine[i] - f.length * cosine[i]) * inverseK[i]);
+        const double pitchSpring = f.pitchStiffness - f.pitchMass * w2[i];
+        const double pitchDamper = f.pitchDamping * w[i];
+        pitch[i] = moment * moment / (pitchSpring * pitchSpring + pitchDamper * pitchDamper) * s[i];
+    }
+}
+
+void responseTerms(const MotionTerms& m, const SpectrumOnGrid& spectrum, ConditionColumns& c) noexcept
+{
+    const GridColumns& g = gridColumns();
+    responseTerms(
+        {m.forceScale, m.length, m.stiffness, m.mass, m.damping, m.pitchStiffness, m.pitchMass, m.pitchDamping},
+        {g.w.data(), g.w2.data(), g.twoOverK.data(), g.inverseK.data(), spectrum.data(), c.decay.data(), c.sine.data(),
+         c.cosine.data(), c.heave.data(), c.pitch.data()},
+        spectrum.size());
+}
+
+// Every moment over the grid. The spectrum S of the check's sea (on the
+// grid, shared by every check in that sea) serves both conditions and both
+// motions. Both conditions are the one hull at two drafts, so they share its
+// length and with it the phase kL/2 at every point: one sine and cosine a
+// point serve both, and each condition adds its own decay e^(-kT).
+//
+// Three passes: the library's calls for the whole grid; each condition's
+// response terms (no calls, no sums); then the sums, over the points in
+// order. Every term and every sum is the double it was when one loop did it
+// all: the passes change what the processor can overlap, not an operation.
+// The sums are unchecked; a term that overflows makes its sum infinite or
+// NaN, which the caller tests.
+GridSums integrateGrid(const SpectrumOnGrid& spectrum, const MotionTerms& ballast, const MotionTerms& loaded) noexcept
 {
     const std::vector<GridPoint>& grid = frequencyGrid();
+    // A thread's checks reuse its columns (400 KB), so a check allocates
+    // nothing here after its thread's first.
+    thread_local ConditionColumns ballastColumns(grid.size());
+    thread_local ConditionColumns loadedColumns(grid.size());
+    // kL/2 is the same double for both conditions when their lengths are,
+    // so its sine is too; a pair of lengths that differed would take a
+    // phase each.
+    const bool oneLength = ballast.halfLength == loaded.halfLength;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const GridPoint& p = grid[i];
+        ballastColumns.decay[i] = ballast.decay(p);
+        loadedColumns.decay[i] = loaded.decay(p);
+        const WavePhase phase = wavePhase(p, ballast.halfLength);
+        ballastColumns.sine[i] = phase.sine;
+        ballastColumns.cosine[i] = phase.cosine;
+        const WavePhase loadedPhase = oneLength ? phase : wavePhase(p, loaded.halfLength);
+        loadedColumns.sine[i] = loadedPhase.sine;
+        loadedColumns.cosine[i] = loadedPhase.cosine;
+    }
+    responseTerms(ballast, spectrum, ballastColumns);
+    responseTerms(loaded, spectrum, loadedColumns);
+
     GridSums sums;
-    auto addCondition = [](ConditionSums& to, const RaoSquares& rao, const GridPoint& p, double s, double weight) {
-        const double z = rao.heave * s;
-        const double theta = rao.pitch * s;
+    auto addCondition = [](ConditionSums& to, const ConditionColumns& c, std::size_t i, double w2, double weight) {
+        const double z = c.heave[i];
+        const double theta = c.pitch[i];
         to.heave.m0 += weight * z;
-        to.heave.m2 += weight * (p.w2 * z);
+        to.heave.m2 += weight * (w2 * z);
         to.pitch.m0 += weight * theta;
-        to.pitch.m2 += weight * (p.w2 * theta);
+        to.pitch.m2 += weight * (w2 * theta);
     };
-    auto add = [&](const GridPoint& p, double weight) {
-        const double s = spectrum(p);
-        sums.sea += weight * s;
-        addCondition(sums.ballast, ballast.raoSquared(p), p, s, weight);
-        addCondition(sums.loaded, loaded.raoSquared(p), p, s, weight);
+    auto add = [&](std::size_t i, double weight) {
+        sums.sea += weight * spectrum[i];
+        addCondition(sums.ballast, ballastColumns, i, grid[i].w2, weight);
+        addCondition(sums.loaded, loadedColumns, i, grid[i].w2, weight);
     };
-    add(grid.front(), 0.5);
+    add(0, 0.5);
     for (std::size_t i = 1; i + 1 < grid.size(); ++i)
-        add(grid[i], 1.0);
-    add(grid.back(), 0.5);
+        add(i, 1.0);
+    add(grid.size() - 1, 0.5);
     return sums;
 }
 
@@ -226,17 +346,9 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     const ConditionState ballast = conditionState("ballast", ballastHeave, ballastLiquid, in, sea.peakPeriod);
     const ConditionState loaded = conditionState("loaded", loadedHeave, loadedLiquid, in, sea.peakPeriod);
 
-    GridSums sums;
-    if (seaState) {
-        const JonswapSpectrum spectrum(*seaState);
-        sums = integrateGrid([&](const GridPoint& p) { return spectrum.at(p.w, p.inverseW4, p.inverseW5); },
-                             MotionTerms(ballast.heave, ballast.pitch), MotionTerms(loaded.heave, loaded.pitch));
-    } else {
-        const double a = kSpectrumA * (kGravity * kGravity);
-        const double b = kSpectrumB / (in.waveHeight * in.waveHeight);
-        sums = integrateGrid([&](const GridPoint& p) { return a * p.inverseW5 * std::exp(-b * p.inverseW4); },
-                             MotionTerms(ballast.heave, ballast.pitch), MotionTerms(loaded.heave, loaded.pitch));
-    }
+    const std::shared_ptr<const SpectrumOnGrid> spectrum = spectrumOnGrid(in.waveHeight, seaState);
+    const GridSums sums =
+        integrateGrid(*spectrum, MotionTerms(ballast.heave, ballast.pitch), MotionTerms(loaded.heave, loaded.pitch));
     sea.hsFromSpectrum =
         computing("the check's wave spectrum", [&] { return 4 * squareRoot(finite(sums.sea * kFrequencyStep)); });
 

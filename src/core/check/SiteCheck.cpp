@@ -3,10 +3,12 @@
 #include "core/check/CheckArithmetic.h"
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
+#include "core/check/SeaOnGrid.h"
 #include "core/sea/SeaState.h"
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace dravelin::check {
@@ -188,37 +190,43 @@ SiteCheck siteCheck(const HeaveCondition& ballast, const HeaveCondition& loaded,
     const std::vector<GridPoint>& grid = frequencyGrid();
     const std::vector<double> ballastRao = weightedRaoSquared(ballast);
     const std::vector<double> loadedRao = weightedRaoSquared(loaded);
+    // The sea states' spectra depend on the diagram and gamma alone, so the
+    // designs of a study at one site share them; a diagram too large to keep
+    // has each sea state's spectrum formed as it comes.
+    const std::shared_ptr<const SiteSpectra> remembered = siteSpectra(diagram, settings.peakedness);
+    SpectrumOnGrid own;
 
     for (std::size_t row = 0; row < diagram.heights.size(); ++row) {
         for (std::size_t column = 0; column < diagram.periods.size(); ++column) {
+            const std::size_t cell = row * diagram.periods.size() + column;
             SiteSeaState s;
             s.row = row;
             s.column = column;
             s.significantWaveHeight = diagram.heights[row];
-            s.peakPeriod = diagram.periodKind == dravelin::ScatterPeriod::ZeroCrossing
-                               ? peakPeriodFromZeroCrossing(diagram.periods[column], settings.peakedness)
-                               : diagram.periods[column];
+            s.peakPeriod =
+                remembered ? remembered->peakPeriods[cell] : sitePeakPeriod(diagram, column, settings.peakedness);
             s.occurrence = diagram.occurrence(row, column);
             const bool occurs = s.occurrence > 0.0;
+            if (!remembered)
+                own = seaStateSpectrum(SeaState{s.significantWaveHeight, s.peakPeriod, settings.peakedness});
+            const SpectrumOnGrid& spectrum = remembered ? remembered->spectra[cell] : own;
 
             // One pass over the grid for both conditions; the sums are
             // unchecked and tested once, as the check's own.
-            const JonswapSpectrum spectrum(SeaState{s.significantWaveHeight, s.peakPeriod, settings.peakedness});
             double b0 = 0.0;
             double b2 = 0.0;
             double l0 = 0.0;
             double l2 = 0.0;
             for (std::size_t i = 0; i < grid.size(); ++i) {
-                const GridPoint& p = grid[i];
-                const double sea = spectrum.at(p.w, p.inverseW4, p.inverseW5);
+                const double sea = spectrum[i];
                 if (sea == 0.0)
                     continue;
                 const double zb = ballastRao[i] * sea;
                 const double zl = loadedRao[i] * sea;
                 b0 += zb;
-                b2 += p.w2 * zb;
+                b2 += grid[i].w2 * zb;
                 l0 += zl;
-                l2 += p.w2 * zl;
+                l2 += grid[i].w2 * zl;
             }
             if (!occurs) {
                 s.ballast = responseUnchecked(b0, b2);

@@ -1,0 +1,109 @@
+// The transcendental calls of one design check, with their arguments, for
+// the floors of check_bench and study_bench.
+#pragma once
+
+#include "core/check/CheckConstants.h"
+#include "core/check/DesignCheck.h"
+#include "core/check/PitchResponse.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace dravelin::check {
+
+// The arguments of every transcendental call of one check, by function.
+struct CallArguments {
+    std::vector<double> exp, sin, sqrt, log;
+    std::vector<double> sinCos; // sine and cosine of one argument
+    std::vector<double> pow;    // the base; the exponent is 1/4
+    std::vector<double> pow1_5; // the base; the exponent is 1.5
+};
+
+// `withSea`: the sea's 5000 exponentials as well, for a check in a sea it
+// has not seen.
+inline CallArguments checkCalls(const DesignCheckInputs& in, const DesignCheckResult& r, bool withSea)
+{
+    CallArguments calls;
+    const double hs2 = in.waveHeight * in.waveHeight;
+    calls.pow.push_back(4 * kSpectrumB / (5 * hs2));
+    for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
+        const double mass = c->heave.displacement + c->heave.addedMass;
+        calls.sqrt.push_back(c->heave.stiffness / mass);
+        calls.sqrt.push_back(c->heave.stiffness * mass);
+    }
+    for (int i = 1; i <= kFrequencyPoints; ++i) {
+        const double w = kFrequencyStep * i;
+        const double w4 = w * w * w * w;
+        if (withSea)
+            calls.exp.push_back(-kSpectrumB / (hs2 * w4));
+        const double k = w * w / kGravity;
+        // One phase for both conditions: they share the hull's length.
+        calls.sinCos.push_back(k * r.ballast.heave.length / 2);
+        for (const ConditionCheck* c : {&r.ballast, &r.loaded})
+            calls.exp.push_back(-k * c->heave.draft);
+    }
+    calls.sqrt.push_back(std::pow(r.sea.hsFromSpectrum / 4, 2));
+    for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
+        const double k = std::pow(c->heave.naturalFrequency, 2) / kGravity;
+        calls.exp.push_back(-k * c->heave.draft);
+        calls.sin.push_back(k * c->heave.length / 2);
+        calls.sqrt.push_back(1.0);
+        const double m0 = std::pow(c->significantHeave / 2, 2);
+        calls.sqrt.push_back(m0);
+        calls.sqrt.push_back(std::pow(c->zeroCrossingPeriod / (2 * std::numbers::pi), 2));
+        calls.log.push_back(kStormDuration / c->zeroCrossingPeriod);
+        calls.sqrt.push_back(std::pow(c->maxHeave3h, 2));
+
+        // Roll: the square root of GM.
+        calls.sqrt.push_back(c->gm);
+        // Pitch: its natural frequency and damping, its RAO at resonance,
+        // then the moments of its spectrum as for heave.
+        const PitchCondition& p = c->pitch;
+        const double pitchMass = p.inertia + p.addedInertia;
+        calls.sqrt.push_back(p.stiffness / pitchMass);
+        calls.sqrt.push_back(p.stiffness * pitchMass);
+        const double k5 = std::pow(p.naturalFrequency, 2) / kGravity;
+        calls.exp.push_back(-k5 * p.draft);
+        calls.sinCos.push_back(k5 * p.length / 2);
+        calls.sqrt.push_back(1.0);
+        const double p0 = std::pow(c->significantPitch / kDegreesPerRadian / 2, 2);
+        calls.sqrt.push_back(p0);
+        calls.sqrt.push_back(std::pow(c->pitchZeroCrossingPeriod / (2 * std::numbers::pi), 2));
+        calls.log.push_back(kStormDuration / c->pitchZeroCrossingPeriod);
+        calls.sqrt.push_back(std::pow(c->maxPitch3h / kDegreesPerRadian, 2));
+    }
+    // The rule's wave coefficient.
+    if (r.strength)
+        calls.pow1_5.push_back(std::fabs(300 - in.length) / 100);
+    return calls;
+}
+
+// One round of the calls, free of one another; the sine and cosine of one
+// argument side by side, as the check makes them (the compiler makes them
+// one sincos there and here).
+inline void runCheckCalls(const CallArguments& calls)
+{
+    for (double x : calls.exp)
+        benchmark::DoNotOptimize(std::exp(x));
+    for (double x : calls.sinCos) {
+        double sine = std::sin(x);
+        double cosine = std::cos(x);
+        benchmark::DoNotOptimize(sine);
+        benchmark::DoNotOptimize(cosine);
+    }
+    for (double x : calls.sin)
+        benchmark::DoNotOptimize(std::sin(x));
+    for (double x : calls.sqrt)
+        benchmark::DoNotOptimize(std::sqrt(x));
+    for (double x : calls.log)
+        benchmark::DoNotOptimize(std::log(x));
+    for (double x : calls.pow)
+        benchmark::DoNotOptimize(std::pow(x, 0.25));
+    for (double x : calls.pow1_5)
+        benchmark::DoNotOptimize(std::pow(x, 1.5));
+}
+
+} // namespace dravelin::check

@@ -1,0 +1,36 @@
+#!/bin/bash
+# A 100,000-design study (the 40 arrangement over 100 ... 5,000 kbbl and
+# 0 ... 20,500 t at Hs 10 m, 101,146 designs) by dravelin-calc on one thread
+# and by the numpy peer, without and with the design check, alternately, ROUNDS
+# times (5 unless given); prints each run's wall time and the medians.
+#   bench/peer/side-by-side.sh build/ci/src/apps/dravelin-calc [ROUNDS] [CPU]
+# CPU: the core every run is pinned to (taskset), 5 unless given.
+set -eu
+calc=$1
+rounds=${2:-5}
+cpu=${3:-5}
+peer="$(dirname "$0")/dravelin_peer.py"
+study=(--capacity 100:5000:10 --payload 0:20500:100 --hs 10 --variant 40)
+time_of() { # seconds of wall time of a command, its output discarded
+    local start end
+    start=$(date +%s.%N)
+    taskset -c "$cpu" "$@" > /dev/null 2> /dev/null
+    end=$(date +%s.%N)
+    echo "$end - $start" | bc
+}
+median() { sort -g | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+: > /tmp/side-by-side.$$
+for ((r = 1; r <= rounds; ++r)); do
+    d=$(time_of "$calc" "${study[@]}" --threads 1)
+    p=$(time_of /usr/bin/python3 "$peer" "${study[@]}")
+    dc=$(time_of "$calc" "${study[@]}" --threads 1 --check)
+    pc=$(time_of /usr/bin/python3 "$peer" "${study[@]}" --check)
+    echo "round $r: dravelin $d s, peer $p s; with --check: dravelin $dc s, peer $pc s"
+    echo "$d $p $dc $pc" >> /tmp/side-by-side.$$
+done
+for column in 1 2 3 4; do
+    eval "m$column=$(awk -v c=$column '{print $c}' /tmp/side-by-side.$$ | median)"
+done
+rm -f /tmp/side-by-side.$$
+echo "medians: dravelin $m1 s, peer $m2 s (dravelin at $(echo "scale=2; $m2 / $m1" | bc)x the peer's designs/s)"
+echo "with --check: dravelin $m3 s, peer $m4 s (dravelin at $(echo "scale=2; $m4 / $m3" | bc)x)"
