@@ -38,8 +38,9 @@ struct StudyResult;
 // a cancelled or refused study leaves the last complete one on screen. The
 // rows come from the core's StudyRows, the same as dravelin-calc's, so "Save
 // CSV…" writes the bytes dravelin-calc writes for the same texts and
-// arrangement, and "Copy table" copies the table as the results windows copy
-// theirs. Closing the window stops its study and deletes it.
+// arrangement (with its --check columns where a charted quantity comes from
+// the check, so the file holds every figure of the table), and "Copy table" copies the table as the results windows
+// copy theirs. Closing the window stops its study and deletes it.
 class DesignStudyWindow : public QWidget {
     Q_OBJECT
 
@@ -115,6 +116,8 @@ class DesignStudyWindow : public QWidget {
     void requestStudy();
     void showResult(std::shared_ptr<const StudyResult> result);
     void showProgress();
+    void showProgressText();
+    void stopProgress();
     void updateSaveMenu();
     void saveCsvAs(int percent);
     QLineEdit* inputBox(StudyInput input) const;

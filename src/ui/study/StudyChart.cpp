@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace dravelin {
@@ -41,6 +42,39 @@ QString axisTitle(std::string_view name, std::string_view unit)
 // Markers on every design stay readable up to this many designs; beyond,
 // they would merge into a thick line.
 constexpr std::uint64_t kMostMarkedDesigns = 120;
+
+// A run longer than this is drawn from fewer points: no screen shows more
+// than a few thousand across, and every point costs the series memory and
+// each repaint time.
+constexpr qsizetype kMostDrawnPoints = 4000;
+
+// The run as drawn: every point of a short run; of a long one, per bucket of
+// consecutive designs its first, lowest, highest and last point in design
+// order, so every peak and every step is still drawn where it is.
+QList<QPointF> thinned(const QList<QPointF>& run)
+{
+    if (run.size() <= kMostDrawnPoints)
+        return run;
+    const qsizetype buckets = kMostDrawnPoints / 4;
+    QList<QPointF> drawn;
+    drawn.reserve(kMostDrawnPoints);
+    for (qsizetype b = 0; b < buckets; ++b) {
+        const qsizetype first = run.size() * b / buckets;
+        const qsizetype last = run.size() * (b + 1) / buckets; // past the end
+        qsizetype lowest = first;
+        qsizetype highest = first;
+        for (qsizetype i = first; i < last; ++i) {
+            if (run[i].y() < run[lowest].y())
+                lowest = i;
+            if (run[i].y() > run[highest].y())
+                highest = i;
+        }
+        for (const qsizetype i : {first, std::min(lowest, highest), std::max(lowest, highest), last - 1})
+            if (drawn.isEmpty() || drawn.back() != run[i])
+                drawn.append(run[i]);
+    }
+    return drawn;
+}
 
 void fit(QValueAxis* axis, double low, double high)
 {
@@ -131,6 +165,9 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
             curve.percent = arrangement.variant->percent;
             curve.quantity = q;
             QPen pen(arrangementColour(curve.percent), 2.0);
+            // Cosmetic: the width is in pixels whatever the chart's transform,
+            // which spares the stroker a scaled outline of every segment.
+            pen.setCosmetic(true);
             if (q == 1)
                 pen.setStyle(Qt::DashLine);
             QList<QPointF> run;
@@ -142,7 +179,7 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
                 series->setPen(pen);
                 // A lone design between two gaps is only seen as a marker.
                 series->setPointsVisible(marked || run.size() == 1);
-                series->replace(run);
+                series->replace(thinned(run));
                 chart->addSeries(series);
                 series->attachAxis(axisX_);
                 series->attachAxis(axes[q]);
@@ -154,17 +191,18 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
                 curve.segments.append(series);
                 run.clear();
             };
-            for (const StudyPoint& point : arrangement.points) {
-                lowX = std::min(lowX, point.x);
-                highX = std::max(highX, point.x);
-                if (!point.values[q]) {
+            for (std::uint64_t design = 0; design < designs; ++design) {
+                const double x = result_->xs[design];
+                lowX = std::min(lowX, x);
+                highX = std::max(highX, x);
+                const std::optional<double> value = arrangement.value(q, design);
+                if (!value) {
                     flush();
                     continue;
                 }
-                const double y = *point.values[q];
-                low[q] = std::min(low[q], y);
-                high[q] = std::max(high[q], y);
-                run.append(QPointF(point.x, y));
+                low[q] = std::min(low[q], *value);
+                high[q] = std::max(high[q], *value);
+                run.append(QPointF(x, *value));
                 ++curve.points;
             }
             flush();
@@ -201,16 +239,19 @@ std::optional<std::uint64_t> StudyChart::designAt(QPointF position) const
     if (!chart()->plotArea().contains(inChart))
         return std::nullopt;
     const double x = chart()->mapToValue(inChart).x();
-    const std::vector<StudyPoint>& points = result_->arrangements.front().points;
-    std::optional<std::uint64_t> nearest;
-    double distance = std::numeric_limits<double>::infinity();
-    for (std::size_t design = 0; design < points.size(); ++design) {
-        const double d = std::abs(points[design].x - x);
-        if (d < distance) {
-            distance = d;
-            nearest = design;
-        }
-    }
+    // The values of a range rise or fall evenly: the nearest is found by
+    // bisection, not by a walk over a million designs per mouse move.
+    const std::vector<double>& xs = result_->xs;
+    if (xs.empty())
+        return std::nullopt;
+    const bool rising = xs.front() <= xs.back();
+    const auto after = rising ? std::lower_bound(xs.begin(), xs.end(), x)
+                              : std::lower_bound(xs.begin(), xs.end(), x, std::greater<>());
+    std::size_t nearest = static_cast<std::size_t>(after - xs.begin());
+    if (nearest == xs.size())
+        --nearest;
+    else if (nearest > 0 && std::abs(xs[nearest - 1] - x) <= std::abs(xs[nearest] - x))
+        --nearest;
     return nearest;
 }
 
@@ -219,23 +260,24 @@ QString StudyChart::pointText(std::uint64_t design) const
     if (!result_ || result_->arrangements.empty() || design >= result_->plan.designs())
         return {};
     const StudyPlan& plan = result_->plan;
-    const StudyPoint& first = result_->arrangements.front().points[design];
+    const DesignInputs inputs = plan.grid().inputs(design, numbers_);
     QStringList lines;
     lines << QStringLiteral("%1: %2 %3")
-                 .arg(qText(studyInputName(plan.varied)), QString::fromStdString(inputText(first.inputs, plan.varied)),
+                 .arg(qText(studyInputName(plan.varied)), QString::fromStdString(inputText(inputs, plan.varied)),
                       qText(studyInputUnit(plan.varied)));
     for (const ArrangementStudy& arrangement : result_->arrangements) {
-        const StudyPoint& point = arrangement.points[design];
         for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
             const StudyQuantity& quantity = *plan.quantities[q];
-            QString value = point.values[q] ? QString::fromStdString(point.texts[q]) : QStringLiteral("no value");
-            if (point.values[q] && !quantity.unit.empty())
+            const std::optional<double> shown = arrangement.value(q, design);
+            QString value =
+                shown ? QString::fromStdString(studyValueText(quantity, *shown, numbers_)) : QStringLiteral("no value");
+            if (shown && !quantity.unit.empty())
                 value += QLatin1Char(' ') + qText(quantity.unit);
             lines << QStringLiteral("%1: %2: %3").arg(arrangement.variant->percent).arg(qText(quantity.name), value);
         }
-        if (!point.error.empty())
-            lines
-                << QStringLiteral("%1: %2").arg(arrangement.variant->percent).arg(QString::fromStdString(point.error));
+        const std::string_view error = arrangement.error(design);
+        if (!error.empty())
+            lines << QStringLiteral("%1: %2").arg(arrangement.variant->percent).arg(QString::fromUtf8(error));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -254,13 +296,14 @@ void StudyChart::mouseMoveEvent(QMouseEvent* event)
         std::size_t c = 0;
         for (const ArrangementStudy& arrangement : result_->arrangements) {
             for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q, ++c) {
-                const StudyPoint& point = arrangement.points[*design];
+                const std::optional<double> value = arrangement.value(q, *design);
                 QGraphicsEllipseItem* marker = markers_[c];
-                if (!point.values[q] || curves_[c].segments.isEmpty()) {
+                if (!value || curves_[c].segments.isEmpty()) {
                     marker->hide();
                     continue;
                 }
-                marker->setPos(chart()->mapToPosition(QPointF(point.x, *point.values[q]), curves_[c].segments.front()));
+                marker->setPos(
+                    chart()->mapToPosition(QPointF(result_->xs[*design], *value), curves_[c].segments.front()));
                 marker->show();
             }
         }

@@ -15,24 +15,25 @@ StudyRunner::StudyRunner(NumberText numbers, QObject* parent)
 
 StudyRunner::~StudyRunner()
 {
-    stopAndJoin();
+    // Only here does the window thread wait: every thread stops within one
+    // design once cancelled, and none may outlive the runner it posts to.
+    retire();
+    for (const std::unique_ptr<Job>& job : retired_)
+        if (job->thread.joinable())
+            job->thread.join();
 }
 
-void StudyRunner::stopAndJoin()
+void StudyRunner::retire()
 {
     if (!job_)
         return;
     job_->cancel = true;
-    if (job_->thread.joinable())
-        job_->thread.join();
-    // Whatever the thread posted before it ended names this job, which is
-    // gone from now on, and is dropped on arrival.
-    job_.reset();
+    retired_.push_back(std::move(job_));
 }
 
 void StudyRunner::start(StudyPlan plan, unsigned threads)
 {
-    stopAndJoin();
+    retire();
     if (threads == 0)
         threads = std::max(1U, std::thread::hardware_concurrency());
     auto job = std::make_unique<Job>();
@@ -76,10 +77,18 @@ std::uint64_t StudyRunner::rowsTotal() const
 
 void StudyRunner::deliver(std::uint64_t number, std::shared_ptr<const StudyResult> result, const QString& failure)
 {
-    // A superseded job: its thread was joined and the job deleted by the
-    // start() that replaced it, and what it computed is not wanted.
-    if (!job_ || job_->number != number)
+    // A superseded job: what it computed is not wanted. Its thread has
+    // posted, so it is ending; joining it frees the job.
+    if (!job_ || job_->number != number) {
+        const auto old = std::find_if(retired_.begin(), retired_.end(),
+                                      [number](const std::unique_ptr<Job>& job) { return job->number == number; });
+        if (old != retired_.end()) {
+            if ((*old)->thread.joinable())
+                (*old)->thread.join();
+            retired_.erase(old);
+        }
         return;
+    }
     const bool wasCancelled = job_->cancel.load();
     if (job_->thread.joinable())
         job_->thread.join(); // it has posted, so it is ending

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace dravelin {
 
@@ -18,9 +19,12 @@ namespace dravelin {
 // one's event queue: it posts its outcome to the runner, which lives on the
 // window thread and outlives the thread (its destructor cancels and joins).
 //
-// A new start() cancels the running study and waits for its thread, which
-// stops within one design; the outcome of a cancelled or superseded study is
-// never delivered, so only complete studies reach finished().
+// A new start() cancels the running study without waiting for it: the old
+// job is set aside with its cancel flag raised, its thread stops within one
+// design and posts, and that post, naming an old job, only joins the ended
+// thread and frees the job. So typing never waits for a study; the outcome
+// of a cancelled or superseded study is never delivered, and only complete
+// studies reach finished().
 class StudyRunner : public QObject {
     Q_OBJECT
 
@@ -33,6 +37,9 @@ class StudyRunner : public QObject {
     void start(StudyPlan plan, unsigned threads = 0);
     // Stops the running study; cancelled() follows once it has stopped.
     void cancel();
+    // Stops the running study quietly: nothing follows, as for a study
+    // superseded by start().
+    void abandon() { retire(); }
 
     bool running() const { return job_ != nullptr; }
     // Rows finished and rows in all of the running study.
@@ -53,11 +60,12 @@ class StudyRunner : public QObject {
         std::uint64_t number = 0; // which start() made it
         std::thread thread;
     };
-    void stopAndJoin();
+    void retire();
     void deliver(std::uint64_t number, std::shared_ptr<const StudyResult> result, const QString& failure);
 
     NumberText numbers_;
     std::unique_ptr<Job> job_;
+    std::vector<std::unique_ptr<Job>> retired_; // cancelled, their threads ending
     std::uint64_t started_ = 0;
 };
 

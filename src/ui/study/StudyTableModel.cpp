@@ -3,7 +3,12 @@
 #include "core/study/StudyQuantity.h"
 #include "ui/common/QtText.h"
 
+#include <QBrush>
+#include <QColor>
+#include <QStringList>
+
 #include <algorithm>
+#include <numeric>
 
 namespace dravelin {
 
@@ -12,22 +17,23 @@ namespace {
 // Columns: arrangement, capacity, payload, wave height, the quantities, error.
 constexpr int kQuantityColumn = 4;
 
-const std::string& inputOf(const StudyPoint& point, int column)
+const std::string& inputOf(const DesignInputs& inputs, int column)
 {
     switch (column) {
     case 1:
-        return point.inputs.capacity;
+        return inputs.capacity;
     case 2:
-        return point.inputs.payload;
+        return inputs.payload;
     default:
-        return point.inputs.waveHeight;
+        return inputs.waveHeight;
     }
 }
 
 } // namespace
 
-StudyTableModel::StudyTableModel(QObject* parent)
+StudyTableModel::StudyTableModel(NumberText numbers, QObject* parent)
     : QAbstractTableModel(parent)
+    , numbers_(std::move(numbers))
 {
 }
 
@@ -35,13 +41,25 @@ void StudyTableModel::setResult(std::shared_ptr<const StudyResult> result)
 {
     beginResetModel();
     result_ = std::move(result);
+    grid_.reset();
     entries_.clear();
+    entries_.shrink_to_fit();
     if (result_) {
-        for (const ArrangementStudy& arrangement : result_->arrangements)
-            for (const StudyPoint& point : arrangement.points)
-                entries_.push_back({&arrangement, &point, entries_.size()});
+        grid_.emplace(result_->plan.grid());
+        entries_.resize(result_->rows());
+        std::iota(entries_.begin(), entries_.end(), Entry{0});
     }
     endResetModel();
+}
+
+const ArrangementStudy& StudyTableModel::arrangementOf(Entry entry) const
+{
+    return result_->arrangements[entry / result_->designs()];
+}
+
+std::uint64_t StudyTableModel::designOf(Entry entry) const
+{
+    return entry % result_->designs();
 }
 
 int StudyTableModel::rowCount(const QModelIndex& parent) const
@@ -86,45 +104,87 @@ QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, i
                                  : QStringLiteral("%1 (%2)").arg(qText(quantity.name), qText(quantity.unit));
 }
 
-QString StudyTableModel::text(const Entry& entry, int column) const
+QString StudyTableModel::text(Entry entry, int column) const
 {
+    const ArrangementStudy& arrangement = arrangementOf(entry);
+    const std::uint64_t design = designOf(entry);
     if (column == 0)
-        return QString::number(entry.arrangement->variant->percent);
+        return QString::number(arrangement.variant->percent);
     if (column < kQuantityColumn)
-        return QString::fromStdString(inputOf(*entry.point, column));
-    if (column == errorColumn())
-        return QString::fromStdString(entry.point->error);
-    return QString::fromStdString(entry.point->texts[static_cast<std::size_t>(column - kQuantityColumn)]);
+        return QString::fromStdString(inputOf(grid_->inputs(design, numbers_), column));
+    if (column == errorColumn()) {
+        const std::string_view error = arrangement.error(design);
+        return QString::fromUtf8(error.data(), static_cast<qsizetype>(error.size()));
+    }
+    const auto q = static_cast<std::size_t>(column - kQuantityColumn);
+    const std::optional<double> value = arrangement.value(q, design);
+    if (!value)
+        return {};
+    return QString::fromStdString(studyValueText(*result_->plan.quantities[q], *value, numbers_));
 }
 
-std::optional<double> StudyTableModel::sortValue(const Entry& entry, int column) const
+std::optional<double> StudyTableModel::sortValue(Entry entry, int column) const
 {
     if (column == 0)
-        return entry.arrangement->variant->percent;
+        return arrangementOf(entry).variant->percent;
     if (column < kQuantityColumn) {
         // Only the varied input differs from row to row; the others sort
         // as equal, which keeps design order.
         if (static_cast<int>(result_->plan.varied) + 1 == column)
-            return entry.point->x;
+            return result_->xs[designOf(entry)];
         return 0.0;
     }
     if (column == errorColumn())
         return std::nullopt;
-    return entry.point->values[static_cast<std::size_t>(column - kQuantityColumn)];
+    return arrangementOf(entry).value(static_cast<std::size_t>(column - kQuantityColumn), designOf(entry));
+}
+
+QString StudyTableModel::limitsText(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const Entry entry = entries_[static_cast<std::size_t>(row)];
+    const std::uint8_t broken = arrangementOf(entry).limitsOf(designOf(entry));
+    QStringList words;
+    if ((broken & kLoadedDraftBeyondMax) != 0)
+        words << QStringLiteral("the loaded draft exceeds the maximum design draught");
+    if ((broken & kNoFreeboard) != 0)
+        words << QStringLiteral("a condition has no freeboard");
+    if ((broken & kPeriodNearPeak) != 0)
+        words << QStringLiteral("a heave natural period lies within 20 % of the peak period");
+    if (words.isEmpty())
+        return {};
+    QString text = words.join(QStringLiteral("; "));
+    text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
 }
 
 QVariant StudyTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Entry& entry = entries_[static_cast<std::size_t>(index.row())];
-    if (role == Qt::DisplayRole)
+    const Entry entry = entries_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
         return text(entry, index.column());
-    if (role == Qt::TextAlignmentRole && index.column() != errorColumn())
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole && index.column() == errorColumn() && !entry.point->error.empty())
-        return text(entry, index.column());
-    return {};
+    case Qt::TextAlignmentRole:
+        if (index.column() != errorColumn())
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case Qt::ToolTipRole: {
+        QString tip = limitsText(index.row());
+        if (index.column() == errorColumn() && !arrangementOf(entry).error(designOf(entry)).empty())
+            tip = tip.isEmpty() ? text(entry, index.column()) : text(entry, index.column()) + QLatin1Char('\n') + tip;
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
+    case Qt::BackgroundRole:
+        // A soft amber, readable under the palette's text colour.
+        if (arrangementOf(entry).limitsOf(designOf(entry)) != 0)
+            return QBrush(QColor(255, 224, 178));
+        return {};
+    default:
+        return {};
+    }
 }
 
 QString StudyTableModel::cellText(int row, int column) const
@@ -140,21 +200,21 @@ void StudyTableModel::sort(int column, Qt::SortOrder order)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    std::vector<std::size_t> oldOrder;
-    oldOrder.reserve(entries_.size());
-    for (const Entry& entry : entries_)
-        oldOrder.push_back(entry.order);
+    std::vector<Entry> oldOrder;
+    oldOrder.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex& index : before)
+        oldOrder.push_back(entries_[static_cast<std::size_t>(index.row())]);
 
     // Design order first, so equal values stay in it.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    std::sort(entries_.begin(), entries_.end());
     if (column == errorColumn()) {
-        std::stable_sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
-            const int c = QString::fromStdString(a.point->error).compare(QString::fromStdString(b.point->error));
+        std::stable_sort(entries_.begin(), entries_.end(), [&](Entry a, Entry b) {
+            const int c = QString::fromUtf8(arrangementOf(a).error(designOf(a)))
+                              .compare(QString::fromUtf8(arrangementOf(b).error(designOf(b))));
             return order == Qt::AscendingOrder ? c < 0 : c > 0;
         });
     } else {
-        std::stable_sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
+        std::stable_sort(entries_.begin(), entries_.end(), [&](Entry a, Entry b) {
             const std::optional<double> x = sortValue(a, column);
             const std::optional<double> y = sortValue(b, column);
             if (!x || !y)
@@ -163,12 +223,15 @@ void StudyTableModel::sort(int column, Qt::SortOrder order)
         });
     }
 
+    // Where each row went, for the persistent indexes (the selection).
     QModelIndexList after;
-    for (const QModelIndex& index : before) {
-        const std::size_t order = oldOrder[static_cast<std::size_t>(index.row())];
-        const auto found =
-            std::find_if(entries_.begin(), entries_.end(), [order](const Entry& e) { return e.order == order; });
-        after.append(this->index(static_cast<int>(found - entries_.begin()), index.column()));
+    if (!before.isEmpty()) {
+        std::vector<std::uint32_t> rowOf(entries_.size());
+        for (std::size_t row = 0; row < entries_.size(); ++row)
+            rowOf[entries_[row]] = static_cast<std::uint32_t>(row);
+        for (qsizetype i = 0; i < before.size(); ++i)
+            after.append(
+                this->index(static_cast<int>(rowOf[oldOrder[static_cast<std::size_t>(i)]]), before[i].column()));
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/numeric/NumberText.h"
 #include "core/study/StudyEvaluation.h"
+#include "core/study/StudyGrid.h"
 
 #include <QAbstractTableModel>
 
@@ -13,11 +15,16 @@ namespace dravelin {
 // the arrangement, the three inputs, each plotted quantity as shown, and
 // what stopped the row. Sorting by any column keeps rows without a value
 // last, whichever the order, so a sorted table opens with results.
+//
+// The model holds the study's numbers and one index a row, never a text: a
+// cell's text is made when the view asks for it, so a study of a million
+// rows costs a few megabytes here. A row that breaks one of the check's
+// limits has a tinted background and says which in its tooltip.
 class StudyTableModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    explicit StudyTableModel(QObject* parent = nullptr);
+    explicit StudyTableModel(NumberText numbers, QObject* parent = nullptr);
 
     void setResult(std::shared_ptr<const StudyResult> result);
 
@@ -32,17 +39,21 @@ class StudyTableModel : public QAbstractTableModel {
     // The text of a cell, row in the shown (sorted) order.
     QString cellText(int row, int column) const;
 
-  private:
-    struct Entry {
-        const ArrangementStudy* arrangement;
-        const StudyPoint* point;
-        std::size_t order; // arrangement by arrangement, in design order
-    };
-    // The number a cell sorts by, or nothing for an empty cell.
-    std::optional<double> sortValue(const Entry& entry, int column) const;
-    QString text(const Entry& entry, int column) const;
+    // What row `row` (shown order) breaks, in words, or empty.
+    QString limitsText(int row) const;
 
+  private:
+    // A row of the study: arrangement by arrangement, in design order.
+    using Entry = std::uint32_t;
+    const ArrangementStudy& arrangementOf(Entry entry) const;
+    std::uint64_t designOf(Entry entry) const;
+    // The number a cell sorts by, or nothing for an empty cell.
+    std::optional<double> sortValue(Entry entry, int column) const;
+    QString text(Entry entry, int column) const;
+
+    NumberText numbers_;
     std::shared_ptr<const StudyResult> result_;
+    std::optional<StudyGrid> grid_;
     std::vector<Entry> entries_; // in the shown order
 };
 

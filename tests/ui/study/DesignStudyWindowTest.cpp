@@ -282,13 +282,16 @@ void DesignStudyWindowTest::everyFieldPlotsWhatItsWindowShows()
         QVERIFY(std::holds_alternative<StudyPlan>(plan));
         const auto result = evaluateStudy(std::get<StudyPlan>(plan), numbers, 2, cancel);
         QVERIFY(result.has_value());
+        const StudyGrid grid = result->plan.grid();
         for (const ArrangementStudy& study : result->arrangements) {
-            QCOMPARE(study.points.size(), std::size_t{2});
-            for (const StudyPoint& point : study.points) {
-                const Design design = runLoadSequence(*study.variant, point.inputs, numbers);
+            QCOMPARE(study.values[0].size(), std::size_t{2});
+            for (std::uint64_t d = 0; d < 2; ++d) {
+                const Design design = runLoadSequence(*study.variant, grid.inputs(d, numbers), numbers);
                 const ShownField* shown = design.field(*quantity.field);
                 QVERIFY(shown != nullptr);
-                QCOMPARE(point.texts[0], shown->text);
+                // The table keeps the number and writes its text again.
+                QVERIFY(study.value(0, d).has_value());
+                QCOMPARE(studyValueText(quantity, *study.value(0, d), numbers), shown->text);
                 if (quantity.field != ResultField::CubicNumber)
                     QCOMPARE(quantity.key, resultFieldName(*quantity.field, *study.variant));
             }
