@@ -7,24 +7,24 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <thread>
-#include <vector>
+#include <mutex>
 
 namespace dravelin {
 
 // Runs one study at a time off the window thread and hands the whole result
-// back on it. The worker thread touches no window and no QObject but this
-// one's event queue: it posts its outcome to the runner, which lives on the
-// window thread and outlives the thread (its destructor cancels and joins).
+// back on it. The worker thread touches no window and no QObject: it posts
+// its outcome to the runner through a mailbox that the runner closes when it
+// is deleted, so a thread that ends after its runner posts nothing.
 //
 // A new start() cancels the running study without waiting for it: the old
-// job is set aside with its cancel flag raised, its thread stops within one
-// design and posts, and that post, naming an old job, only joins the ended
-// thread and frees the job. So typing never waits for a study; the outcome
-// of a cancelled or superseded study is never delivered, and only complete
-// studies reach finished().
+// job's cancel flag is raised and its thread, detached, stops within one
+// design and posts an outcome that names an old job and is dropped. So
+// typing never waits for a study's thread; only the runner's destructor
+// waits for its cancelled threads to end. Only complete studies reach
+// finished().
 class StudyRunner : public QObject {
     Q_OBJECT
 
@@ -58,14 +58,21 @@ class StudyRunner : public QObject {
         std::atomic<std::uint64_t> done{0};
         std::uint64_t total = 0;
         std::uint64_t number = 0; // which start() made it
-        std::thread thread;
+    };
+    // Where the threads post: the runner while it lives, and how many of its
+    // threads have not yet ended.
+    struct Mailbox {
+        std::mutex mutex;
+        std::condition_variable ended;
+        StudyRunner* runner = nullptr;
+        std::atomic<int> running{0};
     };
     void retire();
     void deliver(std::uint64_t number, std::shared_ptr<const StudyResult> result, const QString& failure);
 
     NumberText numbers_;
-    std::unique_ptr<Job> job_;
-    std::vector<std::unique_ptr<Job>> retired_; // cancelled, their threads ending
+    std::shared_ptr<Mailbox> mailbox_;
+    std::shared_ptr<Job> job_;
     std::uint64_t started_ = 0;
 };
 
