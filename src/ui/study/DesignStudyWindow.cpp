@@ -238,13 +238,16 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     resize(1280, 700);
 
     // Escape and Ctrl+W close the window, as the other tool windows do.
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
-        auto* close = new QAction(this);
-        close->setShortcut(keys);
-        close->setShortcutContext(Qt::WindowShortcut);
-        connect(close, &QAction::triggered, this, &QWidget::close);
-        addAction(close);
-    }
+    // Ctrl+W whatever the platform's own Close is (Ctrl+F4 on some).
+    QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close))
+        if (!closeKeys.contains(keys))
+            closeKeys.append(keys);
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setShortcuts(closeKeys);
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 
     // Ctrl+C copies the table where no text box takes it.
     auto* copy = new QAction(QStringLiteral("Copy table"), this);

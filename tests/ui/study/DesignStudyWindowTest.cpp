@@ -100,6 +100,14 @@ class DesignStudyWindowTest : public QObject {
     void savedCsvIsDravelinCalcs_data();
     void savedCsvIsDravelinCalcs();
     void csvOnADiskThatFillsNamesTheCause();
+    void rowsBreakingALimitAreMarked();
+    void statusFollowsTheControls();
+    void statusWords_data();
+    void statusWords();
+    void progressTextFitsItsBar();
+    void windowsAreTitledApartAndCloseByKey();
+    void controlsHaveNamesOfTheirOwn();
+    void plottedColumnsAreInViewAtTheDefaultSize();
     void openedFromAResultsWindow();
     void openedFromTheMainWindow();
 };
@@ -405,9 +413,16 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("varied");
     QTest::addColumn<int>("percent");
-    QTest::newRow("capacity, point decimal") << "" << static_cast<int>(StudyInput::Capacity) << 40;
-    QTest::newRow("wave height, comma decimal") << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 50;
-    QTest::newRow("payload, comma decimal") << "de_DE" << static_cast<int>(StudyInput::Payload) << 60;
+    // A charted quantity of the check: the file is dravelin-calc --check's,
+    // so it holds the figures the table shows.
+    QTest::addColumn<QString>("checkQuantity");
+    QTest::newRow("capacity, point decimal") << "" << static_cast<int>(StudyInput::Capacity) << 40 << "";
+    QTest::newRow("wave height, comma decimal") << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 50 << "";
+    QTest::newRow("payload, comma decimal") << "de_DE" << static_cast<int>(StudyInput::Payload) << 60 << "";
+    QTest::newRow("capacity, a check quantity charted")
+        << "" << static_cast<int>(StudyInput::Capacity) << 40 << "check.loaded.significantHeave";
+    QTest::newRow("wave height, comma decimal, a check quantity charted")
+        << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 60 << "check.ballast.maxHeave3h";
 }
 
 void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
@@ -418,9 +433,14 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
     QFETCH(QString, locale);
     QFETCH(int, varied);
     QFETCH(int, percent);
+    QFETCH(QString, checkQuantity);
     const NumberText numbers = locale.isEmpty() ? NumberText() : NumberText(Separators{",", "."});
     auto window = openWindow(numbers);
     QVERIFY(waitShown(*window));
+    if (!checkQuantity.isEmpty()) {
+        window->secondQuantityBox->setCurrentIndex(window->secondQuantityBox->findData(checkQuantity));
+        QVERIFY(waitShown(*window));
+    }
     window->setVariedInput(static_cast<StudyInput>(varied));
     // Negative values too, so that stopped designs are in the file.
     window->fromBox->setText(QStringLiteral("-") + window->stepBox->text());
@@ -443,6 +463,8 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
                           QStringLiteral("--variant"), QString::number(percent)};
     if (!locale.isEmpty())
         arguments << QStringLiteral("--locale") << locale;
+    if (!checkQuantity.isEmpty())
+        arguments << QStringLiteral("--check");
     QProcess calc;
     calc.start(QStringLiteral(DRAVELIN_CALC), arguments);
     QVERIFY(calc.waitForFinished(30000));
@@ -450,6 +472,7 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
     const QByteArray expected = calc.readAllStandardOutput();
     QVERIFY(expected.count('\n') > 30);
     QVERIFY(expected.contains("error_kind"));
+    QCOMPARE(expected.contains("check_error_kind"), !checkQuantity.isEmpty());
     QCOMPARE(bytes, expected);
     QCOMPARE(window->csv(percent), expected);
 #endif
@@ -495,6 +518,161 @@ void DesignStudyWindowTest::csvOnADiskThatFillsNamesTheCause()
     setWholeFileWriteCall(nullptr);
     QString error;
     QVERIFY2(window->saveCsv(40, path, &error), qPrintable(error));
+}
+
+void DesignStudyWindowTest::rowsBreakingALimitAreMarked()
+{
+    // Of Hs 2, 4, 6 and 8 m, the sea of 4 and 6 m peaks within 20 % of the
+    // loaded hull's natural period (Tn/Tp 1.01 and 0.83); 2 and 8 m do not
+    // (1.43 and 0.72, the ballast's 1.37 and 0.69).
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    window->arrangementBoxes[1]->setChecked(false);
+    window->arrangementBoxes[2]->setChecked(false);
+    window->secondQuantityBox->setCurrentIndex(
+        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+    window->setVariedInput(StudyInput::WaveHeight);
+    setRange(*window, "2", "8", "2");
+    QVERIFY(waitShown(*window));
+    QAbstractItemModel* model = window->table->model();
+    QCOMPARE(model->rowCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        const bool broken = row == 1 || row == 2;
+        const QModelIndex cell = model->index(row, 4);
+        QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), broken);
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("within 20 % of the peak period")),
+                 broken);
+    }
+
+    // Without a quantity of the check no check runs, and nothing is marked.
+    window->secondQuantityBox->setCurrentIndex(0);
+    QVERIFY(waitShown(*window));
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(!model->index(row, 4).data(Qt::BackgroundRole).isValid());
+}
+
+void DesignStudyWindowTest::statusFollowsTheControls()
+{
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    QSignalSpy cancelled(window.get(), &DesignStudyWindow::studyCancelled);
+    setRange(*window, "1", "100000", "1");
+    QTRY_VERIFY(window->isRunning());
+    // The status of the last study belongs to other controls.
+    QVERIFY2(window->status->text().startsWith(QStringLiteral("Computing the study")),
+             qPrintable(window->status->text()));
+
+    // A problem typed while it runs stops it and stays what the status says.
+    window->stepBox->setText(QStringLiteral("1x"));
+    QTRY_VERIFY(!window->problem().isEmpty());
+    QVERIFY(!window->isRunning());
+    const QString problem = window->status->text();
+    QVERIFY2(problem.startsWith(window->problem()), qPrintable(problem));
+    QTest::qWait(300); // the stopped study's thread has ended and posted
+    QCOMPARE(window->status->text(), problem);
+    QCOMPARE(cancelled.count(), 0);
+    QCOMPARE(window->result()->plan.designs(), 31u);
+}
+
+void DesignStudyWindowTest::statusWords_data()
+{
+    QTest::addColumn<int>("varied");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("arrangements");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("one value, one arrangement") << static_cast<int>(StudyInput::Capacity) << "500"
+                                                << "500"
+                                                << "1" << 1 << "1 value of capacity, 1 arrangement, 1 row.";
+    QTest::newRow("wave height keeps its capital") << static_cast<int>(StudyInput::WaveHeight) << "1"
+                                                   << "3"
+                                                   << "1" << 3 << "3 values of wave height Hs, 3 arrangements, 9 rows.";
+    QTest::newRow("grouped counts") << static_cast<int>(StudyInput::Payload) << "1"
+                                    << "1500"
+                                    << "1" << 1 << "1,500 values of payload, 1 arrangement, 1,500 rows.";
+}
+
+void DesignStudyWindowTest::statusWords()
+{
+    QFETCH(int, varied);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, step);
+    QFETCH(int, arrangements);
+    QFETCH(QString, words);
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    for (std::size_t i = static_cast<std::size_t>(arrangements); i < 3; ++i)
+        window->arrangementBoxes[i]->setChecked(false);
+    window->setVariedInput(static_cast<StudyInput>(varied));
+    setRange(*window, from, to, step);
+    QVERIFY(waitShown(*window));
+    QCOMPARE(window->status->text(), words);
+}
+
+void DesignStudyWindowTest::progressTextFitsItsBar()
+{
+    auto window = openWindow(NumberText(Separators{",", "."}));
+    window->show();
+    QVERIFY(waitShown(*window));
+    setRange(*window, "1", "100000", "1");
+    QTRY_VERIFY_WITH_TIMEOUT(window->progress->isVisible() && window->progress->value() > 0, 10000);
+    const QString text = window->progress->text();
+    // "81.152 / 300.000": the counts grouped as the regional format writes
+    // them, the whole in the bar.
+    QVERIFY2(text.endsWith(QStringLiteral(" / 300.000")), qPrintable(text));
+    QVERIFY(window->progress->fontMetrics().horizontalAdvance(QStringLiteral("300.000 / 300.000")) <
+            window->progress->contentsRect().width());
+    window->cancelStudy();
+}
+
+void DesignStudyWindowTest::windowsAreTitledApartAndCloseByKey()
+{
+    auto first = openWindow();
+    first->show();
+    auto second = openWindow();
+    second->show();
+    QCOMPARE(first->windowTitle(), QStringLiteral("Design study"));
+    QCOMPARE(second->windowTitle(), QStringLiteral("Design study 2"));
+    QVERIFY(waitShown(*first) || first->result() != nullptr);
+
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto window = openWindow();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->table->setFocus();
+        QTest::keySequence(window->table, keys);
+        QTRY_VERIFY2(!window->isVisible(), qPrintable(keys.toString()));
+    }
+}
+
+void DesignStudyWindowTest::controlsHaveNamesOfTheirOwn()
+{
+    // A screen reader says what a control is for, not what it holds.
+    auto window = openWindow();
+    QCOMPARE(window->variedBox->accessibleName(), QStringLiteral("Varied input"));
+    QCOMPARE(window->quantityBox->accessibleName(), QStringLiteral("Quantity on the left axis"));
+    QCOMPARE(window->secondQuantityBox->accessibleName(), QStringLiteral("Quantity on the right axis"));
+    for (std::size_t i = 0; i < 3; ++i)
+        QCOMPARE(window->arrangementBoxes[i]->accessibleName(),
+                 QStringLiteral("Arrangement %1").arg(40 + 10 * static_cast<int>(i)));
+}
+
+void DesignStudyWindowTest::plottedColumnsAreInViewAtTheDefaultSize()
+{
+    auto window = openWindow();
+    window->secondQuantityBox->setCurrentIndex(window->secondQuantityBox->findData(QStringLiteral("vBM")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(waitShown(*window));
+    QAbstractItemModel* model = window->table->model();
+    const QRect viewport = window->table->viewport()->rect();
+    for (const int column : {4, 5}) {
+        const QRect cell = window->table->visualRect(model->index(0, column));
+        QVERIFY2(viewport.contains(cell), qPrintable(model->headerData(column, Qt::Horizontal).toString()));
+    }
 }
 
 void DesignStudyWindowTest::openedFromAResultsWindow()
