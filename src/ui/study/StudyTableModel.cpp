@@ -29,6 +29,27 @@ const std::string& inputOf(const DesignInputs& inputs, int column)
     }
 }
 
+// An input's plain text ("1050,35", as handed to the calculation) with the
+// groups of the regional format ("1.050,35"), as the engineer typed the
+// fixed inputs beside it.
+QString grouped(const std::string& plain, const Separators& separators)
+{
+    if (separators.group.empty())
+        return QString::fromStdString(plain);
+    const std::size_t first = !plain.empty() && plain[0] == '-' ? 1 : 0;
+    std::size_t end = first;
+    while (end < plain.size() && plain[end] >= '0' && plain[end] <= '9')
+        ++end;
+    std::string text = plain.substr(0, first);
+    for (std::size_t i = first; i < end; ++i) {
+        if (i > first && (end - i) % 3 == 0)
+            text += separators.group;
+        text += plain[i];
+    }
+    text += plain.substr(end);
+    return QString::fromStdString(text);
+}
+
 } // namespace
 
 StudyTableModel::StudyTableModel(NumberText numbers, QObject* parent)
@@ -111,7 +132,7 @@ QString StudyTableModel::text(Entry entry, int column) const
     if (column == 0)
         return QString::number(arrangement.variant->percent);
     if (column < kQuantityColumn)
-        return QString::fromStdString(inputOf(grid_->inputs(design, numbers_), column));
+        return grouped(inputOf(grid_->inputs(design, numbers_), column), numbers_.separators());
     if (column == errorColumn()) {
         const std::string_view error = arrangement.error(design);
         return QString::fromUtf8(error.data(), static_cast<qsizetype>(error.size()));

@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
@@ -108,6 +109,7 @@ class DesignStudyWindowTest : public QObject {
     void windowsAreTitledApartAndCloseByKey();
     void controlsHaveNamesOfTheirOwn();
     void plottedColumnsAreInViewAtTheDefaultSize();
+    void tableWritesNumbersAsTheInputsAndTheCheck();
     void openedFromAResultsWindow();
     void openedFromTheMainWindow();
 };
@@ -673,6 +675,27 @@ void DesignStudyWindowTest::plottedColumnsAreInViewAtTheDefaultSize()
         const QRect cell = window->table->visualRect(model->index(0, column));
         QVERIFY2(viewport.contains(cell), qPrintable(model->headerData(column, Qt::Horizontal).toString()));
     }
+}
+
+void DesignStudyWindowTest::tableWritesNumbersAsTheInputsAndTheCheck()
+{
+    // The varied input grouped as the fixed inputs are typed, a check
+    // figure with the check window's two decimals.
+    auto window = openWindow(NumberText(Separators{",", "."}));
+    QVERIFY(waitShown(*window));
+    window->arrangementBoxes[1]->setChecked(false);
+    window->arrangementBoxes[2]->setChecked(false);
+    window->secondQuantityBox->setCurrentIndex(
+        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+    window->setVariedInput(StudyInput::Payload);
+    setRange(*window, "-1000", "1500,5", "2500,5");
+    QVERIFY(waitShown(*window));
+    QAbstractItemModel* model = window->table->model();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("-1.000"));
+    QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("1.500,5"));
+    const QString heave = model->index(1, 5).data().toString();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$")).match(heave).hasMatch(), qPrintable(heave));
 }
 
 void DesignStudyWindowTest::openedFromAResultsWindow()
