@@ -117,7 +117,12 @@ int millionScene()
 {
     std::printf("million: 1,000,000 rows (333,334 values x 3 arrangements) with a check quantity\n");
     const NumberText numbers;
-    StudyRequest request{StudyInput::Capacity, "1", "100000", "1", {"500", "900", "10"}, {40, 50, 60},
+    StudyRequest request{StudyInput::Capacity,
+                         "1",
+                         "100000",
+                         "1",
+                         {"500", "900", "10"},
+                         {40, 50, 60},
                          {"WS", "check.loaded.significantHeave"}};
     auto read = readStudyRequest(request, numbers);
     if (!std::holds_alternative<StudyPlan>(read))

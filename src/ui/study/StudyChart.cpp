@@ -154,9 +154,32 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
 
     const std::uint64_t designs = plan.designs();
     const bool marked = designs <= kMostMarkedDesigns;
+    // The axes first, each range set once: a series attached to an axis
+    // that already has its range is laid out once, where a range set after
+    // the series are attached lays every attached series out again.
     double lowX = std::numeric_limits<double>::infinity();
     double highX = -lowX;
     std::vector<double> low(2, lowX), high(2, highX);
+    for (const double x : result_->xs) {
+        lowX = std::min(lowX, x);
+        highX = std::max(highX, x);
+    }
+    for (const ArrangementStudy& arrangement : result_->arrangements)
+        for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q)
+            for (const double y : arrangement.values[q])
+                if (!std::isnan(y)) {
+                    low[q] = std::min(low[q], y);
+                    high[q] = std::max(high[q], y);
+                }
+    if (lowX <= highX)
+        fit(axisX_, lowX, highX);
+    else
+        fit(axisX_, 0.0, 1.0);
+    for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
+        axes[q]->setTitleText(axisTitle(plan.quantities[q]->name, plan.quantities[q]->unit));
+        fit(axes[q], low[q], high[q]);
+    }
+
     for (const ArrangementStudy& arrangement : result_->arrangements) {
         for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
             const StudyQuantity& quantity = *plan.quantities[q];
@@ -192,17 +215,12 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
                 run.clear();
             };
             for (std::uint64_t design = 0; design < designs; ++design) {
-                const double x = result_->xs[design];
-                lowX = std::min(lowX, x);
-                highX = std::max(highX, x);
                 const std::optional<double> value = arrangement.value(q, design);
                 if (!value) {
                     flush();
                     continue;
                 }
-                low[q] = std::min(low[q], *value);
-                high[q] = std::max(high[q], *value);
-                run.append(QPointF(x, *value));
+                run.append(QPointF(result_->xs[design], *value));
                 ++curve.points;
             }
             flush();
@@ -214,14 +232,6 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
             markers_.push_back(marker);
             curves_.push_back(std::move(curve));
         }
-    }
-    if (lowX <= highX)
-        fit(axisX_, lowX, highX);
-    else
-        fit(axisX_, 0.0, 1.0);
-    for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
-        axes[q]->setTitleText(axisTitle(plan.quantities[q]->name, plan.quantities[q]->unit));
-        fit(axes[q], low[q], high[q]);
     }
     QString title = qText(plan.quantities[0]->name);
     if (plan.quantities.size() > 1)
