@@ -6,12 +6,14 @@
 #include <QChart>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLayout>
+#include <QKeyEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +108,8 @@ StudyChart::StudyChart(NumberText numbers, QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    setRubberBand(QChartView::RectangleRubberBand);
+    setFocusPolicy(Qt::StrongFocus);
     QChart* chart = this->chart();
     chart->setBackgroundRoundness(0);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
@@ -124,6 +128,8 @@ StudyChart::~StudyChart() = default;
 void StudyChart::clear()
 {
     hideHover();
+    // A new study is drawn on its own axes, not on the last one's zoom.
+    resetZoom();
     for (QGraphicsEllipseItem* marker : markers_)
         delete marker;
     markers_.clear();
@@ -292,8 +298,131 @@ QString StudyChart::pointText(std::uint64_t design) const
     return lines.join(QLatin1Char('\n'));
 }
 
+void StudyChart::resetZoom()
+{
+    chart()->zoomReset();
+    zoomed_ = false;
+}
+
+bool StudyChart::isZoomed() const
+{
+    return zoomed_;
+}
+
+void StudyChart::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        panFrom_ = event->position();
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        hideHover();
+    QChartView::mousePressEvent(event);
+}
+
+void StudyChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        panFrom_.reset();
+        event->accept();
+        return;
+    }
+    // The right button opens the chart's menu; the view's own zoom out on
+    // it is left out.
+    if (event->button() == Qt::RightButton) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    const bool dragged = rubberBand() != QChartView::NoRubberBand && event->button() == Qt::LeftButton;
+    const QRectF before = chart()->plotArea();
+    const double lowBefore = axisX_->min();
+    const double highBefore = axisX_->max();
+    QChartView::mouseReleaseEvent(event);
+    if (dragged && (axisX_->min() != lowBefore || axisX_->max() != highBefore || chart()->plotArea() != before))
+        zoomed_ = true;
+}
+
+void StudyChart::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        resetZoom();
+        event->accept();
+        return;
+    }
+    QChartView::mouseDoubleClickEvent(event);
+}
+
+void StudyChart::wheelEvent(QWheelEvent* event)
+{
+    const int steps = event->angleDelta().y();
+    if (steps == 0 || !result_) {
+        event->ignore();
+        return;
+    }
+    // A notch in zooms in by a fifth about the point under the pointer, a
+    // notch out by as much back, so in and out again return to the start.
+    const double factor = steps > 0 ? 0.8 : 1.25;
+    const QRectF plot = chart()->plotArea();
+    QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+    if (!plot.contains(at))
+        at = plot.center();
+    const QRectF zoomedTo(at.x() - (at.x() - plot.left()) * factor, at.y() - (at.y() - plot.top()) * factor,
+                          plot.width() * factor, plot.height() * factor);
+    chart()->zoomIn(zoomedTo);
+    zoomed_ = true;
+    event->accept();
+}
+
+void StudyChart::keyPressEvent(QKeyEvent* event)
+{
+    const QRectF plot = chart()->plotArea();
+    const qreal stepX = plot.width() / 10.0;
+    const qreal stepY = plot.height() / 10.0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        chart()->scroll(-stepX, 0);
+        break;
+    case Qt::Key_Right:
+        chart()->scroll(stepX, 0);
+        break;
+    case Qt::Key_Up:
+        chart()->scroll(0, stepY);
+        break;
+    case Qt::Key_Down:
+        chart()->scroll(0, -stepY);
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        chart()->zoom(1.25);
+        break;
+    case Qt::Key_Minus:
+        chart()->zoom(0.8);
+        break;
+    case Qt::Key_Home:
+        resetZoom();
+        event->accept();
+        return;
+    default:
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    zoomed_ = true;
+    event->accept();
+}
+
 void StudyChart::mouseMoveEvent(QMouseEvent* event)
 {
+    if (panFrom_) {
+        const QPointF delta = event->position() - *panFrom_;
+        panFrom_ = event->position();
+        // The plot follows the pointer: dragging right shows what lies left.
+        chart()->scroll(-delta.x(), delta.y());
+        zoomed_ = true;
+        hideHover();
+        event->accept();
+        return;
+    }
     QChartView::mouseMoveEvent(event);
     const std::optional<std::uint64_t> design = designAt(event->position());
     if (!design) {

@@ -38,6 +38,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
+#include <QWheelEvent>
+#include <cmath>
 
 #include <unistd.h>
 
@@ -110,6 +112,7 @@ class DesignStudyWindowTest : public QObject {
     void controlsHaveNamesOfTheirOwn();
     void plottedColumnsAreInViewAtTheDefaultSize();
     void tableWritesNumbersAsTheInputsAndTheCheck();
+    void chartZoomsPansAndResets();
     void openedFromAResultsWindow();
     void openedFromTheMainWindow();
 };
@@ -696,6 +699,61 @@ void DesignStudyWindowTest::tableWritesNumbersAsTheInputsAndTheCheck()
     QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("1.500,5"));
     const QString heave = model->index(1, 5).data().toString();
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$")).match(heave).hasMatch(), qPrintable(heave));
+}
+
+void DesignStudyWindowTest::chartZoomsPansAndResets()
+{
+    auto window = openWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(waitShown(*window));
+    StudyChart* chart = window->chart;
+    QValueAxis* x = chart->axisX();
+    const double low = x->min();
+    const double high = x->max();
+    const QPoint centre = chart->mapFromScene(chart->chart()->mapToScene(chart->chart()->plotArea().center()));
+    auto width = [x] { return x->max() - x->min(); };
+
+    // The wheel zooms in about the pointer, and out by as much.
+    QWheelEvent in(centre, chart->viewport()->mapToGlobal(centre), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(chart->viewport(), &in);
+    QVERIFY(chart->isZoomed());
+    QVERIFY2(std::abs(width() - 0.8 * (high - low)) < 1e-6 * (high - low), qPrintable(QString::number(width())));
+
+    // Home resets.
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Home);
+    QCOMPARE(x->min(), low);
+    QCOMPARE(x->max(), high);
+    QVERIFY(!chart->isZoomed());
+
+    // A rectangle dragged with the left button zooms into it.
+    const QPoint from = centre - QPoint(60, 40);
+    const QPoint to = centre + QPoint(60, 40);
+    QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), chart->viewport()->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(chart->viewport(), &move);
+    QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, to);
+    QVERIFY(width() < 0.5 * (high - low));
+    QVERIFY(chart->isZoomed());
+
+    // An arrow key pans: the same width, further right.
+    const double zoomedLow = x->min();
+    const double zoomedWidth = width();
+    QTest::keyClick(chart, Qt::Key_Right);
+    QVERIFY(x->min() > zoomedLow);
+    QVERIFY(std::abs(width() - zoomedWidth) < 1e-6 * zoomedWidth);
+
+    // A double click resets, and so does a new study.
+    QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(x->min(), low);
+    QTest::keyClick(chart, Qt::Key_Minus);
+    QVERIFY(chart->isZoomed());
+    window->toBox->setText(QStringLiteral("1025"));
+    QVERIFY(waitShown(*window));
+    QVERIFY(!chart->isZoomed());
 }
 
 void DesignStudyWindowTest::openedFromAResultsWindow()
