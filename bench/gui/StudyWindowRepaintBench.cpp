@@ -42,8 +42,8 @@ bool measure(DesignStudyWindow& window, const Study& study, int samples, std::ve
     bool shown = false;
     const QMetaObject::Connection connection =
         QObject::connect(&window, &DesignStudyWindow::studyShown, [&] { shown = true; });
-    window.secondQuantityBox->setCurrentIndex(study.second.isEmpty() ? 0
-                                                                     : window.secondQuantityBox->findData(study.second));
+    window.secondQuantityBox->setCurrentIndex(
+        study.second.isEmpty() ? 0 : window.secondQuantityBox->findData(study.second));
     window.fromBox->setText(study.from);
     window.stepBox->setText(study.step);
     for (int i = 0; i < samples; ++i) {

@@ -75,7 +75,7 @@ QString freeTitle(const QWidget* self)
     for (const QWidget* widget : QApplication::topLevelWidgets())
         if (widget != self && qobject_cast<const DesignStudyWindow*>(widget) != nullptr)
             taken << widget->windowTitle();
-    const QString base = QStringLiteral("Design study");
+    QString base = QStringLiteral("Design study");
     if (!taken.contains(base))
         return base;
     for (int n = 2;; ++n)
@@ -155,6 +155,11 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         arrangementBoxes[i] = check;
         arrangements->addWidget(check);
     }
+    sideBySideBox = new QCheckBox(QStringLiteral("Side by side"), this);
+    sideBySideBox->setObjectName(QStringLiteral("sideBySide"));
+    sideBySideBox->setToolTip(QStringLiteral("One row per value, a group of columns per arrangement"));
+    arrangements->addSpacing(12);
+    arrangements->addWidget(sideBySideBox);
     arrangements->addStretch();
     controls->addWidget(caption(QStringLiteral("Arrangements"), this), 2, 0);
     controls->addLayout(arrangements, 2, 1);
@@ -276,6 +281,10 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         status->setText(QStringLiteral("The study could not be completed: %1").arg(reason));
     });
     connect(cancelButton, &QPushButton::clicked, this, &DesignStudyWindow::cancelStudy);
+    connect(sideBySideBox, &QCheckBox::toggled, this, [this](bool sideBySide) {
+        model_->setSideBySide(sideBySide);
+        layTable();
+    });
     connect(copyButton, &QPushButton::clicked, this, &DesignStudyWindow::copyTable);
     connect(saveButton, &QPushButton::clicked, this, [this] {
         if (result_ && result_->arrangements.size() == 1)
@@ -443,14 +452,7 @@ void DesignStudyWindow::showResult(std::shared_ptr<const StudyResult> result)
     result_ = std::move(result);
     chart->showResult(result_);
     model_->setResult(result_);
-    const int sorted = table->horizontalHeader()->sortIndicatorSection();
-    if (sorted >= 0 && sorted < model_->columnCount())
-        model_->sort(sorted, table->horizontalHeader()->sortIndicatorOrder());
-    table->resizeColumnsToContents();
-    // The plotted columns are what the study is for: keep the last of them
-    // in view, the inputs scrolled off to the left where the table is narrow.
-    if (model_->rowCount() > 0)
-        table->scrollTo(model_->index(0, model_->errorColumn() - 1));
+    layTable();
 
     std::size_t stopped = 0;
     for (const ArrangementStudy& arrangement : result_->arrangements)
@@ -473,6 +475,18 @@ void DesignStudyWindow::showResult(std::shared_ptr<const StudyResult> result)
     status->setText(text + QLatin1Char('.'));
     updateSaveMenu();
     emit studyShown();
+}
+
+void DesignStudyWindow::layTable()
+{
+    const int sorted = table->horizontalHeader()->sortIndicatorSection();
+    if (sorted >= 0 && sorted < model_->columnCount())
+        model_->sort(sorted, table->horizontalHeader()->sortIndicatorOrder());
+    table->resizeColumnsToContents();
+    // The plotted columns are what the study is for: keep the last of them
+    // in view, the inputs scrolled off to the left where the table is narrow.
+    if (model_->rowCount() > 0)
+        table->scrollTo(model_->index(0, model_->errorColumn() - 1));
 }
 
 void DesignStudyWindow::updateSaveMenu()

@@ -86,6 +86,7 @@ class DesignStudyWindow : public QWidget {
     QLineEdit* payloadBox = nullptr;
     QLineEdit* waveHeightBox = nullptr;
     std::array<QCheckBox*, 3> arrangementBoxes{}; // arrangement40, arrangement50, arrangement60
+    QCheckBox* sideBySideBox = nullptr;           // sideBySide: the table's arrangements side by side
     QComboBox* quantityBox = nullptr;             // the left axis
     QComboBox* secondQuantityBox = nullptr;       // the right axis, or "(none)"
     StudyChart* chart = nullptr;
@@ -119,6 +120,7 @@ class DesignStudyWindow : public QWidget {
     void showProgressText();
     void stopProgress();
     void updateSaveMenu();
+    void layTable();
     void saveCsvAs(int percent);
     QLineEdit* inputBox(StudyInput input) const;
 

@@ -264,9 +264,8 @@ std::optional<std::uint64_t> StudyChart::designAt(QPointF position) const
     const auto after = rising ? std::lower_bound(xs.begin(), xs.end(), x)
                               : std::lower_bound(xs.begin(), xs.end(), x, std::greater<>());
     std::size_t nearest = static_cast<std::size_t>(after - xs.begin());
-    if (nearest == xs.size())
-        --nearest;
-    else if (nearest > 0 && std::abs(xs[nearest - 1] - x) <= std::abs(xs[nearest] - x))
+    // Past the last value, or nearer the one before: that one.
+    if (nearest == xs.size() || (nearest > 0 && std::abs(xs[nearest - 1] - x) <= std::abs(xs[nearest] - x)))
         --nearest;
     return nearest;
 }
@@ -331,7 +330,10 @@ void StudyChart::mouseReleaseEvent(QMouseEvent* event)
     // The right button opens the chart's menu; the view's own zoom out on
     // it is left out.
     if (event->button() == Qt::RightButton) {
-        QGraphicsView::mouseReleaseEvent(event);
+        const RubberBands bands = rubberBand();
+        setRubberBand(QChartView::NoRubberBand);
+        QChartView::mouseReleaseEvent(event);
+        setRubberBand(bands);
         return;
     }
     const bool dragged = rubberBand() != QChartView::NoRubberBand && event->button() == Qt::LeftButton;

@@ -63,24 +63,45 @@ void StudyTableModel::setResult(std::shared_ptr<const StudyResult> result)
     beginResetModel();
     result_ = std::move(result);
     grid_.reset();
-    entries_.clear();
-    entries_.shrink_to_fit();
-    if (result_) {
+    if (result_)
         grid_.emplace(result_->plan.grid());
-        entries_.resize(result_->rows());
-        std::iota(entries_.begin(), entries_.end(), Entry{0});
-    }
+    lay();
     endResetModel();
 }
 
-const ArrangementStudy& StudyTableModel::arrangementOf(Entry entry) const
+void StudyTableModel::setSideBySide(bool sideBySide)
 {
-    return result_->arrangements[entry / result_->designs()];
+    if (sideBySide == sideBySide_)
+        return;
+    beginResetModel();
+    sideBySide_ = sideBySide;
+    lay();
+    endResetModel();
 }
 
-std::uint64_t StudyTableModel::designOf(Entry entry) const
+void StudyTableModel::lay()
 {
-    return entry % result_->designs();
+    entries_.clear();
+    entries_.shrink_to_fit();
+    if (!result_)
+        return;
+    entries_.resize(sideBySide_ ? result_->designs() : result_->rows());
+    std::iota(entries_.begin(), entries_.end(), Entry{0});
+}
+
+int StudyTableModel::quantities() const
+{
+    return static_cast<int>(result_->plan.quantities.size());
+}
+
+StudyTableModel::Cell StudyTableModel::cellOf(Entry entry, int column) const
+{
+    if (!sideBySide_)
+        return {entry / result_->designs(), entry % result_->designs(), column};
+    if (column == 0)
+        return {0, entry, static_cast<int>(result_->plan.varied) + 1};
+    const int group = quantities() + 1;
+    return {static_cast<std::size_t>((column - 1) / group), entry, kQuantityColumn + (column - 1) % group};
 }
 
 int StudyTableModel::rowCount(const QModelIndex& parent) const
@@ -92,12 +113,16 @@ int StudyTableModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !result_)
         return 0;
+    if (sideBySide_)
+        return 1 + static_cast<int>(result_->arrangements.size()) * (quantities() + 1);
     return errorColumn() + 1;
 }
 
 int StudyTableModel::errorColumn() const
 {
-    return result_ ? kQuantityColumn + static_cast<int>(result_->plan.quantities.size()) : kQuantityColumn;
+    if (!result_)
+        return kQuantityColumn;
+    return sideBySide_ ? 1 + quantities() : kQuantityColumn + quantities();
 }
 
 QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -106,7 +131,15 @@ QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    switch (section) {
+    QString prefix;
+    int column = section;
+    if (sideBySide_ && section < columnCount()) {
+        const Cell cell = cellOf(0, section);
+        column = cell.column;
+        if (section > 0)
+            prefix = QStringLiteral("%1: ").arg(result_->arrangements[cell.arrangement].variant->percent);
+    }
+    switch (column) {
     case 0:
         return QStringLiteral("Arrangement");
     case 1:
@@ -118,46 +151,48 @@ QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, i
     default:
         break;
     }
-    if (section == errorColumn())
-        return QStringLiteral("Error");
-    const StudyQuantity& quantity = *result_->plan.quantities[static_cast<std::size_t>(section - kQuantityColumn)];
-    return quantity.unit.empty() ? qText(quantity.name)
-                                 : QStringLiteral("%1 (%2)").arg(qText(quantity.name), qText(quantity.unit));
+    if (column == kQuantityColumn + quantities())
+        return prefix + QStringLiteral("Error");
+    if (column - kQuantityColumn >= quantities())
+        return {};
+    const StudyQuantity& quantity = *result_->plan.quantities[static_cast<std::size_t>(column - kQuantityColumn)];
+    return prefix + (quantity.unit.empty() ? qText(quantity.name)
+                                           : QStringLiteral("%1 (%2)").arg(qText(quantity.name), qText(quantity.unit)));
 }
 
-QString StudyTableModel::text(Entry entry, int column) const
+QString StudyTableModel::text(const Cell& cell) const
 {
-    const ArrangementStudy& arrangement = arrangementOf(entry);
-    const std::uint64_t design = designOf(entry);
-    if (column == 0)
+    const ArrangementStudy& arrangement = result_->arrangements[cell.arrangement];
+    if (cell.column == 0)
         return QString::number(arrangement.variant->percent);
-    if (column < kQuantityColumn)
-        return grouped(inputOf(grid_->inputs(design, numbers_), column), numbers_.separators());
-    if (column == errorColumn()) {
-        const std::string_view error = arrangement.error(design);
+    if (cell.column < kQuantityColumn)
+        return grouped(inputOf(grid_->inputs(cell.design, numbers_), cell.column), numbers_.separators());
+    if (cell.column == kQuantityColumn + quantities()) {
+        const std::string_view error = arrangement.error(cell.design);
         return QString::fromUtf8(error.data(), static_cast<qsizetype>(error.size()));
     }
-    const auto q = static_cast<std::size_t>(column - kQuantityColumn);
-    const std::optional<double> value = arrangement.value(q, design);
+    const auto q = static_cast<std::size_t>(cell.column - kQuantityColumn);
+    const std::optional<double> value = arrangement.value(q, cell.design);
     if (!value)
         return {};
     return QString::fromStdString(studyValueText(*result_->plan.quantities[q], *value, numbers_));
 }
 
-std::optional<double> StudyTableModel::sortValue(Entry entry, int column) const
+std::optional<double> StudyTableModel::sortValue(const Cell& cell) const
 {
-    if (column == 0)
-        return arrangementOf(entry).variant->percent;
-    if (column < kQuantityColumn) {
+    const ArrangementStudy& arrangement = result_->arrangements[cell.arrangement];
+    if (cell.column == 0)
+        return arrangement.variant->percent;
+    if (cell.column < kQuantityColumn) {
         // Only the varied input differs from row to row; the others sort
         // as equal, which keeps design order.
-        if (static_cast<int>(result_->plan.varied) + 1 == column)
-            return result_->xs[designOf(entry)];
+        if (static_cast<int>(result_->plan.varied) + 1 == cell.column)
+            return result_->xs[cell.design];
         return 0.0;
     }
-    if (column == errorColumn())
+    if (cell.column == kQuantityColumn + quantities())
         return std::nullopt;
-    return arrangementOf(entry).value(static_cast<std::size_t>(column - kQuantityColumn), designOf(entry));
+    return arrangement.value(static_cast<std::size_t>(cell.column - kQuantityColumn), cell.design);
 }
 
 QString StudyTableModel::limitsText(int row) const
@@ -165,7 +200,19 @@ QString StudyTableModel::limitsText(int row) const
     if (row < 0 || row >= rowCount())
         return {};
     const Entry entry = entries_[static_cast<std::size_t>(row)];
-    const std::uint8_t broken = arrangementOf(entry).limitsOf(designOf(entry));
+    std::uint8_t broken = 0;
+    if (sideBySide_) {
+        for (const ArrangementStudy& arrangement : result_->arrangements)
+            broken |= arrangement.limitsOf(entry);
+    } else {
+        const Cell cell = cellOf(entry, 0);
+        broken = result_->arrangements[cell.arrangement].limitsOf(cell.design);
+    }
+    return limitsText(broken);
+}
+
+QString StudyTableModel::limitsText(std::uint8_t broken) const
+{
     QStringList words;
     if ((broken & kLoadedDraftBeyondMax) != 0)
         words << QStringLiteral("the loaded draft exceeds the maximum design draught");
@@ -184,23 +231,30 @@ QVariant StudyTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Entry entry = entries_[static_cast<std::size_t>(index.row())];
+    const Cell cell = cellOf(entries_[static_cast<std::size_t>(index.row())], index.column());
+    const ArrangementStudy& arrangement = result_->arrangements[cell.arrangement];
+    const bool isError = cell.column == kQuantityColumn + quantities();
+    // Side by side, an arrangement's own columns are marked for what it
+    // breaks, and the input's column only tells (in its tooltip) what any
+    // of them breaks.
+    const bool inputOfAll = sideBySide_ && index.column() == 0;
+    const std::uint8_t broken = inputOfAll ? 0 : arrangement.limitsOf(cell.design);
     switch (role) {
     case Qt::DisplayRole:
-        return text(entry, index.column());
+        return text(cell);
     case Qt::TextAlignmentRole:
-        if (index.column() != errorColumn())
+        if (!isError)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case Qt::ToolTipRole: {
-        QString tip = limitsText(index.row());
-        if (index.column() == errorColumn() && !arrangementOf(entry).error(designOf(entry)).empty())
-            tip = tip.isEmpty() ? text(entry, index.column()) : text(entry, index.column()) + QLatin1Char('\n') + tip;
+        QString tip = inputOfAll ? limitsText(index.row()) : limitsText(broken);
+        if (isError && !arrangement.error(cell.design).empty())
+            tip = tip.isEmpty() ? text(cell) : text(cell) + QLatin1Char('\n') + tip;
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     case Qt::BackgroundRole:
         // A soft amber, readable under the palette's text colour.
-        if (arrangementOf(entry).limitsOf(designOf(entry)) != 0)
+        if (broken != 0)
             return QBrush(QColor(255, 224, 178));
         return {};
     default:
@@ -212,7 +266,7 @@ QString StudyTableModel::cellText(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
-    return text(entries_[static_cast<std::size_t>(row)], column);
+    return text(cellOf(entries_[static_cast<std::size_t>(row)], column));
 }
 
 void StudyTableModel::sort(int column, Qt::SortOrder order)
@@ -228,16 +282,18 @@ void StudyTableModel::sort(int column, Qt::SortOrder order)
 
     // Design order first, so equal values stay in it.
     std::sort(entries_.begin(), entries_.end());
-    if (column == errorColumn()) {
+    if (cellOf(0, column).column == kQuantityColumn + quantities()) {
         std::stable_sort(entries_.begin(), entries_.end(), [&](Entry a, Entry b) {
-            const int c = QString::fromUtf8(arrangementOf(a).error(designOf(a)))
-                              .compare(QString::fromUtf8(arrangementOf(b).error(designOf(b))));
+            const Cell x = cellOf(a, column);
+            const Cell y = cellOf(b, column);
+            const int c = QString::fromUtf8(result_->arrangements[x.arrangement].error(x.design))
+                              .compare(QString::fromUtf8(result_->arrangements[y.arrangement].error(y.design)));
             return order == Qt::AscendingOrder ? c < 0 : c > 0;
         });
     } else {
         std::stable_sort(entries_.begin(), entries_.end(), [&](Entry a, Entry b) {
-            const std::optional<double> x = sortValue(a, column);
-            const std::optional<double> y = sortValue(b, column);
+            const std::optional<double> x = sortValue(cellOf(a, column));
+            const std::optional<double> y = sortValue(cellOf(b, column));
             if (!x || !y)
                 return x.has_value() && !y.has_value(); // empty cells last
             return order == Qt::AscendingOrder ? *x < *y : *x > *y;

@@ -27,6 +27,12 @@ class StudyTableModel : public QAbstractTableModel {
     explicit StudyTableModel(NumberText numbers, QObject* parent = nullptr);
 
     void setResult(std::shared_ptr<const StudyResult> result);
+    // The arrangements side by side: one row per value of the varied input,
+    // then a group of columns per arrangement (its quantities and its
+    // error, headed "40: Steel weight (tonnes)"), instead of a row per
+    // arrangement and value.
+    void setSideBySide(bool sideBySide);
+    bool sideBySide() const { return sideBySide_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -34,7 +40,7 @@ class StudyTableModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // The column of "Error".
+    // The column of "Error" (side by side, the first arrangement's).
     int errorColumn() const;
     // The text of a cell, row in the shown (sorted) order.
     QString cellText(int row, int column) const;
@@ -43,18 +49,30 @@ class StudyTableModel : public QAbstractTableModel {
     QString limitsText(int row) const;
 
   private:
-    // A row of the study: arrangement by arrangement, in design order.
+    // A row of the study: arrangement by arrangement, in design order; side
+    // by side, a design.
     using Entry = std::uint32_t;
-    const ArrangementStudy& arrangementOf(Entry entry) const;
-    std::uint64_t designOf(Entry entry) const;
+    // A shown cell as a cell of the stacked table: which arrangement and
+    // design, and the column there (arrangement, three inputs, quantities,
+    // error).
+    struct Cell {
+        std::size_t arrangement;
+        std::uint64_t design;
+        int column;
+    };
+    Cell cellOf(Entry entry, int column) const;
+    int quantities() const;
     // The number a cell sorts by, or nothing for an empty cell.
-    std::optional<double> sortValue(Entry entry, int column) const;
-    QString text(Entry entry, int column) const;
+    std::optional<double> sortValue(const Cell& cell) const;
+    QString text(const Cell& cell) const;
+    QString limitsText(std::uint8_t broken) const;
+    void lay();
 
     NumberText numbers_;
     std::shared_ptr<const StudyResult> result_;
     std::optional<StudyGrid> grid_;
     std::vector<Entry> entries_; // in the shown order
+    bool sideBySide_ = false;
 };
 
 } // namespace dravelin

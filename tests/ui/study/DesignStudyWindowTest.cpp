@@ -113,6 +113,7 @@ class DesignStudyWindowTest : public QObject {
     void plottedColumnsAreInViewAtTheDefaultSize();
     void tableWritesNumbersAsTheInputsAndTheCheck();
     void chartZoomsPansAndResets();
+    void arrangementsSideBySide();
     void openedFromAResultsWindow();
     void openedFromTheMainWindow();
 };
@@ -754,6 +755,48 @@ void DesignStudyWindowTest::chartZoomsPansAndResets()
     window->toBox->setText(QStringLiteral("1025"));
     QVERIFY(waitShown(*window));
     QVERIFY(!chart->isZoomed());
+}
+
+void DesignStudyWindowTest::arrangementsSideBySide()
+{
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    window->secondQuantityBox->setCurrentIndex(
+        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+    window->setVariedInput(StudyInput::WaveHeight);
+    setRange(*window, "2", "8", "2");
+    QVERIFY(waitShown(*window));
+    QAbstractItemModel* model = window->table->model();
+    QCOMPARE(model->rowCount(), 12);
+    // Stacked, the values of arrangement 50 at Hs 4 m.
+    const QString weight50 = model->index(5, 4).data().toString();
+    const QString heave50 = model->index(5, 5).data().toString();
+
+    window->sideBySideBox->setChecked(true);
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->columnCount(), 1 + 3 * 3);
+    QStringList headers;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headers << model->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(
+        headers,
+        QStringList({"Hs (m)", "40: Steel weight (tonnes)", "40: Significant heave, loaded (check) (m)", "40: Error",
+                     "50: Steel weight (tonnes)", "50: Significant heave, loaded (check) (m)", "50: Error",
+                     "60: Steel weight (tonnes)", "60: Significant heave, loaded (check) (m)", "60: Error"}));
+    QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("4"));
+    QCOMPARE(model->index(1, 4).data().toString(), weight50);
+    QCOMPARE(model->index(1, 5).data().toString(), heave50);
+    // Hs 4 m breaks the resonance limit in arrangement 40 (see above).
+    QVERIFY(model->index(1, 1).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!model->index(0, 1).data(Qt::BackgroundRole).isValid());
+
+    // Sorted by an arrangement's column (the heave grows with Hs), and
+    // back to stacked.
+    window->table->sortByColumn(5, Qt::DescendingOrder);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("8"));
+    window->sideBySideBox->setChecked(false);
+    QCOMPARE(model->rowCount(), 12);
+    QCOMPARE(model->columnCount(), 7);
 }
 
 void DesignStudyWindowTest::openedFromAResultsWindow()
