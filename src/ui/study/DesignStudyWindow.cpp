@@ -1,5 +1,6 @@
 #include "ui/study/DesignStudyWindow.h"
 
+#include "core/study/CsvField.h"
 #include "core/study/StudyEvaluation.h"
 #include "core/study/StudyQuantity.h"
 #include "ui/charts/ChartContextMenu.h"
@@ -506,6 +507,10 @@ void DesignStudyWindow::updateSaveMenu()
         action->setObjectName(QStringLiteral("saveCsv%1").arg(percent));
         connect(action, &QAction::triggered, this, [this, percent] { saveCsvAs(percent); });
     }
+    menu->addSeparator();
+    QAction* whole = menu->addAction(QStringLiteral("The table, all arrangements\u2026"));
+    whole->setObjectName(QStringLiteral("saveTableCsv"));
+    connect(whole, &QAction::triggered, this, &DesignStudyWindow::saveTableCsvAs);
     saveButton->setMenu(menu);
 }
 
@@ -564,6 +569,54 @@ bool DesignStudyWindow::saveCsv(int percent, const QString& path, QString* error
     // Written beside the file and renamed over it once whole, so a full
     // disk never leaves half a study where the old file was.
     return AtomicFile::write(path, bytes, error);
+}
+
+QByteArray DesignStudyWindow::tableCsv() const
+{
+    const int columns = model_->columnCount();
+    if (!result_ || columns == 0)
+        return {};
+    // The delimiter dravelin-calc uses under the same separators.
+    const char delimiter = numbers_.separators().decimal == "," ? ';' : ',';
+    std::string out;
+    auto line = [&](auto&& cell) {
+        for (int column = 0; column < columns; ++column) {
+            if (column > 0)
+                out += delimiter;
+            appendCsvField(out, cell(column).toStdString(), delimiter);
+        }
+        out += '\n';
+    };
+    line([this](int column) { return model_->headerData(column, Qt::Horizontal).toString(); });
+    for (int row = 0; row < model_->rowCount(); ++row)
+        line([this, row](int column) { return model_->cellText(row, column); });
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+bool DesignStudyWindow::saveTableCsv(const QString& path, QString* error) const
+{
+    const QByteArray bytes = tableCsv();
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is no complete study to save.");
+        return false;
+    }
+    return AtomicFile::write(path, bytes, error);
+}
+
+void DesignStudyWindow::saveTableCsvAs()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save CSV"),
+        QStringLiteral("design-study-%1.csv")
+            .arg(qText(studyInputName(result_->plan.varied)).section(QLatin1Char(' '), 0, 0).toLower()),
+        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveTableCsv(path, &error))
+        QMessageBox::warning(this, QStringLiteral("Save CSV"),
+                             QStringLiteral("The study could not be saved to %1: %2").arg(path, error));
 }
 
 void DesignStudyWindow::saveCsvAs(int percent)

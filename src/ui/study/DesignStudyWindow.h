@@ -76,6 +76,13 @@ class DesignStudyWindow : public QWidget {
     // Writes that CSV to `path` whole or not at all; false with the reason
     // in `error` when it cannot.
     bool saveCsv(int percent, const QString& path, QString* error = nullptr) const;
+    // The table as shown, every arrangement in one file (stacked or side by
+    // side, in the order shown): its header line, then a line per row, each
+    // cell the text the table shows, quoted where it holds the delimiter;
+    // "," or, under a "," decimal separator, ";", as dravelin-calc. Empty
+    // before the first study.
+    QByteArray tableCsv() const;
+    bool saveTableCsv(const QString& path, QString* error = nullptr) const;
 
     // The controls, by object name.
     QComboBox* variedBox = nullptr; // variedInput
@@ -122,6 +129,7 @@ class DesignStudyWindow : public QWidget {
     void updateSaveMenu();
     void layTable();
     void saveCsvAs(int percent);
+    void saveTableCsvAs();
     QLineEdit* inputBox(StudyInput input) const;
 
     NumberText numbers_;

@@ -114,6 +114,7 @@ class DesignStudyWindowTest : public QObject {
     void tableWritesNumbersAsTheInputsAndTheCheck();
     void chartZoomsPansAndResets();
     void arrangementsSideBySide();
+    void tableCsvHoldsEveryArrangement();
     void openedFromAResultsWindow();
     void openedFromTheMainWindow();
 };
@@ -797,6 +798,38 @@ void DesignStudyWindowTest::arrangementsSideBySide()
     window->sideBySideBox->setChecked(false);
     QCOMPARE(model->rowCount(), 12);
     QCOMPARE(model->columnCount(), 7);
+}
+
+void DesignStudyWindowTest::tableCsvHoldsEveryArrangement()
+{
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    QVERIFY(window->saveButton->menu()->findChild<QAction*>(QStringLiteral("saveTableCsv")) != nullptr);
+    window->secondQuantityBox->setCurrentIndex(
+        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+    QVERIFY(waitShown(*window));
+    for (const bool sideBySide : {false, true}) {
+        window->sideBySideBox->setChecked(sideBySide);
+        QAbstractItemModel* model = window->table->model();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("table.csv"));
+        QString error;
+        QVERIFY2(window->saveTableCsv(path, &error), qPrintable(error));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = saved.readAll().split('\n');
+        QCOMPARE(lines.size(), model->rowCount() + 2); // and the empty text after the last line feed
+        QStringList header;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString name = model->headerData(column, Qt::Horizontal).toString();
+            header << (name.contains(QLatin1Char(',')) ? QLatin1Char('"') + name + QLatin1Char('"') : name);
+        }
+        QCOMPARE(QString::fromUtf8(lines[0]), header.join(QLatin1Char(',')));
+        // A steel weight of thousands holds the group separator: quoted.
+        const QString weight = model->index(0, sideBySide ? 1 : 4).data().toString();
+        QVERIFY(weight.contains(QLatin1Char(',')));
+        QVERIFY2(lines[1].contains(QStringLiteral("\"%1\"").arg(weight).toUtf8()), lines[1].constData());
+    }
 }
 
 void DesignStudyWindowTest::openedFromAResultsWindow()
