@@ -106,6 +106,7 @@ int memoryScene()
     if (!waitFor([&] { return window.isNull(); }))
         return 1;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(); // what the window left to the event loop
     printMemory("after the window is deleted");
     malloc_trim(0);
     printMemory("after malloc_trim(0)");

@@ -35,6 +35,10 @@
 #include <atomic>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace dravelin {
 
 namespace {
@@ -312,6 +316,12 @@ DesignStudyWindow::~DesignStudyWindow()
     // is gone.
     delete runner_;
     runner_ = nullptr;
+    // The rows and the chart go with the window's children, after this
+    // body; hand the heap's free pages back once they have, where glibc
+    // would otherwise keep a large study's worth for later.
+#ifdef __GLIBC__
+    QMetaObject::invokeMethod(qApp, [] { malloc_trim(0); }, Qt::QueuedConnection);
+#endif
 }
 
 QLineEdit* DesignStudyWindow::inputBox(StudyInput input) const
