@@ -40,6 +40,7 @@
 #include <QValueAxis>
 #include <QWheelEvent>
 #include <cmath>
+#include <limits>
 
 #include <unistd.h>
 
@@ -115,6 +116,7 @@ class DesignStudyWindowTest : public QObject {
     void chartZoomsPansAndResets();
     void arrangementsSideBySide();
     void tableCsvHoldsEveryArrangement();
+    void longCurvesAreDrawnFromFewerPointsKeepingTheirPeaks();
     void openedFromAResultsWindow();
     void openedFromTheMainWindow();
 };
@@ -830,6 +832,42 @@ void DesignStudyWindowTest::tableCsvHoldsEveryArrangement()
         QVERIFY(weight.contains(QLatin1Char(',')));
         QVERIFY2(lines[1].contains(QStringLiteral("\"%1\"").arg(weight).toUtf8()), lines[1].constData());
     }
+}
+
+void DesignStudyWindowTest::longCurvesAreDrawnFromFewerPointsKeepingTheirPeaks()
+{
+    // The loaded heave of the check over 20,000 wave heights: far more
+    // designs than a screen has pixels, drawn from a few thousand points
+    // that keep the curve's lowest and highest.
+    auto window = openWindow(NumberText(), 0);
+    QVERIFY(waitShown(*window));
+    window->arrangementBoxes[1]->setChecked(false);
+    window->arrangementBoxes[2]->setChecked(false);
+    window->quantityBox->setCurrentIndex(
+        window->quantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+    window->setVariedInput(StudyInput::WaveHeight);
+    setRange(*window, "0.5", "20.4995", "0.001");
+    QVERIFY(waitShown(*window, 60000));
+    const StudyChart::Curve& curve = window->chart->curves().front();
+    QCOMPARE(window->result()->plan.designs(), 20000u);
+    QVERIFY(curve.points > 19000);
+    QVERIFY(segmentPoints(curve) <= 4000 * curve.segments.size());
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const double y : window->result()->arrangements.front().values[0])
+        if (!std::isnan(y)) {
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+    double drawnLow = std::numeric_limits<double>::infinity();
+    double drawnHigh = -drawnLow;
+    for (QLineSeries* series : curve.segments)
+        for (const QPointF& point : series->points()) {
+            drawnLow = std::min(drawnLow, point.y());
+            drawnHigh = std::max(drawnHigh, point.y());
+        }
+    QCOMPARE(drawnLow, low);
+    QCOMPARE(drawnHigh, high);
 }
 
 void DesignStudyWindowTest::openedFromAResultsWindow()
