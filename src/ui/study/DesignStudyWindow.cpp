@@ -320,7 +320,8 @@ DesignStudyWindow::~DesignStudyWindow()
     // body; hand the heap's free pages back once they have, where glibc
     // would otherwise keep a large study's worth for later.
 #ifdef __GLIBC__
-    QMetaObject::invokeMethod(qApp, [] { malloc_trim(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { malloc_trim(0); }, Qt::QueuedConnection);
 #endif
 }
 
