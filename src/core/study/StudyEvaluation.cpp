@@ -1,10 +1,14 @@
 #include "core/study/StudyEvaluation.h"
 
+#include "core/check/CheckConstants.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/DesignCheck.h"
 #include "core/study/OrderedBlockWriter.h"
 #include "core/study/StudyRows.h"
 
+#include <cmath>
+#include <limits>
+#include <mutex>
 #include <sstream>
 
 namespace dravelin {
@@ -15,80 +19,166 @@ namespace {
 // block, stops the other workers and hands it back once they have ended.
 struct StudyCancelled {};
 
-StudyPoint pointOf(const StudyRow& row, const StudyPlan& plan, double x, const NumberText& numbers)
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+std::uint8_t limitsOf(const check::DesignCheckResult& result)
 {
-    StudyPoint point{row.inputs, x, {}, {}, {}};
+    std::uint8_t broken = 0;
+    if (result.loaded.heave.exceedsMaxDraft)
+        broken |= kLoadedDraftBeyondMax;
+    for (const check::ConditionCheck* condition : {&result.ballast, &result.loaded}) {
+        if (!(condition->heave.freeboard > 0.0))
+            broken |= kNoFreeboard;
+        if (std::fabs(condition->periodRatio - 1.0) <= check::kResonanceBand)
+            broken |= kPeriodNearPeak;
+    }
+    return broken;
+}
+
+// The messages of one arrangement's stopped designs, each kept once; the
+// workers add to it together, and a study stops on few different steps.
+class Messages {
+  public:
+    explicit Messages(std::vector<std::string>& texts)
+        : texts_(texts)
+    {
+    }
+    std::uint32_t indexOf(std::string text)
+    {
+        const std::lock_guard lock(mutex_);
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            if (texts_[i] == text)
+                return static_cast<std::uint32_t>(i + 1);
+        texts_.push_back(std::move(text));
+        return static_cast<std::uint32_t>(texts_.size());
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::string>& texts_;
+};
+
+void keepRow(const StudyRow& row, const StudyPlan& plan, std::uint64_t design, const NumberText& numbers,
+             ArrangementStudy& study, Messages& messages)
+{
     if (row.error) {
-        point.error = describe(*row.error, ErrorWording::Brief);
-        return point;
+        study.stopped[design] = messages.indexOf(describe(*row.error, ErrorWording::Brief));
+        return;
     }
     const std::optional<check::DesignCheckOutcome>& checked = row.check;
     if (checked && checked->error)
-        point.error = "The check stopped: " + describe(*checked->error, ErrorWording::Brief);
-    for (std::size_t i = 0; i < plan.quantities.size() && i < point.values.size(); ++i) {
+        study.stopped[design] =
+            messages.indexOf("The check stopped: " + describe(*checked->error, ErrorWording::Brief));
+    if (checked && checked->result && !study.limits.empty())
+        study.limits[design] = limitsOf(*checked->result);
+    for (std::size_t i = 0; i < plan.quantities.size() && i < study.values.size(); ++i) {
         const StudyQuantity& quantity = *plan.quantities[i];
         if (!quantity.fromCheck()) {
-            if (const ShownField* field = row.design.field(*quantity.field)) {
-                point.texts[i] = field->text;
+            if (const ShownField* field = row.design.field(*quantity.field))
                 // The shown text is the value the engineer reads; it always
-                // reads back.
-                point.values[i] = numbers.toDouble(field->text).value();
-            }
+                // reads back, and the table writes it again from this value.
+                study.values[i][design] = numbers.toDouble(field->text).value();
         } else if (checked && checked->result) {
-            const double value = quantity.checkValue(*checked->result);
-            point.values[i] = value;
-            point.texts[i] = check::checkNumberText(value, quantity.decimals, numbers.separators());
+            study.values[i][design] = quantity.checkValue(*checked->result);
         }
     }
-    return point;
 }
 
 } // namespace
 
+std::optional<double> ArrangementStudy::value(std::size_t quantity, std::uint64_t design) const
+{
+    const std::vector<double>& column = values[quantity];
+    if (design >= column.size() || std::isnan(column[design]))
+        return std::nullopt;
+    return column[design];
+}
+
+std::string_view ArrangementStudy::error(std::uint64_t design) const
+{
+    const std::uint32_t index = stopped[design];
+    return index == 0 ? std::string_view() : std::string_view(messages[index - 1]);
+}
+
+std::string studyValueText(const StudyQuantity& quantity, double value, const NumberText& numbers)
+{
+    if (quantity.fromCheck())
+        return check::checkNumberText(value, quantity.decimals, numbers.separators());
+    // Every field shows two decimals with groups; the value is that text
+    // read back, so formatting it again gives the same text.
+    return numbers.format(Double(value));
+}
+
 std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText& numbers, unsigned threads,
                                          const std::atomic<bool>& cancel, std::atomic<std::uint64_t>* done)
 {
-    StudyResult result{plan, {}};
+    StudyResult result{plan, {}, {}};
     const std::uint64_t designs = plan.designs();
-    std::vector<double> xs(designs);
+    result.xs.resize(designs);
     for (std::uint64_t k = 0; k < designs; ++k)
-        xs[k] = plan.range.value(k).toDouble();
+        result.xs[k] = plan.range.value(k).toDouble();
 
     for (const DesignVariant* variant : plan.arrangements) {
-        ArrangementStudy study{variant, std::vector<StudyPoint>(designs), {}};
+        ArrangementStudy study;
+        study.variant = variant;
+        for (std::size_t q = 0; q < plan.quantities.size() && q < study.values.size(); ++q)
+            study.values[q].assign(designs, kNoValue);
+        study.stopped.assign(designs, 0);
+        if (plan.needsCheck())
+            study.limits.assign(designs, 0);
+        Messages messages(study.messages);
         // The rows run the check, at its default damping, where a plotted
-        // quantity comes from it; the CSV stays that of the fields alone.
+        // quantity comes from it; no CSV text is made here.
         const StudyRows rows(*variant, plan.grid(), numbers,
                              plan.needsCheck() ? std::optional<double>(check::kDefaultDampingRatio) : std::nullopt,
                              StudyRows::CheckColumns::Left);
-        // Each worker fills the points of its own designs, so no two write
-        // the same element; the writer joins them before it returns.
+        // Each worker fills the elements of its own designs, so no two write
+        // the same one; the writer joins them before it returns.
         const OrderedBlockWriter writer(
-            [&](std::uint64_t first, std::uint64_t last, std::string& out) {
+            [&](std::uint64_t first, std::uint64_t last, std::string&) {
                 for (std::uint64_t design = first; design < last; ++design) {
                     if (cancel.load(std::memory_order_relaxed))
                         throw StudyCancelled{};
-                    const StudyRow row = rows.row(design);
-                    rows.appendRow(row, out);
-                    study.points[design] = pointOf(row, plan, xs[design], numbers);
+                    keepRow(rows.row(design), plan, design, numbers, study, messages);
                 }
                 if (done)
                     done->fetch_add(last - first, std::memory_order_relaxed);
             },
             threads);
-        std::ostringstream csv;
-        csv << rows.header();
+        std::ostringstream nothing;
         try {
-            writer.write(csv, DesignRange{0, designs});
+            writer.write(nothing, DesignRange{0, designs});
         } catch (const StudyCancelled&) {
             return std::nullopt;
         }
-        study.csv = std::move(csv).str();
         result.arrangements.push_back(std::move(study));
     }
     if (cancel.load())
         return std::nullopt;
     return result;
+}
+
+std::string studyCsv(const StudyPlan& plan, const DesignVariant& variant, const NumberText& numbers, unsigned threads,
+                     const std::atomic<bool>& cancel)
+{
+    const StudyRows rows(variant, plan.grid(), numbers,
+                         plan.needsCheck() ? std::optional<double>(check::kDefaultDampingRatio) : std::nullopt,
+                         StudyRows::CheckColumns::Written);
+    const OrderedBlockWriter writer(
+        [&](std::uint64_t first, std::uint64_t last, std::string& out) {
+            if (cancel.load(std::memory_order_relaxed))
+                throw StudyCancelled{};
+            rows.appendRows(first, last, out);
+        },
+        threads);
+    std::ostringstream csv;
+    csv << rows.header();
+    try {
+        writer.write(csv, DesignRange{0, plan.designs()});
+    } catch (const StudyCancelled&) {
+        return {};
+    }
+    return std::move(csv).str();
 }
 
 } // namespace dravelin

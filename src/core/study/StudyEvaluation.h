@@ -9,44 +9,73 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravelin {
 
-// One design of one arrangement as the window shows it.
-struct StudyPoint {
-    DesignInputs inputs; // the texts handed to the calculation
-    double x = 0.0;      // the varied input's value
-    // What stopped the design ("Division by zero at the steel weight"), or
-    // its check ("The check stopped: ..."); empty when the row is complete.
-    std::string error;
-    // Each plotted quantity's value and shown text; empty where the design
-    // or its check stopped.
-    std::array<std::optional<double>, 2> values;
-    std::array<std::string, 2> texts;
+// The limits a design of a study breaks, as its check finds them: a loaded
+// draft beyond the hull's maximum design draught, no freeboard left, or a
+// heave natural period within a fifth of the sea's peak period (the hull
+// would sit on the sea's resonance). Bits of StudyLimits below.
+enum StudyLimit : std::uint8_t {
+    kLoadedDraftBeyondMax = 1U << 0U,
+    kNoFreeboard = 1U << 1U,
+    kPeriodNearPeak = 1U << 2U,
 };
 
-// Every design of one arrangement, and the study's CSV for it: the bytes
-// dravelin-calc writes for the same texts and arrangement.
+// Every design of one arrangement, held as numbers: a study of a million
+// rows is a few doubles a row, and every text a window shows is made from
+// them when it is shown. The CSV is not kept; studyCsv() writes it again.
 struct ArrangementStudy {
     const DesignVariant* variant = nullptr;
-    std::vector<StudyPoint> points; // in design order
-    std::string csv;                // header included
+    // Each plotted quantity's value per design (the value of its shown
+    // text), NaN where the design or its check stopped.
+    std::array<std::vector<double>, 2> values;
+    // Per design, 0 for a complete row or 1 + the index of what stopped it
+    // in `messages` ("Division by zero at the steel weight", "The check
+    // stopped: ..."); a study repeats few messages, so each is kept once.
+    std::vector<std::uint32_t> stopped;
+    std::vector<std::string> messages;
+    // Per design, the StudyLimit bits its check breaks; empty for a study
+    // that ran no check.
+    std::vector<std::uint8_t> limits;
+
+    std::optional<double> value(std::size_t quantity, std::uint64_t design) const;
+    // What stopped design `design`, empty for a complete one.
+    std::string_view error(std::uint64_t design) const;
+    std::uint8_t limitsOf(std::uint64_t design) const { return limits.empty() ? 0 : limits[design]; }
 };
 
 struct StudyResult {
     StudyPlan plan;
+    std::vector<double> xs;                     // the varied input's value per design
     std::vector<ArrangementStudy> arrangements; // in the plan's order
+
+    std::uint64_t designs() const noexcept { return xs.size(); }
+    std::uint64_t rows() const noexcept { return xs.size() * arrangements.size(); }
 };
 
 // Evaluates a whole plan on `threads` workers through the core's StudyRows,
-// one arrangement after the other. Each row is computed once: its CSV text
-// and its point come from the same StudyRow. `done` (if given) counts the
-// rows finished, for a progress bar. Returns nothing once `cancel` is set:
-// the workers stop within a design, and nothing of the study is kept.
-// Plain C++, safe to run on any thread.
+// one arrangement after the other, the check run wherever a plotted
+// quantity comes from it. `done` (if given) counts the rows finished, for a
+// progress bar. Returns nothing once `cancel` is set: the workers stop
+// within a design, and nothing of the study is kept. Plain C++, safe to run
+// on any thread.
 [[nodiscard]] std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText& numbers,
                                                        unsigned threads, const std::atomic<bool>& cancel,
                                                        std::atomic<std::uint64_t>* done = nullptr);
+
+// The CSV of arrangement `variant` of `plan`: the bytes dravelin-calc writes
+// for the same texts and arrangement, with its --check columns (at the
+// check's default damping) when a plotted quantity comes from the check, so
+// that the file holds every figure the table shows. Written again from the
+// rows, on `threads` workers; empty once `cancel` is set.
+[[nodiscard]] std::string studyCsv(const StudyPlan& plan, const DesignVariant& variant, const NumberText& numbers,
+                                   unsigned threads, const std::atomic<bool>& cancel);
+
+// The shown text of a plotted quantity's value, as the results window or
+// the check window shows it.
+[[nodiscard]] std::string studyValueText(const StudyQuantity& quantity, double value, const NumberText& numbers);
 
 } // namespace dravelin

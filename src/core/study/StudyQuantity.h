@@ -24,9 +24,8 @@ struct StudyQuantity {
     // the check's table (check::checkQuantities()).
     check::Condition condition = check::Condition::Ballast;
     std::string_view checkKey{};
-    // The decimals the study's table shows a check figure with: the heave
-    // and the period ratio one step finer than the check window, as a study
-    // follows how they change from one design to the next.
+    // The decimals the study's table shows a check figure with: those of the
+    // check window and of the study's CSV, so the three read alike.
     int decimals = 2;
 
     bool fromCheck() const noexcept { return !field.has_value(); }

@@ -1,5 +1,6 @@
 #include "ui/study/DesignStudyWindow.h"
 
+#include "core/study/CsvField.h"
 #include "core/study/StudyEvaluation.h"
 #include "core/study/StudyQuantity.h"
 #include "ui/charts/ChartContextMenu.h"
@@ -30,6 +31,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace dravelin {
 
 namespace {
@@ -40,6 +49,44 @@ constexpr std::array<StudyInput, 3> kInputs{StudyInput::Capacity, StudyInput::Pa
 // flicker it on and off.
 constexpr int kProgressDelayMs = 150;
 constexpr int kProgressTickMs = 50;
+
+// The varied input as the status sentence names it: "capacity", "payload",
+// "wave height Hs" (Hs keeps its capital, as every caption writes it).
+QString inputWords(StudyInput input)
+{
+    const QString name = qText(studyInputName(input));
+    return name.left(1).toLower() + name.mid(1);
+}
+
+// A count of rows under the regional group separator: "81,152".
+QString groupedCount(std::uint64_t count, const Separators& separators)
+{
+    const std::string digits = std::to_string(count);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += separators.group;
+        text += digits[i];
+    }
+    return QString::fromStdString(text);
+}
+
+// "Design study", or, where that title is taken by another open study
+// window, "Design study 2", "Design study 3", ... so that windows opened
+// side by side are told apart in the task bar.
+QString freeTitle(const QWidget* self)
+{
+    QStringList taken;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != self && qobject_cast<const DesignStudyWindow*>(widget) != nullptr)
+            taken << widget->windowTitle();
+    QString base = QStringLiteral("Design study");
+    if (!taken.contains(base))
+        return base;
+    for (int n = 2;; ++n)
+        if (!taken.contains(QStringLiteral("%1 %2").arg(base).arg(n)))
+            return QStringLiteral("%1 %2").arg(base).arg(n);
+}
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
@@ -61,15 +108,16 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     , threads_(threads)
 {
     setObjectName(QStringLiteral("designStudy"));
-    setWindowTitle(QStringLiteral("Design study"));
+    setWindowTitle(freeTitle(this));
     setAttribute(Qt::WA_DeleteOnClose);
 
     runner_ = new StudyRunner(numbers_, this);
-    model_ = new StudyTableModel(this);
+    model_ = new StudyTableModel(numbers_, this);
 
     auto* controls = new QGridLayout;
     variedBox = new QComboBox(this);
     variedBox->setObjectName(QStringLiteral("variedInput"));
+    variedBox->setAccessibleName(QStringLiteral("Varied input"));
     for (const StudyInput input : kInputs)
         variedBox->addItem(qText(studyInputName(input)), static_cast<int>(input));
     auto box = [this](const char* name, const QString& accessible) {
@@ -108,9 +156,15 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         auto* check = new QCheckBox(QString::number(percentOf(kArrangements[i])), this);
         check->setObjectName(QStringLiteral("arrangement%1").arg(percentOf(kArrangements[i])));
         check->setChecked(true);
+        check->setAccessibleName(QStringLiteral("Arrangement %1").arg(percentOf(kArrangements[i])));
         arrangementBoxes[i] = check;
         arrangements->addWidget(check);
     }
+    sideBySideBox = new QCheckBox(QStringLiteral("Side by side"), this);
+    sideBySideBox->setObjectName(QStringLiteral("sideBySide"));
+    sideBySideBox->setToolTip(QStringLiteral("One row per value, a group of columns per arrangement"));
+    arrangements->addSpacing(12);
+    arrangements->addWidget(sideBySideBox);
     arrangements->addStretch();
     controls->addWidget(caption(QStringLiteral("Arrangements"), this), 2, 0);
     controls->addLayout(arrangements, 2, 1);
@@ -119,6 +173,8 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     quantityBox->setObjectName(QStringLiteral("quantityBox"));
     secondQuantityBox = new QComboBox(this);
     secondQuantityBox->setObjectName(QStringLiteral("secondQuantityBox"));
+    quantityBox->setAccessibleName(QStringLiteral("Quantity on the left axis"));
+    secondQuantityBox->setAccessibleName(QStringLiteral("Quantity on the right axis"));
     secondQuantityBox->addItem(QStringLiteral("(none)"), QString());
     for (const StudyQuantity& quantity : studyQuantities()) {
         const QString name = quantity.unit.empty()
@@ -163,7 +219,8 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     progress = new QProgressBar(this);
     progress->setObjectName(QStringLiteral("studyProgress"));
     progress->setTextVisible(true);
-    progress->setFormat(QStringLiteral("%v of %m rows"));
+    // Room for the largest study's "300,000 / 300,000" in the font shown.
+    progress->setMinimumWidth(progress->fontMetrics().horizontalAdvance(QStringLiteral("888,888 / 888,888")) + 32);
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelStudy"));
     copyButton = new QPushButton(QStringLiteral("Copy table"), this);
@@ -190,6 +247,18 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     layout->addLayout(bottom);
     resize(1280, 700);
 
+    // Escape and Ctrl+W close the window, as the other tool windows do.
+    // Ctrl+W whatever the platform's own Close is (Ctrl+F4 on some).
+    QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close))
+        if (!closeKeys.contains(keys))
+            closeKeys.append(keys);
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setShortcuts(closeKeys);
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+
     // Ctrl+C copies the table where no text box takes it.
     auto* copy = new QAction(QStringLiteral("Copy table"), this);
     copy->setShortcut(QKeySequence::Copy);
@@ -207,20 +276,20 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
 
     connect(runner_, &StudyRunner::finished, this, &DesignStudyWindow::showResult);
     connect(runner_, &StudyRunner::cancelled, this, [this] {
-        progressTimer_.stop();
-        progress->hide();
-        cancelButton->hide();
+        stopProgress();
         status->setText(result_ ? QStringLiteral("Study cancelled; the chart and the table show the last complete one.")
                                 : QStringLiteral("Study cancelled."));
         emit studyCancelled();
     });
     connect(runner_, &StudyRunner::failed, this, [this](const QString& reason) {
-        progressTimer_.stop();
-        progress->hide();
-        cancelButton->hide();
+        stopProgress();
         status->setText(QStringLiteral("The study could not be completed: %1").arg(reason));
     });
     connect(cancelButton, &QPushButton::clicked, this, &DesignStudyWindow::cancelStudy);
+    connect(sideBySideBox, &QCheckBox::toggled, this, [this](bool sideBySide) {
+        model_->setSideBySide(sideBySide);
+        layTable();
+    });
     connect(copyButton, &QPushButton::clicked, this, &DesignStudyWindow::copyTable);
     connect(saveButton, &QPushButton::clicked, this, [this] {
         if (result_ && result_->arrangements.size() == 1)
@@ -247,6 +316,13 @@ DesignStudyWindow::~DesignStudyWindow()
     // is gone.
     delete runner_;
     runner_ = nullptr;
+    // The rows and the chart go with the window's children, after this
+    // body; hand the heap's free pages back once they have, where glibc
+    // would otherwise keep a large study's worth for later.
+#ifdef __GLIBC__
+    QMetaObject::invokeMethod(
+        qApp, [] { malloc_trim(0); }, Qt::QueuedConnection);
+#endif
 }
 
 QLineEdit* DesignStudyWindow::inputBox(StudyInput input) const
@@ -319,9 +395,11 @@ void DesignStudyWindow::startStudy()
     requestTimer_.stop();
     auto plan = readStudyRequest(request(), numbers_);
     if (const auto* problem = std::get_if<std::string>(&plan)) {
-        // A new request cancels the running study even when it does not
-        // read: what runs belongs to controls that are no longer there.
-        runner_->cancel();
+        // A new request stops the running study even when it does not
+        // read: what runs belongs to controls that are no longer there. It
+        // is dropped quietly, so the problem stays what the status says.
+        runner_->abandon();
+        stopProgress();
         problem_ = QString::fromStdString(*problem);
         status->setText(result_ ? problem_ + QStringLiteral(" The chart and the table show the last complete study.")
                                 : problem_);
@@ -329,9 +407,13 @@ void DesignStudyWindow::startStudy()
     }
     problem_.clear();
     runner_->start(std::move(std::get<StudyPlan>(plan)), threads_);
+    // What the status said belongs to the controls as they were.
+    status->setText(result_ ? QStringLiteral("Computing the study; the chart and the table show the last complete one.")
+                            : QStringLiteral("Computing the study."));
     progressTicks_ = 0;
     progress->setRange(0, static_cast<int>(runner_->rowsTotal()));
     progress->setValue(0);
+    showProgressText();
     progressTimer_.start();
 }
 
@@ -353,38 +435,70 @@ void DesignStudyWindow::showProgress()
     }
     if (++progressTicks_ * kProgressTickMs >= kProgressDelayMs) {
         progress->setValue(static_cast<int>(runner_->rowsDone()));
+        showProgressText();
         progress->show();
         cancelButton->show();
     }
 }
 
-void DesignStudyWindow::showResult(std::shared_ptr<const StudyResult> result)
+void DesignStudyWindow::showProgressText()
+{
+    progress->setFormat(QStringLiteral("%1 / %2").arg(groupedCount(runner_->rowsDone(), numbers_.separators()),
+                                                      groupedCount(runner_->rowsTotal(), numbers_.separators())));
+}
+
+void DesignStudyWindow::stopProgress()
 {
     progressTimer_.stop();
     progress->hide();
     cancelButton->hide();
+}
+
+void DesignStudyWindow::showResult(std::shared_ptr<const StudyResult> result)
+{
+    stopProgress();
+    // The old study's rows go before the new one's are laid out, so two
+    // large studies are not held at once.
+    chart->showResult(nullptr);
+    model_->setResult(nullptr);
     result_ = std::move(result);
     chart->showResult(result_);
     model_->setResult(result_);
+    layTable();
+
+    std::size_t stopped = 0;
+    for (const ArrangementStudy& arrangement : result_->arrangements)
+        stopped += static_cast<std::size_t>(std::count_if(arrangement.stopped.begin(), arrangement.stopped.end(),
+                                                          [](std::uint32_t s) { return s != 0; }));
+    const Separators& separators = numbers_.separators();
+    const std::uint64_t designs = result_->plan.designs();
+    const std::size_t arrangementCount = result_->arrangements.size();
+    QString text =
+        QStringLiteral("%1 %2 of %3, %4 %5, %6 %7")
+            .arg(groupedCount(designs, separators), designs == 1 ? QStringLiteral("value") : QStringLiteral("values"))
+            .arg(inputWords(result_->plan.varied))
+            .arg(arrangementCount)
+            .arg(arrangementCount == 1 ? QStringLiteral("arrangement") : QStringLiteral("arrangements"))
+            .arg(groupedCount(static_cast<std::uint64_t>(model_->rowCount()), separators),
+                 model_->rowCount() == 1 ? QStringLiteral("row") : QStringLiteral("rows"));
+    if (stopped > 0)
+        text += QStringLiteral("; %1 stopped (gaps in the chart, named in the table)")
+                    .arg(groupedCount(stopped, separators));
+    status->setText(text + QLatin1Char('.'));
+    updateSaveMenu();
+    emit studyShown();
+}
+
+void DesignStudyWindow::layTable()
+{
     const int sorted = table->horizontalHeader()->sortIndicatorSection();
     if (sorted >= 0 && sorted < model_->columnCount())
         model_->sort(sorted, table->horizontalHeader()->sortIndicatorOrder());
     table->resizeColumnsToContents();
-
-    std::size_t stopped = 0;
-    for (const ArrangementStudy& arrangement : result_->arrangements)
-        for (const StudyPoint& point : arrangement.points)
-            stopped += point.error.empty() ? 0 : 1;
-    QString text = QStringLiteral("%1 values of %2, %3 arrangement(s), %4 rows")
-                       .arg(result_->plan.designs())
-                       .arg(qText(studyInputName(result_->plan.varied)).toLower())
-                       .arg(result_->arrangements.size())
-                       .arg(model_->rowCount());
-    if (stopped > 0)
-        text += QStringLiteral("; %1 stopped (gaps in the chart, named in the table)").arg(stopped);
-    status->setText(text + QLatin1Char('.'));
-    updateSaveMenu();
-    emit studyShown();
+    // The plotted columns are what the study is for: keep the last of them
+    // in view, the inputs scrolled off to the left where the table is narrow.
+    if (model_->rowCount() > 0)
+        table->scrollTo(model_->index(0, model_->errorColumn() - 1));
 }
 
 void DesignStudyWindow::updateSaveMenu()
@@ -404,6 +518,10 @@ void DesignStudyWindow::updateSaveMenu()
         action->setObjectName(QStringLiteral("saveCsv%1").arg(percent));
         connect(action, &QAction::triggered, this, [this, percent] { saveCsvAs(percent); });
     }
+    menu->addSeparator();
+    QAction* whole = menu->addAction(QStringLiteral("The table, all arrangements\u2026"));
+    whole->setObjectName(QStringLiteral("saveTableCsv"));
+    connect(whole, &QAction::triggered, this, &DesignStudyWindow::saveTableCsvAs);
     saveButton->setMenu(menu);
 }
 
@@ -436,9 +554,18 @@ QByteArray DesignStudyWindow::csv(int percent) const
 {
     if (!result_)
         return {};
-    for (const ArrangementStudy& arrangement : result_->arrangements)
-        if (arrangement.variant->percent == percent)
-            return QByteArray(arrangement.csv.data(), static_cast<qsizetype>(arrangement.csv.size()));
+    for (const ArrangementStudy& arrangement : result_->arrangements) {
+        if (arrangement.variant->percent != percent)
+            continue;
+        // Written again from the rows rather than kept: the text of a large
+        // study is many times its numbers. The rows are the same ones, so
+        // the file matches the table to the digit.
+        const std::atomic<bool> never{false};
+        const std::string text =
+            studyCsv(result_->plan, *arrangement.variant, numbers_,
+                     threads_ == 0 ? std::max(1U, std::thread::hardware_concurrency()) : threads_, never);
+        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    }
     return {};
 }
 
@@ -455,6 +582,54 @@ bool DesignStudyWindow::saveCsv(int percent, const QString& path, QString* error
     return AtomicFile::write(path, bytes, error);
 }
 
+QByteArray DesignStudyWindow::tableCsv() const
+{
+    const int columns = model_->columnCount();
+    if (!result_ || columns == 0)
+        return {};
+    // The delimiter dravelin-calc uses under the same separators.
+    const char delimiter = numbers_.separators().decimal == "," ? ';' : ',';
+    std::string out;
+    auto line = [&](auto&& cell) {
+        for (int column = 0; column < columns; ++column) {
+            if (column > 0)
+                out += delimiter;
+            appendCsvField(out, cell(column).toStdString(), delimiter);
+        }
+        out += '\n';
+    };
+    line([this](int column) { return model_->headerData(column, Qt::Horizontal).toString(); });
+    for (int row = 0; row < model_->rowCount(); ++row)
+        line([this, row](int column) { return model_->cellText(row, column); });
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+bool DesignStudyWindow::saveTableCsv(const QString& path, QString* error) const
+{
+    const QByteArray bytes = tableCsv();
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is no complete study to save.");
+        return false;
+    }
+    return AtomicFile::write(path, bytes, error);
+}
+
+void DesignStudyWindow::saveTableCsvAs()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save CSV"),
+        QStringLiteral("design-study-%1.csv")
+            .arg(qText(studyInputName(result_->plan.varied)).section(QLatin1Char(' '), 0, 0).toLower()),
+        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveTableCsv(path, &error))
+        QMessageBox::warning(this, QStringLiteral("Save CSV"),
+                             QStringLiteral("The study could not be saved to %1: %2").arg(path, error));
+}
+
 void DesignStudyWindow::saveCsvAs(int percent)
 {
     const QString suggested =
@@ -466,7 +641,10 @@ void DesignStudyWindow::saveCsvAs(int percent)
     if (path.isEmpty())
         return;
     QString error;
-    if (!saveCsv(percent, path, &error))
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = saveCsv(percent, path, &error);
+    QApplication::restoreOverrideCursor();
+    if (!saved)
         QMessageBox::warning(this, QStringLiteral("Save CSV"),
                              QStringLiteral("The study could not be saved to %1: %2").arg(path, error));
 }

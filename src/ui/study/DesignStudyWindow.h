@@ -38,8 +38,9 @@ struct StudyResult;
 // a cancelled or refused study leaves the last complete one on screen. The
 // rows come from the core's StudyRows, the same as dravelin-calc's, so "Save
 // CSV…" writes the bytes dravelin-calc writes for the same texts and
-// arrangement, and "Copy table" copies the table as the results windows copy
-// theirs. Closing the window stops its study and deletes it.
+// arrangement (with its --check columns where a charted quantity comes from
+// the check, so the file holds every figure of the table), and "Copy table" copies the table as the results windows
+// copy theirs. Closing the window stops its study and deletes it.
 class DesignStudyWindow : public QWidget {
     Q_OBJECT
 
@@ -75,6 +76,13 @@ class DesignStudyWindow : public QWidget {
     // Writes that CSV to `path` whole or not at all; false with the reason
     // in `error` when it cannot.
     bool saveCsv(int percent, const QString& path, QString* error = nullptr) const;
+    // The table as shown, every arrangement in one file (stacked or side by
+    // side, in the order shown): its header line, then a line per row, each
+    // cell the text the table shows, quoted where it holds the delimiter;
+    // "," or, under a "," decimal separator, ";", as dravelin-calc. Empty
+    // before the first study.
+    QByteArray tableCsv() const;
+    bool saveTableCsv(const QString& path, QString* error = nullptr) const;
 
     // The controls, by object name.
     QComboBox* variedBox = nullptr; // variedInput
@@ -85,6 +93,7 @@ class DesignStudyWindow : public QWidget {
     QLineEdit* payloadBox = nullptr;
     QLineEdit* waveHeightBox = nullptr;
     std::array<QCheckBox*, 3> arrangementBoxes{}; // arrangement40, arrangement50, arrangement60
+    QCheckBox* sideBySideBox = nullptr;           // sideBySide: the table's arrangements side by side
     QComboBox* quantityBox = nullptr;             // the left axis
     QComboBox* secondQuantityBox = nullptr;       // the right axis, or "(none)"
     StudyChart* chart = nullptr;
@@ -115,8 +124,12 @@ class DesignStudyWindow : public QWidget {
     void requestStudy();
     void showResult(std::shared_ptr<const StudyResult> result);
     void showProgress();
+    void showProgressText();
+    void stopProgress();
     void updateSaveMenu();
+    void layTable();
     void saveCsvAs(int percent);
+    void saveTableCsvAs();
     QLineEdit* inputBox(StudyInput input) const;
 
     NumberText numbers_;

@@ -6,15 +6,18 @@
 #include <QChart>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLayout>
+#include <QKeyEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace dravelin {
@@ -41,6 +44,39 @@ QString axisTitle(std::string_view name, std::string_view unit)
 // Markers on every design stay readable up to this many designs; beyond,
 // they would merge into a thick line.
 constexpr std::uint64_t kMostMarkedDesigns = 120;
+
+// A run longer than this is drawn from fewer points: no screen shows more
+// than a few thousand across, and every point costs the series memory and
+// each repaint time.
+constexpr qsizetype kMostDrawnPoints = 4000;
+
+// The run as drawn: every point of a short run; of a long one, per bucket of
+// consecutive designs its first, lowest, highest and last point in design
+// order, so every peak and every step is still drawn where it is.
+QList<QPointF> thinned(const QList<QPointF>& run)
+{
+    if (run.size() <= kMostDrawnPoints)
+        return run;
+    const qsizetype buckets = kMostDrawnPoints / 4;
+    QList<QPointF> drawn;
+    drawn.reserve(kMostDrawnPoints);
+    for (qsizetype b = 0; b < buckets; ++b) {
+        const qsizetype first = run.size() * b / buckets;
+        const qsizetype last = run.size() * (b + 1) / buckets; // past the end
+        qsizetype lowest = first;
+        qsizetype highest = first;
+        for (qsizetype i = first; i < last; ++i) {
+            if (run[i].y() < run[lowest].y())
+                lowest = i;
+            if (run[i].y() > run[highest].y())
+                highest = i;
+        }
+        for (const qsizetype i : {first, std::min(lowest, highest), std::max(lowest, highest), last - 1})
+            if (drawn.isEmpty() || drawn.back() != run[i])
+                drawn.append(run[i]);
+    }
+    return drawn;
+}
 
 void fit(QValueAxis* axis, double low, double high)
 {
@@ -72,6 +108,8 @@ StudyChart::StudyChart(NumberText numbers, QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    setRubberBand(QChartView::RectangleRubberBand);
+    setFocusPolicy(Qt::StrongFocus);
     QChart* chart = this->chart();
     chart->setBackgroundRoundness(0);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
@@ -90,6 +128,8 @@ StudyChart::~StudyChart() = default;
 void StudyChart::clear()
 {
     hideHover();
+    // A new study is drawn on its own axes, not on the last one's zoom.
+    resetZoom();
     for (QGraphicsEllipseItem* marker : markers_)
         delete marker;
     markers_.clear();
@@ -120,9 +160,32 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
 
     const std::uint64_t designs = plan.designs();
     const bool marked = designs <= kMostMarkedDesigns;
+    // The axes first, each range set once: a series attached to an axis
+    // that already has its range is laid out once, where a range set after
+    // the series are attached lays every attached series out again.
     double lowX = std::numeric_limits<double>::infinity();
     double highX = -lowX;
     std::vector<double> low(2, lowX), high(2, highX);
+    for (const double x : result_->xs) {
+        lowX = std::min(lowX, x);
+        highX = std::max(highX, x);
+    }
+    for (const ArrangementStudy& arrangement : result_->arrangements)
+        for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q)
+            for (const double y : arrangement.values[q])
+                if (!std::isnan(y)) {
+                    low[q] = std::min(low[q], y);
+                    high[q] = std::max(high[q], y);
+                }
+    if (lowX <= highX)
+        fit(axisX_, lowX, highX);
+    else
+        fit(axisX_, 0.0, 1.0);
+    for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
+        axes[q]->setTitleText(axisTitle(plan.quantities[q]->name, plan.quantities[q]->unit));
+        fit(axes[q], low[q], high[q]);
+    }
+
     for (const ArrangementStudy& arrangement : result_->arrangements) {
         for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
             const StudyQuantity& quantity = *plan.quantities[q];
@@ -131,6 +194,9 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
             curve.percent = arrangement.variant->percent;
             curve.quantity = q;
             QPen pen(arrangementColour(curve.percent), 2.0);
+            // Cosmetic: the width is in pixels whatever the chart's transform,
+            // which spares the stroker a scaled outline of every segment.
+            pen.setCosmetic(true);
             if (q == 1)
                 pen.setStyle(Qt::DashLine);
             QList<QPointF> run;
@@ -142,7 +208,7 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
                 series->setPen(pen);
                 // A lone design between two gaps is only seen as a marker.
                 series->setPointsVisible(marked || run.size() == 1);
-                series->replace(run);
+                series->replace(thinned(run));
                 chart->addSeries(series);
                 series->attachAxis(axisX_);
                 series->attachAxis(axes[q]);
@@ -154,17 +220,13 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
                 curve.segments.append(series);
                 run.clear();
             };
-            for (const StudyPoint& point : arrangement.points) {
-                lowX = std::min(lowX, point.x);
-                highX = std::max(highX, point.x);
-                if (!point.values[q]) {
+            for (std::uint64_t design = 0; design < designs; ++design) {
+                const std::optional<double> value = arrangement.value(q, design);
+                if (!value) {
                     flush();
                     continue;
                 }
-                const double y = *point.values[q];
-                low[q] = std::min(low[q], y);
-                high[q] = std::max(high[q], y);
-                run.append(QPointF(point.x, y));
+                run.append(QPointF(result_->xs[design], *value));
                 ++curve.points;
             }
             flush();
@@ -176,14 +238,6 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
             markers_.push_back(marker);
             curves_.push_back(std::move(curve));
         }
-    }
-    if (lowX <= highX)
-        fit(axisX_, lowX, highX);
-    else
-        fit(axisX_, 0.0, 1.0);
-    for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
-        axes[q]->setTitleText(axisTitle(plan.quantities[q]->name, plan.quantities[q]->unit));
-        fit(axes[q], low[q], high[q]);
     }
     QString title = qText(plan.quantities[0]->name);
     if (plan.quantities.size() > 1)
@@ -201,16 +255,18 @@ std::optional<std::uint64_t> StudyChart::designAt(QPointF position) const
     if (!chart()->plotArea().contains(inChart))
         return std::nullopt;
     const double x = chart()->mapToValue(inChart).x();
-    const std::vector<StudyPoint>& points = result_->arrangements.front().points;
-    std::optional<std::uint64_t> nearest;
-    double distance = std::numeric_limits<double>::infinity();
-    for (std::size_t design = 0; design < points.size(); ++design) {
-        const double d = std::abs(points[design].x - x);
-        if (d < distance) {
-            distance = d;
-            nearest = design;
-        }
-    }
+    // The values of a range rise or fall evenly: the nearest is found by
+    // bisection, not by a walk over a million designs per mouse move.
+    const std::vector<double>& xs = result_->xs;
+    if (xs.empty())
+        return std::nullopt;
+    const bool rising = xs.front() <= xs.back();
+    const auto after = rising ? std::lower_bound(xs.begin(), xs.end(), x)
+                              : std::lower_bound(xs.begin(), xs.end(), x, std::greater<>());
+    std::size_t nearest = static_cast<std::size_t>(after - xs.begin());
+    // Past the last value, or nearer the one before: that one.
+    if (nearest == xs.size() || (nearest > 0 && std::abs(xs[nearest - 1] - x) <= std::abs(xs[nearest] - x)))
+        --nearest;
     return nearest;
 }
 
@@ -219,29 +275,156 @@ QString StudyChart::pointText(std::uint64_t design) const
     if (!result_ || result_->arrangements.empty() || design >= result_->plan.designs())
         return {};
     const StudyPlan& plan = result_->plan;
-    const StudyPoint& first = result_->arrangements.front().points[design];
+    const DesignInputs inputs = plan.grid().inputs(design, numbers_);
     QStringList lines;
     lines << QStringLiteral("%1: %2 %3")
-                 .arg(qText(studyInputName(plan.varied)), QString::fromStdString(inputText(first.inputs, plan.varied)),
+                 .arg(qText(studyInputName(plan.varied)), QString::fromStdString(inputText(inputs, plan.varied)),
                       qText(studyInputUnit(plan.varied)));
     for (const ArrangementStudy& arrangement : result_->arrangements) {
-        const StudyPoint& point = arrangement.points[design];
         for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
             const StudyQuantity& quantity = *plan.quantities[q];
-            QString value = point.values[q] ? QString::fromStdString(point.texts[q]) : QStringLiteral("no value");
-            if (point.values[q] && !quantity.unit.empty())
+            const std::optional<double> shown = arrangement.value(q, design);
+            QString value =
+                shown ? QString::fromStdString(studyValueText(quantity, *shown, numbers_)) : QStringLiteral("no value");
+            if (shown && !quantity.unit.empty())
                 value += QLatin1Char(' ') + qText(quantity.unit);
             lines << QStringLiteral("%1: %2: %3").arg(arrangement.variant->percent).arg(qText(quantity.name), value);
         }
-        if (!point.error.empty())
-            lines
-                << QStringLiteral("%1: %2").arg(arrangement.variant->percent).arg(QString::fromStdString(point.error));
+        const std::string_view error = arrangement.error(design);
+        if (!error.empty())
+            lines << QStringLiteral("%1: %2").arg(arrangement.variant->percent).arg(QString::fromUtf8(error));
     }
     return lines.join(QLatin1Char('\n'));
 }
 
+void StudyChart::resetZoom()
+{
+    chart()->zoomReset();
+    zoomed_ = false;
+}
+
+bool StudyChart::isZoomed() const
+{
+    return zoomed_;
+}
+
+void StudyChart::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        panFrom_ = event->position();
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        hideHover();
+    QChartView::mousePressEvent(event);
+}
+
+void StudyChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        panFrom_.reset();
+        event->accept();
+        return;
+    }
+    // The right button opens the chart's menu; the view's own zoom out on
+    // it is left out.
+    if (event->button() == Qt::RightButton) {
+        const RubberBands bands = rubberBand();
+        setRubberBand(QChartView::NoRubberBand);
+        QChartView::mouseReleaseEvent(event);
+        setRubberBand(bands);
+        return;
+    }
+    const bool dragged = rubberBand() != QChartView::NoRubberBand && event->button() == Qt::LeftButton;
+    const QRectF before = chart()->plotArea();
+    const double lowBefore = axisX_->min();
+    const double highBefore = axisX_->max();
+    QChartView::mouseReleaseEvent(event);
+    if (dragged && (axisX_->min() != lowBefore || axisX_->max() != highBefore || chart()->plotArea() != before))
+        zoomed_ = true;
+}
+
+void StudyChart::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        resetZoom();
+        event->accept();
+        return;
+    }
+    QChartView::mouseDoubleClickEvent(event);
+}
+
+void StudyChart::wheelEvent(QWheelEvent* event)
+{
+    const int steps = event->angleDelta().y();
+    if (steps == 0 || !result_) {
+        event->ignore();
+        return;
+    }
+    // A notch in zooms in by a fifth about the point under the pointer, a
+    // notch out by as much back, so in and out again return to the start.
+    const double factor = steps > 0 ? 0.8 : 1.25;
+    const QRectF plot = chart()->plotArea();
+    QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+    if (!plot.contains(at))
+        at = plot.center();
+    const QRectF zoomedTo(at.x() - (at.x() - plot.left()) * factor, at.y() - (at.y() - plot.top()) * factor,
+                          plot.width() * factor, plot.height() * factor);
+    chart()->zoomIn(zoomedTo);
+    zoomed_ = true;
+    event->accept();
+}
+
+void StudyChart::keyPressEvent(QKeyEvent* event)
+{
+    const QRectF plot = chart()->plotArea();
+    const qreal stepX = plot.width() / 10.0;
+    const qreal stepY = plot.height() / 10.0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        chart()->scroll(-stepX, 0);
+        break;
+    case Qt::Key_Right:
+        chart()->scroll(stepX, 0);
+        break;
+    case Qt::Key_Up:
+        chart()->scroll(0, stepY);
+        break;
+    case Qt::Key_Down:
+        chart()->scroll(0, -stepY);
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        chart()->zoom(1.25);
+        break;
+    case Qt::Key_Minus:
+        chart()->zoom(0.8);
+        break;
+    case Qt::Key_Home:
+        resetZoom();
+        event->accept();
+        return;
+    default:
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    zoomed_ = true;
+    event->accept();
+}
+
 void StudyChart::mouseMoveEvent(QMouseEvent* event)
 {
+    if (panFrom_) {
+        const QPointF delta = event->position() - *panFrom_;
+        panFrom_ = event->position();
+        // The plot follows the pointer: dragging right shows what lies left.
+        chart()->scroll(-delta.x(), delta.y());
+        zoomed_ = true;
+        hideHover();
+        event->accept();
+        return;
+    }
     QChartView::mouseMoveEvent(event);
     const std::optional<std::uint64_t> design = designAt(event->position());
     if (!design) {
@@ -254,13 +437,14 @@ void StudyChart::mouseMoveEvent(QMouseEvent* event)
         std::size_t c = 0;
         for (const ArrangementStudy& arrangement : result_->arrangements) {
             for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q, ++c) {
-                const StudyPoint& point = arrangement.points[*design];
+                const std::optional<double> value = arrangement.value(q, *design);
                 QGraphicsEllipseItem* marker = markers_[c];
-                if (!point.values[q] || curves_[c].segments.isEmpty()) {
+                if (!value || curves_[c].segments.isEmpty()) {
                     marker->hide();
                     continue;
                 }
-                marker->setPos(chart()->mapToPosition(QPointF(point.x, *point.values[q]), curves_[c].segments.front()));
+                marker->setPos(
+                    chart()->mapToPosition(QPointF(result_->xs[*design], *value), curves_[c].segments.front()));
                 marker->show();
             }
         }

@@ -27,6 +27,11 @@ namespace dravelin {
 // run of complete designs, so a line never bridges a design that has no
 // value. Resting the mouse over the plot rings the design nearest across
 // on every curve and tells its input and each curve's value or error.
+//
+// Zoom and pan: drag a rectangle with the left button to zoom into it, turn
+// the wheel to zoom about the pointer, drag with the middle button or press
+// the arrow keys to pan, and double-click or press Home to reset; "+" and
+// "-" zoom about the centre.
 class StudyChart : public QChartView {
     Q_OBJECT
 
@@ -59,8 +64,17 @@ class StudyChart : public QChartView {
     // then one line per curve with its value and unit, or its error.
     QString pointText(std::uint64_t design) const;
 
+    // Back to the axes the study was drawn with, after a zoom or a pan.
+    void resetZoom();
+    bool isZoomed() const;
+
   protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
   private:
@@ -75,6 +89,8 @@ class StudyChart : public QChartView {
     QValueAxis* axisY2_ = nullptr;
     std::vector<QGraphicsEllipseItem*> markers_; // one per curve
     std::optional<std::uint64_t> hovered_;
+    std::optional<QPointF> panFrom_; // the middle button's last position
+    bool zoomed_ = false;
 };
 
 } // namespace dravelin

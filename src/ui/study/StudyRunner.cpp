@@ -4,58 +4,76 @@
 
 #include <algorithm>
 #include <exception>
+#include <thread>
 
 namespace dravelin {
 
 StudyRunner::StudyRunner(NumberText numbers, QObject* parent)
     : QObject(parent)
     , numbers_(std::move(numbers))
+    , mailbox_(std::make_shared<Mailbox>())
 {
+    mailbox_->runner = this;
 }
 
 StudyRunner::~StudyRunner()
 {
-    stopAndJoin();
+    // Only here does the window thread wait: every thread stops within one
+    // design once cancelled, and a study's rows are given back with the
+    // window rather than some time after it.
+    retire();
+    std::unique_lock lock(mailbox_->mutex);
+    mailbox_->runner = nullptr;
+    mailbox_->ended.wait(lock, [this] { return mailbox_->running == 0; });
 }
 
-void StudyRunner::stopAndJoin()
+void StudyRunner::retire()
 {
     if (!job_)
         return;
     job_->cancel = true;
-    if (job_->thread.joinable())
-        job_->thread.join();
-    // Whatever the thread posted before it ended names this job, which is
-    // gone from now on, and is dropped on arrival.
+    // The thread holds the job as long as it runs; what it posts names a
+    // job that is no longer this one, and is dropped on arrival.
     job_.reset();
 }
 
 void StudyRunner::start(StudyPlan plan, unsigned threads)
 {
-    stopAndJoin();
+    retire();
     if (threads == 0)
         threads = std::max(1U, std::thread::hardware_concurrency());
-    auto job = std::make_unique<Job>();
+    auto job = std::make_shared<Job>();
     job->total = plan.designs() * plan.arrangements.size();
     job->number = ++started_;
-    Job* raw = job.get();
-    job_ = std::move(job);
-    raw->thread = std::thread([this, raw, number = raw->number, plan = std::move(plan), threads, numbers = numbers_] {
+    job_ = job;
+    // Counted without the mailbox's lock: a study thread at its low
+    // priority may hold that lock when the machine is busy, and the window
+    // thread never waits on it but when the runner goes.
+    mailbox_->running.fetch_add(1);
+    std::thread([mailbox = mailbox_, job = std::move(job), plan = std::move(plan), threads, numbers = numbers_] {
         std::shared_ptr<const StudyResult> result;
         QString failure;
         try {
-            if (auto evaluated = evaluateStudy(plan, numbers, threads, raw->cancel, &raw->done))
+            if (auto evaluated = evaluateStudy(plan, numbers, threads, job->cancel, &job->done))
                 result = std::make_shared<const StudyResult>(std::move(*evaluated));
         } catch (const std::exception& error) {
             // Only running out of memory gets here: every arithmetic error
             // is a row's own.
             failure = QString::fromLocal8Bit(error.what());
         }
-        // The runner outlives this thread, so it can take the post.
-        QMetaObject::invokeMethod(
-            this, [this, number, result = std::move(result), failure] { deliver(number, result, failure); },
-            Qt::QueuedConnection);
-    });
+        const std::lock_guard lock(mailbox->mutex);
+        // The runner cannot be deleted while the mailbox is locked, and
+        // once it is, nothing is posted to it.
+        if (StudyRunner* runner = mailbox->runner)
+            QMetaObject::invokeMethod(
+                runner,
+                [runner, number = job->number, result = std::move(result), failure] {
+                    runner->deliver(number, result, failure);
+                },
+                Qt::QueuedConnection);
+        mailbox->running.fetch_sub(1);
+        mailbox->ended.notify_all();
+    }).detach();
 }
 
 void StudyRunner::cancel()
@@ -76,13 +94,10 @@ std::uint64_t StudyRunner::rowsTotal() const
 
 void StudyRunner::deliver(std::uint64_t number, std::shared_ptr<const StudyResult> result, const QString& failure)
 {
-    // A superseded job: its thread was joined and the job deleted by the
-    // start() that replaced it, and what it computed is not wanted.
+    // A superseded job: what it computed is not wanted.
     if (!job_ || job_->number != number)
         return;
     const bool wasCancelled = job_->cancel.load();
-    if (job_->thread.joinable())
-        job_->thread.join(); // it has posted, so it is ending
     job_.reset();
     if (!failure.isEmpty())
         emit failed(failure);

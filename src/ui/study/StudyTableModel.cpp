@@ -3,7 +3,12 @@
 #include "core/study/StudyQuantity.h"
 #include "ui/common/QtText.h"
 
+#include <QBrush>
+#include <QColor>
+#include <QStringList>
+
 #include <algorithm>
+#include <numeric>
 
 namespace dravelin {
 
@@ -12,22 +17,44 @@ namespace {
 // Columns: arrangement, capacity, payload, wave height, the quantities, error.
 constexpr int kQuantityColumn = 4;
 
-const std::string& inputOf(const StudyPoint& point, int column)
+const std::string& inputOf(const DesignInputs& inputs, int column)
 {
     switch (column) {
     case 1:
-        return point.inputs.capacity;
+        return inputs.capacity;
     case 2:
-        return point.inputs.payload;
+        return inputs.payload;
     default:
-        return point.inputs.waveHeight;
+        return inputs.waveHeight;
     }
+}
+
+// An input's plain text ("1050,35", as handed to the calculation) with the
+// groups of the regional format ("1.050,35"), as the engineer typed the
+// fixed inputs beside it.
+QString grouped(const std::string& plain, const Separators& separators)
+{
+    if (separators.group.empty())
+        return QString::fromStdString(plain);
+    const std::size_t first = !plain.empty() && plain[0] == '-' ? 1 : 0;
+    std::size_t end = first;
+    while (end < plain.size() && plain[end] >= '0' && plain[end] <= '9')
+        ++end;
+    std::string text = plain.substr(0, first);
+    for (std::size_t i = first; i < end; ++i) {
+        if (i > first && (end - i) % 3 == 0)
+            text += separators.group;
+        text += plain[i];
+    }
+    text += plain.substr(end);
+    return QString::fromStdString(text);
 }
 
 } // namespace
 
-StudyTableModel::StudyTableModel(QObject* parent)
+StudyTableModel::StudyTableModel(NumberText numbers, QObject* parent)
     : QAbstractTableModel(parent)
+    , numbers_(std::move(numbers))
 {
 }
 
@@ -35,13 +62,46 @@ void StudyTableModel::setResult(std::shared_ptr<const StudyResult> result)
 {
     beginResetModel();
     result_ = std::move(result);
-    entries_.clear();
-    if (result_) {
-        for (const ArrangementStudy& arrangement : result_->arrangements)
-            for (const StudyPoint& point : arrangement.points)
-                entries_.push_back({&arrangement, &point, entries_.size()});
-    }
+    grid_.reset();
+    if (result_)
+        grid_.emplace(result_->plan.grid());
+    lay();
     endResetModel();
+}
+
+void StudyTableModel::setSideBySide(bool sideBySide)
+{
+    if (sideBySide == sideBySide_)
+        return;
+    beginResetModel();
+    sideBySide_ = sideBySide;
+    lay();
+    endResetModel();
+}
+
+void StudyTableModel::lay()
+{
+    entries_.clear();
+    entries_.shrink_to_fit();
+    if (!result_)
+        return;
+    entries_.resize(sideBySide_ ? result_->designs() : result_->rows());
+    std::iota(entries_.begin(), entries_.end(), Entry{0});
+}
+
+int StudyTableModel::quantities() const
+{
+    return static_cast<int>(result_->plan.quantities.size());
+}
+
+StudyTableModel::Cell StudyTableModel::cellOf(Entry entry, int column) const
+{
+    if (!sideBySide_)
+        return {entry / result_->designs(), entry % result_->designs(), column};
+    if (column == 0)
+        return {0, entry, static_cast<int>(result_->plan.varied) + 1};
+    const int group = quantities() + 1;
+    return {static_cast<std::size_t>((column - 1) / group), entry, kQuantityColumn + (column - 1) % group};
 }
 
 int StudyTableModel::rowCount(const QModelIndex& parent) const
@@ -53,12 +113,16 @@ int StudyTableModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !result_)
         return 0;
+    if (sideBySide_)
+        return 1 + static_cast<int>(result_->arrangements.size()) * (quantities() + 1);
     return errorColumn() + 1;
 }
 
 int StudyTableModel::errorColumn() const
 {
-    return result_ ? kQuantityColumn + static_cast<int>(result_->plan.quantities.size()) : kQuantityColumn;
+    if (!result_)
+        return kQuantityColumn;
+    return sideBySide_ ? 1 + quantities() : kQuantityColumn + quantities();
 }
 
 QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -67,7 +131,15 @@ QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    switch (section) {
+    QString prefix;
+    int column = section;
+    if (sideBySide_ && section < columnCount()) {
+        const Cell cell = cellOf(0, section);
+        column = cell.column;
+        if (section > 0)
+            prefix = QStringLiteral("%1: ").arg(result_->arrangements[cell.arrangement].variant->percent);
+    }
+    switch (column) {
     case 0:
         return QStringLiteral("Arrangement");
     case 1:
@@ -79,59 +151,122 @@ QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, i
     default:
         break;
     }
-    if (section == errorColumn())
-        return QStringLiteral("Error");
-    const StudyQuantity& quantity = *result_->plan.quantities[static_cast<std::size_t>(section - kQuantityColumn)];
-    return quantity.unit.empty() ? qText(quantity.name)
-                                 : QStringLiteral("%1 (%2)").arg(qText(quantity.name), qText(quantity.unit));
+    if (column == kQuantityColumn + quantities())
+        return prefix + QStringLiteral("Error");
+    if (column - kQuantityColumn >= quantities())
+        return {};
+    const StudyQuantity& quantity = *result_->plan.quantities[static_cast<std::size_t>(column - kQuantityColumn)];
+    return prefix + (quantity.unit.empty() ? qText(quantity.name)
+                                           : QStringLiteral("%1 (%2)").arg(qText(quantity.name), qText(quantity.unit)));
 }
 
-QString StudyTableModel::text(const Entry& entry, int column) const
+QString StudyTableModel::text(const Cell& cell) const
 {
-    if (column == 0)
-        return QString::number(entry.arrangement->variant->percent);
-    if (column < kQuantityColumn)
-        return QString::fromStdString(inputOf(*entry.point, column));
-    if (column == errorColumn())
-        return QString::fromStdString(entry.point->error);
-    return QString::fromStdString(entry.point->texts[static_cast<std::size_t>(column - kQuantityColumn)]);
+    const ArrangementStudy& arrangement = result_->arrangements[cell.arrangement];
+    if (cell.column == 0)
+        return QString::number(arrangement.variant->percent);
+    if (cell.column < kQuantityColumn)
+        return grouped(inputOf(grid_->inputs(cell.design, numbers_), cell.column), numbers_.separators());
+    if (cell.column == kQuantityColumn + quantities()) {
+        const std::string_view error = arrangement.error(cell.design);
+        return QString::fromUtf8(error.data(), static_cast<qsizetype>(error.size()));
+    }
+    const auto q = static_cast<std::size_t>(cell.column - kQuantityColumn);
+    const std::optional<double> value = arrangement.value(q, cell.design);
+    if (!value)
+        return {};
+    return QString::fromStdString(studyValueText(*result_->plan.quantities[q], *value, numbers_));
 }
 
-std::optional<double> StudyTableModel::sortValue(const Entry& entry, int column) const
+std::optional<double> StudyTableModel::sortValue(const Cell& cell) const
 {
-    if (column == 0)
-        return entry.arrangement->variant->percent;
-    if (column < kQuantityColumn) {
+    const ArrangementStudy& arrangement = result_->arrangements[cell.arrangement];
+    if (cell.column == 0)
+        return arrangement.variant->percent;
+    if (cell.column < kQuantityColumn) {
         // Only the varied input differs from row to row; the others sort
         // as equal, which keeps design order.
-        if (static_cast<int>(result_->plan.varied) + 1 == column)
-            return entry.point->x;
+        if (static_cast<int>(result_->plan.varied) + 1 == cell.column)
+            return result_->xs[cell.design];
         return 0.0;
     }
-    if (column == errorColumn())
+    if (cell.column == kQuantityColumn + quantities())
         return std::nullopt;
-    return entry.point->values[static_cast<std::size_t>(column - kQuantityColumn)];
+    return arrangement.value(static_cast<std::size_t>(cell.column - kQuantityColumn), cell.design);
+}
+
+QString StudyTableModel::limitsText(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const Entry entry = entries_[static_cast<std::size_t>(row)];
+    std::uint8_t broken = 0;
+    if (sideBySide_) {
+        for (const ArrangementStudy& arrangement : result_->arrangements)
+            broken |= arrangement.limitsOf(entry);
+    } else {
+        const Cell cell = cellOf(entry, 0);
+        broken = result_->arrangements[cell.arrangement].limitsOf(cell.design);
+    }
+    return limitsText(broken);
+}
+
+QString StudyTableModel::limitsText(std::uint8_t broken) const
+{
+    QStringList words;
+    if ((broken & kLoadedDraftBeyondMax) != 0)
+        words << QStringLiteral("the loaded draft exceeds the maximum design draught");
+    if ((broken & kNoFreeboard) != 0)
+        words << QStringLiteral("a condition has no freeboard");
+    if ((broken & kPeriodNearPeak) != 0)
+        words << QStringLiteral("a heave natural period lies within 20 % of the peak period");
+    if (words.isEmpty())
+        return {};
+    QString text = words.join(QStringLiteral("; "));
+    text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
 }
 
 QVariant StudyTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Entry& entry = entries_[static_cast<std::size_t>(index.row())];
-    if (role == Qt::DisplayRole)
-        return text(entry, index.column());
-    if (role == Qt::TextAlignmentRole && index.column() != errorColumn())
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole && index.column() == errorColumn() && !entry.point->error.empty())
-        return text(entry, index.column());
-    return {};
+    const Cell cell = cellOf(entries_[static_cast<std::size_t>(index.row())], index.column());
+    const ArrangementStudy& arrangement = result_->arrangements[cell.arrangement];
+    const bool isError = cell.column == kQuantityColumn + quantities();
+    // Side by side, an arrangement's own columns are marked for what it
+    // breaks, and the input's column only tells (in its tooltip) what any
+    // of them breaks.
+    const bool inputOfAll = sideBySide_ && index.column() == 0;
+    const std::uint8_t broken = inputOfAll ? 0 : arrangement.limitsOf(cell.design);
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(cell);
+    case Qt::TextAlignmentRole:
+        if (!isError)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case Qt::ToolTipRole: {
+        QString tip = inputOfAll ? limitsText(index.row()) : limitsText(broken);
+        if (isError && !arrangement.error(cell.design).empty())
+            tip = tip.isEmpty() ? text(cell) : text(cell) + QLatin1Char('\n') + tip;
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
+    case Qt::BackgroundRole:
+        // A soft amber, readable under the palette's text colour.
+        if (broken != 0)
+            return QBrush(QColor(255, 224, 178));
+        return {};
+    default:
+        return {};
+    }
 }
 
 QString StudyTableModel::cellText(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
-    return text(entries_[static_cast<std::size_t>(row)], column);
+    return text(cellOf(entries_[static_cast<std::size_t>(row)], column));
 }
 
 void StudyTableModel::sort(int column, Qt::SortOrder order)
@@ -140,35 +275,40 @@ void StudyTableModel::sort(int column, Qt::SortOrder order)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    std::vector<std::size_t> oldOrder;
-    oldOrder.reserve(entries_.size());
-    for (const Entry& entry : entries_)
-        oldOrder.push_back(entry.order);
+    std::vector<Entry> oldOrder;
+    oldOrder.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex& index : before)
+        oldOrder.push_back(entries_[static_cast<std::size_t>(index.row())]);
 
     // Design order first, so equal values stay in it.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    if (column == errorColumn()) {
-        std::stable_sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
-            const int c = QString::fromStdString(a.point->error).compare(QString::fromStdString(b.point->error));
+    std::sort(entries_.begin(), entries_.end());
+    if (cellOf(0, column).column == kQuantityColumn + quantities()) {
+        std::stable_sort(entries_.begin(), entries_.end(), [&](Entry a, Entry b) {
+            const Cell x = cellOf(a, column);
+            const Cell y = cellOf(b, column);
+            const int c = QString::fromUtf8(result_->arrangements[x.arrangement].error(x.design))
+                              .compare(QString::fromUtf8(result_->arrangements[y.arrangement].error(y.design)));
             return order == Qt::AscendingOrder ? c < 0 : c > 0;
         });
     } else {
-        std::stable_sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
-            const std::optional<double> x = sortValue(a, column);
-            const std::optional<double> y = sortValue(b, column);
+        std::stable_sort(entries_.begin(), entries_.end(), [&](Entry a, Entry b) {
+            const std::optional<double> x = sortValue(cellOf(a, column));
+            const std::optional<double> y = sortValue(cellOf(b, column));
             if (!x || !y)
                 return x.has_value() && !y.has_value(); // empty cells last
             return order == Qt::AscendingOrder ? *x < *y : *x > *y;
         });
     }
 
+    // Where each row went, for the persistent indexes (the selection).
     QModelIndexList after;
-    for (const QModelIndex& index : before) {
-        const std::size_t order = oldOrder[static_cast<std::size_t>(index.row())];
-        const auto found =
-            std::find_if(entries_.begin(), entries_.end(), [order](const Entry& e) { return e.order == order; });
-        after.append(this->index(static_cast<int>(found - entries_.begin()), index.column()));
+    if (!before.isEmpty()) {
+        std::vector<std::uint32_t> rowOf(entries_.size());
+        for (std::size_t row = 0; row < entries_.size(); ++row)
+            rowOf[entries_[row]] = static_cast<std::uint32_t>(row);
+        for (qsizetype i = 0; i < before.size(); ++i)
+            after.append(
+                this->index(static_cast<int>(rowOf[oldOrder[static_cast<std::size_t>(i)]]), before[i].column()));
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);

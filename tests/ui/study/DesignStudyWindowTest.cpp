@@ -31,12 +31,16 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
+#include <QWheelEvent>
+#include <cmath>
+#include <limits>
 
 #include <unistd.h>
 
@@ -100,6 +104,19 @@ class DesignStudyWindowTest : public QObject {
     void savedCsvIsDravelinCalcs_data();
     void savedCsvIsDravelinCalcs();
     void csvOnADiskThatFillsNamesTheCause();
+    void rowsBreakingALimitAreMarked();
+    void statusFollowsTheControls();
+    void statusWords_data();
+    void statusWords();
+    void progressTextFitsItsBar();
+    void windowsAreTitledApartAndCloseByKey();
+    void controlsHaveNamesOfTheirOwn();
+    void plottedColumnsAreInViewAtTheDefaultSize();
+    void tableWritesNumbersAsTheInputsAndTheCheck();
+    void chartZoomsPansAndResets();
+    void arrangementsSideBySide();
+    void tableCsvHoldsEveryArrangement();
+    void longCurvesAreDrawnFromFewerPointsKeepingTheirPeaks();
     void openedFromAResultsWindow();
     void openedFromTheMainWindow();
 };
@@ -282,13 +299,16 @@ void DesignStudyWindowTest::everyFieldPlotsWhatItsWindowShows()
         QVERIFY(std::holds_alternative<StudyPlan>(plan));
         const auto result = evaluateStudy(std::get<StudyPlan>(plan), numbers, 2, cancel);
         QVERIFY(result.has_value());
+        const StudyGrid grid = result->plan.grid();
         for (const ArrangementStudy& study : result->arrangements) {
-            QCOMPARE(study.points.size(), std::size_t{2});
-            for (const StudyPoint& point : study.points) {
-                const Design design = runLoadSequence(*study.variant, point.inputs, numbers);
+            QCOMPARE(study.values[0].size(), std::size_t{2});
+            for (std::uint64_t d = 0; d < 2; ++d) {
+                const Design design = runLoadSequence(*study.variant, grid.inputs(d, numbers), numbers);
                 const ShownField* shown = design.field(*quantity.field);
                 QVERIFY(shown != nullptr);
-                QCOMPARE(point.texts[0], shown->text);
+                // The table keeps the number and writes its text again.
+                QVERIFY(study.value(0, d).has_value());
+                QCOMPARE(studyValueText(quantity, *study.value(0, d), numbers), shown->text);
                 if (quantity.field != ResultField::CubicNumber)
                     QCOMPARE(quantity.key, resultFieldName(*quantity.field, *study.variant));
             }
@@ -402,9 +422,16 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("varied");
     QTest::addColumn<int>("percent");
-    QTest::newRow("capacity, point decimal") << "" << static_cast<int>(StudyInput::Capacity) << 40;
-    QTest::newRow("wave height, comma decimal") << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 50;
-    QTest::newRow("payload, comma decimal") << "de_DE" << static_cast<int>(StudyInput::Payload) << 60;
+    // A charted quantity of the check: the file is dravelin-calc --check's,
+    // so it holds the figures the table shows.
+    QTest::addColumn<QString>("checkQuantity");
+    QTest::newRow("capacity, point decimal") << "" << static_cast<int>(StudyInput::Capacity) << 40 << "";
+    QTest::newRow("wave height, comma decimal") << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 50 << "";
+    QTest::newRow("payload, comma decimal") << "de_DE" << static_cast<int>(StudyInput::Payload) << 60 << "";
+    QTest::newRow("capacity, a check quantity charted")
+        << "" << static_cast<int>(StudyInput::Capacity) << 40 << "check.loaded.significantHeave";
+    QTest::newRow("wave height, comma decimal, a check quantity charted")
+        << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 60 << "check.ballast.maxHeave3h";
 }
 
 void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
@@ -415,9 +442,14 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
     QFETCH(QString, locale);
     QFETCH(int, varied);
     QFETCH(int, percent);
+    QFETCH(QString, checkQuantity);
     const NumberText numbers = locale.isEmpty() ? NumberText() : NumberText(Separators{",", "."});
     auto window = openWindow(numbers);
     QVERIFY(waitShown(*window));
+    if (!checkQuantity.isEmpty()) {
+        window->secondQuantityBox->setCurrentIndex(window->secondQuantityBox->findData(checkQuantity));
+        QVERIFY(waitShown(*window));
+    }
     window->setVariedInput(static_cast<StudyInput>(varied));
     // Negative values too, so that stopped designs are in the file.
     window->fromBox->setText(QStringLiteral("-") + window->stepBox->text());
@@ -440,6 +472,8 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
                           QStringLiteral("--variant"), QString::number(percent)};
     if (!locale.isEmpty())
         arguments << QStringLiteral("--locale") << locale;
+    if (!checkQuantity.isEmpty())
+        arguments << QStringLiteral("--check");
     QProcess calc;
     calc.start(QStringLiteral(DRAVELIN_CALC), arguments);
     QVERIFY(calc.waitForFinished(30000));
@@ -447,6 +481,7 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
     const QByteArray expected = calc.readAllStandardOutput();
     QVERIFY(expected.count('\n') > 30);
     QVERIFY(expected.contains("error_kind"));
+    QCOMPARE(expected.contains("check_error_kind"), !checkQuantity.isEmpty());
     QCOMPARE(bytes, expected);
     QCOMPARE(window->csv(percent), expected);
 #endif
@@ -492,6 +527,347 @@ void DesignStudyWindowTest::csvOnADiskThatFillsNamesTheCause()
     setWholeFileWriteCall(nullptr);
     QString error;
     QVERIFY2(window->saveCsv(40, path, &error), qPrintable(error));
+}
+
+void DesignStudyWindowTest::rowsBreakingALimitAreMarked()
+{
+    // Of Hs 2, 4, 6 and 8 m, the sea of 4 and 6 m peaks within 20 % of the
+    // loaded hull's natural period (Tn/Tp 1.01 and 0.83); 2 and 8 m do not
+    // (1.43 and 0.72, the ballast's 1.37 and 0.69).
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    window->arrangementBoxes[1]->setChecked(false);
+    window->arrangementBoxes[2]->setChecked(false);
+    window->secondQuantityBox->setCurrentIndex(
+        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+    window->setVariedInput(StudyInput::WaveHeight);
+    setRange(*window, "2", "8", "2");
+    QVERIFY(waitShown(*window));
+    QAbstractItemModel* model = window->table->model();
+    QCOMPARE(model->rowCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        const bool broken = row == 1 || row == 2;
+        const QModelIndex cell = model->index(row, 4);
+        QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), broken);
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("within 20 % of the peak period")),
+                 broken);
+    }
+
+    // Without a quantity of the check no check runs, and nothing is marked.
+    window->secondQuantityBox->setCurrentIndex(0);
+    QVERIFY(waitShown(*window));
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(!model->index(row, 4).data(Qt::BackgroundRole).isValid());
+}
+
+void DesignStudyWindowTest::statusFollowsTheControls()
+{
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    QSignalSpy cancelled(window.get(), &DesignStudyWindow::studyCancelled);
+    setRange(*window, "1", "100000", "1");
+    QTRY_VERIFY(window->isRunning());
+    // The status of the last study belongs to other controls.
+    QVERIFY2(window->status->text().startsWith(QStringLiteral("Computing the study")),
+             qPrintable(window->status->text()));
+
+    // A problem typed while it runs stops it and stays what the status says.
+    window->stepBox->setText(QStringLiteral("1x"));
+    QTRY_VERIFY(!window->problem().isEmpty());
+    QVERIFY(!window->isRunning());
+    const QString problem = window->status->text();
+    QVERIFY2(problem.startsWith(window->problem()), qPrintable(problem));
+    QTest::qWait(300); // the stopped study's thread has ended and posted
+    QCOMPARE(window->status->text(), problem);
+    QCOMPARE(cancelled.count(), 0);
+    QCOMPARE(window->result()->plan.designs(), 31u);
+}
+
+void DesignStudyWindowTest::statusWords_data()
+{
+    QTest::addColumn<int>("varied");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("arrangements");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("one value, one arrangement") << static_cast<int>(StudyInput::Capacity) << "500"
+                                                << "500"
+                                                << "1" << 1 << "1 value of capacity, 1 arrangement, 1 row.";
+    QTest::newRow("wave height keeps its capital") << static_cast<int>(StudyInput::WaveHeight) << "1"
+                                                   << "3"
+                                                   << "1" << 3 << "3 values of wave height Hs, 3 arrangements, 9 rows.";
+    QTest::newRow("grouped counts") << static_cast<int>(StudyInput::Payload) << "1"
+                                    << "1500"
+                                    << "1" << 1 << "1,500 values of payload, 1 arrangement, 1,500 rows.";
+}
+
+void DesignStudyWindowTest::statusWords()
+{
+    QFETCH(int, varied);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, step);
+    QFETCH(int, arrangements);
+    QFETCH(QString, words);
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    for (std::size_t i = static_cast<std::size_t>(arrangements); i < 3; ++i)
+        window->arrangementBoxes[i]->setChecked(false);
+    window->setVariedInput(static_cast<StudyInput>(varied));
+    setRange(*window, from, to, step);
+    QVERIFY(waitShown(*window));
+    QCOMPARE(window->status->text(), words);
+}
+
+void DesignStudyWindowTest::progressTextFitsItsBar()
+{
+    auto window = openWindow(NumberText(Separators{",", "."}));
+    window->show();
+    QVERIFY(waitShown(*window));
+    setRange(*window, "1", "100000", "1");
+    QTRY_VERIFY_WITH_TIMEOUT(window->progress->isVisible() && window->progress->value() > 0, 10000);
+    const QString text = window->progress->text();
+    // "81.152 / 300.000": the counts grouped as the regional format writes
+    // them, the whole in the bar.
+    QVERIFY2(text.endsWith(QStringLiteral(" / 300.000")), qPrintable(text));
+    QVERIFY(window->progress->fontMetrics().horizontalAdvance(QStringLiteral("300.000 / 300.000")) <
+            window->progress->contentsRect().width());
+    window->cancelStudy();
+}
+
+void DesignStudyWindowTest::windowsAreTitledApartAndCloseByKey()
+{
+    auto first = openWindow();
+    first->show();
+    auto second = openWindow();
+    second->show();
+    QCOMPARE(first->windowTitle(), QStringLiteral("Design study"));
+    QCOMPARE(second->windowTitle(), QStringLiteral("Design study 2"));
+    QVERIFY(waitShown(*first) || first->result() != nullptr);
+
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto window = openWindow();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->table->setFocus();
+        QTest::keySequence(window->table, keys);
+        QTRY_VERIFY2(!window->isVisible(), qPrintable(keys.toString()));
+    }
+}
+
+void DesignStudyWindowTest::controlsHaveNamesOfTheirOwn()
+{
+    // A screen reader says what a control is for, not what it holds.
+    auto window = openWindow();
+    QCOMPARE(window->variedBox->accessibleName(), QStringLiteral("Varied input"));
+    QCOMPARE(window->quantityBox->accessibleName(), QStringLiteral("Quantity on the left axis"));
+    QCOMPARE(window->secondQuantityBox->accessibleName(), QStringLiteral("Quantity on the right axis"));
+    for (std::size_t i = 0; i < 3; ++i)
+        QCOMPARE(window->arrangementBoxes[i]->accessibleName(),
+                 QStringLiteral("Arrangement %1").arg(40 + 10 * static_cast<int>(i)));
+}
+
+void DesignStudyWindowTest::plottedColumnsAreInViewAtTheDefaultSize()
+{
+    auto window = openWindow();
+    window->secondQuantityBox->setCurrentIndex(window->secondQuantityBox->findData(QStringLiteral("vBM")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(waitShown(*window));
+    QAbstractItemModel* model = window->table->model();
+    const QRect viewport = window->table->viewport()->rect();
+    for (const int column : {4, 5}) {
+        const QRect cell = window->table->visualRect(model->index(0, column));
+        QVERIFY2(viewport.contains(cell), qPrintable(model->headerData(column, Qt::Horizontal).toString()));
+    }
+}
+
+void DesignStudyWindowTest::tableWritesNumbersAsTheInputsAndTheCheck()
+{
+    // The varied input grouped as the fixed inputs are typed, a check
+    // figure with the check window's two decimals.
+    auto window = openWindow(NumberText(Separators{",", "."}));
+    QVERIFY(waitShown(*window));
+    window->arrangementBoxes[1]->setChecked(false);
+    window->arrangementBoxes[2]->setChecked(false);
+    window->secondQuantityBox->setCurrentIndex(
+        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+    window->setVariedInput(StudyInput::Payload);
+    setRange(*window, "-1000", "1500,5", "2500,5");
+    QVERIFY(waitShown(*window));
+    QAbstractItemModel* model = window->table->model();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("-1.000"));
+    QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("1.500,5"));
+    const QString heave = model->index(1, 5).data().toString();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$")).match(heave).hasMatch(), qPrintable(heave));
+}
+
+void DesignStudyWindowTest::chartZoomsPansAndResets()
+{
+    auto window = openWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(waitShown(*window));
+    StudyChart* chart = window->chart;
+    QValueAxis* x = chart->axisX();
+    const double low = x->min();
+    const double high = x->max();
+    const QPoint centre = chart->mapFromScene(chart->chart()->mapToScene(chart->chart()->plotArea().center()));
+    auto width = [x] { return x->max() - x->min(); };
+
+    // The wheel zooms in about the pointer, and out by as much.
+    QWheelEvent in(centre, chart->viewport()->mapToGlobal(centre), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(chart->viewport(), &in);
+    QVERIFY(chart->isZoomed());
+    QVERIFY2(std::abs(width() - 0.8 * (high - low)) < 1e-6 * (high - low), qPrintable(QString::number(width())));
+
+    // Home resets.
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Home);
+    QCOMPARE(x->min(), low);
+    QCOMPARE(x->max(), high);
+    QVERIFY(!chart->isZoomed());
+
+    // A rectangle dragged with the left button zooms into it.
+    const QPoint from = centre - QPoint(60, 40);
+    const QPoint to = centre + QPoint(60, 40);
+    QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), chart->viewport()->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(chart->viewport(), &move);
+    QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, to);
+    QVERIFY(width() < 0.5 * (high - low));
+    QVERIFY(chart->isZoomed());
+
+    // An arrow key pans: the same width, further right.
+    const double zoomedLow = x->min();
+    const double zoomedWidth = width();
+    QTest::keyClick(chart, Qt::Key_Right);
+    QVERIFY(x->min() > zoomedLow);
+    QVERIFY(std::abs(width() - zoomedWidth) < 1e-6 * zoomedWidth);
+
+    // A double click resets, and so does a new study.
+    QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(x->min(), low);
+    QTest::keyClick(chart, Qt::Key_Minus);
+    QVERIFY(chart->isZoomed());
+    window->toBox->setText(QStringLiteral("1025"));
+    QVERIFY(waitShown(*window));
+    QVERIFY(!chart->isZoomed());
+}
+
+void DesignStudyWindowTest::arrangementsSideBySide()
+{
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    window->secondQuantityBox->setCurrentIndex(
+        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+    window->setVariedInput(StudyInput::WaveHeight);
+    setRange(*window, "2", "8", "2");
+    QVERIFY(waitShown(*window));
+    QAbstractItemModel* model = window->table->model();
+    QCOMPARE(model->rowCount(), 12);
+    // Stacked, the values of arrangement 50 at Hs 4 m.
+    const QString weight50 = model->index(5, 4).data().toString();
+    const QString heave50 = model->index(5, 5).data().toString();
+
+    window->sideBySideBox->setChecked(true);
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->columnCount(), 1 + 3 * 3);
+    QStringList headers;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headers << model->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(
+        headers,
+        QStringList({"Hs (m)", "40: Steel weight (tonnes)", "40: Significant heave, loaded (check) (m)", "40: Error",
+                     "50: Steel weight (tonnes)", "50: Significant heave, loaded (check) (m)", "50: Error",
+                     "60: Steel weight (tonnes)", "60: Significant heave, loaded (check) (m)", "60: Error"}));
+    QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("4"));
+    QCOMPARE(model->index(1, 4).data().toString(), weight50);
+    QCOMPARE(model->index(1, 5).data().toString(), heave50);
+    // Hs 4 m breaks the resonance limit in arrangement 40 (see above).
+    QVERIFY(model->index(1, 1).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!model->index(0, 1).data(Qt::BackgroundRole).isValid());
+
+    // Sorted by an arrangement's column (the heave grows with Hs), and
+    // back to stacked.
+    window->table->sortByColumn(5, Qt::DescendingOrder);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("8"));
+    window->sideBySideBox->setChecked(false);
+    QCOMPARE(model->rowCount(), 12);
+    QCOMPARE(model->columnCount(), 7);
+}
+
+void DesignStudyWindowTest::tableCsvHoldsEveryArrangement()
+{
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    QVERIFY(window->saveButton->menu()->findChild<QAction*>(QStringLiteral("saveTableCsv")) != nullptr);
+    window->secondQuantityBox->setCurrentIndex(
+        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+    QVERIFY(waitShown(*window));
+    for (const bool sideBySide : {false, true}) {
+        window->sideBySideBox->setChecked(sideBySide);
+        QAbstractItemModel* model = window->table->model();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("table.csv"));
+        QString error;
+        QVERIFY2(window->saveTableCsv(path, &error), qPrintable(error));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = saved.readAll().split('\n');
+        QCOMPARE(lines.size(), model->rowCount() + 2); // and the empty text after the last line feed
+        QStringList header;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString name = model->headerData(column, Qt::Horizontal).toString();
+            header << (name.contains(QLatin1Char(',')) ? QLatin1Char('"') + name + QLatin1Char('"') : name);
+        }
+        QCOMPARE(QString::fromUtf8(lines[0]), header.join(QLatin1Char(',')));
+        // A steel weight of thousands holds the group separator: quoted.
+        const QString weight = model->index(0, sideBySide ? 1 : 4).data().toString();
+        QVERIFY(weight.contains(QLatin1Char(',')));
+        QVERIFY2(lines[1].contains(QStringLiteral("\"%1\"").arg(weight).toUtf8()), lines[1].constData());
+    }
+}
+
+void DesignStudyWindowTest::longCurvesAreDrawnFromFewerPointsKeepingTheirPeaks()
+{
+    // The loaded heave of the check over 20,000 wave heights: far more
+    // designs than a screen has pixels, drawn from a few thousand points
+    // that keep the curve's lowest and highest.
+    auto window = openWindow(NumberText(), 0);
+    QVERIFY(waitShown(*window));
+    window->arrangementBoxes[1]->setChecked(false);
+    window->arrangementBoxes[2]->setChecked(false);
+    window->quantityBox->setCurrentIndex(
+        window->quantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+    window->setVariedInput(StudyInput::WaveHeight);
+    setRange(*window, "0.5", "20.4995", "0.001");
+    QVERIFY(waitShown(*window, 60000));
+    const StudyChart::Curve& curve = window->chart->curves().front();
+    QCOMPARE(window->result()->plan.designs(), 20000u);
+    QVERIFY(curve.points > 19000);
+    QVERIFY(segmentPoints(curve) <= 4000 * curve.segments.size());
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const double y : window->result()->arrangements.front().values[0])
+        if (!std::isnan(y)) {
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+    double drawnLow = std::numeric_limits<double>::infinity();
+    double drawnHigh = -drawnLow;
+    for (QLineSeries* series : curve.segments)
+        for (const QPointF& point : series->points()) {
+            drawnLow = std::min(drawnLow, point.y());
+            drawnHigh = std::max(drawnHigh, point.y());
+        }
+    QCOMPARE(drawnLow, low);
+    QCOMPARE(drawnHigh, high);
 }
 
 void DesignStudyWindowTest::openedFromAResultsWindow()
