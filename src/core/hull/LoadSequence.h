@@ -95,7 +95,14 @@ struct [[nodiscard]] Design {
 //
 // With CurveTexts::Skipped the two curves hold their values only (see
 // Curve.h); every field text is formed all the same.
+//
+// With LoadCurves::Dropped the design holds neither curve: the two sweeps
+// are run only for the errors they can raise (verifyHeaveSweeps, which skips
+// a sweep that provably cannot fail), so the fields, the error and the
+// point it names are those of the load that keeps its curves.
+enum class LoadCurves { Kept, Dropped };
 [[nodiscard]] Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs,
-                                     const NumberText& numbers, CurveTexts curveTexts = CurveTexts::Written);
+                                     const NumberText& numbers, CurveTexts curveTexts = CurveTexts::Written,
+                                     LoadCurves curves = LoadCurves::Kept);
 
 } // namespace dravelin

@@ -24,7 +24,7 @@ PressOutcome pressDesignAfterSpectrum(Arrangement arrangement, const DesignInput
     PressOutcome outcome{&variant,
                          std::nullopt,
                          0,
-                         loads ? runLoadSequence(variant, inputs, numbers, options.loadTexts)
+                         loads ? runLoadSequence(variant, inputs, numbers, options.loadTexts, options.loadCurves)
                                : Design{&variant, {}, std::nullopt, std::nullopt, std::nullopt, {}},
                          std::move(spectrumError),
                          std::nullopt};

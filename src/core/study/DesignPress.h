@@ -25,6 +25,10 @@ struct PressOptions {
     // The design check at this damping ratio, run on a complete design only;
     // nothing for no check.
     std::optional<double> checkDampingRatio;
+    // Whether the design keeps its force and heave curves. A study row writes
+    // neither: with LoadCurves::Dropped the load runs a sweep only where it
+    // might fail, and the design holds no curve (loadTexts then does nothing).
+    LoadCurves loadCurves = LoadCurves::Kept;
 };
 
 // One press of an arrangement's button: the wave spectrum, then the results
