@@ -47,6 +47,11 @@ struct HeldValues {
 // Everything one results window's load computes, in load order, or as far
 // as it got before an arithmetic error.
 struct [[nodiscard]] Design {
+    // Written out rather than left implicit: with the implicit constructor
+    // the compiler clears the whole object, the storage of both curves
+    // included (24 KB), where a design without curves needs a few words set.
+    Design() noexcept {}
+
     const DesignVariant* variant = nullptr;
     // CN40|CN50|CN60, BC1, BC2, LBP, Beam, MD1, MDD1, WS, Draft, Draft2, Th,
     // txtwn, txtwnl, then (after both curves) vBM, vSF: only those complete.

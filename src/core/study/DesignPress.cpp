@@ -19,21 +19,20 @@ PressOutcome pressDesignAfterSpectrum(Arrangement arrangement, const DesignInput
 {
     const DesignVariant& variant = designVariant(arrangement);
     const bool loads = !spectrumError && options.load;
-    // The design is made in place: a design holds two curves of 300 points,
-    // and a study makes millions of them.
-    PressOutcome outcome{&variant,
-                         std::nullopt,
-                         0,
-                         loads ? runLoadSequence(variant, inputs, numbers, options.loadTexts, options.loadCurves)
-                               : Design{&variant, {}, std::nullopt, std::nullopt, std::nullopt, {}},
-                         std::move(spectrumError),
-                         std::nullopt};
-    if (loads) {
-        outcome.error = outcome.design.error;
-        // The check reads the shown fields, so it is made on whole designs only.
-        if (options.checkDampingRatio && !outcome.error)
-            outcome.check = check::checkDesign(outcome.design, inputs, numbers, *options.checkDampingRatio);
+    PressOutcome outcome;
+    outcome.variant = &variant;
+    outcome.error = std::move(spectrumError);
+    // A design without curves is a few words; one with them moves its
+    // curves' storage, once a press.
+    if (!loads) {
+        outcome.design.variant = &variant;
+        return outcome;
     }
+    outcome.design = runLoadSequence(variant, inputs, numbers, options.loadTexts, options.loadCurves);
+    outcome.error = outcome.design.error;
+    // The check reads the shown fields, so it is made on whole designs only.
+    if (options.checkDampingRatio && !outcome.error)
+        outcome.check = check::checkDesign(outcome.design, inputs, numbers, *options.checkDampingRatio);
     return outcome;
 }
 

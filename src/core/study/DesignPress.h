@@ -37,6 +37,10 @@ struct PressOptions {
 // check's own error never touches `error`, as the check says nothing about
 // the design it was made of.
 struct [[nodiscard]] PressOutcome {
+    // Written out for the reason Design's is: an implicit one clears the
+    // storage of the spectrum and of both curves at every press.
+    PressOutcome() noexcept {}
+
     const DesignVariant* variant = nullptr;
     std::optional<Curve> spectrum;        // present when the spectrum completed
     std::int32_t seaWaveHeight = 0;       // whole metres the spectrum stands for
