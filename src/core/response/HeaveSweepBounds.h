@@ -58,10 +58,12 @@ namespace dravelin {
 //
 // kSweepBoundLimit lies a ninth of the way to the CY range (about 9.2e14):
 // the bounds above are upper bounds already, and the margin keeps them safe
-// from a slip in the reasoning rather than from rounding. A design that
-// comes near it has a force or an amplitude no hull of the model reaches
-// (the largest random designs stay below 1e11), and it simply takes the full
-// sweep.
+// from a slip in the reasoning rather than from rounding. The force bound of
+// a realistic hull is far below it (under 7e9 up to 10,000 kbbl and Hs 15 m);
+// a hull beyond it simply takes the full sweep. The amplitude bound misses
+// where the natural frequency is a multiple of 0.005 inside the sweep: a
+// frequency of the sweep then lies within a rounding of it, G is about 1e-16,
+// and those designs (some 2 % of a study) take the full sweeps.
 inline constexpr double kSweepBoundLimit = 1e14;
 
 // An upper bound of |F| at every point of the exciting-force sweep of `hull`
