@@ -80,6 +80,16 @@ void checkBounds(const HeaveHull& hull, CY wn)
         const double bound = forceBound ? *forceBound : excitingForceBound(force);
         if (heaveAmplitudeCannotFail(hull, wn, bound))
             check(!full.kind, "the amplitude bound proved a sweep that fails", describe(full));
+        // Points left open near the resonance: the sweep fails at one of them
+        // or not at all.
+        if (const std::optional<AmplitudePoints> open = heaveAmplitudePointsToCompute(hull, wn, bound);
+            open && full.kind) {
+            check(open->last - open->first <= 2, "more than two amplitude points left open");
+            bool named = false;
+            for (std::size_t index = open->first; index < open->last; ++index)
+                named = named || full.at == "the heave amplitude at point " + std::to_string(index + 1);
+            check(named, "the amplitude fails at a point its bound proved", describe(full));
+        }
     }
     const SweepEnd verified = endOf([&] { verifyHeaveSweeps(hull, wn); });
     check(verified == full, "the sweeps for their errors end otherwise than the full sweeps",

@@ -74,15 +74,28 @@ void verifyHeaveSweeps(const HeaveHull& hull, CY naturalFrequency)
     if (!proven)
         computeExcitingForceValues(hull, force); // may fail, exactly as the load's sweep
     const double forceBound = proven ? *proven : excitingForceBound(force);
-    if (heaveAmplitudeCannotFail(hull, naturalFrequency, forceBound))
+    const std::optional<AmplitudePoints> open = heaveAmplitudePointsToCompute(hull, naturalFrequency, forceBound);
+    if (!open) {
+        // The amplitude may fail anywhere: it runs in full on the forces of
+        // the full sweep. Where the force sweep was skipped it cannot fail,
+        // so forming its values now raises nothing the full load would not.
+        if (proven)
+            computeExcitingForceValues(hull, force);
+        CurveValues heave;
+        computeHeaveAmplitudeValues(hull, naturalFrequency, force, heave);
         return;
-    // The amplitude may fail: it runs in full on the forces of the full
-    // sweep. Where the force sweep was skipped it cannot fail, so forming
-    // its values now raises nothing the full load would not.
-    if (proven)
-        computeExcitingForceValues(hull, force);
-    CurveValues heave;
-    computeHeaveAmplitudeValues(hull, naturalFrequency, force, heave);
+    }
+    // Every other point is proven: the sweep fails, if at all, at the first
+    // of these that fails, with the same doubles and checks as the sweep.
+    const SweepPoints& points = sweepPoints();
+    const HeaveHullDoubles section(hull);
+    const ExcitingForceFactors forceFactors(section);
+    const HeaveAmplitudeFactors amplitudeFactors(section, Double(naturalFrequency));
+    for (std::size_t index = open->first; index < open->last; ++index) {
+        const CY F = proven ? heaveExcitingForce(forceFactors, points[index]) : force[index];
+        computing("the heave amplitude at point " + std::to_string(index + 1),
+                  [&] { return heaveAmplitude(amplitudeFactors, F, points[index].omega); });
+    }
 }
 
 void computeExcitingForceCurve(const HeaveHull& hull, const NumberText& numbers, Curve& curve)

@@ -5,6 +5,7 @@
 #include "core/response/HeaveHull.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 namespace dravelin {
@@ -62,8 +63,11 @@ namespace dravelin {
 // a realistic hull is far below it (under 7e9 up to 10,000 kbbl and Hs 15 m);
 // a hull beyond it simply takes the full sweep. The amplitude bound misses
 // where the natural frequency is a multiple of 0.005 inside the sweep: a
-// frequency of the sweep then lies within a rounding of it, G is about 1e-16,
-// and those designs (some 2 % of a study) take the full sweeps.
+// frequency of the sweep then lies on it or within a rounding of it, and G is
+// 0 or about 1e-16. For those designs (some 2 % of a study) the bound is
+// taken again without the two points around wn, with G' the smallest |g| of
+// the points beyond them (heaveAmplitudePointsToCompute), and only those two
+// points are computed.
 inline constexpr double kSweepBoundLimit = 1e14;
 
 // An upper bound of |F| at every point of the exciting-force sweep of `hull`
@@ -79,5 +83,19 @@ inline constexpr double kSweepBoundLimit = 1e14;
 // `naturalFrequency` cannot fail for forces of magnitude at most
 // `forceBound` at every point (either of the bounds above).
 [[nodiscard]] bool heaveAmplitudeCannotFail(const HeaveHull& hull, CY naturalFrequency, double forceBound);
+
+// The points [first, last) of the amplitude sweep (0-based) that a bound
+// leaves to be computed: none where the whole sweep is proven. Where G is too
+// small (a natural frequency within a rounding of a frequency of the sweep),
+// the two points around wn are left open if every other point is proven with
+// the smallest divisor G' of the points beyond them; the sweep then fails,
+// if at all, at the first of those two that fails, which the caller computes
+// exactly as the sweep does. Nothing when even that is not proven.
+struct AmplitudePoints {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+[[nodiscard]] std::optional<AmplitudePoints> heaveAmplitudePointsToCompute(const HeaveHull& hull, CY naturalFrequency,
+                                                                           double forceBound);
 
 } // namespace dravelin

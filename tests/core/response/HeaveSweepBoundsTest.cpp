@@ -184,6 +184,32 @@ TEST(HeaveSweepBound, EdgeHullsFailWhereTheFullSweepsFail)
     EXPECT_FALSE(end("natural frequency a rounding off point 6").kind);
 }
 
+// Within a rounding of a frequency of the sweep, only the two points around
+// the natural frequency are left to be computed; the rest is proven.
+TEST(HeaveSweepBound, LeavesOnlyThePointsAroundAResonanceOpen)
+{
+    const double force = 1e9; // an amplitude of about 7 m before the dynamic factor
+    struct Open {
+        const char* wn;
+        std::size_t first;
+        std::size_t last;
+    };
+    for (const Open& o : {Open{"0.03", 4, 6}, Open{"0.035", 5, 7}, Open{"0.26", 50, 52}, Open{"1.035", 205, 207},
+                          Open{"1.5", 299, 300}, Open{"0.005", 0, 1}}) {
+        const std::optional<AmplitudePoints> open = heaveAmplitudePointsToCompute(kHull, cy(o.wn), force);
+        ASSERT_TRUE(open) << o.wn;
+        EXPECT_EQ(open->first, o.first) << o.wn;
+        EXPECT_EQ(open->last, o.last) << o.wn;
+    }
+    // A zero divisor of the stiffness or the frequency: nothing is proven.
+    EXPECT_FALSE(heaveAmplitudePointsToCompute(with(kHull, &HeaveHull::Beam, "0"), cy("0.2583"), force));
+    EXPECT_FALSE(heaveAmplitudePointsToCompute(kHull, cy("0"), force));
+    // A force near the CY range on a tiny waterplane: even the points
+    // beyond the resonance may leave the range.
+    const HeaveHull tiny = with(with(kHull, &HeaveHull::Beam, "0.0001"), &HeaveHull::LBP, "0.0001");
+    EXPECT_FALSE(heaveAmplitudePointsToCompute(tiny, cy("0.03"), 9e14));
+}
+
 TEST(HeaveSweepBound, SmallestDivisorIsTakenOnBothSidesOfTheNaturalFrequency)
 {
     // Just below and just above a point: the nearer neighbour decides, and
