@@ -19,20 +19,20 @@ PressOutcome pressDesignAfterSpectrum(Arrangement arrangement, const DesignInput
 {
     const DesignVariant& variant = designVariant(arrangement);
     const bool loads = !spectrumError && options.load;
-    PressOutcome outcome;
-    outcome.variant = &variant;
+    PressOutcome outcome(variant, [&] {
+        if (loads)
+            return runLoadSequence(variant, inputs, numbers, options.loadTexts, options.loadCurves);
+        Design none;
+        none.variant = &variant;
+        return none;
+    });
     outcome.error = std::move(spectrumError);
-    // A design without curves is a few words; one with them moves its
-    // curves' storage, once a press.
-    if (!loads) {
-        outcome.design.variant = &variant;
-        return outcome;
+    if (loads) {
+        outcome.error = outcome.design.error;
+        // The check reads the shown fields, so it is made on whole designs only.
+        if (options.checkDampingRatio && !outcome.error)
+            outcome.check = check::checkDesign(outcome.design, inputs, numbers, *options.checkDampingRatio);
     }
-    outcome.design = runLoadSequence(variant, inputs, numbers, options.loadTexts, options.loadCurves);
-    outcome.error = outcome.design.error;
-    // The check reads the shown fields, so it is made on whole designs only.
-    if (options.checkDampingRatio && !outcome.error)
-        outcome.check = check::checkDesign(outcome.design, inputs, numbers, *options.checkDampingRatio);
     return outcome;
 }
 

@@ -37,9 +37,18 @@ struct PressOptions {
 // check's own error never touches `error`, as the check says nothing about
 // the design it was made of.
 struct [[nodiscard]] PressOutcome {
-    // Written out for the reason Design's is: an implicit one clears the
-    // storage of the spectrum and of both curves at every press.
+    // Written out for the reason Design's is: an implicit one, or a braced
+    // list, clears the storage of the spectrum and of both curves at every
+    // press.
     PressOutcome() noexcept {}
+    // The outcome around the design `makeDesign()` returns, made in place: a
+    // design with both curves is 24 KB, and moving one copies their values.
+    template <class MakeDesign>
+    PressOutcome(const DesignVariant& pressed, MakeDesign&& makeDesign)
+        : variant(&pressed)
+        , design(makeDesign())
+    {
+    }
 
     const DesignVariant* variant = nullptr;
     std::optional<Curve> spectrum;        // present when the spectrum completed
