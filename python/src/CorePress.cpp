@@ -246,9 +246,10 @@ StudyPress::StudyPress(Arrangement arrangement, std::array<StudyInput, 3> inputs
                                          StudyGrid(StudyAxis("0"), StudyAxis("0"), StudyAxis("0")), s.numbers,
                                          checkDampingRatio, StudyRows::CheckColumns::Written, checkChoices);
     s.spectra = std::make_unique<SpectrumCache>(s.axes[2].count());
-    // A study reads its rows' fields, never their curves' texts.
-    s.options =
-        PressOptions{CurveTexts::Skipped, CurveTexts::Skipped, true, checkDampingRatio, std::move(checkChoices)};
+    // A study reads its rows' fields, never their curves: as the core's own
+    // study rows, the heave sweeps run only where they might stop a design.
+    s.options = PressOptions{CurveTexts::Skipped, CurveTexts::Skipped,     true,
+                             checkDampingRatio,   std::move(checkChoices), LoadCurves::Dropped};
 
     splitCsvLine(s.rows->header(), s.rows->delimiter(), columns_);
     for (const std::string& column : columns_)

@@ -32,11 +32,12 @@ namespace {
 // works from the figure on screen.
 class Load {
   public:
-    Load(Design& design, const NumberText& numbers, CurveTexts curveTexts)
+    Load(Design& design, const NumberText& numbers, CurveTexts curveTexts, LoadCurves curves)
         : design_(design)
         , numbers_(numbers)
         , held_(design.held)
         , curveTexts_(curveTexts)
+        , curves_(curves)
     {
     }
 
@@ -65,6 +66,7 @@ class Load {
     const NumberText& numbers_;
     HeldValues& held_;
     CurveTexts curveTexts_;
+    LoadCurves curves_;
 };
 
 void Load::run(const DesignVariant& variant, const DesignInputs& inputs)
@@ -157,6 +159,11 @@ void Load::heaveCurves()
 {
     const HeldValues& h = held_;
     const HeaveHull hull{h.MDD1, h.Beam, h.LBP, h.Cm, h.waveAmp};
+    if (curves_ == LoadCurves::Dropped) {
+        // Only what the curves could stop: no value of theirs is kept.
+        verifyHeaveSweeps(hull, h.naturalFrequency);
+        return;
+    }
     // A curve is kept only when all its 300 points are complete. The
     // amplitude takes its forces from the complete force curve.
     try {
@@ -191,13 +198,13 @@ void Load::strength()
 } // namespace
 
 Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
-                       CurveTexts curveTexts)
+                       CurveTexts curveTexts, LoadCurves curves)
 {
     Design design;
     design.variant = &variant;
     design.fields.reserve(15);
     try {
-        Load(design, numbers, curveTexts).run(variant, inputs);
+        Load(design, numbers, curveTexts, curves).run(variant, inputs);
     } catch (ArithmeticError& error) {
         design.error = std::move(error);
     }

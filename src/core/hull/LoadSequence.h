@@ -47,6 +47,11 @@ struct HeldValues {
 // Everything one results window's load computes, in load order, or as far
 // as it got before an arithmetic error.
 struct [[nodiscard]] Design {
+    // Written out rather than left implicit: with the implicit constructor
+    // the compiler clears the whole object, the storage of both curves
+    // included (24 KB), where a design without curves needs a few words set.
+    Design() noexcept {}
+
     const DesignVariant* variant = nullptr;
     // CN40|CN50|CN60, BC1, BC2, LBP, Beam, MD1, MDD1, WS, Draft, Draft2, Th,
     // txtwn, txtwnl, then (after both curves) vBM, vSF: only those complete.
@@ -95,7 +100,14 @@ struct [[nodiscard]] Design {
 //
 // With CurveTexts::Skipped the two curves hold their values only (see
 // Curve.h); every field text is formed all the same.
+//
+// With LoadCurves::Dropped the design holds neither curve: the two sweeps
+// are run only for the errors they can raise (verifyHeaveSweeps, which skips
+// a sweep that provably cannot fail), so the fields, the error and the
+// point it names are those of the load that keeps its curves.
+enum class LoadCurves { Kept, Dropped };
 [[nodiscard]] Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs,
-                                     const NumberText& numbers, CurveTexts curveTexts = CurveTexts::Written);
+                                     const NumberText& numbers, CurveTexts curveTexts = CurveTexts::Written,
+                                     LoadCurves curves = LoadCurves::Kept);
 
 } // namespace dravelin

@@ -3,7 +3,9 @@
 #include "core/response/ExcitingForce.h"
 #include "core/response/FrequencySweep.h"
 #include "core/response/HeaveAmplitude.h"
+#include "core/response/HeaveSweepBounds.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,23 +36,66 @@ template <class SetUp, class Point> void sweepPointsOf(std::string_view what, Se
 
 } // namespace
 
-void computeExcitingForceValues(const HeaveHull& hull, Curve& curve)
+void computeExcitingForceValues(const HeaveHull& hull, CurveValues& values)
 {
     sweepPointsOf(
         "the heave exciting force", [&] { return ExcitingForceFactors(HeaveHullDoubles(hull)); },
         [&](std::size_t index, const ExcitingForceFactors& factors, const SweepPoint& point) {
-            curve.values[index] = heaveExcitingForce(factors, point);
+            values[index] = heaveExcitingForce(factors, point);
         });
 }
 
-void computeHeaveAmplitudeValues(const HeaveHull& hull, CY naturalFrequency, const Curve& force, Curve& curve)
+void computeHeaveAmplitudeValues(const HeaveHull& hull, CY naturalFrequency, const CurveValues& force,
+                                 CurveValues& values)
 {
     // Widened to a double once for the whole sweep; the same bits at every point.
     sweepPointsOf(
         "the heave amplitude", [&] { return HeaveAmplitudeFactors(HeaveHullDoubles(hull), Double(naturalFrequency)); },
         [&](std::size_t index, const HeaveAmplitudeFactors& factors, const SweepPoint& point) {
-            curve.values[index] = heaveAmplitude(factors, force.values[index], point.omega);
+            values[index] = heaveAmplitude(factors, force[index], point.omega);
         });
+}
+
+void computeExcitingForceValues(const HeaveHull& hull, Curve& curve)
+{
+    computeExcitingForceValues(hull, curve.values);
+}
+
+void computeHeaveAmplitudeValues(const HeaveHull& hull, CY naturalFrequency, const Curve& force, Curve& curve)
+{
+    computeHeaveAmplitudeValues(hull, naturalFrequency, force.values, curve.values);
+}
+
+void verifyHeaveSweeps(const HeaveHull& hull, CY naturalFrequency)
+{
+    // The values of a sweep that has to run; a row keeps none of them.
+    CurveValues force;
+    const std::optional<double> proven = excitingForceBound(hull);
+    if (!proven)
+        computeExcitingForceValues(hull, force); // may fail, exactly as the load's sweep
+    const double forceBound = proven ? *proven : excitingForceBound(force);
+    const std::optional<AmplitudePoints> open = heaveAmplitudePointsToCompute(hull, naturalFrequency, forceBound);
+    if (!open) {
+        // The amplitude may fail anywhere: it runs in full on the forces of
+        // the full sweep. Where the force sweep was skipped it cannot fail,
+        // so forming its values now raises nothing the full load would not.
+        if (proven)
+            computeExcitingForceValues(hull, force);
+        CurveValues heave;
+        computeHeaveAmplitudeValues(hull, naturalFrequency, force, heave);
+        return;
+    }
+    // Every other point is proven: the sweep fails, if at all, at the first
+    // of these that fails, with the same doubles and checks as the sweep.
+    const SweepPoints& points = sweepPoints();
+    const HeaveHullDoubles section(hull);
+    const ExcitingForceFactors forceFactors(section);
+    const HeaveAmplitudeFactors amplitudeFactors(section, Double(naturalFrequency));
+    for (std::size_t index = open->first; index < open->last; ++index) {
+        const CY F = proven ? heaveExcitingForce(forceFactors, points[index]) : force[index];
+        computing("the heave amplitude at point " + std::to_string(index + 1),
+                  [&] { return heaveAmplitude(amplitudeFactors, F, points[index].omega); });
+    }
 }
 
 void computeExcitingForceCurve(const HeaveHull& hull, const NumberText& numbers, Curve& curve)

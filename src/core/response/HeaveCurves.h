@@ -4,6 +4,8 @@
 #include "core/numeric/NumberText.h"
 #include "core/response/HeaveHull.h"
 
+#include <array>
+
 namespace dravelin {
 
 // The two heave curves of a results window, each over the 300 points of the
@@ -28,5 +30,19 @@ void computeHeaveAmplitudeCurve(const HeaveHull& hull, CY naturalFrequency, cons
 // values the amplitude would, and it completed, so none of them can fail.
 void computeExcitingForceValues(const HeaveHull& hull, Curve& curve);
 void computeHeaveAmplitudeValues(const HeaveHull& hull, CY naturalFrequency, const Curve& force, Curve& curve);
+
+// The same into bare values, for a caller that keeps no texts at all.
+using CurveValues = std::array<CY, Curve::Points>;
+void computeExcitingForceValues(const HeaveHull& hull, CurveValues& values);
+void computeHeaveAmplitudeValues(const HeaveHull& hull, CY naturalFrequency, const CurveValues& force,
+                                 CurveValues& values);
+
+// The two sweeps for their errors alone, for a caller that keeps neither
+// curve (a study row writes none): throws exactly the ArithmeticError, with
+// the same point, that computeExcitingForceValues and then
+// computeHeaveAmplitudeValues would throw, and nothing where they complete.
+// A sweep is skipped where the bounds of HeaveSweepBounds.h prove it cannot
+// fail; otherwise it runs in full into values that are then dropped.
+void verifyHeaveSweeps(const HeaveHull& hull, CY naturalFrequency);
 
 } // namespace dravelin

@@ -19,15 +19,14 @@ PressOutcome pressDesignAfterSpectrum(Arrangement arrangement, const DesignInput
 {
     const DesignVariant& variant = designVariant(arrangement);
     const bool loads = !spectrumError && options.load;
-    // The design is made in place: a design holds two curves of 300 points,
-    // and a study makes millions of them.
-    PressOutcome outcome{&variant,
-                         std::nullopt,
-                         0,
-                         loads ? runLoadSequence(variant, inputs, numbers, options.loadTexts)
-                               : Design{&variant, {}, std::nullopt, std::nullopt, std::nullopt, {}},
-                         std::move(spectrumError),
-                         std::nullopt};
+    PressOutcome outcome(variant, [&] {
+        if (loads)
+            return runLoadSequence(variant, inputs, numbers, options.loadTexts, options.loadCurves);
+        Design none;
+        none.variant = &variant;
+        return none;
+    });
+    outcome.error = std::move(spectrumError);
     if (loads) {
         outcome.error = outcome.design.error;
         // The check reads the shown fields, so it is made on whole designs only.

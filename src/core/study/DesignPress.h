@@ -28,6 +28,10 @@ struct PressOptions {
     // The check's sea, site and KG (the textbook sea of Hs, no site and the
     // estimated KG unless set).
     check::CheckChoices checkChoices{};
+    // Whether the design keeps its force and heave curves. A study row writes
+    // neither: with LoadCurves::Dropped the load runs a sweep only where it
+    // might fail, and the design holds no curve (loadTexts then does nothing).
+    LoadCurves loadCurves = LoadCurves::Kept;
 };
 
 // One press of an arrangement's button: the wave spectrum, then the results
@@ -36,6 +40,19 @@ struct PressOptions {
 // check's own error never touches `error`, as the check says nothing about
 // the design it was made of.
 struct [[nodiscard]] PressOutcome {
+    // Written out for the reason Design's is: an implicit one, or a braced
+    // list, clears the storage of the spectrum and of both curves at every
+    // press.
+    PressOutcome() noexcept {}
+    // The outcome around the design `makeDesign()` returns, made in place: a
+    // design with both curves is 24 KB, and moving one copies their values.
+    template <class MakeDesign>
+    PressOutcome(const DesignVariant& pressed, MakeDesign&& makeDesign)
+        : variant(&pressed)
+        , design(makeDesign())
+    {
+    }
+
     const DesignVariant* variant = nullptr;
     std::optional<Curve> spectrum;        // present when the spectrum completed
     std::int32_t seaWaveHeight = 0;       // whole metres the spectrum stands for

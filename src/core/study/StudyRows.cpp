@@ -134,8 +134,10 @@ StudyRow StudyRows::row(std::uint64_t design) const
     DesignInputs inputs = grid_.inputs(design, numbers_);
     std::optional<ArithmeticError> spectrumError =
         spectra_->spectrumError(grid_.waveHeightOf(design), inputs.waveHeight, numbers_);
-    // A study row writes no curve texts: only its field texts are read.
-    const PressOptions options{CurveTexts::Skipped, CurveTexts::Skipped, true, checkDampingRatio_, checkChoices_};
+    // A study row writes no curve: only its field texts are read, and the
+    // heave sweeps matter only for the errors that can stop the design.
+    const PressOptions options{CurveTexts::Skipped, CurveTexts::Skipped, true,
+                               checkDampingRatio_,  checkChoices_,       LoadCurves::Dropped};
     // The press is made in place in the row. A braced list is evaluated left
     // to right, so the inputs are moved into the row only after the press
     // has read them.

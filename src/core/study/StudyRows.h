@@ -26,9 +26,9 @@ class SpectrumCache;
 // height of the study, and a design whose spectrum fails carries that error,
 // as a press would stop there before the hull is computed.
 //
-// A row's curves hold their values only, no texts (CurveTexts::Skipped): a
-// study reads its fields, and fillCurveTexts() writes the texts for a reader
-// that wants them.
+// A row holds no curve (LoadCurves::Dropped): a study reads its fields, so
+// the heave sweeps are run only where they might stop the design, and a row
+// carries neither the curves' values nor their texts.
 //
 // CSV columns: capacity, payload, hs (the texts handed to the calculation),
 // the shown text of every field in load order (the cubic number under the

@@ -80,6 +80,32 @@ TEST_P(StudyRowText, KeptRowWritesTheStudysText)
     }
 }
 
+// A study row writes no curve, so it keeps none: neither the values nor
+// the texts of the force and heave curves, for complete designs and for a
+// design that stops in the heave amplitude alike.
+TEST(StudyRow, KeepsNoCurve)
+{
+    const NumberText numbers;
+    // Capacity 28 and 528 kbbl at 2,500 t and 10 m in the 50 arrangement: the
+    // first one's natural frequency lies on point 207 of the sweep.
+    const StudyRows rows(*findDesignVariant(50),
+                         StudyGrid(StudyAxis(InputRange(CY::fromInteger(28), CY::fromInteger(500), 2)),
+                                   StudyAxis(InputRange(CY::fromInteger(2500), CY::fromInteger(1), 1)),
+                                   StudyAxis(InputRange(CY::fromInteger(10), CY::fromInteger(1), 1))),
+                         numbers, 0.05);
+    ASSERT_EQ(rows.designs(), 2U);
+    const StudyRow stopped = rows.row(0);
+    ASSERT_TRUE(stopped.error);
+    EXPECT_EQ(stopped.error->at(), "the heave amplitude at point 207");
+    const StudyRow complete = rows.row(1);
+    EXPECT_TRUE(complete.complete());
+    EXPECT_TRUE(complete.check && complete.check->result);
+    for (const StudyRow* row : {&stopped, &complete}) {
+        EXPECT_FALSE(row->design.force.has_value());
+        EXPECT_FALSE(row->design.heave.has_value());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, StudyRowText,
                          testing::Values(RowCase{"point", {".", ","}, std::nullopt},
                                          RowCase{"comma", {",", "."}, std::nullopt},
