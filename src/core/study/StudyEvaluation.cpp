@@ -66,7 +66,9 @@ void keepRow(const StudyRow& row, const StudyPlan& plan, std::uint64_t design, c
         return;
     }
     const std::optional<check::DesignCheckOutcome>& checked = row.check;
-    if (checked && checked->error)
+    // A check run for the limits alone does not stop a design whose charted
+    // figures are all there; it only leaves the row untinted.
+    if (checked && checked->error && plan.needsCheck())
         study.stopped[design] =
             messages.indexOf("The check stopped: " + describe(*checked->error, ErrorWording::Brief));
     if (checked && checked->result && !study.limits.empty())
@@ -109,14 +111,23 @@ std::string studyValueText(const StudyQuantity& quantity, double value, const Nu
     return numbers.format(Double(value));
 }
 
+bool studyRunsCheck(const StudyPlan& plan) noexcept
+{
+    return plan.needsCheck() || plan.designs() * plan.arrangements.size() <= kMostRowsCheckedForLimits;
+}
+
 std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText& numbers, unsigned threads,
                                          const std::atomic<bool>& cancel, std::atomic<std::uint64_t>* done)
 {
-    StudyResult result{plan, {}, {}};
+    StudyResult result{plan, {}, {}, {}};
     const std::uint64_t designs = plan.designs();
     result.xs.resize(designs);
-    for (std::uint64_t k = 0; k < designs; ++k)
-        result.xs[k] = plan.range.value(k).toDouble();
+    for (std::uint64_t design = 0; design < designs; ++design)
+        result.xs[design] = plan.range.value(plan.valueOf(design)).toDouble();
+    if (plan.curveRange)
+        for (std::uint64_t curve = 0; curve < plan.curveCount(); ++curve)
+            result.curveValues.push_back(plan.curveRange->value(curve).toDouble());
+    const bool checked = studyRunsCheck(plan);
 
     for (const DesignVariant* variant : plan.arrangements) {
         ArrangementStudy study;
@@ -124,13 +135,14 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
         for (std::size_t q = 0; q < plan.quantities.size() && q < study.values.size(); ++q)
             study.values[q].assign(designs, kNoValue);
         study.stopped.assign(designs, 0);
-        if (plan.needsCheck())
+        if (checked)
             study.limits.assign(designs, 0);
         Messages messages(study.messages);
         // The rows run the check, at its default damping, where a plotted
-        // quantity comes from it; no CSV text is made here.
+        // quantity comes from it or for the limits of a small study; no CSV
+        // text is made here.
         const StudyRows rows(*variant, plan.grid(), numbers,
-                             plan.needsCheck() ? std::optional<double>(check::kDefaultDampingRatio) : std::nullopt,
+                             checked ? std::optional<double>(check::kDefaultDampingRatio) : std::nullopt,
                              StudyRows::CheckColumns::Left);
         // Each worker fills the elements of its own designs, so no two write
         // the same one; the writer joins them before it returns.

@@ -50,15 +50,26 @@ struct ArrangementStudy {
 struct StudyResult {
     StudyPlan plan;
     std::vector<double> xs;                     // the varied input's value per design
+    std::vector<double> curveValues;            // the carpet's input per curve; empty without a carpet
     std::vector<ArrangementStudy> arrangements; // in the plan's order
 
     std::uint64_t designs() const noexcept { return xs.size(); }
     std::uint64_t rows() const noexcept { return xs.size() * arrangements.size(); }
 };
 
+// The most rows of a study whose check is run for its limits alone, where
+// no plotted quantity comes from it: the check costs about as much again as
+// the design, which a study of this size bears without being noticed.
+inline constexpr std::uint64_t kMostRowsCheckedForLimits = 20'000;
+
+// Whether `plan`'s rows run the check: wherever a plotted quantity comes
+// from it, and for the limits of a study of at most
+// kMostRowsCheckedForLimits rows.
+bool studyRunsCheck(const StudyPlan& plan) noexcept;
+
 // Evaluates a whole plan on `threads` workers through the core's StudyRows,
-// one arrangement after the other, the check run wherever a plotted
-// quantity comes from it. `done` (if given) counts the rows finished, for a
+// one arrangement after the other, the check run where studyRunsCheck
+// says. `done` (if given) counts the rows finished, for a
 // progress bar. Returns nothing once `cancel` is set: the workers stop
 // within a design, and nothing of the study is kept. Plain C++, safe to run
 // on any thread.

@@ -52,6 +52,19 @@ std::string& inputText(DesignInputs& inputs, StudyInput input)
     return const_cast<std::string&>(inputText(std::as_const(inputs), input));
 }
 
+namespace {
+
+// "payload", "wave height Hs": an input's name inside a sentence.
+std::string lowerInitial(std::string_view name)
+{
+    std::string text(name);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
+} // namespace
+
 std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& numbers)
 {
     CY centre;
@@ -74,10 +87,67 @@ std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& 
                       numbers.text(CY::fromCount(step))};
 }
 
+namespace {
+
+// The grid's stride of the varied input: the carpet's input varies faster
+// where it comes later in the grid's order (capacity, payload, wave height).
+std::uint64_t variedStride(const StudyPlan& plan) noexcept
+{
+    return plan.curves && *plan.curves > plan.varied ? plan.curveCount() : 1;
+}
+
+std::uint64_t curveStride(const StudyPlan& plan) noexcept
+{
+    return plan.curves && *plan.curves > plan.varied ? 1 : plan.values();
+}
+
+} // namespace
+
+std::uint64_t StudyPlan::valueOf(std::uint64_t design) const noexcept
+{
+    return design / variedStride(*this) % values();
+}
+
+std::uint64_t StudyPlan::curveOf(std::uint64_t design) const noexcept
+{
+    return design / curveStride(*this) % curveCount();
+}
+
+std::uint64_t StudyPlan::designOf(std::uint64_t value, std::uint64_t curve) const noexcept
+{
+    return value * variedStride(*this) + curve * curveStride(*this);
+}
+
+std::optional<RangeTexts> curveRangeAround(std::string_view value, const NumberText& numbers)
+{
+    CY centre;
+    try {
+        centre = numbers.toCY(value);
+    } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
+    const std::int64_t count = centre.count();
+    if (count == 0)
+        return RangeTexts{"0", numbers.text(CY::fromInteger(4)), "1"};
+    if (count > std::numeric_limits<std::int64_t>::max() / 2 || count < std::numeric_limits<std::int64_t>::min() / 2)
+        return std::nullopt;
+    std::int64_t step = count / 4;
+    if (step == 0)
+        step = count > 0 ? 1 : -1;
+    // TO is FROM and four steps, so the last curve is always drawn.
+    const std::int64_t from = count - 2 * step;
+    return RangeTexts{numbers.text(CY::fromCount(from)), numbers.text(CY::fromCount(from + 4 * step)),
+                      numbers.text(CY::fromCount(step))};
+}
+
 StudyGrid StudyPlan::grid() const
 {
     auto axis = [this](StudyInput input) {
-        return input == varied ? StudyAxis(range) : StudyAxis(inputText(inputs, input));
+        if (input == varied)
+            return StudyAxis(range);
+        if (curves && input == *curves && curveRange)
+            return StudyAxis(*curveRange);
+        return StudyAxis(inputText(inputs, input));
     };
     return StudyGrid(axis(StudyInput::Capacity), axis(StudyInput::Payload), axis(StudyInput::WaveHeight));
 }
@@ -124,26 +194,51 @@ std::variant<StudyAxes, StudyInputProblem> readStudyAxes(const std::array<StudyI
 std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& request, const NumberText& numbers)
 {
     const InputRange::Parts parts{request.from, request.to, request.step};
+    const InputRange::Parts curveParts{request.curveFrom, request.curveTo, request.curveStep};
+    const bool carpet = request.curves.has_value() && *request.curves != request.varied;
     std::array<StudyInputText, 3> texts;
     for (const StudyInput input : {StudyInput::Capacity, StudyInput::Payload, StudyInput::WaveHeight}) {
         StudyInputText& text = texts[static_cast<std::size_t>(input)];
         if (input == request.varied)
             text.parts = parts;
+        else if (carpet && input == *request.curves)
+            text.parts = curveParts;
         else
             text.text = inputText(request.inputs, input);
     }
+    if (request.curves && !carpet)
+        return std::string("The curves need an input other than the varied one.");
     const auto axes = readStudyAxes(texts, numbers);
     if (const auto* problem = std::get_if<StudyInputProblem>(&axes)) {
+        // The varied input's problems read as they always have; the
+        // carpet's own range says which input it belongs to.
+        const bool ofCurves = carpet && problem->input == *request.curves;
+        const std::string prefix =
+            ofCurves ? "Curves of " + lowerInitial(studyInputName(problem->input)) + ": " : std::string();
         if (problem->range)
-            return describe(*problem->range, parts, RangeWording::Sentence);
+            return prefix + describe(*problem->range, ofCurves ? curveParts : parts, RangeWording::Sentence);
         if (problem->notANumber)
-            return std::string(rangePartName(*problem->notANumber)) + " is not a number.";
+            return prefix + std::string(rangePartName(*problem->notANumber)) + " is not a number.";
         return std::string(studyInputName(problem->input)) + " is not a number.";
     }
-    const InputRange& read = *std::get<StudyAxes>(axes)[static_cast<std::size_t>(request.varied)].range();
-    if (read.count() > StudyPlan::kMaxValues)
-        return "The range has " + designCountText(StudyAxis(read), StudyAxis("0"), StudyAxis("0")) +
+    const StudyAxes& read = std::get<StudyAxes>(axes);
+    const InputRange& range = *read[static_cast<std::size_t>(request.varied)].range();
+    if (range.count() > StudyPlan::kMaxValues)
+        return "The range has " + designCountText(StudyAxis(range), StudyAxis("0"), StudyAxis("0")) +
                " values; the window computes at most " + std::to_string(StudyPlan::kMaxValues) + " at once.";
+    std::optional<InputRange> curveRange;
+    if (carpet) {
+        curveRange = *read[static_cast<std::size_t>(*request.curves)].range();
+        if (curveRange->count() > StudyPlan::kMaxCurves)
+            return "The curves of " + lowerInitial(studyInputName(*request.curves)) + " are " +
+                   designCountText(StudyAxis(*curveRange), StudyAxis("0"), StudyAxis("0")) +
+                   " values; the chart draws at most " + std::to_string(StudyPlan::kMaxCurves) +
+                   " curves. Choose a larger STEP or a shorter range.";
+        const UInt128 designs = range.count() * curveRange->count();
+        if (designs > StudyPlan::kMaxValues)
+            return "The study has " + designCountText(StudyAxis(range), StudyAxis(*curveRange), StudyAxis("0")) +
+                   " designs; the window computes at most " + std::to_string(StudyPlan::kMaxValues) + " at once.";
+    }
 
     std::vector<const DesignVariant*> arrangements;
     for (const int percent : request.arrangements)
@@ -161,8 +256,16 @@ std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& reques
     DesignInputs inputs = request.inputs;
     std::string rangeText = request.from + ":" + request.to + ":" + request.step;
     inputText(inputs, request.varied) = rangeText;
-    return StudyPlan{request.varied,       read, std::move(rangeText), std::move(inputs), std::move(arrangements),
-                     std::move(quantities)};
+    if (carpet)
+        inputText(inputs, *request.curves) = request.curveFrom + ":" + request.curveTo + ":" + request.curveStep;
+    return StudyPlan{request.varied,
+                     range,
+                     std::move(rangeText),
+                     std::move(inputs),
+                     std::move(arrangements),
+                     std::move(quantities),
+                     carpet ? request.curves : std::nullopt,
+                     curveRange};
 }
 
 } // namespace dravelin

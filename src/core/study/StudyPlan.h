@@ -25,19 +25,32 @@ enum class StudyInput { Capacity, Payload, WaveHeight };
 struct StudyRequest {
     StudyInput varied = StudyInput::Capacity;
     std::string from, to, step;
-    // The three inputs; the varied one is not read.
+    // The three inputs; the varied ones are not read.
     DesignInputs inputs;
     std::vector<int> arrangements;       // 40, 50, 60, in that order
     std::vector<std::string> quantities; // keys of studyQuantities(), one or two
+    // A second varied input for a carpet of curves, one curve per value of
+    // it, over its own FROM:TO:STEP; nothing for a study of one input.
+    std::optional<StudyInput> curves = std::nullopt;
+    std::string curveFrom = {}, curveTo = {}, curveStep = {};
 };
 
-// A study that reads: one input over a range, the other two as typed, the
-// arrangements and the quantities to plot.
+// A study that reads: one input over a range (and, for a carpet, a second
+// one over a range of its own, one curve per value), the others as typed,
+// the arrangements and the quantities to plot.
+//
+// Its designs are those of the grid, in the grid's order (capacity
+// outermost), so a design's rows and CSV are dravelin-calc's for the same
+// texts; valueOf, curveOf and designOf tell where a design sits on the
+// varied input's axis and on which curve.
 struct StudyPlan {
     // The most values one study of the window computes: a chart of a hundred
     // thousand points is already far denser than a screen, and the rows of
     // three arrangements stay some tens of megabytes.
     static constexpr std::uint64_t kMaxValues = 100'000;
+    // The most curves of a carpet: beyond a score, neither the colours nor
+    // the legend tell the curves apart.
+    static constexpr std::uint64_t kMaxCurves = 20;
 
     StudyInput varied;
     InputRange range;
@@ -45,8 +58,24 @@ struct StudyPlan {
     DesignInputs inputs;   // the varied one holds rangeText
     std::vector<const DesignVariant*> arrangements;
     std::vector<const StudyQuantity*> quantities;
+    // The carpet's second input and its range, or nothing.
+    std::optional<StudyInput> curves = std::nullopt;
+    std::optional<InputRange> curveRange = std::nullopt;
 
-    std::uint64_t designs() const noexcept { return static_cast<std::uint64_t>(range.count()); }
+    // The values of the varied input.
+    std::uint64_t values() const noexcept { return static_cast<std::uint64_t>(range.count()); }
+    // The curves of a carpet; 1 for a study of one input.
+    std::uint64_t curveCount() const noexcept
+    {
+        return curveRange ? static_cast<std::uint64_t>(curveRange->count()) : 1;
+    }
+    std::uint64_t designs() const noexcept { return values() * curveCount(); }
+    // Which value of the varied input design `design` takes, and on which
+    // curve it lies (0 without a carpet).
+    std::uint64_t valueOf(std::uint64_t design) const noexcept;
+    std::uint64_t curveOf(std::uint64_t design) const noexcept;
+    // The design of value `value` on curve `curve`.
+    std::uint64_t designOf(std::uint64_t value, std::uint64_t curve) const noexcept;
     // The grid of the study, the same for every arrangement: the varied
     // input's axis is the range, the others their text as typed, exactly as
     // dravelin-calc builds it from the same texts.
@@ -79,9 +108,10 @@ using StudyAxes = std::array<StudyAxis, 3>;
                                                                        const NumberText& numbers);
 
 // Reads `request` the way dravelin-calc reads the same texts: the numeric
-// test of capacity, payload and wave height in that order (of the varied
-// input, FROM and TO), then the range. A plan, or the first problem in
-// words ("STEP is zero.").
+// test of capacity, payload and wave height in that order (of a varied
+// input, FROM and TO), then the ranges. A plan, or the first problem in
+// words ("STEP is zero."; of the carpet's range, with its input named:
+// "Curves of payload: STEP is zero.").
 [[nodiscard]] std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& request,
                                                                     const NumberText& numbers);
 
@@ -94,6 +124,11 @@ struct RangeTexts {
     std::string from, to, step;
 };
 [[nodiscard]] std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& numbers);
+// FROM, TO and STEP of a carpet's curves around one value: half the value to
+// one and a half times it in steps of a quarter (900: "450", "1350",
+// "225"), five curves with the design on the middle one; around 0, 0 to 4 in
+// steps of 1. Nothing where rangeAround gives nothing.
+[[nodiscard]] std::optional<RangeTexts> curveRangeAround(std::string_view value, const NumberText& numbers);
 
 // "Capacity", "Payload", "Wave height Hs".
 std::string_view studyInputName(StudyInput input);

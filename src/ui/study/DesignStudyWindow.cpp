@@ -129,6 +129,15 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     fromBox = box("fromBox", QStringLiteral("From"));
     toBox = box("toBox", QStringLiteral("To"));
     stepBox = box("stepBox", QStringLiteral("Step"));
+    curvesBox = new QComboBox(this);
+    curvesBox->setObjectName(QStringLiteral("curvesInput"));
+    curvesBox->setAccessibleName(QStringLiteral("Curves of"));
+    curvesBox->addItem(QStringLiteral("(none)"), -1);
+    for (const StudyInput input : kInputs)
+        curvesBox->addItem(qText(studyInputName(input)), static_cast<int>(input));
+    curveFromBox = box("curveFromBox", QStringLiteral("Curves from"));
+    curveToBox = box("curveToBox", QStringLiteral("Curves to"));
+    curveStepBox = box("curveStepBox", QStringLiteral("Curves step"));
     capacityBox = box("capacityBox", QStringLiteral("Capacity (1000 bbls)"));
     payloadBox = box("payloadBox", QStringLiteral("Payload (tonnes)"));
     waveHeightBox = box("waveHeightBox", QStringLiteral("Wave height Hs (m)"));
@@ -144,12 +153,20 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     controls->addWidget(toBox, 0, 5);
     controls->addWidget(caption(QStringLiteral("step"), this), 0, 6);
     controls->addWidget(stepBox, 0, 7);
-    controls->addWidget(caption(QStringLiteral("Capacity (1000 bbls)"), this), 1, 0);
-    controls->addWidget(capacityBox, 1, 1);
-    controls->addWidget(caption(QStringLiteral("Payload (tonnes)"), this), 1, 2);
-    controls->addWidget(payloadBox, 1, 3);
-    controls->addWidget(caption(QStringLiteral("Hs (m)"), this), 1, 4);
-    controls->addWidget(waveHeightBox, 1, 5);
+    controls->addWidget(caption(QStringLiteral("Curves of"), this), 1, 0);
+    controls->addWidget(curvesBox, 1, 1);
+    controls->addWidget(caption(QStringLiteral("from"), this), 1, 2);
+    controls->addWidget(curveFromBox, 1, 3);
+    controls->addWidget(caption(QStringLiteral("to"), this), 1, 4);
+    controls->addWidget(curveToBox, 1, 5);
+    controls->addWidget(caption(QStringLiteral("step"), this), 1, 6);
+    controls->addWidget(curveStepBox, 1, 7);
+    controls->addWidget(caption(QStringLiteral("Capacity (1000 bbls)"), this), 2, 0);
+    controls->addWidget(capacityBox, 2, 1);
+    controls->addWidget(caption(QStringLiteral("Payload (tonnes)"), this), 2, 2);
+    controls->addWidget(payloadBox, 2, 3);
+    controls->addWidget(caption(QStringLiteral("Hs (m)"), this), 2, 4);
+    controls->addWidget(waveHeightBox, 2, 5);
 
     auto* arrangements = new QHBoxLayout;
     for (std::size_t i = 0; i < kArrangements.size(); ++i) {
@@ -166,8 +183,8 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     arrangements->addSpacing(12);
     arrangements->addWidget(sideBySideBox);
     arrangements->addStretch();
-    controls->addWidget(caption(QStringLiteral("Arrangements"), this), 2, 0);
-    controls->addLayout(arrangements, 2, 1);
+    controls->addWidget(caption(QStringLiteral("Arrangements"), this), 3, 0);
+    controls->addLayout(arrangements, 3, 1);
 
     quantityBox = new QComboBox(this);
     quantityBox->setObjectName(QStringLiteral("quantityBox"));
@@ -184,10 +201,10 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         secondQuantityBox->addItem(name, qText(quantity.key));
     }
     quantityBox->setCurrentIndex(quantityBox->findData(QStringLiteral("WS")));
-    controls->addWidget(caption(QStringLiteral("Plot"), this), 2, 2);
-    controls->addWidget(quantityBox, 2, 3);
-    controls->addWidget(caption(QStringLiteral("and"), this), 2, 4);
-    controls->addWidget(secondQuantityBox, 2, 5, 1, 3);
+    controls->addWidget(caption(QStringLiteral("Plot"), this), 3, 2);
+    controls->addWidget(quantityBox, 3, 3);
+    controls->addWidget(caption(QStringLiteral("and"), this), 3, 4);
+    controls->addWidget(secondQuantityBox, 3, 5, 1, 3);
     controls->setColumnStretch(3, 1);
     controls->setColumnStretch(5, 1);
 
@@ -298,7 +315,12 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
 
     connect(variedBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { setVariedInput(static_cast<StudyInput>(variedBox->itemData(index).toInt())); });
-    for (QLineEdit* edit : {fromBox, toBox, stepBox, capacityBox, payloadBox, waveHeightBox})
+    connect(curvesBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const int data = curvesBox->itemData(index).toInt();
+        setCurveInput(data < 0 ? std::nullopt : std::optional<StudyInput>(static_cast<StudyInput>(data)));
+    });
+    for (QLineEdit* edit :
+         {fromBox, toBox, stepBox, curveFromBox, curveToBox, curveStepBox, capacityBox, payloadBox, waveHeightBox})
         connect(edit, &QLineEdit::textChanged, this, &DesignStudyWindow::requestStudy);
     for (QCheckBox* check : arrangementBoxes)
         connect(check, &QCheckBox::toggled, this, &DesignStudyWindow::requestStudy);
@@ -307,6 +329,7 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
 
     varied_ = StudyInput::Payload; // so that the capacity below is a change
     setVariedInput(StudyInput::Capacity);
+    enableInputBoxes();
     updateSaveMenu();
 }
 
@@ -350,15 +373,51 @@ void DesignStudyWindow::setVariedInput(StudyInput input)
     varied_ = input;
     const QSignalBlocker blocker(variedBox);
     variedBox->setCurrentIndex(variedBox->findData(static_cast<int>(input)));
-    // The varied input's own box keeps the design's value to read the range
-    // around; the other two are the study's fixed inputs.
-    for (const StudyInput other : kInputs)
-        inputBox(other)->setEnabled(other != input);
+    // One input cannot be both the axis and the curves.
+    if (curves_ == input)
+        setCurveInput(std::nullopt);
+    enableInputBoxes();
     if (const auto range = rangeAround(inputBox(input)->text().toStdString(), numbers_)) {
         const QSignalBlocker fromBlocker(fromBox), toBlocker(toBox), stepBlocker(stepBox);
         fromBox->setText(QString::fromStdString(range->from));
         toBox->setText(QString::fromStdString(range->to));
         stepBox->setText(QString::fromStdString(range->step));
+    }
+    requestStudy();
+}
+
+void DesignStudyWindow::enableInputBoxes()
+{
+    // A varied input's own box keeps the design's value to read the range
+    // around; the others are the study's fixed inputs.
+    for (const StudyInput input : kInputs)
+        inputBox(input)->setEnabled(input != varied_ && input != curves_);
+    for (QLineEdit* edit : {curveFromBox, curveToBox, curveStepBox})
+        edit->setEnabled(curves_.has_value());
+}
+
+void DesignStudyWindow::setCurveInput(std::optional<StudyInput> input)
+{
+    if (input == varied_)
+        input.reset();
+    {
+        const QSignalBlocker blocker(curvesBox);
+        curvesBox->setCurrentIndex(curvesBox->findData(input ? static_cast<int>(*input) : -1));
+    }
+    if (input == curves_)
+        return;
+    curves_ = input;
+    enableInputBoxes();
+    if (curves_) {
+        // A handful of curves around the design: its value and the values
+        // a quarter below and above, and twice as far, so the carpet is
+        // read at a glance and the design sits on its middle curve.
+        const QSignalBlocker fromBlocker(curveFromBox), toBlocker(curveToBox), stepBlocker(curveStepBox);
+        if (const auto range = curveRangeAround(inputBox(*curves_)->text().toStdString(), numbers_)) {
+            curveFromBox->setText(QString::fromStdString(range->from));
+            curveToBox->setText(QString::fromStdString(range->to));
+            curveStepBox->setText(QString::fromStdString(range->step));
+        }
     }
     requestStudy();
 }
@@ -370,6 +429,12 @@ StudyRequest DesignStudyWindow::request() const
     request.from = fromBox->text().toStdString();
     request.to = toBox->text().toStdString();
     request.step = stepBox->text().toStdString();
+    request.curves = curves_;
+    if (curves_) {
+        request.curveFrom = curveFromBox->text().toStdString();
+        request.curveTo = curveToBox->text().toStdString();
+        request.curveStep = curveStepBox->text().toStdString();
+    }
     request.inputs = {capacityBox->text().toStdString(), payloadBox->text().toStdString(),
                       waveHeightBox->text().toStdString()};
     for (std::size_t i = 0; i < kArrangements.size(); ++i)
@@ -476,7 +541,13 @@ void DesignStudyWindow::showResult(std::shared_ptr<const StudyResult> result)
     QString text =
         QStringLiteral("%1 %2 of %3, %4 %5, %6 %7")
             .arg(groupedCount(designs, separators), designs == 1 ? QStringLiteral("value") : QStringLiteral("values"))
-            .arg(inputWords(result_->plan.varied))
+            .arg(inputWords(result_->plan.varied) +
+                 (result_->plan.curves ? QStringLiteral(" on %1 %2 of %3")
+                                             .arg(result_->plan.curveCount())
+                                             .arg(result_->plan.curveCount() == 1 ? QStringLiteral("curve")
+                                                                                  : QStringLiteral("curves"),
+                                                  inputWords(*result_->plan.curves))
+                                       : QString()))
             .arg(arrangementCount)
             .arg(arrangementCount == 1 ? QStringLiteral("arrangement") : QStringLiteral("arrangements"))
             .arg(groupedCount(static_cast<std::uint64_t>(model_->rowCount()), separators),

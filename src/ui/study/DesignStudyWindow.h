@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -29,7 +30,9 @@ struct StudyResult;
 
 // The "Design study" window: one input of a design varied over FROM:TO:STEP
 // with the other two fixed, for any of the three arrangements, one or two
-// quantities charted over the varied input beside a table of every row.
+// quantities charted over the varied input beside a table of every row. A
+// second input may be varied over a range of its own for a carpet: one
+// curve per value of it.
 //
 // It starts from the inputs of the design it was opened from, the capacity
 // varied from half to twice its value. Every change of the controls starts
@@ -56,6 +59,11 @@ class DesignStudyWindow : public QWidget {
     // Varies `input`, FROM, TO and STEP filled in around its fixed value.
     void setVariedInput(StudyInput input);
     StudyInput variedInput() const;
+    // Draws one curve per value of `input` (a carpet), its FROM, TO and STEP
+    // filled in around its fixed value; nothing for one curve per
+    // arrangement. The varied input itself cannot give the curves.
+    void setCurveInput(std::optional<StudyInput> input);
+    std::optional<StudyInput> curveInput() const { return curves_; }
 
     // The last complete study, or nullptr before the first.
     const StudyResult* result() const { return result_.get(); }
@@ -89,6 +97,10 @@ class DesignStudyWindow : public QWidget {
     QLineEdit* fromBox = nullptr;
     QLineEdit* toBox = nullptr;
     QLineEdit* stepBox = nullptr;
+    QComboBox* curvesBox = nullptr; // curvesInput: the carpet's input, or "(none)"
+    QLineEdit* curveFromBox = nullptr;
+    QLineEdit* curveToBox = nullptr;
+    QLineEdit* curveStepBox = nullptr;
     QLineEdit* capacityBox = nullptr;
     QLineEdit* payloadBox = nullptr;
     QLineEdit* waveHeightBox = nullptr;
@@ -131,6 +143,7 @@ class DesignStudyWindow : public QWidget {
     void saveCsvAs(int percent);
     void saveTableCsvAs();
     QLineEdit* inputBox(StudyInput input) const;
+    void enableInputBoxes();
 
     NumberText numbers_;
     unsigned threads_;
@@ -142,6 +155,7 @@ class DesignStudyWindow : public QWidget {
     QTimer progressTimer_;
     int progressTicks_ = 0;
     StudyInput varied_ = StudyInput::Capacity;
+    std::optional<StudyInput> curves_;
 };
 
 } // namespace dravelin

@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -33,6 +34,31 @@ QColor arrangementColour(int percent)
         return QColor(217, 95, 2);
     default:
         return QColor(27, 158, 119);
+    }
+}
+
+// The colours of a carpet's curves, one per value of its input in order:
+// distinct hues first, then darker ones, so neighbouring curves differ.
+QColor curveColour(std::uint64_t curve)
+{
+    static const std::array<QColor, 10> kColours{
+        QColor(31, 119, 180), QColor(217, 95, 2),  QColor(27, 158, 119), QColor(214, 39, 40),
+        QColor(148, 103, 189), QColor(140, 86, 75), QColor(227, 119, 194), QColor(127, 127, 127),
+        QColor(188, 189, 34), QColor(23, 190, 207)};
+    const QColor colour = kColours[curve % kColours.size()];
+    return curve < kColours.size() ? colour : colour.darker(150);
+}
+
+// A carpet tells arrangements apart by the line: solid, dotted, dash-dotted.
+Qt::PenStyle arrangementStyle(std::size_t arrangement)
+{
+    switch (arrangement) {
+    case 0:
+        return Qt::SolidLine;
+    case 1:
+        return Qt::DotLine;
+    default:
+        return Qt::DashDotLine;
     }
 }
 
@@ -186,25 +212,49 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
         fit(axes[q], low[q], high[q]);
     }
 
-    for (const ArrangementStudy& arrangement : result_->arrangements) {
+    const bool carpet = plan.curves.has_value();
+    const bool severalArrangements = result_->arrangements.size() > 1;
+    for (std::size_t a = 0; a < result_->arrangements.size(); ++a) {
+        const ArrangementStudy& arrangement = result_->arrangements[a];
         for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
+          for (std::uint64_t c = 0; c < plan.curveCount(); ++c) {
             const StudyQuantity& quantity = *plan.quantities[q];
             Curve curve;
             curve.name = QStringLiteral("%1: %2").arg(arrangement.variant->percent).arg(qText(quantity.name));
             curve.percent = arrangement.variant->percent;
+            curve.arrangement = a;
             curve.quantity = q;
-            QPen pen(arrangementColour(curve.percent), 2.0);
+            curve.curve = c;
+            const QColor colour = carpet ? curveColour(c) : arrangementColour(curve.percent);
+            QPen pen(colour, 2.0);
             // Cosmetic: the width is in pixels whatever the chart's transform,
             // which spares the stroker a scaled outline of every segment.
             pen.setCosmetic(true);
+            if (carpet)
+                pen.setStyle(arrangementStyle(a));
             if (q == 1)
                 pen.setStyle(Qt::DashLine);
+            // The legend names each arrangement once, by its colour; of a
+            // carpet, each value of its input (with its arrangement where
+            // there are several). The title says which line is which
+            // quantity.
+            if (q == 0) {
+                if (!carpet) {
+                    curve.legend = QStringLiteral("Arrangement %1").arg(curve.percent);
+                } else {
+                    curve.legend = severalArrangements
+                                       ? QStringLiteral("%1: %2").arg(curve.percent).arg(curveLabel(c))
+                                       : curveLabel(c);
+                }
+            }
+            if (carpet)
+                curve.name += QStringLiteral(", ") + curveLabel(c);
             QList<QPointF> run;
             auto flush = [&] {
                 if (run.isEmpty())
                     return;
                 auto* series = new QLineSeries;
-                series->setName(QStringLiteral("Arrangement %1").arg(curve.percent));
+                series->setName(curve.legend.isEmpty() ? curve.name : curve.legend);
                 series->setPen(pen);
                 // A lone design between two gaps is only seen as a marker.
                 series->setPointsVisible(marked || run.size() == 1);
@@ -212,15 +262,14 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
                 chart->addSeries(series);
                 series->attachAxis(axisX_);
                 series->attachAxis(axes[q]);
-                // The legend names each arrangement once, by its colour; the
-                // title says which line is which quantity.
-                if (!curve.segments.isEmpty() || q > 0)
+                if (!curve.segments.isEmpty() || curve.legend.isEmpty())
                     for (QLegendMarker* marker : chart->legend()->markers(series))
                         marker->setVisible(false);
                 curve.segments.append(series);
                 run.clear();
             };
-            for (std::uint64_t design = 0; design < designs; ++design) {
+            for (std::uint64_t k = 0; k < plan.values(); ++k) {
+                const std::uint64_t design = plan.designOf(k, c);
                 const std::optional<double> value = arrangement.value(q, design);
                 if (!value) {
                     flush();
@@ -231,12 +280,13 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
             }
             flush();
             auto* marker = new QGraphicsEllipseItem(-4.5, -4.5, 9.0, 9.0, chart);
-            marker->setPen(QPen(arrangementColour(curve.percent), 2.0));
+            marker->setPen(QPen(colour, 2.0));
             marker->setBrush(Qt::white);
             marker->setZValue(100);
             marker->hide();
             markers_.push_back(marker);
             curves_.push_back(std::move(curve));
+          }
         }
     }
     QString title = qText(plan.quantities[0]->name);
@@ -254,20 +304,73 @@ std::optional<std::uint64_t> StudyChart::designAt(QPointF position) const
     const QPointF inChart = chart()->mapFromScene(mapToScene(position.toPoint()));
     if (!chart()->plotArea().contains(inChart))
         return std::nullopt;
-    const double x = chart()->mapToValue(inChart).x();
+    const QPointF at = chart()->mapToValue(inChart);
+    const double x = at.x();
     // The values of a range rise or fall evenly: the nearest is found by
     // bisection, not by a walk over a million designs per mouse move.
+    const StudyPlan& plan = result_->plan;
     const std::vector<double>& xs = result_->xs;
-    if (xs.empty())
+    const std::uint64_t values = plan.values();
+    if (xs.empty() || values == 0)
         return std::nullopt;
-    const bool rising = xs.front() <= xs.back();
-    const auto after = rising ? std::lower_bound(xs.begin(), xs.end(), x)
-                              : std::lower_bound(xs.begin(), xs.end(), x, std::greater<>());
-    std::size_t nearest = static_cast<std::size_t>(after - xs.begin());
+    auto xOf = [&](std::uint64_t k) { return xs[plan.designOf(k, 0)]; };
+    const bool rising = xOf(0) <= xOf(values - 1);
+    std::uint64_t lo = 0;
+    std::uint64_t hi = values; // the first value at or past x lies in [lo, hi]
+    while (lo < hi) {
+        const std::uint64_t mid = lo + (hi - lo) / 2;
+        if (rising ? xOf(mid) < x : xOf(mid) > x)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    std::uint64_t nearest = lo;
     // Past the last value, or nearer the one before: that one.
-    if (nearest == xs.size() || (nearest > 0 && std::abs(xs[nearest - 1] - x) <= std::abs(xs[nearest] - x)))
+    if (nearest == values || (nearest > 0 && std::abs(xOf(nearest - 1) - x) <= std::abs(xOf(nearest) - x)))
         --nearest;
-    return nearest;
+    if (plan.curveCount() == 1)
+        return plan.designOf(nearest, 0);
+    // Of a carpet, the curve whose point there lies nearest the pointer on
+    // the screen, over every curve drawn.
+    std::optional<std::uint64_t> best;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (const Curve& curve : curves_) {
+        if (curve.segments.isEmpty())
+            continue;
+        const std::uint64_t design = plan.designOf(nearest, curve.curve);
+        const std::optional<double> value = result_->arrangements[curve.arrangement].value(curve.quantity, design);
+        if (!value)
+            continue;
+        const QPointF point = chart()->mapToPosition(QPointF(xs[design], *value), curve.segments.front());
+        const double distance = std::abs(point.y() - inChart.y());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = design;
+        }
+    }
+    return best ? best : std::optional<std::uint64_t>(plan.designOf(nearest, 0));
+}
+
+QString StudyChart::curveLabel(std::uint64_t curve) const
+{
+    const StudyPlan& plan = result_->plan;
+    if (!plan.curves || !plan.curveRange)
+        return {};
+    // The value under the regional format, its groups kept and its
+    // decimals only as many as it has: "5,000", "2.5".
+    QString value = QString::fromStdString(numbers_.format(plan.curveRange->value(curve)));
+    const QString decimal = QString::fromStdString(numbers_.separators().decimal);
+    if (value.contains(decimal)) {
+        while (value.endsWith(QLatin1Char('0')))
+            value.chop(1);
+        if (value.endsWith(decimal))
+            value.chop(decimal.size());
+    }
+    const QString unit = qText(studyInputUnit(*plan.curves));
+    // A unit that starts with a figure ("1000 bbls") is set apart from the
+    // value it follows.
+    const QString shownUnit = !unit.isEmpty() && unit[0].isDigit() ? QStringLiteral("(%1)").arg(unit) : unit;
+    return QStringLiteral("%1 %2 %3").arg(qText(studyInputName(*plan.curves)), value, shownUnit);
 }
 
 QString StudyChart::pointText(std::uint64_t design) const
@@ -280,6 +383,10 @@ QString StudyChart::pointText(std::uint64_t design) const
     lines << QStringLiteral("%1: %2 %3")
                  .arg(qText(studyInputName(plan.varied)), QString::fromStdString(inputText(inputs, plan.varied)),
                       qText(studyInputUnit(plan.varied)));
+    if (plan.curves)
+        lines << QStringLiteral("%1: %2 %3")
+                     .arg(qText(studyInputName(*plan.curves)), QString::fromStdString(inputText(inputs, *plan.curves)),
+                          qText(studyInputUnit(*plan.curves)));
     for (const ArrangementStudy& arrangement : result_->arrangements) {
         for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
             const StudyQuantity& quantity = *plan.quantities[q];
@@ -434,19 +541,19 @@ void StudyChart::mouseMoveEvent(QMouseEvent* event)
     if (design != hovered_) {
         hovered_ = design;
         const StudyPlan& plan = result_->plan;
-        std::size_t c = 0;
-        for (const ArrangementStudy& arrangement : result_->arrangements) {
-            for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q, ++c) {
-                const std::optional<double> value = arrangement.value(q, *design);
-                QGraphicsEllipseItem* marker = markers_[c];
-                if (!value || curves_[c].segments.isEmpty()) {
-                    marker->hide();
-                    continue;
-                }
-                marker->setPos(
-                    chart()->mapToPosition(QPointF(result_->xs[*design], *value), curves_[c].segments.front()));
-                marker->show();
+        const std::uint64_t onCurve = plan.curveOf(*design);
+        for (std::size_t c = 0; c < curves_.size(); ++c) {
+            const Curve& curve = curves_[c];
+            QGraphicsEllipseItem* marker = markers_[c];
+            const std::optional<double> value =
+                curve.curve == onCurve ? result_->arrangements[curve.arrangement].value(curve.quantity, *design)
+                                       : std::nullopt;
+            if (!value || curve.segments.isEmpty()) {
+                marker->hide();
+                continue;
             }
+            marker->setPos(chart()->mapToPosition(QPointF(result_->xs[*design], *value), curve.segments.front()));
+            marker->show();
         }
     }
     QToolTip::showText(event->globalPosition().toPoint(), pointText(*design), this);

@@ -23,6 +23,11 @@ namespace dravelin {
 // a second on its own axis on the right (dashed). An arrangement keeps its
 // colour in both.
 //
+// A carpet has one curve per value of its second input as well: each value
+// has a colour of its own and the legend names it ("Payload 450 tonnes");
+// the arrangements are told apart by the line's style (solid, dotted,
+// dash-dotted) and named in the legend where there are several.
+//
 // A design that stopped is a gap: a curve is drawn as one line series per
 // run of complete designs, so a line never bridges a design that has no
 // value. Resting the mouse over the plot rings the design nearest across
@@ -38,9 +43,12 @@ class StudyChart : public QChartView {
   public:
     // One arrangement's one quantity: its runs of complete designs.
     struct Curve {
-        QString name; // "40: Steel weight"
+        QString name; // "40: Steel weight"; of a carpet "40: Steel weight, Payload 450 tonnes"
         int percent = 0;
-        std::size_t quantity = 0; // 0 on the left axis, 1 on the right
+        std::size_t arrangement = 0; // in the result's order
+        std::size_t quantity = 0;    // 0 on the left axis, 1 on the right
+        std::uint64_t curve = 0;     // of a carpet, the value of its input; 0 without
+        QString legend;              // what the legend names it by, empty where it names it not
         QList<QLineSeries*> segments;
         int points = 0; // the complete designs drawn
     };
@@ -60,8 +68,11 @@ class StudyChart : public QChartView {
     // The design nearest across to `position` (the view's coordinates)
     // over the plot, if any.
     std::optional<std::uint64_t> designAt(QPointF position) const;
-    // What resting the mouse on design `design` tells: the varied input,
-    // then one line per curve with its value and unit, or its error.
+    // The design nearest across; of a carpet, on the curve nearest the
+    // pointer.
+    // What resting the mouse on design `design` tells: the varied input (and
+    // of a carpet the curves' input), then one line per curve through it
+    // with its value and unit, or its error.
     QString pointText(std::uint64_t design) const;
 
     // Back to the axes the study was drawn with, after a zoom or a pan.
@@ -80,6 +91,8 @@ class StudyChart : public QChartView {
   private:
     void clear();
     void hideHover();
+    // The text that names value `curve` of the carpet's input.
+    QString curveLabel(std::uint64_t curve) const;
 
     NumberText numbers_;
     std::shared_ptr<const StudyResult> result_;

@@ -94,14 +94,25 @@ int StudyTableModel::quantities() const
     return static_cast<int>(result_->plan.quantities.size());
 }
 
+int StudyTableModel::leadingColumns() const
+{
+    // Side by side, a row is one design: its varied input, and of a carpet
+    // the curves' input too.
+    return result_->plan.curves ? 2 : 1;
+}
+
 StudyTableModel::Cell StudyTableModel::cellOf(Entry entry, int column) const
 {
     if (!sideBySide_)
         return {entry / result_->designs(), entry % result_->designs(), column};
     if (column == 0)
         return {0, entry, static_cast<int>(result_->plan.varied) + 1};
+    const int leading = leadingColumns();
+    if (column < leading)
+        return {0, entry, static_cast<int>(*result_->plan.curves) + 1};
     const int group = quantities() + 1;
-    return {static_cast<std::size_t>((column - 1) / group), entry, kQuantityColumn + (column - 1) % group};
+    return {static_cast<std::size_t>((column - leading) / group), entry,
+            kQuantityColumn + (column - leading) % group};
 }
 
 int StudyTableModel::rowCount(const QModelIndex& parent) const
@@ -114,7 +125,7 @@ int StudyTableModel::columnCount(const QModelIndex& parent) const
     if (parent.isValid() || !result_)
         return 0;
     if (sideBySide_)
-        return 1 + static_cast<int>(result_->arrangements.size()) * (quantities() + 1);
+        return leadingColumns() + static_cast<int>(result_->arrangements.size()) * (quantities() + 1);
     return errorColumn() + 1;
 }
 
@@ -122,7 +133,7 @@ int StudyTableModel::errorColumn() const
 {
     if (!result_)
         return kQuantityColumn;
-    return sideBySide_ ? 1 + quantities() : kQuantityColumn + quantities();
+    return sideBySide_ ? leadingColumns() + quantities() : kQuantityColumn + quantities();
 }
 
 QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -136,7 +147,7 @@ QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, i
     if (sideBySide_ && section < columnCount()) {
         const Cell cell = cellOf(0, section);
         column = cell.column;
-        if (section > 0)
+        if (section >= leadingColumns())
             prefix = QStringLiteral("%1: ").arg(result_->arrangements[cell.arrangement].variant->percent);
     }
     switch (column) {
@@ -184,10 +195,13 @@ std::optional<double> StudyTableModel::sortValue(const Cell& cell) const
     if (cell.column == 0)
         return arrangement.variant->percent;
     if (cell.column < kQuantityColumn) {
-        // Only the varied input differs from row to row; the others sort
+        // Only the varied inputs differ from row to row; the others sort
         // as equal, which keeps design order.
-        if (static_cast<int>(result_->plan.varied) + 1 == cell.column)
+        const StudyPlan& plan = result_->plan;
+        if (static_cast<int>(plan.varied) + 1 == cell.column)
             return result_->xs[cell.design];
+        if (plan.curves && static_cast<int>(*plan.curves) + 1 == cell.column)
+            return result_->curveValues[plan.curveOf(cell.design)];
         return 0.0;
     }
     if (cell.column == kQuantityColumn + quantities())
@@ -237,7 +251,7 @@ QVariant StudyTableModel::data(const QModelIndex& index, int role) const
     // Side by side, an arrangement's own columns are marked for what it
     // breaks, and the input's column only tells (in its tooltip) what any
     // of them breaks.
-    const bool inputOfAll = sideBySide_ && index.column() == 0;
+    const bool inputOfAll = sideBySide_ && index.column() < leadingColumns();
     const std::uint8_t broken = inputOfAll ? 0 : arrangement.limitsOf(cell.design);
     switch (role) {
     case Qt::DisplayRole:

@@ -27,8 +27,9 @@ class StudyTableModel : public QAbstractTableModel {
     explicit StudyTableModel(NumberText numbers, QObject* parent = nullptr);
 
     void setResult(std::shared_ptr<const StudyResult> result);
-    // The arrangements side by side: one row per value of the varied input,
-    // then a group of columns per arrangement (its quantities and its
+    // The arrangements side by side: one row per value of the varied input
+    // (of a carpet, per pair of values, the curves' input beside it), then
+    // a group of columns per arrangement (its quantities and its
     // error, headed "40: Steel weight (tonnes)"), instead of a row per
     // arrangement and value.
     void setSideBySide(bool sideBySide);
@@ -62,6 +63,8 @@ class StudyTableModel : public QAbstractTableModel {
     };
     Cell cellOf(Entry entry, int column) const;
     int quantities() const;
+    // Side by side, the input columns before the arrangements' groups.
+    int leadingColumns() const;
     // The number a cell sorts by, or nothing for an empty cell.
     std::optional<double> sortValue(const Cell& cell) const;
     QString text(const Cell& cell) const;

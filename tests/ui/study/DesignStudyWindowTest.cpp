@@ -553,11 +553,19 @@ void DesignStudyWindowTest::rowsBreakingALimitAreMarked()
                  broken);
     }
 
-    // Without a quantity of the check no check runs, and nothing is marked.
+    // Without a quantity of the check, a study this small still runs it for
+    // its limits: the same rows are marked, and the table holds no column
+    // of the check.
     window->secondQuantityBox->setCurrentIndex(0);
     QVERIFY(waitShown(*window));
-    for (int row = 0; row < 4; ++row)
-        QVERIFY(!model->index(row, 4).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(model->columnCount(), 6);
+    for (int row = 0; row < 4; ++row) {
+        const bool broken = row == 1 || row == 2;
+        QCOMPARE(model->index(row, 4).data(Qt::BackgroundRole).isValid(), broken);
+        QCOMPARE(model->index(row, 4).data(Qt::ToolTipRole).toString().contains(
+                     QStringLiteral("within 20 % of the peak period")),
+                 broken);
+    }
 }
 
 void DesignStudyWindowTest::statusFollowsTheControls()
