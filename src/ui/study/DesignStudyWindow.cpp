@@ -536,18 +536,18 @@ void DesignStudyWindow::showResult(std::shared_ptr<const StudyResult> result)
         stopped += static_cast<std::size_t>(std::count_if(arrangement.stopped.begin(), arrangement.stopped.end(),
                                                           [](std::uint32_t s) { return s != 0; }));
     const Separators& separators = numbers_.separators();
-    const std::uint64_t designs = result_->plan.designs();
+    const std::uint64_t designs = result_->plan.values();
     const std::size_t arrangementCount = result_->arrangements.size();
     QString text =
         QStringLiteral("%1 %2 of %3, %4 %5, %6 %7")
             .arg(groupedCount(designs, separators), designs == 1 ? QStringLiteral("value") : QStringLiteral("values"))
             .arg(inputWords(result_->plan.varied) +
-                 (result_->plan.curves ? QStringLiteral(" on %1 %2 of %3")
-                                             .arg(result_->plan.curveCount())
-                                             .arg(result_->plan.curveCount() == 1 ? QStringLiteral("curve")
-                                                                                  : QStringLiteral("curves"),
-                                                  inputWords(*result_->plan.curves))
-                                       : QString()))
+                 (result_->plan.curves
+                      ? QStringLiteral(" on %1 %2 of %3")
+                            .arg(result_->plan.curveCount())
+                            .arg(result_->plan.curveCount() == 1 ? QStringLiteral("curve") : QStringLiteral("curves"),
+                                 inputWords(*result_->plan.curves))
+                      : QString()))
             .arg(arrangementCount)
             .arg(arrangementCount == 1 ? QStringLiteral("arrangement") : QStringLiteral("arrangements"))
             .arg(groupedCount(static_cast<std::uint64_t>(model_->rowCount()), separators),

@@ -42,9 +42,8 @@ QColor arrangementColour(int percent)
 QColor curveColour(std::uint64_t curve)
 {
     static const std::array<QColor, 10> kColours{
-        QColor(31, 119, 180), QColor(217, 95, 2),  QColor(27, 158, 119), QColor(214, 39, 40),
-        QColor(148, 103, 189), QColor(140, 86, 75), QColor(227, 119, 194), QColor(127, 127, 127),
-        QColor(188, 189, 34), QColor(23, 190, 207)};
+        QColor(31, 119, 180), QColor(217, 95, 2),    QColor(27, 158, 119),  QColor(214, 39, 40),  QColor(148, 103, 189),
+        QColor(140, 86, 75),  QColor(227, 119, 194), QColor(127, 127, 127), QColor(188, 189, 34), QColor(23, 190, 207)};
     const QColor colour = kColours[curve % kColours.size()];
     return curve < kColours.size() ? colour : colour.darker(150);
 }
@@ -217,76 +216,76 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
     for (std::size_t a = 0; a < result_->arrangements.size(); ++a) {
         const ArrangementStudy& arrangement = result_->arrangements[a];
         for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
-          for (std::uint64_t c = 0; c < plan.curveCount(); ++c) {
-            const StudyQuantity& quantity = *plan.quantities[q];
-            Curve curve;
-            curve.name = QStringLiteral("%1: %2").arg(arrangement.variant->percent).arg(qText(quantity.name));
-            curve.percent = arrangement.variant->percent;
-            curve.arrangement = a;
-            curve.quantity = q;
-            curve.curve = c;
-            const QColor colour = carpet ? curveColour(c) : arrangementColour(curve.percent);
-            QPen pen(colour, 2.0);
-            // Cosmetic: the width is in pixels whatever the chart's transform,
-            // which spares the stroker a scaled outline of every segment.
-            pen.setCosmetic(true);
-            if (carpet)
-                pen.setStyle(arrangementStyle(a));
-            if (q == 1)
-                pen.setStyle(Qt::DashLine);
-            // The legend names each arrangement once, by its colour; of a
-            // carpet, each value of its input (with its arrangement where
-            // there are several). The title says which line is which
-            // quantity.
-            if (q == 0) {
-                if (!carpet) {
-                    curve.legend = QStringLiteral("Arrangement %1").arg(curve.percent);
-                } else {
-                    curve.legend = severalArrangements
-                                       ? QStringLiteral("%1: %2").arg(curve.percent).arg(curveLabel(c))
-                                       : curveLabel(c);
+            for (std::uint64_t c = 0; c < plan.curveCount(); ++c) {
+                const StudyQuantity& quantity = *plan.quantities[q];
+                Curve curve;
+                curve.name = QStringLiteral("%1: %2").arg(arrangement.variant->percent).arg(qText(quantity.name));
+                curve.percent = arrangement.variant->percent;
+                curve.arrangement = a;
+                curve.quantity = q;
+                curve.curve = c;
+                const QColor colour = carpet ? curveColour(c) : arrangementColour(curve.percent);
+                QPen pen(colour, 2.0);
+                // Cosmetic: the width is in pixels whatever the chart's transform,
+                // which spares the stroker a scaled outline of every segment.
+                pen.setCosmetic(true);
+                if (carpet)
+                    pen.setStyle(arrangementStyle(a));
+                if (q == 1)
+                    pen.setStyle(Qt::DashLine);
+                // The legend names each arrangement once, by its colour; of a
+                // carpet, each value of its input (with its arrangement where
+                // there are several). The title says which line is which
+                // quantity.
+                if (q == 0) {
+                    if (!carpet) {
+                        curve.legend = QStringLiteral("Arrangement %1").arg(curve.percent);
+                    } else {
+                        curve.legend = severalArrangements
+                                           ? QStringLiteral("%1: %2").arg(curve.percent).arg(curveLabel(c))
+                                           : curveLabel(c);
+                    }
                 }
-            }
-            if (carpet)
-                curve.name += QStringLiteral(", ") + curveLabel(c);
-            QList<QPointF> run;
-            auto flush = [&] {
-                if (run.isEmpty())
-                    return;
-                auto* series = new QLineSeries;
-                series->setName(curve.legend.isEmpty() ? curve.name : curve.legend);
-                series->setPen(pen);
-                // A lone design between two gaps is only seen as a marker.
-                series->setPointsVisible(marked || run.size() == 1);
-                series->replace(thinned(run));
-                chart->addSeries(series);
-                series->attachAxis(axisX_);
-                series->attachAxis(axes[q]);
-                if (!curve.segments.isEmpty() || curve.legend.isEmpty())
-                    for (QLegendMarker* marker : chart->legend()->markers(series))
-                        marker->setVisible(false);
-                curve.segments.append(series);
-                run.clear();
-            };
-            for (std::uint64_t k = 0; k < plan.values(); ++k) {
-                const std::uint64_t design = plan.designOf(k, c);
-                const std::optional<double> value = arrangement.value(q, design);
-                if (!value) {
-                    flush();
-                    continue;
+                if (carpet)
+                    curve.name += QStringLiteral(", ") + curveLabel(c);
+                QList<QPointF> run;
+                auto flush = [&] {
+                    if (run.isEmpty())
+                        return;
+                    auto* series = new QLineSeries;
+                    series->setName(curve.legend.isEmpty() ? curve.name : curve.legend);
+                    series->setPen(pen);
+                    // A lone design between two gaps is only seen as a marker.
+                    series->setPointsVisible(marked || run.size() == 1);
+                    series->replace(thinned(run));
+                    chart->addSeries(series);
+                    series->attachAxis(axisX_);
+                    series->attachAxis(axes[q]);
+                    if (!curve.segments.isEmpty() || curve.legend.isEmpty())
+                        for (QLegendMarker* marker : chart->legend()->markers(series))
+                            marker->setVisible(false);
+                    curve.segments.append(series);
+                    run.clear();
+                };
+                for (std::uint64_t k = 0; k < plan.values(); ++k) {
+                    const std::uint64_t design = plan.designOf(k, c);
+                    const std::optional<double> value = arrangement.value(q, design);
+                    if (!value) {
+                        flush();
+                        continue;
+                    }
+                    run.append(QPointF(result_->xs[design], *value));
+                    ++curve.points;
                 }
-                run.append(QPointF(result_->xs[design], *value));
-                ++curve.points;
+                flush();
+                auto* marker = new QGraphicsEllipseItem(-4.5, -4.5, 9.0, 9.0, chart);
+                marker->setPen(QPen(colour, 2.0));
+                marker->setBrush(Qt::white);
+                marker->setZValue(100);
+                marker->hide();
+                markers_.push_back(marker);
+                curves_.push_back(std::move(curve));
             }
-            flush();
-            auto* marker = new QGraphicsEllipseItem(-4.5, -4.5, 9.0, 9.0, chart);
-            marker->setPen(QPen(colour, 2.0));
-            marker->setBrush(Qt::white);
-            marker->setZValue(100);
-            marker->hide();
-            markers_.push_back(marker);
-            curves_.push_back(std::move(curve));
-          }
         }
     }
     QString title = qText(plan.quantities[0]->name);

@@ -111,8 +111,7 @@ StudyTableModel::Cell StudyTableModel::cellOf(Entry entry, int column) const
     if (column < leading)
         return {0, entry, static_cast<int>(*result_->plan.curves) + 1};
     const int group = quantities() + 1;
-    return {static_cast<std::size_t>((column - leading) / group), entry,
-            kQuantityColumn + (column - leading) % group};
+    return {static_cast<std::size_t>((column - leading) / group), entry, kQuantityColumn + (column - leading) % group};
 }
 
 int StudyTableModel::rowCount(const QModelIndex& parent) const

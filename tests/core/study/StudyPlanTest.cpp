@@ -2,8 +2,8 @@
 // curves, where each design sits on the axis and on which curve, and what it
 // refuses.
 
-#include "core/study/StudyEvaluation.h"
 #include "core/study/StudyPlan.h"
+#include "core/study/StudyEvaluation.h"
 
 #include <gtest/gtest.h>
 

@@ -25,6 +25,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -115,6 +118,8 @@ class DesignStudyWindowTest : public QObject {
     void tableWritesNumbersAsTheInputsAndTheCheck();
     void chartZoomsPansAndResets();
     void arrangementsSideBySide();
+    void carpetOfCurves();
+    void carpetBeyondItsCurvesIsRefused();
     void tableCsvHoldsEveryArrangement();
     void longCurvesAreDrawnFromFewerPointsKeepingTheirPeaks();
     void openedFromAResultsWindow();
@@ -562,8 +567,10 @@ void DesignStudyWindowTest::rowsBreakingALimitAreMarked()
     for (int row = 0; row < 4; ++row) {
         const bool broken = row == 1 || row == 2;
         QCOMPARE(model->index(row, 4).data(Qt::BackgroundRole).isValid(), broken);
-        QCOMPARE(model->index(row, 4).data(Qt::ToolTipRole).toString().contains(
-                     QStringLiteral("within 20 % of the peak period")),
+        QCOMPARE(model->index(row, 4)
+                     .data(Qt::ToolTipRole)
+                     .toString()
+                     .contains(QStringLiteral("within 20 % of the peak period")),
                  broken);
     }
 }
@@ -808,6 +815,118 @@ void DesignStudyWindowTest::arrangementsSideBySide()
     window->sideBySideBox->setChecked(false);
     QCOMPARE(model->rowCount(), 12);
     QCOMPARE(model->columnCount(), 7);
+}
+
+void DesignStudyWindowTest::carpetOfCurves()
+{
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    QVERIFY(!window->curveFromBox->isEnabled());
+    window->arrangementBoxes[1]->setChecked(false);
+    window->arrangementBoxes[2]->setChecked(false);
+    // The loaded draft grows with the payload, so its curves lie apart.
+    window->quantityBox->setCurrentIndex(window->quantityBox->findData(QStringLiteral("Draft2")));
+    setRange(*window, "400", "600", "100");
+    window->curvesBox->setCurrentIndex(window->curvesBox->findData(static_cast<int>(StudyInput::Payload)));
+    QCOMPARE(window->curveInput(), std::optional<StudyInput>(StudyInput::Payload));
+    // The curves' range around the design's payload, its fixed box out of use.
+    QCOMPARE(window->curveFromBox->text(), QStringLiteral("450"));
+    QCOMPARE(window->curveToBox->text(), QStringLiteral("1350"));
+    QCOMPARE(window->curveStepBox->text(), QStringLiteral("225"));
+    QVERIFY(!window->payloadBox->isEnabled());
+    QVERIFY(window->capacityBox->isEnabled() == false);
+    QVERIFY(waitShown(*window));
+    QCOMPARE(window->status->text(),
+             QStringLiteral("3 values of capacity on 5 curves of payload, 1 arrangement, 15 rows."));
+
+    // One curve per payload, each named by its value in the legend.
+    window->resize(1200, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const StudyChart* chart = window->chart;
+    QCOMPARE(chart->curves().size(), std::size_t{5});
+    QStringList legend;
+    for (QLegendMarker* marker : chart->chart()->legend()->markers())
+        if (marker->isVisible())
+            legend << marker->label();
+    QCOMPARE(legend, QStringList({"Payload 450 tonnes", "Payload 675 tonnes", "Payload 900 tonnes",
+                                  "Payload 1,125 tonnes", "Payload 1,350 tonnes"}));
+    const StudyResult& result = *window->result();
+    for (const StudyChart::Curve& curve : chart->curves()) {
+        QCOMPARE(curve.points, 3);
+        // Each curve's points are its own payload's designs.
+        const QList<QPointF> points = curve.segments.front()->points();
+        for (std::uint64_t value = 0; value < 3; ++value) {
+            const std::uint64_t design = result.plan.designOf(value, curve.curve);
+            QCOMPARE(points[static_cast<qsizetype>(value)].y(), *result.arrangements[0].value(0, design));
+        }
+    }
+    QVERIFY(chart->curves()[0].segments.front()->at(1).y() < chart->curves()[4].segments.front()->at(1).y());
+
+    // Resting on a curve names both inputs of its design.
+    const StudyChart::Curve& fourth = chart->curves()[3];
+    const std::uint64_t design = result.plan.designOf(1, 3);
+    const QPointF inChart = chart->chart()->mapToPosition(
+        QPointF(result.xs[design], *result.arrangements[0].value(0, design)), fourth.segments.front());
+    const QPoint inView = chart->mapFromScene(chart->chart()->mapToScene(inChart));
+    QCOMPARE(chart->designAt(inView), std::optional<std::uint64_t>(design));
+    const QString hover = chart->pointText(design);
+    QVERIFY2(hover.startsWith(QStringLiteral("Capacity: 500 1000 bbls\nPayload: 1125 tonnes\n40: Loaded draft: ")),
+             qPrintable(hover));
+
+    // The table and both CSVs hold every row of the carpet.
+    QAbstractItemModel* model = window->table->model();
+    QCOMPARE(model->rowCount(), 15);
+    QCOMPARE(window->tableCsv().count('\n'), 16);
+    const QList<QByteArray> lines = window->csv(40).trimmed().split('\n');
+    QCOMPARE(lines.size(), 16);
+    QSet<QByteArray> payloads;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        payloads.insert(lines[i].split(',')[1]);
+    QCOMPARE(payloads, QSet<QByteArray>({"450", "675", "900", "1125", "1350"}));
+    // Sorted by the curves' input, the heaviest payloads first.
+    window->table->sortByColumn(2, Qt::DescendingOrder);
+    QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("1,350"));
+    QCOMPARE(model->index(14, 2).data().toString(), QStringLiteral("450"));
+
+    // Side by side: a row per pair of values, both inputs leading.
+    window->sideBySideBox->setChecked(true);
+    QCOMPARE(model->rowCount(), 15);
+    QStringList headers;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headers << model->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(headers, QStringList({"Capacity (1000 bbls)", "Payload (tonnes)", "40: Loaded draft (m)", "40: Error"}));
+
+    // The varied input cannot be the curves' too: choosing it ends the carpet.
+    window->setVariedInput(StudyInput::Payload);
+    QCOMPARE(window->curveInput(), std::nullopt);
+    QCOMPARE(window->curvesBox->currentData().toInt(), -1);
+    QVERIFY(!window->curveFromBox->isEnabled());
+    QVERIFY(waitShown(*window));
+    QCOMPARE(window->chart->curves().size(), std::size_t{1});
+}
+
+void DesignStudyWindowTest::carpetBeyondItsCurvesIsRefused()
+{
+    auto window = openWindow();
+    QVERIFY(waitShown(*window));
+    window->setCurveInput(StudyInput::WaveHeight);
+    QVERIFY(waitShown(*window));
+    const std::size_t curves = window->chart->curves().size();
+    QCOMPARE(curves, std::size_t{3 * 5});
+    window->curveFromBox->setText(QStringLiteral("1"));
+    window->curveToBox->setText(QStringLiteral("21"));
+    window->curveStepBox->setText(QStringLiteral("1"));
+    QTRY_VERIFY(!window->problem().isEmpty());
+    QCOMPARE(window->problem(), QStringLiteral("The curves of wave height Hs are 21 values; the chart draws at most 20 "
+                                               "curves. Choose a larger STEP or a shorter range."));
+    // What was shown stays.
+    QCOMPARE(window->chart->curves().size(), curves);
+    QCOMPARE(window->result()->plan.curveCount(), 5u);
+    window->curveToBox->setText(QStringLiteral("20"));
+    QVERIFY(waitShown(*window));
+    QCOMPARE(window->chart->curves().size(), std::size_t{3 * 20});
+    QVERIFY(window->problem().isEmpty());
 }
 
 void DesignStudyWindowTest::tableCsvHoldsEveryArrangement()
