@@ -430,13 +430,22 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs_data()
     // A charted quantity of the check: the file is dravelin-calc --check's,
     // so it holds the figures the table shows.
     QTest::addColumn<QString>("checkQuantity");
-    QTest::newRow("capacity, point decimal") << "" << static_cast<int>(StudyInput::Capacity) << 40 << "";
-    QTest::newRow("wave height, comma decimal") << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 50 << "";
-    QTest::newRow("payload, comma decimal") << "de_DE" << static_cast<int>(StudyInput::Payload) << 60 << "";
+    // The carpet's input, -1 for none: the file is dravelin-calc's with a
+    // range in both inputs.
+    QTest::addColumn<int>("curves");
+    QTest::newRow("capacity, point decimal") << "" << static_cast<int>(StudyInput::Capacity) << 40 << "" << -1;
+    QTest::newRow("wave height, comma decimal")
+        << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 50 << "" << -1;
+    QTest::newRow("payload, comma decimal") << "de_DE" << static_cast<int>(StudyInput::Payload) << 60 << "" << -1;
     QTest::newRow("capacity, a check quantity charted")
-        << "" << static_cast<int>(StudyInput::Capacity) << 40 << "check.loaded.significantHeave";
+        << "" << static_cast<int>(StudyInput::Capacity) << 40 << "check.loaded.significantHeave" << -1;
     QTest::newRow("wave height, comma decimal, a check quantity charted")
-        << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 60 << "check.ballast.maxHeave3h";
+        << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 60 << "check.ballast.maxHeave3h" << -1;
+    QTest::newRow("capacity on curves of payload")
+        << "" << static_cast<int>(StudyInput::Capacity) << 40 << "" << static_cast<int>(StudyInput::Payload);
+    QTest::newRow("wave height on curves of capacity, comma decimal, a check quantity charted")
+        << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 50 << "check.loaded.significantHeave"
+        << static_cast<int>(StudyInput::Capacity);
 }
 
 void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
@@ -448,6 +457,7 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
     QFETCH(int, varied);
     QFETCH(int, percent);
     QFETCH(QString, checkQuantity);
+    QFETCH(int, curves);
     const NumberText numbers = locale.isEmpty() ? NumberText() : NumberText(Separators{",", "."});
     auto window = openWindow(numbers);
     QVERIFY(waitShown(*window));
@@ -456,6 +466,8 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
         QVERIFY(waitShown(*window));
     }
     window->setVariedInput(static_cast<StudyInput>(varied));
+    if (curves >= 0)
+        window->setCurveInput(static_cast<StudyInput>(curves));
     // Negative values too, so that stopped designs are in the file.
     window->fromBox->setText(QStringLiteral("-") + window->stepBox->text());
     QVERIFY(waitShown(*window));
@@ -471,6 +483,8 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs()
     const StudyRequest request = window->request();
     DesignInputs texts = request.inputs;
     inputText(texts, request.varied) = request.from + ":" + request.to + ":" + request.step;
+    if (request.curves)
+        inputText(texts, *request.curves) = request.curveFrom + ":" + request.curveTo + ":" + request.curveStep;
     QStringList arguments{QStringLiteral("--capacity=") + QString::fromStdString(texts.capacity),
                           QStringLiteral("--payload=") + QString::fromStdString(texts.payload),
                           QStringLiteral("--hs=") + QString::fromStdString(texts.waveHeight),
