@@ -11,6 +11,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -213,6 +214,9 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
 
     const bool carpet = plan.curves.has_value();
     const bool severalArrangements = result_->arrangements.size() > 1;
+    // A carpet's legend is a column of values beside the plot: a row of
+    // them under it would be cut short.
+    chart->legend()->setAlignment(carpet ? Qt::AlignRight : Qt::AlignBottom);
     for (std::size_t a = 0; a < result_->arrangements.size(); ++a) {
         const ArrangementStudy& arrangement = result_->arrangements[a];
         for (std::size_t q = 0; q < plan.quantities.size() && q < 2; ++q) {
@@ -234,18 +238,11 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
                 if (q == 1)
                     pen.setStyle(Qt::DashLine);
                 // The legend names each arrangement once, by its colour; of a
-                // carpet, each value of its input (with its arrangement where
-                // there are several). The title says which line is which
-                // quantity.
-                if (q == 0) {
-                    if (!carpet) {
-                        curve.legend = QStringLiteral("Arrangement %1").arg(curve.percent);
-                    } else {
-                        curve.legend = severalArrangements
-                                           ? QStringLiteral("%1: %2").arg(curve.percent).arg(curveLabel(c))
-                                           : curveLabel(c);
-                    }
-                }
+                // carpet, each value of its input once, by its colour, and
+                // the title says which line is which arrangement. The title
+                // says which line is which quantity.
+                if (q == 0 && (!carpet || a == 0))
+                    curve.legend = carpet ? curveLabel(c) : QStringLiteral("Arrangement %1").arg(curve.percent);
                 if (carpet)
                     curve.name += QStringLiteral(", ") + curveLabel(c);
                 QList<QPointF> run;
@@ -292,6 +289,16 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
     if (plan.quantities.size() > 1)
         title += QStringLiteral(" (solid, left) and ") + qText(plan.quantities[1]->name) +
                  QStringLiteral(" (dashed, right)");
+    if (carpet && severalArrangements) {
+        QStringList styles;
+        for (std::size_t a = 0; a < result_->arrangements.size(); ++a)
+            styles << QStringLiteral("%1 %2")
+                          .arg(result_->arrangements[a].variant->percent)
+                          .arg(a == 0   ? QStringLiteral("solid")
+                               : a == 1 ? QStringLiteral("dotted")
+                                        : QStringLiteral("dash-dotted"));
+        title += QStringLiteral("; arrangements ") + styles.join(QStringLiteral(", "));
+    }
     chart->setTitle(title);
     setAccessibleName(chart->title());
 }

@@ -2,17 +2,22 @@
 // the README's screenshot; not a test.
 //
 //   dravelin_study_probe FILE.png
+//   dravelin_study_probe --carpet FILE.png
 //
 // It opens the window around the manual's design (500, 900, 10), plots the
 // steel weight and, on the right axis, the check's significant heave in
 // ballast, over a capacity range that starts below zero so that the stopped
-// designs show as gaps and named rows, and grabs it once painted. Run it
-// under xvfb-run with the fonts of the tests.
+// designs show as gaps and named rows, and grabs it once painted. With
+// --carpet it draws the loaded draft over capacity on five curves of
+// payload for arrangements 40 and 60, the table side by side, at the size of
+// a 1366 x 768 laptop's screen. Run it under xvfb-run with the fonts of the
+// tests.
 
 #include "ui/common/RegionalNumbers.h"
 #include "ui/study/DesignStudyWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -27,17 +32,31 @@ using namespace dravelin;
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dravelin_study_probe FILE.png\n");
+    const bool carpet = argc == 3 && QByteArray(argv[1]) == "--carpet";
+    if (argc != 2 && !carpet) {
+        std::fprintf(stderr, "usage: dravelin_study_probe [--carpet] FILE.png\n");
         return 2;
     }
+    const char* file = argv[argc - 1];
     DesignStudyWindow window(DesignStudyWindow::defaultInputs(), regionalNumberText());
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.secondQuantityBox->setCurrentIndex(
-        window.secondQuantityBox->findData(QStringLiteral("check.ballast.significantHeave")));
-    window.fromBox->setText(QStringLiteral("-50"));
-    window.toBox->setText(QStringLiteral("1500"));
-    window.stepBox->setText(QStringLiteral("50"));
+    if (carpet) {
+        window.quantityBox->setCurrentIndex(window.quantityBox->findData(QStringLiteral("Draft2")));
+        window.arrangementBoxes[1]->setChecked(false);
+        window.fromBox->setText(QStringLiteral("200"));
+        window.toBox->setText(QStringLiteral("1500"));
+        window.stepBox->setText(QStringLiteral("50"));
+        window.setCurveInput(StudyInput::Payload);
+        window.sideBySideBox->setChecked(true);
+        // A laptop's screen less the window's frame and a panel.
+        window.resize(1340, 700);
+    } else {
+        window.secondQuantityBox->setCurrentIndex(
+            window.secondQuantityBox->findData(QStringLiteral("check.ballast.significantHeave")));
+        window.fromBox->setText(QStringLiteral("-50"));
+        window.toBox->setText(QStringLiteral("1500"));
+        window.stepBox->setText(QStringLiteral("50"));
+    }
     bool shown = false;
     QObject::connect(&window, &DesignStudyWindow::studyShown, [&] { shown = true; });
     window.show();
@@ -47,10 +66,11 @@ int main(int argc, char* argv[])
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     // The table opens on the first stopped designs and their errors.
     window.table->scrollToTop();
-    window.table->horizontalScrollBar()->setValue(window.table->horizontalScrollBar()->maximum());
+    if (!carpet)
+        window.table->horizontalScrollBar()->setValue(window.table->horizontalScrollBar()->maximum());
     while (timer.elapsed() < 20000 && timer.elapsed() < 1500)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    const bool saved = shown && window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
-    std::printf("%s %s\n", saved ? "wrote" : "FAILED", argv[1]);
+    const bool saved = shown && window.grab().save(QString::fromLocal8Bit(file), "PNG");
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", file);
     return saved ? 0 : 1;
 }
