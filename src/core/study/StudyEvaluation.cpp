@@ -21,20 +21,6 @@ struct StudyCancelled {};
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-std::uint8_t limitsOf(const check::DesignCheckResult& result)
-{
-    std::uint8_t broken = 0;
-    if (result.loaded.heave.exceedsMaxDraft)
-        broken |= kLoadedDraftBeyondMax;
-    for (const check::ConditionCheck* condition : {&result.ballast, &result.loaded}) {
-        if (!(condition->heave.freeboard > 0.0))
-            broken |= kNoFreeboard;
-        if (std::fabs(condition->periodRatio - 1.0) <= check::kResonanceBand)
-            broken |= kPeriodNearPeak;
-    }
-    return broken;
-}
-
 // The messages of one arrangement's stopped designs, each kept once; the
 // workers add to it together, and a study stops on few different steps.
 class Messages {
@@ -59,7 +45,7 @@ class Messages {
 };
 
 void keepRow(const StudyRow& row, const StudyPlan& plan, std::uint64_t design, const NumberText& numbers,
-             ArrangementStudy& study, Messages& messages)
+             double heaveLimit, ArrangementStudy& study, Messages& messages)
 {
     if (row.error) {
         study.stopped[design] = messages.indexOf(describe(*row.error, ErrorWording::Brief));
@@ -72,7 +58,7 @@ void keepRow(const StudyRow& row, const StudyPlan& plan, std::uint64_t design, c
         study.stopped[design] =
             messages.indexOf("The check stopped: " + describe(*checked->error, ErrorWording::Brief));
     if (checked && checked->result && !study.limits.empty())
-        study.limits[design] = limitsOf(*checked->result);
+        study.limits[design] = studyLimitsOf(*checked->result, heaveLimit);
     for (std::size_t i = 0; i < plan.quantities.size() && i < study.values.size(); ++i) {
         const StudyQuantity& quantity = *plan.quantities[i];
         if (!quantity.fromCheck()) {
@@ -109,6 +95,25 @@ std::string studyValueText(const StudyQuantity& quantity, double value, const Nu
     // Every field shows two decimals with groups; the value is that text
     // read back, so formatting it again gives the same text.
     return numbers.format(Double(value));
+}
+
+std::uint8_t studyLimitsOf(const check::DesignCheckResult& result, double heaveLimit)
+{
+    std::uint8_t broken = 0;
+    if (result.loaded.heave.exceedsMaxDraft)
+        broken |= kLoadedDraftBeyondMax;
+    for (const check::ConditionCheck* condition : {&result.ballast, &result.loaded}) {
+        if (!(condition->heave.freeboard > 0.0))
+            broken |= kNoFreeboard;
+        if (std::fabs(condition->periodRatio - 1.0) <= check::kResonanceBand)
+            broken |= kPeriodNearPeak;
+        if (condition->significantHeave > heaveLimit)
+            broken |= kHeaveBeyondLimit;
+    }
+    // Outside the rule's lengths there is no girder check, and no limit.
+    if (result.strength && result.strength->utilisation > 1.0)
+        broken |= kGirderOverUtilised;
+    return broken;
 }
 
 bool studyRunsCheck(const StudyPlan& plan) noexcept
@@ -151,7 +156,7 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
                 for (std::uint64_t design = first; design < last; ++design) {
                     if (cancel.load(std::memory_order_relaxed))
                         throw StudyCancelled{};
-                    keepRow(rows.row(design), plan, design, numbers, study, messages);
+                    keepRow(rows.row(design), plan, design, numbers, rows.checkChoices().heaveLimit, study, messages);
                 }
                 if (done)
                     done->fetch_add(last - first, std::memory_order_relaxed);

@@ -552,7 +552,8 @@ void DesignStudyWindowTest::rowsBreakingALimitAreMarked()
 {
     // Of Hs 2, 4, 6 and 8 m, the sea of 4 and 6 m peaks within 20 % of the
     // loaded hull's natural period (Tn/Tp 1.01 and 0.83); 2 and 8 m do not
-    // (1.43 and 0.72, the ballast's 1.37 and 0.69).
+    // (1.43 and 0.72, the ballast's 1.37 and 0.69). From 6 m the heave
+    // exceeds the plant's limit of 1.5 m.
     auto window = openWindow();
     QVERIFY(waitShown(*window));
     window->arrangementBoxes[1]->setChecked(false);
@@ -564,13 +565,20 @@ void DesignStudyWindowTest::rowsBreakingALimitAreMarked()
     QVERIFY(waitShown(*window));
     QAbstractItemModel* model = window->table->model();
     QCOMPARE(model->rowCount(), 4);
-    for (int row = 0; row < 4; ++row) {
-        const bool broken = row == 1 || row == 2;
-        const QModelIndex cell = model->index(row, 4);
-        QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), broken);
-        QCOMPARE(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("within 20 % of the peak period")),
-                 broken);
-    }
+    const QString period = QStringLiteral("within 20 % of the peak period");
+    const QString heave = QStringLiteral("exceeds the heave limit of operability");
+    auto compareRows = [&] {
+        for (int row = 0; row < 4; ++row) {
+            const QModelIndex cell = model->index(row, 4);
+            const QString tip = cell.data(Qt::ToolTipRole).toString();
+            QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), row > 0);
+            QCOMPARE(tip.contains(period), row == 1 || row == 2);
+            QCOMPARE(tip.contains(heave), row >= 2);
+        }
+    };
+    compareRows();
+    if (QTest::currentTestFailed())
+        return;
 
     // Without a quantity of the check, a study this small still runs it for
     // its limits: the same rows are marked, and the table holds no column
@@ -578,15 +586,7 @@ void DesignStudyWindowTest::rowsBreakingALimitAreMarked()
     window->secondQuantityBox->setCurrentIndex(0);
     QVERIFY(waitShown(*window));
     QCOMPARE(model->columnCount(), 6);
-    for (int row = 0; row < 4; ++row) {
-        const bool broken = row == 1 || row == 2;
-        QCOMPARE(model->index(row, 4).data(Qt::BackgroundRole).isValid(), broken);
-        QCOMPARE(model->index(row, 4)
-                     .data(Qt::ToolTipRole)
-                     .toString()
-                     .contains(QStringLiteral("within 20 % of the peak period")),
-                 broken);
-    }
+    compareRows();
 }
 
 void DesignStudyWindowTest::statusFollowsTheControls()
