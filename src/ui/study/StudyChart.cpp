@@ -184,8 +184,8 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
     axisX_->setTitleText(axisTitle(studyInputName(plan.varied), studyInputUnit(plan.varied)));
     std::vector<QValueAxis*> axes{axisY_, axisY2_};
 
-    const std::uint64_t designs = plan.designs();
-    const bool marked = designs <= kMostMarkedDesigns;
+    // Each curve holds one point per value of the varied input.
+    const bool marked = plan.values() <= kMostMarkedDesigns;
     // The axes first, each range set once: a series attached to an axis
     // that already has its range is laid out once, where a range set after
     // the series are attached lays every attached series out again.
