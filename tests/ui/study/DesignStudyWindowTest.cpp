@@ -587,6 +587,18 @@ void DesignStudyWindowTest::rowsBreakingALimitAreMarked()
     QVERIFY(waitShown(*window));
     QCOMPARE(model->columnCount(), 6);
     compareRows();
+    if (QTest::currentTestFailed())
+        return;
+
+    // Beyond 20,000 rows only a charted quantity of the check runs it.
+    window->setVariedInput(StudyInput::Capacity);
+    setRange(*window, "1", "20001", "1");
+    QVERIFY(waitShown(*window));
+    QCOMPARE(window->result()->rows(), 20001u);
+    QVERIFY(window->result()->arrangements[0].limits.empty());
+    setRange(*window, "1", "20000", "1");
+    QVERIFY(waitShown(*window));
+    QCOMPARE(window->result()->arrangements[0].limits.size(), std::size_t{20000});
 }
 
 void DesignStudyWindowTest::statusFollowsTheControls()
