@@ -9,9 +9,11 @@ target_link_libraries(dravelin_gui_test_support PUBLIC dravelin_ui Qt6::Test PRI
 target_include_directories(dravelin_gui_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 
 # A QtTest executable of window tests, run offscreen, labelled gui, with the
-# fonts that scripts/setup installs (tests/support/TestFonts.cpp).
+# fonts that scripts/setup installs (tests/support/TestFonts.cpp) and Qt's
+# test folders in place of the user's (tests/support/TestPaths.cpp).
 function(dravelin_add_qtest name)
-  add_executable(${name} ${ARGN} ${PROJECT_SOURCE_DIR}/tests/support/TestFonts.cpp)
+  add_executable(${name} ${ARGN} ${PROJECT_SOURCE_DIR}/tests/support/TestFonts.cpp
+                 ${PROJECT_SOURCE_DIR}/tests/support/TestPaths.cpp)
   target_compile_definitions(${name} PRIVATE DRAVELIN_TEST_FONTS_DIR="${PROJECT_SOURCE_DIR}/tests/support/fonts")
   target_link_libraries(${name} PRIVATE dravelin_gui_test_support dravelin_warnings)
   add_test(NAME ${name} COMMAND ${name})
