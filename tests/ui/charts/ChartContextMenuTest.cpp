@@ -175,16 +175,18 @@ void ChartContextMenuTest::rightClickOpensTheMenu()
     QVERIFY(plain.ok);
     ChartContextMenu::attachTo(&plain.view, [] { return QStringLiteral("table"); });
 
+    // Looks until the menu is up, however long its showing takes: a single
+    // look that came too early would leave the menu open and the test hung.
     QStringList shown;
     QTimer look;
-    look.setSingleShot(true);
     connect(&look, &QTimer::timeout, this, [&] {
         if (auto* menu = qobject_cast<ChartContextMenu*>(QApplication::activePopupWidget())) {
+            look.stop();
             shown = entries(*menu);
             menu->close();
         }
     });
-    look.start(50);
+    look.start(10);
     const QPoint at(100, 100);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, plain.view.viewport()->mapToGlobal(at));
     QApplication::sendEvent(plain.view.viewport(), &event);
