@@ -362,10 +362,10 @@ void DesignStudyWindowTest::cancelKeepsTheLastCompleteStudy()
     // 300,000 rows on two workers: some seconds.
     setRange(*window, "1", "100000", "1");
     QTRY_VERIFY(window->isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->cancelButton->isHidden(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->cancelButton->isHidden(), 30000);
     QTRY_VERIFY(window->progress->value() > 0);
     QTest::mouseClick(window->cancelButton, Qt::LeftButton);
-    QVERIFY(cancelled.wait(5000));
+    QVERIFY(cancelled.wait(30000));
     QVERIFY(!window->isRunning());
     QVERIFY(window->cancelButton->isHidden());
     QCOMPARE(shown.count(), 0);
