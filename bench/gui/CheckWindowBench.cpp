@@ -11,6 +11,10 @@
 // them when the samples are done.
 //
 //   xvfb-run -a -s "-screen 0 1366x768x24" build/ci/bench/gui/check_window_bench [SAMPLES] [idle|busy|both]
+//   xvfb-run -a -s "-screen 0 1366x768x24" build/ci/bench/gui/check_window_bench --shot FILE.png
+//
+// --shot only writes the window at a damping ratio of 0.05, as it stands on
+// the screen, to compare the chart's look between two builds.
 //
 // Per load it prints the median, the 99th percentile and the slowest of the
 // whole repaint, and the median and slowest of its two halves: the new
@@ -155,7 +159,8 @@ void print(const char* load, const std::string& how, const Figures& figures)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    const int samples = argc > 1 ? std::max(5, std::atoi(argv[1])) : 1000;
+    const bool shot = argc > 2 && std::strcmp(argv[1], "--shot") == 0;
+    const int samples = argc > 1 && !shot ? std::max(5, std::atoi(argv[1])) : 1000;
     const char* loads = argc > 2 ? argv[2] : "both";
     const bool idle = std::strcmp(loads, "busy") != 0;
     const bool busy = std::strcmp(loads, "idle") != 0;
@@ -172,6 +177,11 @@ int main(int argc, char** argv)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    if (shot) {
+        window.setDampingRatio(0.05);
+        QCoreApplication::processEvents();
+        return window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+    }
     std::printf("window %dx%d, target: every repaint within 16.7 ms idle, the slowest under 25 ms busy\n",
                 window.width(), window.height());
     if (idle)

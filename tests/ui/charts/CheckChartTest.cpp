@@ -26,8 +26,8 @@ namespace {
 // The height of the line through `line` at `x` (x within its ends).
 double heightAt(const QList<QPointF>& line, double x)
 {
-    const auto after = std::lower_bound(line.begin(), line.end(), x,
-                                        [](const QPointF& point, double at) { return point.x() < at; });
+    const auto after =
+        std::lower_bound(line.begin(), line.end(), x, [](const QPointF& point, double at) { return point.x() < at; });
     if (after == line.begin())
         return after->y();
     const QPointF& b = *after;
@@ -97,8 +97,7 @@ void CheckChartTest::drawnLineKeepsWhatMovesTheLine_data()
     // points that turn the line into and out of it.
     QTest::newRow("dip under the tolerance") << QList<double>{5, 5, 4.875, 5, 5} << 0.25 << QList<int>{0, 4};
     QTest::newRow("dip at the tolerance") << QList<double>{5, 5, 4.75, 5, 5} << 0.25 << QList<int>{0, 2, 4};
-    QTest::newRow("dip beyond the tolerance") << QList<double>{5, 5, 5, 2, 5, 5} << 0.25
-                                              << QList<int>{0, 2, 3, 4, 5};
+    QTest::newRow("dip beyond the tolerance") << QList<double>{5, 5, 5, 2, 5, 5} << 0.25 << QList<int>{0, 2, 3, 4, 5};
     QTest::newRow("narrow peak on a flat sea")
         << QList<double>{0, 0, 0, 0, 1, 9, 1, 0, 0, 0} << 0.1 << QList<int>{0, 3, 4, 5, 6, 7, 9};
     // The highest point stays even where the line would hide it.
@@ -166,7 +165,8 @@ void CheckChartTest::newCheckSetsEachRangeAndLineOnce()
         ranges.push_back(std::make_unique<QSignalSpy>(qobject_cast<QValueAxis*>(axis), &QValueAxis::rangeChanged));
     std::vector<std::unique_ptr<QSignalSpy>> replaced;
     for (QAbstractSeries* series : chart.series())
-        replaced.push_back(std::make_unique<QSignalSpy>(qobject_cast<QLineSeries*>(series), &QXYSeries::pointsReplaced));
+        replaced.push_back(
+            std::make_unique<QSignalSpy>(qobject_cast<QLineSeries*>(series), &QXYSeries::pointsReplaced));
 
     const check::DesignCheckInputs second = cubic40(0.2);
     chart.showCheck(second, *check::runDesignCheck(second).result);
