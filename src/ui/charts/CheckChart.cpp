@@ -213,8 +213,10 @@ void CheckChart::showCheck(const check::DesignCheckInputs& inputs, const check::
         niceRange(axisSpectrum_, std::max(top(curves_.ballastResponse), top(curves_.loadedResponse)));
     const AxisRange rao = niceRange(axisRao_, std::max(top(curves_.ballastRao), top(curves_.loadedRao)));
 
-    for (QAbstractSeries* each : this->series())
-        static_cast<QLineSeries*>(each)->clear();
+    for (QAbstractSeries* each : this->series()) {
+        if (auto* line = qobject_cast<QXYSeries*>(each))
+            line->clear();
+    }
     // An axis whose range stays (the frequencies, the sea, for a new damping
     // ratio) is left alone, its labels too.
     const auto apply = [](QValueAxis* axis, const AxisRange& range) {
