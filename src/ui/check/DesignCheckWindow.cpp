@@ -3,7 +3,13 @@
 #include "core/check/CheckCurves.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
+#include "core/sea/ScatterDiagram.h"
 #include "ui/charts/ChartContextMenu.h"
+#include "ui/check/PitchChart.h"
+#include "ui/check/SeaChoice.h"
+#include "ui/check/SeaGroup.h"
+#include "ui/check/SiteScatterView.h"
+#include "ui/check/StabilityPanel.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/common/QtText.h"
 #include "ui/common/WindowLook.h"
@@ -12,7 +18,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +30,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -64,7 +75,22 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(dialogFont());
 
-    auto* layout = new QVBoxLayout(this);
+    // The heave check on the left; the sea, the site, stability and
+    // strength and the pitch beside it.
+    auto* columns = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    columns->addLayout(layout, 1);
+    auto* beside = new QVBoxLayout;
+    columns->addLayout(beside, 1);
+    seaGroup_ = new SeaGroup(inputs.waveHeight, numbers_, this);
+    beside->addWidget(seaGroup_);
+    siteView_ = new SiteScatterView(numbers_, this);
+    beside->addWidget(siteView_, 1);
+    stabilityPanel_ = new StabilityPanel(numbers_, this);
+    beside->addWidget(stabilityPanel_);
+    pitchChart_ = new PitchChart(this);
+    ChartContextMenu::attachTo(pitchChart_, [this] { return tableText(); });
+    beside->addWidget(pitchChart_, 1);
 
     auto* dampingRow = new QHBoxLayout;
     auto* dampingLabel = new QLabel(QStringLiteral("Damping ratio \u03b6 (fraction of critical):"), this);
@@ -144,6 +170,10 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     table_->installEventFilter(this);
 
     connect(dampingBox_, &QDoubleSpinBox::valueChanged, this, [this](double) { recompute(); });
+    connect(seaGroup_, &SeaGroup::seaChosen, this, &DesignCheckWindow::chooseSea);
+    connect(seaGroup_, &SeaGroup::siteRequested, this, &DesignCheckWindow::chooseSite);
+    connect(siteView_, &SiteScatterView::settingsChanged, this, &DesignCheckWindow::changeSiteSettings);
+    connect(stabilityPanel_, &StabilityPanel::kgChosen, this, &DesignCheckWindow::chooseKg);
     recompute();
     resize(sizeHint().expandedTo(QSize(780, 820)));
 }
@@ -213,6 +243,10 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
     }
     notes_->setText(notes);
     drawCurves(result);
+    stabilityPanel_->showResult(result);
+    pitchChart_->showPitch(inputs_, result);
+    if (result.site && inputs_.scatter)
+        siteView_->showSite(siteName_, *inputs_.scatter, *result.site);
 }
 
 void DesignCheckWindow::showError(const ArithmeticError& error)
@@ -225,6 +259,8 @@ void DesignCheckWindow::showError(const ArithmeticError& error)
         table_->item(row, 2)->setText(QString());
     }
     notes_->setText(QString());
+    stabilityPanel_->clear();
+    pitchChart_->clear();
     // No curves to show: the chart stays empty until a check completes.
     for (QAbstractSeries* series : chartView_->chart()->series())
         series->setVisible(false);
@@ -303,6 +339,105 @@ void DesignCheckWindow::drawCurves(const check::DesignCheckResult& result)
         series->setVisible(true);
     for (QAbstractAxis* axis : chartView_->chart()->axes())
         axis->setVisible(true);
+}
+
+std::optional<QString> DesignCheckWindow::tryInputs(const check::DesignCheckInputs& candidate)
+{
+    check::DesignCheckOutcome outcome = check::runDesignCheck(candidate, numbers_.separators());
+    if (!outcome.result)
+        return QStringLiteral("The check stopped: %1.").arg(qText(describe(*outcome.error)));
+    inputs_ = candidate;
+    outcome_ = std::move(outcome);
+    showResult(*outcome_.result);
+    return std::nullopt;
+}
+
+void DesignCheckWindow::chooseSea(const SeaChoice& choice)
+{
+    if (choice.peakPeriod == inputs_.peakPeriod && choice.peakedness == inputs_.peakedness &&
+        choice.peakedness == inputs_.site.peakedness && outcome_.result)
+        return;
+    check::DesignCheckInputs candidate = inputs_;
+    candidate.peakPeriod = choice.peakPeriod;
+    candidate.peakedness = choice.peakedness;
+    // One gamma for the sea state and for every sea state of the site, as
+    // the metocean report gives one for the site.
+    candidate.site.peakedness = choice.peakedness;
+    if (const std::optional<QString> problem = tryInputs(candidate))
+        seaGroup_->showProblem(*problem);
+}
+
+void DesignCheckWindow::chooseKg(std::optional<double> kg)
+{
+    if (kg == inputs_.kg && outcome_.result)
+        return;
+    check::DesignCheckInputs candidate = inputs_;
+    candidate.kg = kg;
+    if (const std::optional<QString> problem = tryInputs(candidate))
+        stabilityPanel_->showKgProblem(*problem);
+}
+
+void DesignCheckWindow::chooseSite()
+{
+    QString folder = siteFolder_;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open site"), folder,
+                                                      QStringLiteral("Scatter diagrams (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    siteFolder_ = QFileInfo(path).absolutePath();
+    openSite(path);
+}
+
+bool DesignCheckWindow::openSite(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const ScatterOutcome read = readScatterFile(QFile::encodeName(path).toStdString());
+    if (!read.diagram) {
+        siteView_->showFileProblem(
+            QStringLiteral("%1 is no scatter diagram: %2.").arg(name, qText(read.error->message)));
+        return false;
+    }
+    check::DesignCheckInputs candidate = inputs_;
+    candidate.scatter = std::make_shared<const ScatterDiagram>(*read.diagram);
+    candidate.site.heaveLimit = siteView_->heaveLimit();
+    candidate.site.years = siteView_->years();
+    const QString previousName = siteName_;
+    siteName_ = name;
+    if (const std::optional<QString> problem = tryInputs(candidate)) {
+        siteName_ = previousName;
+        siteView_->showFileProblem(QStringLiteral("%1: %2").arg(name, *problem));
+        return false;
+    }
+    return true;
+}
+
+void DesignCheckWindow::changeSiteSettings(double heaveLimit, double years)
+{
+    if (!outcome_.result || !outcome_.result->site || !inputs_.scatter) {
+        // No site yet: the settings wait for one.
+        inputs_.site.heaveLimit = heaveLimit;
+        inputs_.site.years = years;
+        return;
+    }
+    check::SiteCheck& site = *outcome_.result->site;
+    try {
+        const check::SiteCondition ballast =
+            check::siteCondition(site.seaStates, check::SiteConditionKind::Ballast, heaveLimit, years);
+        const check::SiteCondition loaded =
+            check::siteCondition(site.seaStates, check::SiteConditionKind::Loaded, heaveLimit, years);
+        site.ballast = ballast;
+        site.loaded = loaded;
+    } catch (const ArithmeticError& error) {
+        siteView_->showSettingsProblem(QStringLiteral("The check stopped: %1.").arg(qText(describe(error))));
+        return;
+    }
+    site.settings.heaveLimit = heaveLimit;
+    site.settings.years = years;
+    inputs_.site.heaveLimit = heaveLimit;
+    inputs_.site.years = years;
+    siteView_->showSite(siteName_, *inputs_.scatter, site);
 }
 
 QString DesignCheckWindow::tableText() const

@@ -15,6 +15,12 @@ class QValueAxis;
 
 namespace dravelin {
 
+class PitchChart;
+class SeaGroup;
+class SiteScatterView;
+class StabilityPanel;
+struct SeaChoice;
+
 // The "Design check" window of one results window: the design as shown,
 // worked through again with consistent hydrostatics and a linear heave
 // response in the typed sea (core/check), beside the figures.
@@ -55,11 +61,34 @@ class DesignCheckWindow : public QWidget {
 
     QChart* chart() const;
 
+    // The sea, the site, stability and strength, and the pitch chart.
+    SeaGroup* seaGroup() const { return seaGroup_; }
+    SiteScatterView* siteView() const { return siteView_; }
+    StabilityPanel* stabilityPanel() const { return stabilityPanel_; }
+    PitchChart* pitchChart() const { return pitchChart_; }
+
+    // Asks for a scatter file with the system's file dialog and opens it.
+    void chooseSite();
+    // Opens the site of the scatter file at `path` and checks the design at
+    // it. A file that is no scatter diagram, or a site the check stops at,
+    // is told in the site's group with its line and column and nothing is
+    // computed: the window keeps what it showed. True when the site is shown.
+    bool openSite(const QString& path);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void recompute();
+    // Checks `candidate` and, when the check completes, shows it and keeps
+    // it as the window's inputs; otherwise changes nothing and returns the
+    // check's error in words.
+    std::optional<QString> tryInputs(const check::DesignCheckInputs& candidate);
+    void chooseSea(const SeaChoice& choice);
+    void chooseKg(std::optional<double> kg);
+    // A new limit or design life: the site's verdicts again from the
+    // responses already worked out, without the frequency grid.
+    void changeSiteSettings(double heaveLimit, double years);
     void showResult(const check::DesignCheckResult& result);
     void showError(const ArithmeticError& error);
     void buildChart();
@@ -84,6 +113,12 @@ class DesignCheckWindow : public QWidget {
     QLineSeries* peakMark_ = nullptr;
     QLineSeries* ballastMark_ = nullptr;
     QLineSeries* loadedMark_ = nullptr;
+    SeaGroup* seaGroup_ = nullptr;
+    SiteScatterView* siteView_ = nullptr;
+    StabilityPanel* stabilityPanel_ = nullptr;
+    PitchChart* pitchChart_ = nullptr;
+    QString siteName_;   // the scatter file's name, as the site group shows it
+    QString siteFolder_; // where the dialog opens next
 };
 
 } // namespace dravelin
