@@ -5,9 +5,9 @@
 namespace dravelin::cli {
 
 Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
-                      std::optional<double> checkDamping, CurveTexts curveTexts)
+                      std::optional<double> checkDamping, CurveTexts curveTexts, const check::CheckChoices& choices)
 {
-    const PressOptions options{curveTexts, curveTexts, true, checkDamping};
+    const PressOptions options{curveTexts, curveTexts, true, checkDamping, choices};
     return Calculation{
         {pressDesign(variant.arrangement, inputs, numbers, options)}, checkDamping.has_value(), numbers.separators()};
 }

@@ -26,9 +26,11 @@ struct Calculation : PressOutcome {
 // design at that damping ratio. Never throws ArithmeticError. The curves'
 // texts are written only with CurveTexts::Written: the JSON prints them, the
 // table does not (the values, fields and errors are the same either way).
+// `choices` are the check's sea, site and KG.
 [[nodiscard]] Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
                                     std::optional<double> checkDamping = std::nullopt,
-                                    CurveTexts curveTexts = CurveTexts::Written);
+                                    CurveTexts curveTexts = CurveTexts::Written,
+                                    const check::CheckChoices& choices = {});
 
 // The damping ratio of --damping, read under the locale's separators, or
 // nothing unless it is a number with 0 < Z < 1.

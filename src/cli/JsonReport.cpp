@@ -77,6 +77,12 @@ std::string jsonNumber(double value)
     return std::string(buffer.data(), written.ptr);
 }
 
+// A figure the check may not have, null for none.
+std::string jsonNumber(const std::optional<double>& value)
+{
+    return value ? jsonNumber(*value) : std::string("null");
+}
+
 void writeError(TextOut& out, const ArithmeticError& error)
 {
     out << "{\"kind\": " << jsonString(errorKindName(error.kind())) << ", \"at\": " << jsonString(error.at()) << '}';

@@ -73,7 +73,9 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
         return;
     }
     const check::DesignCheckResult& r = *outcome.result;
-    auto number = [&](double value, int decimals) { return check::checkNumberText(value, decimals, separators); };
+    auto number = [&](const std::optional<double>& value, int decimals) {
+        return check::checkNumberText(value, decimals, separators);
+    };
     // A unit stands in parentheses in a column of its own, as the results
     // window's captions write it.
     auto unit = [](std::string_view unit) {

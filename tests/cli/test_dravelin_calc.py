@@ -762,7 +762,8 @@ CHECK_SEA_KEYS = ["hs_from_spectrum", "peak_frequency", "peak_period"]
 CHECK_CONDITION_KEYS = [
     "displacement", "draft", "freeboard", "exceeds_max_draft", "added_mass", "stiffness", "natural_frequency",
     "natural_period", "rao_at_natural_frequency", "significant_heave", "zero_crossing_period", "max_heave_3h",
-    "period_ratio",
+    "period_ratio", "kg", "gm", "roll_period", "roll_period_ratio", "pitch_natural_period",
+    "pitch_rao_at_natural_frequency", "significant_pitch", "max_pitch_3h",
 ]
 
 
@@ -788,7 +789,7 @@ class Check(unittest.TestCase):
         # Every number is written with 17 significant digits, so it reads back
         # as the check's own double; the flag is a JSON boolean.
         numbers = re.findall(r'"(\w+)": (-?[0-9][^,}\]]*)', out[out.index('"check"'):])
-        self.assertEqual(len(numbers), 3 + 2 * 12)
+        self.assertEqual(len(numbers), 3 + 2 * 20)
         for key, text in numbers:
             digits = re.sub(r"e.*$", "", text).replace("-", "").replace(".", "").lstrip("0")
             self.assertLessEqual(len(digits), 17, (key, text))

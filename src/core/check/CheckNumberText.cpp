@@ -37,4 +37,9 @@ std::string checkNumberText(double value, int decimals, const Separators& separa
     return out;
 }
 
+std::string checkNumberText(const std::optional<double>& value, int decimals, const Separators& separators)
+{
+    return value ? checkNumberText(*value, decimals, separators) : std::string();
+}
+
 } // namespace dravelin::check

@@ -2,6 +2,7 @@
 
 #include "core/numeric/Separators.h"
 
+#include <optional>
 #include <string>
 
 namespace dravelin::check {
@@ -14,5 +15,9 @@ namespace dravelin::check {
 // decimal model and any finite double can be written; a value that is not
 // finite is written "-".
 std::string checkNumberText(double value, int decimals, const Separators& separators);
+
+// The same for a figure the check may not have (a roll period of a hull
+// with GM <= 0): an empty text for none.
+std::string checkNumberText(const std::optional<double>& value, int decimals, const Separators& separators);
 
 } // namespace dravelin::check

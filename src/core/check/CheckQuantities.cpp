@@ -8,32 +8,51 @@ namespace dravelin::check {
 namespace {
 
 using C = const ConditionCheck&;
+using Figure = std::optional<double>;
 
 // The check is an estimate: its figures are read to the step at which they
 // still mean something, masses to the tonne and frequencies to the
 // thousandth of a rad/s.
-constexpr std::array<CheckQuantity, 13> kQuantities{{
-    {"displacement", "Displacement", "Displacement", "t", 0, 2, [](C c) { return c.heave.displacement; }, nullptr},
-    {"draft", "Draft", "Draft", "m", 2, 2, [](C c) { return c.heave.draft; }, nullptr},
-    {"freeboard", "Freeboard", "Freeboard", "m", 2, 2, [](C c) { return c.heave.freeboard; }, nullptr},
+constexpr std::array<CheckQuantity, 21> kQuantities{{
+    {"displacement", "Displacement", "Displacement", "t", 0, 2, [](C c) -> Figure { return c.heave.displacement; },
+     nullptr},
+    {"draft", "Draft", "Draft", "m", 2, 2, [](C c) -> Figure { return c.heave.draft; }, nullptr},
+    {"freeboard", "Freeboard", "Freeboard", "m", 2, 2, [](C c) -> Figure { return c.heave.freeboard; }, nullptr},
     {"exceeds_max_draft", "Beyond the maximum design draught", "Beyond the maximum design draught", "", 0, 0, nullptr,
      [](C c) { return c.heave.exceedsMaxDraft; }},
-    {"added_mass", "Added mass", "Added mass", "t", 0, 2, [](C c) { return c.heave.addedMass; }, nullptr},
-    {"stiffness", "Heave stiffness", "Heave stiffness", "kN/m", 0, 2, [](C c) { return c.heave.stiffness; }, nullptr},
-    {"natural_frequency", "Natural frequency", "Natural frequency", "rad/s", 3, 3,
-     [](C c) { return c.heave.naturalFrequency; }, nullptr},
-    {"natural_period", "Natural period", "Natural period", "s", 2, 2, [](C c) { return c.heave.naturalPeriod; },
+    {"added_mass", "Added mass", "Added mass", "t", 0, 2, [](C c) -> Figure { return c.heave.addedMass; }, nullptr},
+    {"stiffness", "Heave stiffness", "Heave stiffness", "kN/m", 0, 2, [](C c) -> Figure { return c.heave.stiffness; },
      nullptr},
+    {"natural_frequency", "Natural frequency", "Natural frequency", "rad/s", 3, 3,
+     [](C c) -> Figure { return c.heave.naturalFrequency; }, nullptr},
+    {"natural_period", "Natural period", "Natural period", "s", 2, 2,
+     [](C c) -> Figure { return c.heave.naturalPeriod; }, nullptr},
     {"rao_at_natural_frequency", "RAO at natural frequency", "RAO at the natural frequency", "m/m", 2, 3,
-     [](C c) { return c.raoAtNaturalFrequency; }, nullptr},
+     [](C c) -> Figure { return c.raoAtNaturalFrequency; }, nullptr},
     {"significant_heave", "Significant heave amplitude", "Significant heave amplitude", "m", 2, 2,
-     [](C c) { return c.significantHeave; }, nullptr},
+     [](C c) -> Figure { return c.significantHeave; }, nullptr},
     {"zero_crossing_period", "Zero-crossing period", "Zero-crossing period", "s", 2, 2,
-     [](C c) { return c.zeroCrossingPeriod; }, nullptr},
+     [](C c) -> Figure { return c.zeroCrossingPeriod; }, nullptr},
     {"max_heave_3h", "Largest heave in 3 h", "Largest heave in three hours", "m", 2, 2,
-     [](C c) { return c.maxHeave3h; }, nullptr},
+     [](C c) -> Figure { return c.maxHeave3h; }, nullptr},
     {"period_ratio", "Natural period / peak period", "Natural period / peak period", "", 2, 2,
-     [](C c) { return c.periodRatio; }, nullptr},
+     [](C c) -> Figure { return c.periodRatio; }, nullptr},
+    // Beyond heave: stability, roll and pitch. A hull with GM <= 0 has no
+    // roll period, so those two rows may be empty.
+    {"kg", "Centre of gravity KG", "Centre of gravity above keel KG", "m", 2, 2, [](C c) -> Figure { return c.kg; },
+     nullptr},
+    {"gm", "Metacentric height GM", "Metacentric height GM", "m", 2, 2, [](C c) -> Figure { return c.gm; }, nullptr},
+    {"roll_period", "Roll period", "Roll period", "s", 2, 2, [](C c) { return c.rollPeriod; }, nullptr},
+    {"roll_period_ratio", "Roll period / peak period", "Roll period / peak period", "", 2, 2,
+     [](C c) { return c.rollPeriodRatio; }, nullptr},
+    {"pitch_natural_period", "Pitch natural period", "Pitch natural period", "s", 2, 2,
+     [](C c) -> Figure { return c.pitchNaturalPeriod; }, nullptr},
+    {"pitch_rao_at_natural_frequency", "Pitch RAO at natural frequency", "Pitch RAO at natural frequency", "deg/m", 2,
+     3, [](C c) -> Figure { return c.pitchRaoAtNaturalFrequency; }, nullptr},
+    {"significant_pitch", "Significant pitch amplitude", "Significant pitch amplitude", "deg", 2, 2,
+     [](C c) -> Figure { return c.significantPitch; }, nullptr},
+    {"max_pitch_3h", "Largest pitch in 3 h", "Largest pitch in three hours", "deg", 2, 2,
+     [](C c) -> Figure { return c.maxPitch3h; }, nullptr},
 }};
 
 using S = const SeaCheck&;

@@ -3,6 +3,7 @@
 #include "core/check/DesignCheck.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,10 @@ struct CheckQuantity {
     const char* unit;          // "m"; empty for a ratio and a yes/no
     int decimals;              // the window's, the report's and a study's
     int tableDecimals;         // dravelin-calc's table's
-    // The figure of a condition; nullptr for a yes/no quantity.
-    double (*value)(const ConditionCheck& condition);
+    // The figure of a condition; nullptr for a yes/no quantity. Empty where
+    // the condition has no such figure (no roll period for GM <= 0): the
+    // JSON writes null and a table an empty cell.
+    std::optional<double> (*value)(const ConditionCheck& condition);
     // The yes/no of a condition; nullptr for a figure.
     bool (*holds)(const ConditionCheck& condition);
 

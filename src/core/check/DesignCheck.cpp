@@ -268,6 +268,13 @@ DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separat
 std::optional<DesignCheckOutcome> checkDesign(const Design& design, const DesignInputs& inputs,
                                               const NumberText& numbers, double dampingRatio)
 {
+    return checkDesign(design, inputs, numbers, dampingRatio, CheckChoices{});
+}
+
+std::optional<DesignCheckOutcome> checkDesign(const Design& design, const DesignInputs& inputs,
+                                              const NumberText& numbers, double dampingRatio,
+                                              const CheckChoices& choices)
+{
     std::optional<DesignCheckInputs> checkInputs;
     try {
         checkInputs = designCheckInputs(design, inputs, numbers, dampingRatio);
@@ -278,6 +285,7 @@ std::optional<DesignCheckOutcome> checkDesign(const Design& design, const Design
     }
     if (!checkInputs)
         return std::nullopt;
+    applyCheckChoices(*checkInputs, choices);
     return runDesignCheck(*checkInputs, numbers.separators());
 }
 

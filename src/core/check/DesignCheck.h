@@ -150,4 +150,9 @@ struct [[nodiscard]] DesignCheckOutcome {
                                                             const NumberText& numbers,
                                                             double dampingRatio = kDefaultDampingRatio);
 
+// The same check in the sea, at the site and with the KG of `choices`.
+[[nodiscard]] std::optional<DesignCheckOutcome> checkDesign(const Design& design, const DesignInputs& inputs,
+                                                            const NumberText& numbers, double dampingRatio,
+                                                            const CheckChoices& choices);
+
 } // namespace dravelin::check

@@ -2,6 +2,15 @@
 
 namespace dravelin::check {
 
+void applyCheckChoices(DesignCheckInputs& inputs, const CheckChoices& choices)
+{
+    inputs.peakPeriod = choices.peakPeriod;
+    inputs.peakedness = choices.peakedness;
+    inputs.scatter = choices.scatter;
+    inputs.site = choices.siteSettings();
+    inputs.kg = choices.kg;
+}
+
 std::optional<DesignCheckInputs> designCheckInputs(const Design& design, const DesignInputs& inputs,
                                                    const NumberText& numbers, double dampingRatio)
 {

@@ -46,6 +46,27 @@ struct DesignCheckInputs {
     SiteSettings site;
 };
 
+// What the engineer chooses of a check beyond the design and its damping:
+// the sea (a sea state of the typed Hs when a peak period is given), the
+// site's scatter diagram and its settings, and KG. The defaults are the
+// check as it is without them: the textbook sea of Hs, no site, KG
+// estimated.
+struct CheckChoices {
+    std::optional<double> peakPeriod; // Tp of the check's sea state, s
+    // gamma of that sea state and of every sea state of the scatter, 1 ... 7.
+    double peakedness = 1.0;
+    std::shared_ptr<const ScatterDiagram> scatter; // read once, shared by every design of a study
+    double heaveLimit = SiteSettings{}.heaveLimit; // m, significant heave amplitude
+    double years = SiteSettings{}.years;           // the design life of the long-term heave
+    std::optional<double> kg;                      // m, for both conditions
+
+    // The site's settings these choices make.
+    SiteSettings siteSettings() const noexcept { return {peakedness, heaveLimit, years}; }
+};
+
+// `inputs` with `choices` applied.
+void applyCheckChoices(DesignCheckInputs& inputs, const CheckChoices& choices);
+
 // The check's inputs of a complete design: the shown texts of LBP, Beam,
 // MD1, MDD1, WS, BC2, Draft2, txtwn, Th and vBM and the three typed texts, read
 // with `numbers`' separators ("20,361.55" is 20361.55), so the check works

@@ -32,7 +32,8 @@ PressOutcome pressDesignAfterSpectrum(Arrangement arrangement, const DesignInput
         outcome.error = outcome.design.error;
         // The check reads the shown fields, so it is made on whole designs only.
         if (options.checkDampingRatio && !outcome.error)
-            outcome.check = check::checkDesign(outcome.design, inputs, numbers, *options.checkDampingRatio);
+            outcome.check =
+                check::checkDesign(outcome.design, inputs, numbers, *options.checkDampingRatio, options.checkChoices);
     }
     return outcome;
 }

@@ -25,6 +25,9 @@ struct PressOptions {
     // The design check at this damping ratio, run on a complete design only;
     // nothing for no check.
     std::optional<double> checkDampingRatio;
+    // The check's sea, site and KG (the textbook sea of Hs, no site and the
+    // estimated KG unless set).
+    check::CheckChoices checkChoices{};
 };
 
 // One press of an arrangement's button: the wave spectrum, then the results

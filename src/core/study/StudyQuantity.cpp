@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace dravelin {
 
@@ -90,7 +91,10 @@ std::span<const StudyQuantity> studyQuantities()
 
 double StudyQuantity::checkValue(const check::DesignCheckResult& result) const
 {
-    return check::findCheckQuantity(checkKey)->value(check::conditionOf(result, condition));
+    // A figure the condition does not have plots as no point.
+    return check::findCheckQuantity(checkKey)
+        ->value(check::conditionOf(result, condition))
+        .value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 const StudyQuantity* findStudyQuantity(std::string_view key)

@@ -52,12 +52,14 @@ std::string columnName(const CheckColumn& column)
 } // namespace
 
 StudyRows::StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText numbers,
-                     std::optional<double> checkDampingRatio, CheckColumns checkColumns)
+                     std::optional<double> checkDampingRatio, CheckColumns checkColumns,
+                     check::CheckChoices checkChoices)
     : variant_(variant)
     , grid_(std::move(grid))
     , numbers_(std::move(numbers))
     , checkDampingRatio_(checkDampingRatio)
     , checkColumns_(checkColumns)
+    , checkChoices_(std::move(checkChoices))
     , checkSeparators_{numbers_.separators().decimal, ""}
     , delimiter_(numbers_.separators().decimal == "," ? ';' : ',')
     , spectra_(std::make_unique<SpectrumCache>(grid_.waveHeights()))
@@ -89,7 +91,7 @@ StudyRow StudyRows::row(std::uint64_t design) const
     std::optional<ArithmeticError> spectrumError =
         spectra_->spectrumError(grid_.waveHeightOf(design), inputs.waveHeight, numbers_);
     // A study row writes no curve texts: only its field texts are read.
-    const PressOptions options{CurveTexts::Skipped, CurveTexts::Skipped, true, checkDampingRatio_};
+    const PressOptions options{CurveTexts::Skipped, CurveTexts::Skipped, true, checkDampingRatio_, checkChoices_};
     // The press is made in place in the row. A braced list is evaluated left
     // to right, so the inputs are moved into the row only after the press
     // has read them.

@@ -56,8 +56,8 @@ class StudyRows {
     // the check, as dravelin-calc writes it without --check.
     enum class CheckColumns { Written, Left };
     StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText numbers,
-              std::optional<double> checkDampingRatio = std::nullopt,
-              CheckColumns checkColumns = CheckColumns::Written);
+              std::optional<double> checkDampingRatio = std::nullopt, CheckColumns checkColumns = CheckColumns::Written,
+              check::CheckChoices checkChoices = {});
     ~StudyRows();
 
     const StudyGrid& grid() const noexcept { return grid_; }
@@ -68,6 +68,7 @@ class StudyRows {
     // damping ratio.
     bool hasCheck() const noexcept { return checkDampingRatio_.has_value() && checkColumns_ == CheckColumns::Written; }
     const std::optional<double>& checkDampingRatio() const noexcept { return checkDampingRatio_; }
+    const check::CheckChoices& checkChoices() const noexcept { return checkChoices_; }
     // The names of the check columns, check_ballast_draft ... check_error_at;
     // empty for a study without the check.
     std::vector<std::string_view> checkColumns() const;
@@ -95,6 +96,9 @@ class StudyRows {
     NumberText numbers_;
     std::optional<double> checkDampingRatio_;
     CheckColumns checkColumns_;
+    // The check's sea, site and KG for every design; the scatter diagram is
+    // shared, read once for the whole study.
+    check::CheckChoices checkChoices_;
     // The check's numbers are written without group separators.
     Separators checkSeparators_;
     char delimiter_;

@@ -220,7 +220,7 @@ void DesignCheckWindow::recompute()
 void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
 {
     const Separators& separators = numbers_.separators();
-    const auto text = [&](double value, int decimals) {
+    const auto text = [&](const std::optional<double>& value, int decimals) {
         return qText(check::checkNumberText(value, decimals, separators));
     };
     sea_->setText(QStringLiteral("Sea (Hs %1 m as typed): Hs from the check's spectrum %2 m, peak frequency %3 rad/s, "
