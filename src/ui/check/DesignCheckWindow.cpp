@@ -31,6 +31,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -84,13 +85,17 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     columns->addLayout(beside, 1);
     seaGroup_ = new SeaGroup(inputs.waveHeight, numbers_, this);
     beside->addWidget(seaGroup_);
-    siteView_ = new SiteScatterView(numbers_, this);
-    beside->addWidget(siteView_, 1);
-    stabilityPanel_ = new StabilityPanel(numbers_, this);
-    beside->addWidget(stabilityPanel_);
-    pitchChart_ = new PitchChart(this);
+    // One page each, so the window keeps the height of its table and chart.
+    auto* parts = new QTabWidget(this);
+    parts->setObjectName(QStringLiteral("checkParts"));
+    siteView_ = new SiteScatterView(numbers_, parts);
+    parts->addTab(siteView_, QStringLiteral("Site"));
+    stabilityPanel_ = new StabilityPanel(numbers_, parts);
+    parts->addTab(stabilityPanel_, QStringLiteral("Stability and strength"));
+    pitchChart_ = new PitchChart(parts);
     ChartContextMenu::attachTo(pitchChart_, [this] { return tableText(); });
-    beside->addWidget(pitchChart_, 1);
+    parts->addTab(pitchChart_, QStringLiteral("Pitch"));
+    beside->addWidget(parts, 1);
 
     auto* dampingRow = new QHBoxLayout;
     auto* dampingLabel = new QLabel(QStringLiteral("Damping ratio \u03b6 (fraction of critical):"), this);
@@ -247,6 +252,19 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
     pitchChart_->showPitch(inputs_, result);
     if (result.site && inputs_.scatter)
         siteView_->showSite(siteName_, *inputs_.scatter, *result.site);
+    growToNotes();
+}
+
+void DesignCheckWindow::growToNotes()
+{
+    // A sea that brings resonance brings more notes; the wrapped lines need
+    // height the window's first size did not give them.
+    QLayout* columns = layout();
+    if (!columns || !columns->hasHeightForWidth())
+        return;
+    const int needed = columns->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void DesignCheckWindow::showError(const ArithmeticError& error)

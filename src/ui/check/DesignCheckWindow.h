@@ -85,6 +85,8 @@ class DesignCheckWindow : public QWidget {
     // check's error in words.
     std::optional<QString> tryInputs(const check::DesignCheckInputs& candidate);
     void chooseSea(const SeaChoice& choice);
+    // Makes the window tall enough for its notes as they wrap now.
+    void growToNotes();
     void chooseKg(std::optional<double> kg);
     // A new limit or design life: the site's verdicts again from the
     // responses already worked out, without the frequency grid.

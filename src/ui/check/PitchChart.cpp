@@ -51,7 +51,7 @@ PitchChart::PitchChart(QWidget* parent)
     axisX_->setTickCount(11);
     axisX_->setLabelFormat(QStringLiteral("%.1f"));
     axisResponse_ = new QValueAxis;
-    axisResponse_->setTitleText(QStringLiteral("Pitch spectral density (deg\u00b2 s)"));
+    axisResponse_->setTitleText(QStringLiteral("Pitch spectrum (deg\u00b2 s)"));
     axisRao_ = new QValueAxis;
     axisRao_->setTitleText(QStringLiteral("Pitch RAO (deg/m)"));
     chart->addAxis(axisX_, Qt::AlignBottom);

@@ -81,7 +81,7 @@ SiteScatterView::SiteScatterView(NumberText numbers, QWidget* parent)
     settings->addStretch(1);
     layout->addLayout(settings);
 
-    auto* body = new QHBoxLayout;
+    auto* body = new QVBoxLayout;
     model = new SiteScatterModel(numbers_.separators(), this);
     scatterTable = new QTableView(this);
     scatterTable->setObjectName(QStringLiteral("siteScatter"));
@@ -90,24 +90,22 @@ SiteScatterView::SiteScatterView(NumberText numbers, QWidget* parent)
     scatterTable->setSelectionMode(QAbstractItemView::SingleSelection);
     scatterTable->horizontalHeader()->setDefaultSectionSize(scatterTable->fontMetrics().horizontalAdvance(
                                                                 QStringLiteral("00000")) +
-                                                            8);
+                                                            6);
     scatterTable->horizontalHeader()->setMinimumSectionSize(24);
     scatterTable->verticalHeader()->setDefaultSectionSize(scatterTable->fontMetrics().height() + 4);
     scatterTable->setMinimumHeight(160);
-    body->addWidget(scatterTable, 3);
+    body->addWidget(scatterTable, 1);
 
     auto* figures = new QVBoxLayout;
     operabilityLabel = figureLabel(this, "siteOperability");
     longTermHeaveLabel = figureLabel(this, "siteLongTermHeave");
     worstSeaStateLabel = figureLabel(this, "siteWorstSeaState");
-    auto* legend = figureLabel(this, "siteLegend");
-    legend->setText(QStringLiteral("Rows Hs (m), columns the period (s); green: within the limit, red: beyond it"));
+    legendLabel = figureLabel(this, "siteLegend");
     figures->addWidget(operabilityLabel);
     figures->addWidget(longTermHeaveLabel);
     figures->addWidget(worstSeaStateLabel);
-    figures->addWidget(legend);
-    figures->addStretch(1);
-    body->addLayout(figures, 2);
+    figures->addWidget(legendLabel);
+    body->addLayout(figures);
     layout->addLayout(body, 1);
 
     problemLabel = figureLabel(this, "siteProblem");
@@ -154,6 +152,9 @@ void SiteScatterView::showSite(const QString& fileName, const dravelin::ScatterD
         heaveLimitBox->setValue(site.settings.heaveLimit);
         yearsBox->setValue(site.settings.years);
     }
+    legendLabel->setText(QStringLiteral("Rows Hs (m), columns %1 (s); green: within the limit, red: beyond it")
+                             .arg(site.periodKind == dravelin::ScatterPeriod::Peak ? QStringLiteral("Tp")
+                                                                                   : QStringLiteral("Tz")));
     problemLabel->clear();
     showCondition();
 }

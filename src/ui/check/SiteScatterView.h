@@ -49,6 +49,7 @@ class SiteScatterView : public QGroupBox {
     QLabel* operabilityLabel = nullptr;
     QLabel* longTermHeaveLabel = nullptr;
     QLabel* worstSeaStateLabel = nullptr;
+    QLabel* legendLabel = nullptr;
     QLabel* problemLabel = nullptr;
     SiteScatterModel* model = nullptr;
 

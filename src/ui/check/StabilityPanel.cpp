@@ -108,6 +108,7 @@ StabilityPanel::StabilityPanel(NumberText numbers, QWidget* parent)
     notesLabel->setWordWrap(true);
     notesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(notesLabel);
+    layout->addStretch(1);
 
     connect(kgBox, &QLineEdit::textEdited, this, [this] { readKg(); });
 }
