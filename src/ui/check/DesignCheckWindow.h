@@ -50,6 +50,10 @@ class DesignCheckWindow : public QWidget {
     void setDampingRatio(double zeta);
     double dampingRatio() const;
 
+    // The inputs of the last outcome shown: the design's, with the sea, the
+    // site and the KG chosen here.
+    const check::DesignCheckInputs& inputs() const { return inputs_; }
+
     // The last outcome shown.
     const check::DesignCheckOutcome& outcome() const { return outcome_; }
 

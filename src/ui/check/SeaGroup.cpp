@@ -101,10 +101,10 @@ void SeaGroup::readBoxes()
     if (seaStateButton->isChecked()) {
         const std::optional<double> tp = number(peakPeriodBox);
         if (!tp) {
-            showProblem(peakPeriodBox->text().trimmed().isEmpty()
-                            ? QStringLiteral("Type the peak period Tp of the sea state.")
-                            : QStringLiteral("The peak period Tp \u201c%1\u201d is not a number.")
-                                  .arg(peakPeriodBox->text()));
+            showProblem(
+                peakPeriodBox->text().trimmed().isEmpty()
+                    ? QStringLiteral("Type the peak period Tp of the sea state.")
+                    : QStringLiteral("The peak period Tp \u201c%1\u201d is not a number.").arg(peakPeriodBox->text()));
             return;
         }
         choice.peakPeriod = *tp;

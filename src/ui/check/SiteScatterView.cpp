@@ -88,9 +88,8 @@ SiteScatterView::SiteScatterView(NumberText numbers, QWidget* parent)
     scatterTable->setModel(model);
     scatterTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     scatterTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    scatterTable->horizontalHeader()->setDefaultSectionSize(scatterTable->fontMetrics().horizontalAdvance(
-                                                                QStringLiteral("00000")) +
-                                                            6);
+    scatterTable->horizontalHeader()->setDefaultSectionSize(
+        scatterTable->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 6);
     scatterTable->horizontalHeader()->setMinimumSectionSize(24);
     scatterTable->verticalHeader()->setDefaultSectionSize(scatterTable->fontMetrics().height() + 4);
     scatterTable->setMinimumHeight(160);
@@ -138,13 +137,13 @@ void SiteScatterView::showSite(const QString& fileName, const dravelin::ScatterD
 {
     diagram_ = diagram;
     site_ = site;
-    fileLabel->setText(
-        QStringLiteral("%1: %2 sea states, %3 of them occurring, periods as %4")
-            .arg(fileName)
-            .arg(site.seaStates.size())
-            .arg(site.occurringSeaStates)
-            .arg(site.periodKind == dravelin::ScatterPeriod::Peak ? QStringLiteral("peak periods Tp")
-                                                                  : QStringLiteral("zero-crossing periods Tz")));
+    fileLabel->setText(QStringLiteral("%1: %2 sea states, %3 of them occurring, periods as %4")
+                           .arg(fileName)
+                           .arg(site.seaStates.size())
+                           .arg(site.occurringSeaStates)
+                           .arg(site.periodKind == dravelin::ScatterPeriod::Peak
+                                    ? QStringLiteral("peak periods Tp")
+                                    : QStringLiteral("zero-crossing periods Tz")));
     {
         // The boxes follow the site as computed, without asking again.
         const QSignalBlocker limit(heaveLimitBox);
@@ -152,9 +151,9 @@ void SiteScatterView::showSite(const QString& fileName, const dravelin::ScatterD
         heaveLimitBox->setValue(site.settings.heaveLimit);
         yearsBox->setValue(site.settings.years);
     }
-    legendLabel->setText(QStringLiteral("Rows Hs (m), columns %1 (s); green: within the limit, red: beyond it")
-                             .arg(site.periodKind == dravelin::ScatterPeriod::Peak ? QStringLiteral("Tp")
-                                                                                   : QStringLiteral("Tz")));
+    legendLabel->setText(
+        QStringLiteral("Rows Hs (m), columns %1 (s); green: within the limit, red: beyond it")
+            .arg(site.periodKind == dravelin::ScatterPeriod::Peak ? QStringLiteral("Tp") : QStringLiteral("Tz")));
     problemLabel->clear();
     showCondition();
 }
@@ -185,9 +184,9 @@ void SiteScatterView::showCondition()
                                   .arg(text(verdict.operability * 100.0, 1), text(site_->settings.heaveLimit, 2)));
     longTermHeaveLabel->setText(
         QStringLiteral("Long-term heave: %1 m in %2 years").arg(text(verdict.longTermHeave, 2), years));
-    worstSeaStateLabel->setText(QStringLiteral("Worst sea state: Hs %1 m, Tp %2 s, significant heave %3 m")
-                                    .arg(text(verdict.worstHs, 2), text(verdict.worstTp, 2),
-                                         text(verdict.worstSignificantHeave, 2)));
+    worstSeaStateLabel->setText(
+        QStringLiteral("Worst sea state: Hs %1 m, Tp %2 s, significant heave %3 m")
+            .arg(text(verdict.worstHs, 2), text(verdict.worstTp, 2), text(verdict.worstSignificantHeave, 2)));
 }
 
 } // namespace dravelin
