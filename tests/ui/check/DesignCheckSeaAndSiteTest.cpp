@@ -171,9 +171,15 @@ void DesignCheckSeaAndSiteTest::seaStateGivesTheCoresFigures_data()
     QTest::addColumn<QString>("gamma");
     QTest::addColumn<double>("peakPeriod");
     QTest::addColumn<double>("peakedness");
-    QTest::newRow("Pierson-Moskowitz") << "." << "12" << "1" << 12.0 << 1.0;
-    QTest::newRow("North Sea") << "." << "9.5" << "3.3" << 9.5 << 3.3;
-    QTest::newRow("decimal comma") << "," << "9,5" << "3,3" << 9.5 << 3.3;
+    QTest::newRow("Pierson-Moskowitz") << "."
+                                       << "12"
+                                       << "1" << 12.0 << 1.0;
+    QTest::newRow("North Sea") << "."
+                               << "9.5"
+                               << "3.3" << 9.5 << 3.3;
+    QTest::newRow("decimal comma") << ","
+                                   << "9,5"
+                                   << "3,3" << 9.5 << 3.3;
 }
 
 void DesignCheckSeaAndSiteTest::seaStateGivesTheCoresFigures()
@@ -234,13 +240,27 @@ void DesignCheckSeaAndSiteTest::badSeaIsToldAndTheFiguresStay_data()
     QTest::addColumn<QString>("tp");
     QTest::addColumn<QString>("gamma");
     QTest::addColumn<QString>("told");
-    QTest::newRow("Tp not a number") << "12s" << "1" << "The peak period Tp \u201c12s\u201d is not a number.";
-    QTest::newRow("Tp empty") << "" << "1" << "Type the peak period Tp of the sea state.";
-    QTest::newRow("Tp of 0") << "0" << "1" << "The peak period is not above 0.";
-    QTest::newRow("Tp negative") << "-9" << "1" << "The peak period is not above 0.";
-    QTest::newRow("gamma not a number") << "12" << "x" << "The peakedness \u03b3 \u201cx\u201d is not a number.";
-    QTest::newRow("gamma below 1") << "12" << "0.5" << "The peakedness gamma is outside 1 to 7.";
-    QTest::newRow("gamma above 7") << "12" << "7.5" << "The peakedness gamma is outside 1 to 7.";
+    QTest::newRow("Tp not a number") << "12s"
+                                     << "1"
+                                     << "The peak period Tp \u201c12s\u201d is not a number.";
+    QTest::newRow("Tp empty") << ""
+                              << "1"
+                              << "Type the peak period Tp of the sea state.";
+    QTest::newRow("Tp of 0") << "0"
+                             << "1"
+                             << "The peak period is not above 0.";
+    QTest::newRow("Tp negative") << "-9"
+                                 << "1"
+                                 << "The peak period is not above 0.";
+    QTest::newRow("gamma not a number") << "12"
+                                        << "x"
+                                        << "The peakedness \u03b3 \u201cx\u201d is not a number.";
+    QTest::newRow("gamma below 1") << "12"
+                                   << "0.5"
+                                   << "The peakedness gamma is outside 1 to 7.";
+    QTest::newRow("gamma above 7") << "12"
+                                   << "7.5"
+                                   << "The peakedness gamma is outside 1 to 7.";
 }
 
 void DesignCheckSeaAndSiteTest::badSeaIsToldAndTheFiguresStay()
@@ -321,11 +341,11 @@ void DesignCheckSeaAndSiteTest::siteOpensThroughTheFileDialog()
     QCOMPARE(view->model->index(1, 1).data().toString(), QStringLiteral("30"));
     QCOMPARE(view->model->index(1, 3).data().toString(), QString()); // an empty cell stays empty
     QVERIFY(view->fileLabel->text().startsWith(QStringLiteral("test-site.csv: 12 sea states, 10 of them occurring")));
-    QCOMPARE(view->operabilityLabel->text(),
-             QStringLiteral("Operability: %1 % of the time within 1.50 m")
-                 .arg(text(site.ballast.operability * 100.0, 1, session.numbers)));
-    QCOMPARE(view->longTermHeaveLabel->text(), QStringLiteral("Long-term heave: %1 m in 100 years")
-                                                   .arg(text(site.ballast.longTermHeave, 2, session.numbers)));
+    QCOMPARE(view->operabilityLabel->text(), QStringLiteral("Operability: %1 % of the time within 1.50 m")
+                                                 .arg(text(site.ballast.operability * 100.0, 1, session.numbers)));
+    QCOMPARE(
+        view->longTermHeaveLabel->text(),
+        QStringLiteral("Long-term heave: %1 m in 100 years").arg(text(site.ballast.longTermHeave, 2, session.numbers)));
     const check::SiteCondition& worst = site.ballast;
     QCOMPARE(view->worstSeaStateLabel->text(),
              QStringLiteral("Worst sea state: Hs %1 m, Tp %2 s, significant heave %3 m")
@@ -352,8 +372,9 @@ void DesignCheckSeaAndSiteTest::siteOpensThroughTheFileDialog()
 
     // The loaded condition chosen: its own verdict.
     view->conditionBox->setCurrentIndex(1);
-    QCOMPARE(view->longTermHeaveLabel->text(), QStringLiteral("Long-term heave: %1 m in 100 years")
-                                                   .arg(text(site.loaded.longTermHeave, 2, session.numbers)));
+    QCOMPARE(
+        view->longTermHeaveLabel->text(),
+        QStringLiteral("Long-term heave: %1 m in 100 years").arg(text(site.loaded.longTermHeave, 2, session.numbers)));
 }
 
 void DesignCheckSeaAndSiteTest::badSiteFileIsToldWithLineAndColumn_data()
@@ -421,10 +442,9 @@ void DesignCheckSeaAndSiteTest::newLimitAndLifeAreShownAtOnce()
         QCOMPARE(site.ballast.operability, ballast.operability);
         QCOMPARE(site.ballast.longTermHeave, ballast.longTermHeave);
         QCOMPARE(site.settings.heaveLimit, setting.limit);
-        QCOMPARE(view->operabilityLabel->text(),
-                 QStringLiteral("Operability: %1 % of the time within %2 m")
-                     .arg(text(ballast.operability * 100.0, 1, session.numbers),
-                          text(setting.limit, 2, session.numbers)));
+        QCOMPARE(view->operabilityLabel->text(), QStringLiteral("Operability: %1 % of the time within %2 m")
+                                                     .arg(text(ballast.operability * 100.0, 1, session.numbers),
+                                                          text(setting.limit, 2, session.numbers)));
         QCOMPARE(view->longTermHeaveLabel->text(),
                  QStringLiteral("Long-term heave: %1 m in %2 years")
                      .arg(text(ballast.longTermHeave, 2, session.numbers), text(setting.years, 0, session.numbers)));
@@ -489,9 +509,9 @@ void DesignCheckSeaAndSiteTest::kgGivenOrEstimated()
     QCOMPARE(panel->kgBox->placeholderText(), QStringLiteral("estimated"));
     const check::DesignCheckResult estimated = *window->outcome().result;
     QVERIFY(estimated.ballast.kgEstimated);
-    QCOMPARE(panel->kgLabel->text(), QStringLiteral("estimated: ballast %1 m, loaded %2 m")
-                                         .arg(text(estimated.ballast.kg, 2, session.numbers),
-                                              text(estimated.loaded.kg, 2, session.numbers)));
+    QCOMPARE(panel->kgLabel->text(),
+             QStringLiteral("estimated: ballast %1 m, loaded %2 m")
+                 .arg(text(estimated.ballast.kg, 2, session.numbers), text(estimated.loaded.kg, 2, session.numbers)));
     QCOMPARE(table->item(kg, 1)->text(), text(estimated.ballast.kg, 2, session.numbers));
 
     // Given: the same KG in both conditions, and GM as the core has it.
