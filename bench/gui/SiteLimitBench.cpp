@@ -95,9 +95,10 @@ int main(int argc, char** argv)
     const std::size_t seaStates = window.outcome().result->site->seaStates.size();
     SiteScatterView* site = window.siteView();
 
-    const Figures limit =
-        time(samples, [&](int i) { site->heaveLimitBox->setValue(i % 2 == 0 ? 1.0 : 1.5); }, window);
-    const Figures years = time(samples, [&](int i) { site->yearsBox->setValue(i % 2 == 0 ? 25.0 : 100.0); }, window);
+    const Figures limit = time(
+        samples, [&](int i) { site->heaveLimitBox->setValue(i % 2 == 0 ? 1.0 : 1.5); }, window);
+    const Figures years = time(
+        samples, [&](int i) { site->yearsBox->setValue(i % 2 == 0 ? 25.0 : 100.0); }, window);
     QLineEdit* gamma = window.seaGroup()->peakednessBox;
     const Figures peakedness = time(
         std::max(5, samples / 5),

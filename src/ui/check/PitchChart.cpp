@@ -43,6 +43,8 @@ PitchChart::PitchChart(QWidget* parent)
     setMinimumSize(480, 280);
     QChart* chart = this->chart();
     chart->setTitle(QStringLiteral("Pitch in the sea: response and RAO"));
+    // Beside the plot: below it, one row of six names is cut on a page of
+    // this width.
     chart->legend()->setAlignment(Qt::AlignRight);
 
     axisX_ = new QValueAxis;
@@ -58,10 +60,10 @@ PitchChart::PitchChart(QWidget* parent)
     chart->addAxis(axisResponse_, Qt::AlignLeft);
     chart->addAxis(axisRao_, Qt::AlignRight);
 
-    ballastResponse_ = addCurve(chart, QStringLiteral("Pitch response, ballast"), axisX_, axisResponse_);
-    loadedResponse_ = addCurve(chart, QStringLiteral("Pitch response, loaded"), axisX_, axisResponse_);
-    ballastRao_ = addCurve(chart, QStringLiteral("Pitch RAO, ballast"), axisX_, axisRao_, Qt::DashLine);
-    loadedRao_ = addCurve(chart, QStringLiteral("Pitch RAO, loaded"), axisX_, axisRao_, Qt::DashLine);
+    ballastResponse_ = addCurve(chart, QStringLiteral("Response, ballast"), axisX_, axisResponse_);
+    loadedResponse_ = addCurve(chart, QStringLiteral("Response, loaded"), axisX_, axisResponse_);
+    ballastRao_ = addCurve(chart, QStringLiteral("RAO, ballast"), axisX_, axisRao_, Qt::DashLine);
+    loadedRao_ = addCurve(chart, QStringLiteral("RAO, loaded"), axisX_, axisRao_, Qt::DashLine);
     ballastMark_ = addCurve(chart, QStringLiteral("\u03c9n5, ballast"), axisX_, axisResponse_, Qt::DotLine);
     loadedMark_ = addCurve(chart, QStringLiteral("\u03c9n5, loaded"), axisX_, axisResponse_, Qt::DotLine);
 }

@@ -13,7 +13,8 @@ namespace dravelin {
 // pitch response spectrum on the left axis (deg^2 s) and its pitch RAO on
 // the right (deg/m, dashed), with both pitch natural frequencies marked. A
 // chart apart from the heave, because degrees per metre and metres per
-// metre share no axis that reads.
+// metre share no axis that reads; its title says it is pitch, so its curves
+// carry the short names of the heave chart's.
 class PitchChart : public QChartView {
     Q_OBJECT
 

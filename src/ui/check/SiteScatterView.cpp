@@ -155,7 +155,12 @@ void SiteScatterView::showSite(const QString& fileName, const dravelin::ScatterD
         QStringLiteral("Rows Hs (m), columns %1 (s); green: within the limit, red: beyond it")
             .arg(site.periodKind == dravelin::ScatterPeriod::Peak ? QStringLiteral("Tp") : QStringLiteral("Tz")));
     problemLabel->clear();
+    const int columns = model->columnCount();
     showCondition();
+    // A new file's occurrences may be wider than the last one's.
+    if (columns != model->columnCount() || fileName != shownFile_)
+        scatterTable->resizeColumnsToContents();
+    shownFile_ = fileName;
 }
 
 void SiteScatterView::showFileProblem(const QString& problem)

@@ -61,6 +61,7 @@ class SiteScatterView : public QGroupBox {
     void showCondition();
 
     NumberText numbers_;
+    QString shownFile_;
     std::optional<dravelin::ScatterDiagram> diagram_;
     std::optional<check::SiteCheck> site_;
 };

@@ -619,18 +619,18 @@ void DesignCheckSeaAndSiteTest::pitchChartShowsThePitchCurves()
     QMap<QString, QLineSeries*> series;
     for (QAbstractSeries* one : chart->series())
         series.insert(one->name(), qobject_cast<QLineSeries*>(one));
-    for (const char* name : {"Pitch response, ballast", "Pitch response, loaded", "Pitch RAO, ballast",
-                             "Pitch RAO, loaded", "\u03c9n5, ballast", "\u03c9n5, loaded"})
+    for (const char* name : {"Response, ballast", "Response, loaded", "RAO, ballast", "RAO, loaded",
+                             "\u03c9n5, ballast", "\u03c9n5, loaded"})
         QVERIFY2(series.value(QString::fromUtf8(name)), name);
     // Its own axes: deg^2 s on the left, deg/m on the right.
     QCOMPARE(chart->axes(Qt::Vertical).size(), 2);
-    auto* raoAxis = qobject_cast<QValueAxis*>(series.value(QStringLiteral("Pitch RAO, ballast"))->attachedAxes().at(1));
+    auto* raoAxis = qobject_cast<QValueAxis*>(series.value(QStringLiteral("RAO, ballast"))->attachedAxes().at(1));
     QVERIFY(raoAxis);
     QCOMPARE(raoAxis->titleText(), QStringLiteral("Pitch RAO (deg/m)"));
 
     // The RAO in degrees per metre: 0 in long waves, its peak near wn5 and
     // there the check's own figure.
-    const QList<QPointF> rao = series.value(QStringLiteral("Pitch RAO, ballast"))->points();
+    const QList<QPointF> rao = series.value(QStringLiteral("RAO, ballast"))->points();
     QCOMPARE(rao.size(), 400);
     QCOMPARE(rao.last().x(), 2.0);
     QVERIFY(rao.first().y() < 0.01 * result.ballast.pitchRaoAtNaturalFrequency);
