@@ -35,7 +35,8 @@ std::string writeReport(const dravelin::cli::ReportOrder& order)
                            : localeName == QLatin1String("system") ? QLocale::system()
                                                                    : QLocale(localeName);
     const QString path = QString::fromUtf8(order.path.data(), static_cast<qsizetype>(order.path.size()));
-    return dravelin::writeDesignReportPdf(order.design, order.inputs, order.numbers, locale, order.dampingRatio, path)
+    return dravelin::writeDesignReportPdf(order.design, order.inputs, order.numbers, locale, order.dampingRatio, path,
+                                          order.checkChoices)
         .toStdString();
 }
 

@@ -15,6 +15,7 @@
 #include "cli/StudyProgress.h"
 #include "cli/TableReport.h"
 #include "cli/TextOut.h"
+#include "core/sea/ScatterDiagram.h"
 #include "core/study/InputRange.h"
 #include "core/study/OrderedBlockWriter.h"
 #include "core/study/RangeProblemText.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -102,6 +104,70 @@ StudyProgress::Clock::duration progressQuietStart()
     return std::chrono::milliseconds(milliseconds);
 }
 
+// One number of the check's options: the text typed for `option`, read under
+// the locale's separators, if `accepts` takes it. `range` words what is
+// accepted, for the usage error.
+struct OptionNumber {
+    const char* option;
+    const std::optional<std::string>& text;
+    bool (*accepts)(double value);
+    const char* range;
+};
+
+// The check's sea, site and KG of the command line, or the exit status of
+// the usage error (2) or of a scatter file that cannot be used (2, like an
+// input that is not a number), said on standard error. Everything is read
+// before anything is computed, the scatter file last and once, however
+// many designs share it.
+std::variant<check::CheckChoices, int> readCheckChoices(const CalcRequest& request, const NumberText& numbers)
+{
+    check::CheckChoices choices;
+    std::optional<double> peakPeriod, gamma, heaveLimit, years, kg;
+    const std::array<std::pair<OptionNumber, std::optional<double>*>, 5> options{{
+        {{"--tp", request.peakPeriod, [](double t) { return t > 0.0; }, "a number above 0 (the peak period, s)"},
+         &peakPeriod},
+        {{"--gamma", request.gamma, [](double g) { return g >= 1.0 && g <= 7.0; },
+          "a number from 1 to 7 (the peakedness)"},
+         &gamma},
+        {{"--heave-limit", request.heaveLimit, [](double x) { return x > 0.0; },
+          "a number above 0 (the significant heave amplitude, m)"},
+         &heaveLimit},
+        {{"--years", request.years, [](double n) { return n > 0.0; }, "a number above 0 (the design life, years)"},
+         &years},
+        {{"--kg", request.kg, [](double x) { return x > 0.0; }, "a number above 0 (KG above the keel, m)"}, &kg},
+    }};
+    for (const auto& [option, slot] : options) {
+        if (!option.text)
+            continue;
+        *slot = readOptionNumber(*option.text, numbers);
+        if (!*slot || !option.accepts(**slot))
+            return usageError(std::string(option.option) + " must be " + option.range + ", not \"" +
+                              valueExcerpt(*option.text) + "\"");
+    }
+    choices.peakPeriod = peakPeriod;
+    choices.peakedness = gamma.value_or(choices.peakedness);
+    choices.heaveLimit = heaveLimit.value_or(choices.heaveLimit);
+    choices.years = years.value_or(choices.years);
+    choices.kg = kg;
+    if (request.scatter) {
+        ScatterOutcome read = readScatterFile(*request.scatter);
+        if (read.error) {
+            // The reader names the line and column; a file that does not
+            // read at all is named by the reader's own message.
+            const std::string& message = read.error->message;
+            TextOut said;
+            said << "dravelin-calc: --scatter";
+            if (!message.starts_with("cannot read "))
+                said << ' ' << valueExcerpt(*request.scatter);
+            said << ": " << message << '\n';
+            say(said);
+            return kUsageError;
+        }
+        choices.scatter = std::make_shared<const ScatterDiagram>(std::move(*read.diagram));
+    }
+    return choices;
+}
+
 bool isStudy(const DesignInputs& inputs)
 {
     return InputRange::isRangeText(inputs.capacity) || InputRange::isRangeText(inputs.payload) ||
@@ -111,7 +177,7 @@ bool isStudy(const DesignInputs& inputs)
 // A study of every combination of the inputs, written as CSV; with the check
 // columns when `checkDamping` is set.
 int runStudy(const CalcRequest& request, const DesignVariant& variant, const NumberText& numbers,
-             std::optional<double> checkDamping)
+             std::optional<double> checkDamping, const check::CheckChoices& choices)
 {
     struct Input {
         const char* option;
@@ -154,8 +220,9 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
     if (threads == 0)
         threads = std::max(1U, std::thread::hardware_concurrency());
 
+    // The scatter diagram, read once, is shared by every row.
     const StudyRows rows(variant, StudyGrid(std::move(axes[0]), std::move(axes[1]), std::move(axes[2])), numbers,
-                         request.check ? checkDamping : std::nullopt);
+                         request.check ? checkDamping : std::nullopt, StudyRows::CheckColumns::Written, choices);
     // A part of a study is a study of its own to the user: its own progress
     // and its own workers. The header goes with the whole study or its first
     // part, so that the parts written one after the other are the whole.
@@ -255,8 +322,16 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
                               valueExcerpt(*request.damping) + "\"");
     }
 
+    check::CheckChoices choices;
+    if (request.check || request.report) {
+        auto read = readCheckChoices(request, numbers);
+        if (const int* status = std::get_if<int>(&read))
+            return *status;
+        choices = std::move(std::get<check::CheckChoices>(read));
+    }
+
     if (isStudy(request.inputs))
-        return runStudy(request, *variant, numbers, checkDamping);
+        return runStudy(request, *variant, numbers, checkDamping, choices);
 
     // The main window's numeric test, in its order; only the first failure
     // is reported, and nothing is computed.
@@ -265,7 +340,7 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
 
     // Only the JSON and the report show the curves' points as texts.
     const CurveTexts curveTexts = request.json || request.report ? CurveTexts::Written : CurveTexts::Skipped;
-    const Calculation calculation = calculate(*variant, request.inputs, numbers, checkDamping, curveTexts);
+    const Calculation calculation = calculate(*variant, request.inputs, numbers, checkDamping, curveTexts, choices);
 
     if (request.report) {
         // No report of a design that stopped: half a design is no result.
@@ -273,8 +348,8 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
             say(TextOut() << "dravelin-calc: " << describe(*calculation.error, ErrorWording::Diagnostic) << '\n');
             return kArithmeticError;
         }
-        const std::string failed =
-            writeReport({calculation.design, request.inputs, numbers, request.locale, *checkDamping, *request.report});
+        const std::string failed = writeReport(
+            {calculation.design, request.inputs, numbers, request.locale, *checkDamping, choices, *request.report});
         if (!failed.empty()) {
             say(TextOut() << "dravelin-calc: the report could not be written to " << *request.report << ": " << failed
                           << '\n');

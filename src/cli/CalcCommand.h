@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/check/DesignCheckInputs.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/numeric/Separators.h"
@@ -18,7 +19,10 @@ struct ReportOrder {
     const NumberText& numbers; // the separators of --locale
     std::string_view locale;   // --locale as given; empty for the default separators
     double dampingRatio;       // the check's, from --damping or its default
-    std::string_view path;     // FILE
+    // The check's sea, site and KG, from --tp, --gamma, --scatter,
+    // --heave-limit, --years and --kg.
+    const check::CheckChoices& checkChoices;
+    std::string_view path; // FILE
 };
 // Writes the report and returns an empty text, or why it was not written.
 // The report is drawn with the windows' charts, which the command line does

@@ -14,15 +14,21 @@ Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, 
 
 std::optional<double> readDampingRatio(std::string_view text, const NumberText& numbers)
 {
+    const auto z = readOptionNumber(text, numbers);
+    if (z && *z > 0.0 && *z < 1.0)
+        return z;
+    return std::nullopt;
+}
+
+std::optional<double> readOptionNumber(std::string_view text, const NumberText& numbers)
+{
     const auto number = numbers.parse(text);
     if (!number)
         return std::nullopt;
     try {
-        const double z = NumberText::toDouble(*number).value();
-        if (z > 0.0 && z < 1.0)
-            return z;
+        return NumberText::toDouble(*number).value();
     } catch (const ArithmeticError&) {
-        // Beyond the double range: no ratio either.
+        // Beyond the double range: no number either.
     }
     return std::nullopt;
 }

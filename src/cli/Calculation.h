@@ -36,6 +36,10 @@ struct Calculation : PressOutcome {
 // nothing unless it is a number with 0 < Z < 1.
 [[nodiscard]] std::optional<double> readDampingRatio(std::string_view text, const NumberText& numbers);
 
+// A number typed for an option (--tp, --kg, ...), read under the locale's
+// separators as --damping is, or nothing unless it reads as a finite double.
+[[nodiscard]] std::optional<double> readOptionNumber(std::string_view text, const NumberText& numbers);
+
 // The name of the first input that fails the numeric test, in the order in
 // which the main window tests them (capacity, payload, wave height), or
 // nullptr when all three are numbers. The names are the option names.

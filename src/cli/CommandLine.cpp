@@ -25,6 +25,12 @@ enum class Option {
     NoHeader,
     Check,
     Damping,
+    PeakPeriod,
+    Gamma,
+    Scatter,
+    HeaveLimit,
+    Years,
+    Kg,
     Report,
     Help,
     Version
@@ -39,21 +45,17 @@ struct CommandLineOption {
     bool takesValue;
 };
 
-constexpr std::array<CommandLineOption, 15> kOptions{{
-    {"--capacity", Option::Capacity, true},
-    {"--payload", Option::Payload, true},
-    {"--hs", Option::WaveHeight, true},
-    {"--variant", Option::Variant, true},
-    {"--json", Option::Json, false},
-    {"--locale", Option::Locale, true},
-    {"--threads", Option::Threads, true},
-    {"--shard", Option::Shard, true},
-    {"--header", Option::Header, false},
-    {"--no-header", Option::NoHeader, false},
-    {"--check", Option::Check, false},
-    {"--damping", Option::Damping, true},
-    {"--report", Option::Report, true},
-    {"--help", Option::Help, false},
+constexpr std::array<CommandLineOption, 21> kOptions{{
+    {"--capacity", Option::Capacity, true}, {"--payload", Option::Payload, true},
+    {"--hs", Option::WaveHeight, true},     {"--variant", Option::Variant, true},
+    {"--json", Option::Json, false},        {"--locale", Option::Locale, true},
+    {"--threads", Option::Threads, true},   {"--shard", Option::Shard, true},
+    {"--header", Option::Header, false},    {"--no-header", Option::NoHeader, false},
+    {"--check", Option::Check, false},      {"--damping", Option::Damping, true},
+    {"--tp", Option::PeakPeriod, true},     {"--gamma", Option::Gamma, true},
+    {"--scatter", Option::Scatter, true},   {"--heave-limit", Option::HeaveLimit, true},
+    {"--years", Option::Years, true},       {"--kg", Option::Kg, true},
+    {"--report", Option::Report, true},     {"--help", Option::Help, false},
     {"--version", Option::Version, false},
 }};
 
@@ -150,6 +152,8 @@ std::string helpText()
 {
     std::string text(usageLine());
     text += R"(
+       dravelin-calc ... --check [--tp T] [--gamma G]
+                     [--scatter FILE [--heave-limit X] [--years N]] [--kg X]
        dravelin-calc --help | --version
 
 Computes one Dravelin design headlessly: the Pierson-Moskowitz spectrum and
@@ -182,6 +186,26 @@ field name, its caption, the caption's unit and the text the field shows.
   --damping Z       the check's heave damping ratio, 0 < Z < 1 (default 0.05),
                     written under the locale's separators; needs --check
                     or --report
+  --tp T            the check's sea becomes the JONSWAP sea state of the typed
+                    Hs, peak period T s (T > 0) and --gamma, instead of the
+                    textbook sea of Hs; needs --check or --report
+  --gamma G         the peakedness gamma, 1 <= G <= 7 (default 1, the
+                    Pierson-Moskowitz shape), of the --tp sea state and of the
+                    --scatter diagram's sea states; needs --tp or --scatter
+  --scatter FILE    the site's scatter diagram, a CSV table of Hs rows and Tp
+                    or Tz columns (see the manual page); the check adds each
+                    condition's operability, long-term heave and worst sea
+                    state (a "site" object in the JSON, a "Site" section in
+                    the table). A file that does not read is an error naming
+                    its line and column, exit status 2; needs --check or
+                    --report
+  --heave-limit X   the largest significant heave amplitude the plant allows,
+                    X > 0 m (default 1.5), for the operability; needs --scatter
+  --years N         the design life of the long-term heave, N > 0 years
+                    (default 100); needs --scatter
+  --kg X            the centre of gravity above the keel, X > 0 m, for both
+                    conditions, instead of each condition's estimate; needs
+                    --check or --report
   --report FILE     write the design report of the one design to FILE as PDF
                     (A4, or Letter where the locale asks for it) instead of
                     the table: the inputs, every field with its caption, the
@@ -194,7 +218,8 @@ field name, its caption, the caption's unit and the text the field shows.
 Each option also takes the form --name=VALUE, which allows an empty value or
 one that begins with "-": --capacity=-500, --payload=
 
-The texts are read as the main window reads what a user types.
+The texts are read as the main window reads what a user types, and so are
+the numbers of --damping, --tp, --gamma, --heave-limit, --years and --kg.
 
 A design study: give any of --capacity, --payload, --hs as FROM:TO:STEP, e.g.
 --capacity 500:1,500:100 --hs 2.5:10:0.5, with the numbers written under the
@@ -204,8 +229,15 @@ header, then one row per design with its three inputs, the shown text of every
 field, and error_kind and error_at for a design that stopped (its fields left
 empty). With --check, each complete design also gets the design check's
 drafts, loaded freeboard, "yes"/"no" beyond the maximum draught, peak and
-natural periods, period ratios and heave, with two decimals and no group
-separators, and check_error_kind and check_error_at where the check stopped.
+natural periods, period ratios and heave, each condition's KG, GM, roll
+period and its ratio to Tp (empty where GM <= 0), pitch natural period, pitch
+RAO at that period, significant and largest pitch, and the hull girder's
+required and estimated section modulus and utilisation (empty outside the
+rule's 90 to 500 m), with two decimals and no group separators; with
+--scatter also check_ballast_operability, check_loaded_operability (fractions,
+four decimals), check_ballast_long_term_heave and check_loaded_long_term_heave
+(the scatter file read once for the whole study); and check_error_kind and
+check_error_at where the check stopped.
 Fields are separated by "," or, where "," is the decimal separator,
 by ";", and quoted as RFC 4180 says. When standard error is a terminal and
 standard output is not, standard error shows the progress of a study that
@@ -231,7 +263,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
     std::optional<std::string> capacity, payload, waveHeight, variant, locale, threads, shard;
     bool json = false;
     bool check = false;
-    std::optional<std::string> damping;
+    std::optional<std::string> damping, peakPeriod, gamma, scatter, heaveLimit, years, kg;
     std::optional<std::string> report;
     bool header = false;
     bool noHeader = false;
@@ -306,6 +338,24 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         case Option::Damping:
             fresh = store(damping);
             break;
+        case Option::PeakPeriod:
+            fresh = store(peakPeriod);
+            break;
+        case Option::Gamma:
+            fresh = store(gamma);
+            break;
+        case Option::Scatter:
+            fresh = store(scatter);
+            break;
+        case Option::HeaveLimit:
+            fresh = store(heaveLimit);
+            break;
+        case Option::Years:
+            fresh = store(years);
+            break;
+        case Option::Kg:
+            fresh = store(kg);
+            break;
         case Option::Report:
             fresh = store(report);
             break;
@@ -357,6 +407,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         return failure("--json shows one design; a study with a range writes CSV");
     if (damping && !check && !report)
         return failure("--damping sets the damping of the design check; give --check too");
+    for (const auto& [slot, name] :
+         {std::pair{&peakPeriod, "--tp"}, std::pair{&gamma, "--gamma"}, std::pair{&scatter, "--scatter"},
+          std::pair{&heaveLimit, "--heave-limit"}, std::pair{&years, "--years"}, std::pair{&kg, "--kg"}})
+        if (*slot && !check && !report)
+            return failure(std::string(name) + " belongs to the design check; give --check too");
+    if (gamma && !peakPeriod && !scatter)
+        return failure("--gamma sets the peakedness of the sea state of --tp or of the --scatter diagram's sea "
+                       "states; give one of them too");
+    if (heaveLimit && !scatter)
+        return failure("--heave-limit sets the operability limit at the site; give --scatter too");
+    if (years && !scatter)
+        return failure("--years sets the design life of the site's long-term heave; give --scatter too");
+    if (scatter && scatter->empty())
+        return failure("--scatter needs the name of the scatter diagram's CSV file");
     if (report) {
         if (report->empty())
             return failure("--report needs the name of the PDF file to write");
@@ -371,6 +435,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
     }
     request.check = check;
     request.damping = std::move(damping);
+    request.peakPeriod = std::move(peakPeriod);
+    request.gamma = std::move(gamma);
+    request.scatter = std::move(scatter);
+    request.heaveLimit = std::move(heaveLimit);
+    request.years = std::move(years);
+    request.kg = std::move(kg);
     if (threads) {
         unsigned count = 0;
         const char* end = threads->data() + threads->size();

@@ -19,6 +19,14 @@ struct CalcRequest {
     unsigned threads = 0;               // workers of a study; 0: one per core
     bool check = false;                 // --check: the design check beside the design
     std::optional<std::string> damping; // --damping Z as typed, read under the locale; only with --check or --report
+    // The check's sea, site and KG, each as typed and read under the locale
+    // like --damping; only with --check or --report.
+    std::optional<std::string> peakPeriod; // --tp T
+    std::optional<std::string> gamma;      // --gamma G, with --tp or --scatter
+    std::optional<std::string> scatter;    // --scatter FILE
+    std::optional<std::string> heaveLimit; // --heave-limit X, with --scatter
+    std::optional<std::string> years;      // --years N, with --scatter
+    std::optional<std::string> kg;         // --kg X
     // --report FILE: the design report written to FILE as PDF, instead of the
     // table on standard output; one design only.
     std::optional<std::string> report;

@@ -103,6 +103,42 @@ void writeCondition(TextOut& out, std::string_view key, const check::ConditionCh
     out << '}';
 }
 
+// The hull girder against the rule, null for a length outside its range.
+void writeStrength(TextOut& out, const std::optional<check::HullGirderCheck>& strength)
+{
+    if (!strength) {
+        out << "null";
+        return;
+    }
+    out << '{';
+    const char* comma = "";
+    for (const check::StrengthQuantity& q : check::strengthQuantities()) {
+        out << comma << jsonString(q.key) << ": " << jsonNumber(q.value(*strength));
+        comma = ", ";
+    }
+    out << '}';
+}
+
+// The site's settings and each condition's figures over the scatter diagram;
+// sea_states counts the sea states that occur, those the figures are of.
+void writeSite(TextOut& out, const check::SiteCheck& site)
+{
+    out << "    \"site\": {\"sea_states\": " << site.occurringSeaStates
+        << ", \"gamma\": " << jsonNumber(site.settings.peakedness)
+        << ", \"heave_limit\": " << jsonNumber(site.settings.heaveLimit)
+        << ", \"years\": " << jsonNumber(site.settings.years);
+    for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
+        out << ", " << jsonString(check::conditionKey(condition)) << ": {";
+        const char* comma = "";
+        for (const check::SiteQuantity& q : check::siteQuantities()) {
+            out << comma << jsonString(q.key) << ": " << jsonNumber(q.value(check::siteConditionOf(site, condition)));
+            comma = ", ";
+        }
+        out << '}';
+    }
+    out << '}';
+}
+
 void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& outcome)
 {
     out << "  \"check\": ";
@@ -118,18 +154,29 @@ void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& ou
     }
     const check::DesignCheckResult& r = *outcome->result;
     out << "{\n    \"sea\": {";
-    const char* comma = "";
+    const char* separator = "";
     for (const check::SeaQuantity& q : check::seaQuantities()) {
-        out << comma << jsonString(q.key) << ": " << jsonNumber(q.value(r.sea));
-        comma = ", ";
+        out << separator << jsonString(q.key) << ": " << jsonNumber(q.value(r.sea));
+        separator = ", ";
     }
     out << "},\n";
     writeCondition(out, check::conditionKey(check::Condition::Ballast), r.ballast);
     out << ",\n";
     writeCondition(out, check::conditionKey(check::Condition::Loaded), r.loaded);
+    out << ",\n    \"strength\": ";
+    writeStrength(out, r.strength);
+    if (r.site) {
+        out << ",\n";
+        writeSite(out, *r.site);
+    }
+    // The heave check's notes, then those of stability, pitch and strength.
     out << ",\n    \"notes\": [";
-    for (std::size_t i = 0; i < r.notes.size(); ++i)
-        out << (i == 0 ? "" : ", ") << jsonString(r.notes[i]);
+    const char* comma = "";
+    for (const auto* notes : {&r.notes, &r.hullNotes})
+        for (const std::string& note : *notes) {
+            out << comma << jsonString(note);
+            comma = ", ";
+        }
     out << "]\n  }";
 }
 

@@ -65,6 +65,35 @@ void writeAligned(TextOut& out, const std::vector<std::vector<std::string>>& row
     }
 }
 
+// A unit in parentheses, as the results window's captions write it; nothing
+// for a ratio.
+std::string unitText(std::string_view unit)
+{
+    std::string text;
+    if (!unit.empty())
+        text.append("(").append(unit).append(")");
+    return text;
+}
+
+// The heave at the site: its settings, then each condition's figures over
+// the scatter diagram.
+void writeSiteSection(TextOut& out, const check::SiteCheck& site, const Separators& separators)
+{
+    auto number = [&](double value, int decimals) { return check::checkNumberText(value, decimals, separators); };
+    out << "Site\n";
+    std::vector<std::vector<std::string>> rows{
+        {"Sea states that occur", "", std::to_string(site.occurringSeaStates), ""},
+        {"Peakedness gamma", "", number(site.settings.peakedness, 2), ""},
+        {"Heave limit, significant amplitude", "(m)", number(site.settings.heaveLimit, 2), ""},
+        {"Design life", "(years)", number(site.settings.years, 0), ""},
+        {"", "", "Ballast", "Loaded"},
+    };
+    for (const check::SiteQuantity& q : check::siteQuantities())
+        rows.push_back({q.quantity, unitText(q.unit), number(q.value(site.ballast), q.decimals),
+                        number(q.value(site.loaded), q.decimals)});
+    writeAligned(out, rows);
+}
+
 void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, const Separators& separators)
 {
     out << "\nDesign check\n";
@@ -76,14 +105,8 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
     auto number = [&](const std::optional<double>& value, int decimals) {
         return check::checkNumberText(value, decimals, separators);
     };
-    // A unit stands in parentheses in a column of its own, as the results
-    // window's captions write it.
-    auto unit = [](std::string_view unit) {
-        std::string text;
-        if (!unit.empty())
-            text.append("(").append(unit).append(")");
-        return text;
-    };
+    // A unit stands in parentheses in a column of its own.
+    const auto unit = unitText;
     std::vector<std::vector<std::string>> rows;
     for (const check::SeaQuantity& q : check::seaQuantities())
         rows.push_back({q.quantity, unit(q.unit), number(q.value(r.sea), q.decimals), ""});
@@ -96,9 +119,26 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
     for (const check::CheckQuantity& q : check::checkQuantities())
         rows.push_back({q.tableQuantity, unit(q.unit), text(q, r.ballast), text(q, r.loaded)});
     writeAligned(out, rows);
+
+    // The hull girder and the site each align on their own, so that the
+    // condition table keeps its columns whichever of them is there.
+    out << "Hull girder\n";
+    if (r.strength) {
+        std::vector<std::vector<std::string>> girder;
+        for (const check::StrengthQuantity& q : check::strengthQuantities())
+            girder.push_back({q.quantity, unit(q.unit), number(q.value(*r.strength), q.decimals)});
+        writeAligned(out, girder);
+    } else {
+        out << "No rule check: the length is outside the rule's " << number(check::kRuleMinimumLength, 0) << " to "
+            << number(check::kRuleMaximumLength, 0) << " m\n";
+    }
+    if (r.site)
+        writeSiteSection(out, *r.site, separators);
+
     out << "Notes\n";
-    for (const std::string& note : r.notes)
-        out << "- " << note << '\n';
+    for (const auto* notes : {&r.notes, &r.hullNotes})
+        for (const std::string& note : *notes)
+            out << "- " << note << '\n';
 }
 
 } // namespace

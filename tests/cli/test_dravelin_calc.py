@@ -12,6 +12,7 @@ statuses) on top of numbers that are known to be right.
 import csv
 import io
 import json
+import math
 import os
 import pty
 import re
@@ -757,7 +758,8 @@ class StudyProgressLine(unittest.TestCase):
 
 import check_reference  # noqa: E402
 
-CHECK_KEYS = ["sea", "ballast", "loaded", "notes"]
+CHECK_KEYS = ["sea", "ballast", "loaded", "strength", "notes"]
+CHECK_STRENGTH_KEYS = list(check_reference.STRENGTH_KEYS)
 CHECK_SEA_KEYS = ["hs_from_spectrum", "peak_frequency", "peak_period"]
 CHECK_CONDITION_KEYS = [
     "displacement", "draft", "freeboard", "exceeds_max_draft", "added_mass", "stiffness", "natural_frequency",
@@ -765,6 +767,30 @@ CHECK_CONDITION_KEYS = [
     "period_ratio", "kg", "gm", "roll_period", "roll_period_ratio", "pitch_natural_period",
     "pitch_rao_at_natural_frequency", "significant_pitch", "max_pitch_3h",
 ]
+
+
+def assert_matches_reference(test, check, expected):
+    """Every figure of the check's JSON against the reference's, to 1e-12 relative; a roll period the
+    reference has as NaN (GM <= 0) is null, and so is the strength outside the rule's range."""
+    def close(actual, value, where):
+        if isinstance(value, bool):
+            test.assertIs(actual, value, where)
+        elif value is None or math.isnan(value):
+            test.assertIsNone(actual, where)
+        elif value == 0:
+            test.assertEqual(actual, 0, where)
+        else:
+            test.assertAlmostEqual(actual / value, 1.0, delta=1e-12, msg=where)
+
+    for part, json_part in (("sea", "sea"), ("ballast", "ballast"), ("loaded", "loaded"),
+                            ("ballast_hull", "ballast"), ("loaded_hull", "loaded")):
+        for key, value in expected[part].items():
+            close(check[json_part][key], value, (part, key))
+    if expected["strength"] is None:
+        test.assertIsNone(check["strength"])
+    else:
+        for key, value in expected["strength"].items():
+            close(check["strength"][key], value, ("strength", key))
 
 
 class Check(unittest.TestCase):
@@ -789,7 +815,8 @@ class Check(unittest.TestCase):
         # Every number is written with 17 significant digits, so it reads back
         # as the check's own double; the flag is a JSON boolean.
         numbers = re.findall(r'"(\w+)": (-?[0-9][^,}\]]*)', out[out.index('"check"'):])
-        self.assertEqual(len(numbers), 3 + 2 * 20)
+        self.assertEqual([k for k, _ in check["strength"]], CHECK_STRENGTH_KEYS)
+        self.assertEqual(len(numbers), 3 + 2 * 20 + 8)
         for key, text in numbers:
             digits = re.sub(r"e.*$", "", text).replace("-", "").replace(".", "").lstrip("0")
             self.assertLessEqual(len(digits), 17, (key, text))
@@ -807,13 +834,12 @@ class Check(unittest.TestCase):
                 check = json.loads(out)["check"]
                 x = check_reference.check_inputs(int(variant), capacity, payload, hs, reference.Numbers())
                 expected = check_reference.design_check(x, float(damping or 0.05))
-                for part in ("sea", "ballast", "loaded"):
-                    for key, value in expected[part].items():
-                        if isinstance(value, bool):
-                            self.assertIs(check[part][key], value, (part, key))
-                        else:
-                            self.assertAlmostEqual(check[part][key] / value, 1.0, delta=1e-12, msg=(part, key))
-                self.assertTrue(check["notes"][-3].startswith("Draft Loaded shows "), check["notes"])
+                assert_matches_reference(self, check, expected)
+                # The heave check's notes end with its three comparisons; the
+                # hull's notes follow, the last setting vBM beside the rule.
+                comparisons = [i for i, n in enumerate(check["notes"]) if n.startswith("Draft Loaded shows ")]
+                self.assertEqual(len(comparisons), 1, check["notes"])
+                self.assertTrue(check["notes"][-1].startswith("The shown bending moment vBM"), check["notes"])
 
     def test_design_fields_and_curves_are_unchanged_by_the_check(self):
         for args in (design_args(), design_args("873.45665", "12345.678", "4.5", "50"),
@@ -839,8 +865,16 @@ class Check(unittest.TestCase):
         self.assertEqual(cells["Displacement"], ["(t)", "70,461.55", "90,421.02"])
         self.assertEqual(cells["Natural period"], ["(s)", "9.70", "10.13"])
         self.assertEqual(cells["Beyond the maximum design draught"], ["no", "no"])
+        self.assertEqual(cells["Metacentric height GM"], ["(m)", "15.32", "12.19"])
+        girder = section[section.index("Hull girder") + 1:section.index("Notes")]
+        girder = {re.split(r" {2,}", row)[0]: re.split(r" {2,}", row)[1:] for row in girder}
+        self.assertEqual(girder["Utilisation, required / estimated"], ["0.62"])
+        self.assertEqual(girder["Wave bending moment, hogging"], ["(kN m)", "3,987,253"])
+        self.assertNotIn("Site", section)
+        # The heave's three comparisons, then vBM beside the rule's moment.
         notes = section[section.index("Notes") + 1:]
-        self.assertEqual(len(notes), 3)
+        self.assertEqual(len(notes), 4)
+        self.assertTrue(notes[3].startswith("- The shown bending moment vBM"))
         self.assertTrue(all(n.startswith("- ") for n in notes))
         self.assertTrue(notes[0].startswith("- Draft Loaded shows 2.28 m where the check's loaded draft is 9.64 m"))
 
@@ -918,8 +952,19 @@ CHECK_COLUMNS = [
     "check_ballast_draft", "check_loaded_draft", "check_loaded_freeboard", "check_loaded_exceeds_max_draft",
     "check_peak_period", "check_ballast_natural_period", "check_loaded_natural_period", "check_ballast_period_ratio",
     "check_loaded_period_ratio", "check_ballast_significant_heave", "check_loaded_significant_heave",
-    "check_ballast_max_heave_3h", "check_loaded_max_heave_3h", "check_error_kind", "check_error_at",
+    "check_ballast_max_heave_3h", "check_loaded_max_heave_3h",
+    "check_ballast_kg", "check_loaded_kg", "check_ballast_gm", "check_loaded_gm", "check_ballast_roll_period",
+    "check_loaded_roll_period", "check_ballast_roll_period_ratio", "check_loaded_roll_period_ratio",
+    "check_ballast_pitch_natural_period", "check_loaded_pitch_natural_period",
+    "check_ballast_pitch_rao_at_natural_frequency", "check_loaded_pitch_rao_at_natural_frequency",
+    "check_ballast_significant_pitch", "check_loaded_significant_pitch", "check_ballast_max_pitch_3h",
+    "check_loaded_max_pitch_3h", "check_strength_required_section_modulus",
+    "check_strength_estimated_section_modulus", "check_strength_utilisation",
+    "check_error_kind", "check_error_at",
 ]
+# With --scatter, before check_error_kind: each condition's operability and long-term heave.
+SITE_COLUMNS = ["check_ballast_operability", "check_loaded_operability", "check_ballast_long_term_heave",
+                "check_loaded_long_term_heave"]
 # Each number column: the JSON part and key of --check --json it shows.
 CHECK_COLUMN_SOURCES = {
     "check_ballast_draft": ("ballast", "draft"),
@@ -934,13 +979,24 @@ CHECK_COLUMN_SOURCES = {
     "check_loaded_significant_heave": ("loaded", "significant_heave"),
     "check_ballast_max_heave_3h": ("ballast", "max_heave_3h"),
     "check_loaded_max_heave_3h": ("loaded", "max_heave_3h"),
+    **{f"check_{condition}_{key}": (condition, key) for condition in ("ballast", "loaded")
+       for key in ("kg", "gm", "roll_period", "roll_period_ratio", "pitch_natural_period",
+                   "pitch_rao_at_natural_frequency", "significant_pitch", "max_pitch_3h")},
+    **{f"check_strength_{key}": ("strength", key)
+       for key in ("required_section_modulus", "estimated_section_modulus", "utilisation")},
 }
+# The columns the damping lowers: the heave's and the pitch's response.
 HEAVE_COLUMNS = ["check_ballast_significant_heave", "check_loaded_significant_heave", "check_ballast_max_heave_3h",
-                 "check_loaded_max_heave_3h"]
+                 "check_loaded_max_heave_3h", "check_ballast_pitch_rao_at_natural_frequency",
+                 "check_loaded_pitch_rao_at_natural_frequency", "check_ballast_significant_pitch",
+                 "check_loaded_significant_pitch", "check_ballast_max_pitch_3h", "check_loaded_max_pitch_3h"]
 
 
 def check_number_text(value, decimal="."):
-    """A check figure as a study column: two decimals rounded from the double, no group separator, no "-0"."""
+    """A check figure as a study column: two decimals rounded from the double, no group separator, no "-0";
+    empty for a figure the check does not have (null in the JSON)."""
+    if value is None:
+        return ""
     text = f"{value:.2f}"
     if text.lstrip("-").strip("0.") == "":
         text = text.lstrip("-")
@@ -988,7 +1044,8 @@ class StudyCheck(unittest.TestCase):
                     self.assertEqual(status, 0, err)
                     check = json.loads(out)["check"]
                     for column, (part, key) in CHECK_COLUMN_SOURCES.items():
-                        self.assertEqual(cells[column], check_number_text(check[part][key], decimal),
+                        value = check[part][key] if check[part] is not None else None
+                        self.assertEqual(cells[column], check_number_text(value, decimal),
                                          (row[:3], column))
                     flag = check["loaded"]["exceeds_max_draft"]
                     self.assertEqual(cells["check_loaded_exceeds_max_draft"], "yes" if flag else "no")
@@ -1022,7 +1079,7 @@ class StudyCheck(unittest.TestCase):
         # -100000 t makes the ballast mass negative while the design completes.
         rows, _ = self.check_study(*design_args("500", "-100000:900:100900", "10"))
         stopped, whole = (self.cells(rows[0], row) for row in rows[1:])
-        self.assertEqual([stopped[c] for c in CHECK_COLUMNS[:-2]], [""] * 13)
+        self.assertEqual([stopped[c] for c in CHECK_COLUMNS[:-2]], [""] * (len(CHECK_COLUMNS) - 2))
         self.assertEqual([stopped["check_error_kind"], stopped["check_error_at"]],
                          ["invalid argument", "the displacement of the ballast condition"])
         self.assertEqual([stopped["error_kind"], stopped["error_at"]], ["", ""])

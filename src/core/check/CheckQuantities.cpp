@@ -63,7 +63,57 @@ constexpr std::array<SeaQuantity, 3> kSeaQuantities{{
     {"peak_period", "Peak period", "s", 2, [](S s) { return s.peakPeriod; }},
 }};
 
+using H = const HullGirderCheck&;
+
+// Moments to the kN m and moduli to the hundredth of a cubic metre: the rule
+// itself is stated no finer.
+constexpr std::array<StrengthQuantity, 8> kStrengthQuantities{{
+    {"wave_coefficient", "Wave coefficient C1", "", 3, [](H h) { return h.waveCoefficient; }},
+    {"wave_moment_hogging", "Wave bending moment, hogging", "kN m", 0, [](H h) { return h.waveMomentHogging; }},
+    {"wave_moment_sagging", "Wave bending moment, sagging", "kN m", 0, [](H h) { return h.waveMomentSagging; }},
+    {"still_water_moment", "Still-water moment (vBM)", "kN m", 0, [](H h) { return h.stillWaterMoment; }},
+    {"min_section_modulus", "Rule minimum section modulus", "m3", 2, [](H h) { return h.minSectionModulus; }},
+    {"required_section_modulus", "Required section modulus", "m3", 2, [](H h) { return h.requiredSectionModulus; }},
+    {"estimated_section_modulus", "Section modulus of the steel", "m3", 2,
+     [](H h) { return h.estimatedSectionModulus; }},
+    {"utilisation", "Utilisation, required / estimated", "", 2, [](H h) { return h.utilisation; }},
+}};
+
+using Site = const SiteCondition&;
+
+// Operability is a fraction of the year, read to a hundredth of a per cent.
+constexpr std::array<SiteQuantity, 5> kSiteQuantities{{
+    {"operability", "Operability", "", 4, [](Site s) { return s.operability; }},
+    {"long_term_heave", "Long-term heave", "m", 2, [](Site s) { return s.longTermHeave; }},
+    {"worst_significant_heave", "Worst significant heave amplitude", "m", 2,
+     [](Site s) { return s.worstSignificantHeave; }},
+    {"worst_hs", "Worst sea state's Hs", "m", 2, [](Site s) { return s.worstHs; }},
+    {"worst_tp", "Worst sea state's Tp", "s", 2, [](Site s) { return s.worstTp; }},
+}};
+
 } // namespace
+
+std::span<const StrengthQuantity> strengthQuantities()
+{
+    return kStrengthQuantities;
+}
+
+std::span<const SiteQuantity> siteQuantities()
+{
+    return kSiteQuantities;
+}
+
+const SiteQuantity* findSiteQuantity(std::string_view key)
+{
+    const auto* found = std::find_if(kSiteQuantities.begin(), kSiteQuantities.end(),
+                                     [key](const SiteQuantity& q) { return q.key == key; });
+    return found == kSiteQuantities.end() ? nullptr : &*found;
+}
+
+const SiteCondition& siteConditionOf(const SiteCheck& site, Condition condition)
+{
+    return condition == Condition::Ballast ? site.ballast : site.loaded;
+}
 
 std::string_view conditionKey(Condition condition)
 {

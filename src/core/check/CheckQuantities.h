@@ -66,6 +66,36 @@ std::span<const SeaQuantity> seaQuantities();
 // The sea's figure of that key, or nullptr.
 const SeaQuantity* findSeaQuantity(std::string_view key);
 
+// One figure of the hull girder against the rule.
+struct StrengthQuantity {
+    const char* key;      // "utilisation": the JSON's key in check.strength; a study's column is check_strength_<key>
+    const char* quantity; // "Utilisation, required / estimated modulus"
+    const char* unit;     // "kN m", "m3"; empty for a ratio
+    int decimals;
+    double (*value)(const HullGirderCheck& strength);
+};
+
+// The hull girder's figures, in the order of the JSON and of the tables.
+std::span<const StrengthQuantity> strengthQuantities();
+
+// One figure of a condition at the site.
+struct SiteQuantity {
+    const char* key;      // "operability": the JSON's key; a study's column is check_<condition>_<key>
+    const char* quantity; // "Operability"
+    const char* unit;     // "m", "s"; empty for a fraction
+    int decimals;
+    double (*value)(const SiteCondition& site);
+};
+
+// A condition's figures at the site, in the order of the JSON and of the tables.
+std::span<const SiteQuantity> siteQuantities();
+
+// The site's figure of that key, or nullptr.
+const SiteQuantity* findSiteQuantity(std::string_view key);
+
+// That condition of a site check.
+const SiteCondition& siteConditionOf(const SiteCheck& site, Condition condition);
+
 // designCheckNotes() ends with the three notes that set the shown figures
 // beside the check's own; the notes before them are warnings about the design.
 inline constexpr std::size_t kComparisonNotes = 3;
@@ -73,6 +103,13 @@ inline constexpr std::size_t kComparisonNotes = 3;
 inline bool isWarningNote(std::size_t index, std::size_t notes) noexcept
 {
     return index + kComparisonNotes < notes;
+}
+
+// hullCheckNotes() ends with the note that sets the shown vBM beside the
+// rule's wave moment, where the rule applies; every other hull note warns.
+inline bool isHullWarningNote(std::size_t index, std::size_t notes, bool ruleApplies) noexcept
+{
+    return !ruleApplies || index + 1 < notes;
 }
 
 } // namespace dravelin::check

@@ -38,10 +38,44 @@ DesignReport::Table checkTable(const check::DesignCheckResult& result, const Sep
     return table;
 }
 
+// The hull girder's figures against the rule, one row each: quantity;
+// value, unit.
+DesignReport::Table strengthTable(const check::HullGirderCheck& strength, const Separators& separators)
+{
+    DesignReport::Table table{{{}, "Hull girder", {"Value", "Unit"}}, {}};
+    for (const check::StrengthQuantity& row : check::strengthQuantities())
+        table.rows.push_back(
+            {{}, row.quantity, {check::checkNumberText(row.value(strength), row.decimals, separators), row.unit}});
+    return table;
+}
+
+// The site: its settings in a sentence, then each condition's figures.
+DesignReport::Site siteSection(const check::SiteCheck& site, const Separators& separators)
+{
+    const auto number = [&](double value, int decimals) { return check::checkNumberText(value, decimals, separators); };
+    DesignReport::Site section;
+    section.heading = "Site";
+    section.settings = "Scatter diagram of " + std::to_string(site.occurringSeaStates) +
+                       (site.occurringSeaStates == 1 ? " sea state" : " sea states") +
+                       " that occur, periods given as " +
+                       (site.periodKind == ScatterPeriod::ZeroCrossing ? "Tz" : "Tp") + "; gamma " +
+                       number(site.settings.peakedness, 2) + ", heave limit " + number(site.settings.heaveLimit, 2) +
+                       " m significant amplitude, design life " + number(site.settings.years, 0) +
+                       " years. Heave only, head seas, linear response.";
+    section.table = {{{}, "Quantity", {"Ballast", "Loaded", "Unit"}}, {}};
+    for (const check::SiteQuantity& row : check::siteQuantities())
+        section.table.rows.push_back(
+            {{},
+             row.quantity,
+             {number(row.value(site.ballast), row.decimals), number(row.value(site.loaded), row.decimals), row.unit}});
+    return section;
+}
+
 // The check's section: the sea, the table, then the notes; or, for a check
 // that stopped, why. `typedWaveHeight` is the wave height as typed.
 DesignReport::Check reportCheckSection(const check::DesignCheckOutcome& outcome, const std::string& typedWaveHeight,
-                                       double dampingRatio, const Separators& separators)
+                                       double dampingRatio, const check::CheckChoices& choices,
+                                       const Separators& separators)
 {
     DesignReport::Check section;
     if (!outcome.result) {
@@ -51,16 +85,35 @@ DesignReport::Check reportCheckSection(const check::DesignCheckOutcome& outcome,
     }
     const check::DesignCheckResult& result = *outcome.result;
     const auto number = [&](double value, int decimals) { return check::checkNumberText(value, decimals, separators); };
-    section.sea = "Sea (Hs " + plainCaption(typedWaveHeight) + " m as typed): Hs from the check's spectrum " +
-                  number(result.sea.hsFromSpectrum, 2) + " m, peak frequency " + number(result.sea.peakFrequency, 3) +
-                  " rad/s, peak period " + number(result.sea.peakPeriod, 2) + " s; heave damping " +
-                  number(dampingRatio, 3) + " of critical.";
+    // A sea state names its own period and peakedness; the textbook sea
+    // follows from Hs alone.
+    const std::string sea = choices.peakPeriod ? "Sea state (Hs " + plainCaption(typedWaveHeight) + " m as typed, Tp " +
+                                                     number(*choices.peakPeriod, 2) + " s, gamma " +
+                                                     number(choices.peakedness, 2) + ")"
+                                               : "Sea (Hs " + plainCaption(typedWaveHeight) + " m as typed)";
+    section.sea = sea + ": Hs from the check's spectrum " + number(result.sea.hsFromSpectrum, 2) +
+                  " m, peak frequency " + number(result.sea.peakFrequency, 3) + " rad/s, peak period " +
+                  number(result.sea.peakPeriod, 2) + " s; heave damping " + number(dampingRatio, 3) + " of critical.";
     section.table = checkTable(result, separators);
     section.notesHeading = "Notes";
     for (std::size_t i = 0; i < result.notes.size(); ++i) {
         const bool warning = check::isWarningNote(i, result.notes.size());
         section.notes.push_back({warning ? "Warning: " + result.notes[i] : result.notes[i], warning});
     }
+
+    section.strengthHeading = "Stability and strength";
+    if (result.strength)
+        section.strength = strengthTable(*result.strength, separators);
+    else
+        section.noStrength = "No rule check of the hull girder: the length is outside the rule's " +
+                             number(check::kRuleMinimumLength, 0) + " to " + number(check::kRuleMaximumLength, 0) +
+                             " m.";
+    for (std::size_t i = 0; i < result.hullNotes.size(); ++i) {
+        const bool warning = check::isHullWarningNote(i, result.hullNotes.size(), result.strength.has_value());
+        section.hullNotes.push_back({warning ? "Warning: " + result.hullNotes[i] : result.hullNotes[i], warning});
+    }
+    if (result.site)
+        section.site = siteSection(*result.site, separators);
     return section;
 }
 
@@ -81,7 +134,8 @@ std::string DesignReport::pageText(std::size_t page, std::size_t pages)
 }
 
 DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, const NumberText& numbers,
-                              const std::string& computed, const std::string& version, double dampingRatio)
+                              const std::string& computed, const std::string& version, double dampingRatio,
+                              const check::CheckChoices& checkChoices)
 {
     const DesignVariant& variant = *design.variant;
     DesignReport report;
@@ -133,8 +187,9 @@ DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, 
     if (design.heave)
         report.charts.push_back({kHeaveChartTexts, design.heave->values, {}});
 
-    if (const auto outcome = check::checkDesign(design, inputs, numbers, dampingRatio))
-        report.check = reportCheckSection(*outcome, inputs.waveHeight, dampingRatio, numbers.separators());
+    if (const auto outcome = check::checkDesign(design, inputs, numbers, dampingRatio, checkChoices))
+        report.check =
+            reportCheckSection(*outcome, inputs.waveHeight, dampingRatio, checkChoices, numbers.separators());
 
     report.model = {
         "The figures of this report follow Dravelin's empirical model for the preliminary design of an FPSO hull: "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check/CheckConstants.h"
+#include "core/check/DesignCheckInputs.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/CY.h"
 #include "core/numeric/Curve.h"
@@ -54,12 +55,29 @@ struct DesignReport {
         bool warning = false;
     };
 
+    // The heave at the site, when the check has a scatter diagram.
+    struct Site {
+        std::string heading;  // "Site"
+        std::string settings; // the diagram's sea states, gamma, heave limit and design life, one sentence
+        Table table;          // quantity; ballast, loaded, unit
+    };
+
     struct Check {
         std::string sea;          // the sea as the check sees it, one sentence
         Table table;              // quantity; ballast, loaded, unit
         std::string notesHeading; // "Notes", over the notes
         std::vector<Note> notes;
         std::string error; // "The check stopped: ...", with no table
+
+        // Stability and the hull girder: the rule's figures (quantity; value,
+        // unit), or none and a line saying why, then the notes of stability,
+        // roll, pitch and strength.
+        std::string strengthHeading; // "Stability and strength"
+        Table strength;
+        std::string noStrength; // "No rule check: ...", where the rule does not apply
+        std::vector<Note> hullNotes;
+
+        std::optional<Site> site;
     };
 
     // The sections in their order, each under its heading ("Inputs").
@@ -102,8 +120,14 @@ struct DesignReport {
 // caption with BC1, "And" with BC2, then the twelve result rows, each caption
 // as the window shows it with its blanks collapsed (plainCaption()) and its
 // unit as the caption carries it.
+//
+// `checkChoices` are the check's sea, site and KG (the textbook sea of Hs,
+// no site and the estimated KG unless set): with a peak period the check's
+// sentence names the sea state, and with a scatter diagram the check gains
+// its "Site" part.
 DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, const NumberText& numbers,
                               const std::string& computed, const std::string& version,
-                              double dampingRatio = check::kDefaultDampingRatio);
+                              double dampingRatio = check::kDefaultDampingRatio,
+                              const check::CheckChoices& checkChoices = {});
 
 } // namespace dravelin

@@ -6,6 +6,7 @@
 #include "core/study/CsvField.h"
 #include "core/study/SpectrumCache.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dravelin {
@@ -13,40 +14,81 @@ namespace dravelin {
 namespace {
 
 // One check column of a study: a quantity of the check's table in one
-// condition, or a figure of the sea. Its figures have the decimals the check
-// window reads them to: the check is an estimate, and more digits would only
-// suggest an accuracy it does not have.
+// condition, a figure of the sea, of the hull girder or, with a scatter
+// diagram, of a condition at the site. Its figures have the decimals the
+// check window reads them to: the check is an estimate, and more digits
+// would only suggest an accuracy it does not have.
 struct CheckColumn {
-    std::optional<check::Condition> condition; // none for the sea
-    std::string_view key;                      // of checkQuantities() or, for the sea, seaQuantities()
+    enum class Part { Condition, Sea, Strength, Site };
+    Part part;
+    std::optional<check::Condition> condition; // none for the sea and the hull girder
+    std::string_view key;                      // of the part's table of quantities
 };
 
 using check::Condition;
+using Part = CheckColumn::Part;
 
-// The drafts and the freeboard first, then the response in the sea.
-constexpr std::array<CheckColumn, 13> kCheckColumns{{
-    {Condition::Ballast, "draft"},
-    {Condition::Loaded, "draft"},
-    {Condition::Loaded, "freeboard"},
-    {Condition::Loaded, "exceeds_max_draft"},
-    {std::nullopt, "peak_period"},
-    {Condition::Ballast, "natural_period"},
-    {Condition::Loaded, "natural_period"},
-    {Condition::Ballast, "period_ratio"},
-    {Condition::Loaded, "period_ratio"},
-    {Condition::Ballast, "significant_heave"},
-    {Condition::Loaded, "significant_heave"},
-    {Condition::Ballast, "max_heave_3h"},
-    {Condition::Loaded, "max_heave_3h"},
+// The drafts and the freeboard first, then the response in the sea, then
+// stability, roll and pitch, then the hull girder; the site's columns come
+// last, and only with a scatter diagram.
+constexpr std::array<CheckColumn, 36> kCheckColumns{{
+    {Part::Condition, Condition::Ballast, "draft"},
+    {Part::Condition, Condition::Loaded, "draft"},
+    {Part::Condition, Condition::Loaded, "freeboard"},
+    {Part::Condition, Condition::Loaded, "exceeds_max_draft"},
+    {Part::Sea, std::nullopt, "peak_period"},
+    {Part::Condition, Condition::Ballast, "natural_period"},
+    {Part::Condition, Condition::Loaded, "natural_period"},
+    {Part::Condition, Condition::Ballast, "period_ratio"},
+    {Part::Condition, Condition::Loaded, "period_ratio"},
+    {Part::Condition, Condition::Ballast, "significant_heave"},
+    {Part::Condition, Condition::Loaded, "significant_heave"},
+    {Part::Condition, Condition::Ballast, "max_heave_3h"},
+    {Part::Condition, Condition::Loaded, "max_heave_3h"},
+    {Part::Condition, Condition::Ballast, "kg"},
+    {Part::Condition, Condition::Loaded, "kg"},
+    {Part::Condition, Condition::Ballast, "gm"},
+    {Part::Condition, Condition::Loaded, "gm"},
+    {Part::Condition, Condition::Ballast, "roll_period"},
+    {Part::Condition, Condition::Loaded, "roll_period"},
+    {Part::Condition, Condition::Ballast, "roll_period_ratio"},
+    {Part::Condition, Condition::Loaded, "roll_period_ratio"},
+    {Part::Condition, Condition::Ballast, "pitch_natural_period"},
+    {Part::Condition, Condition::Loaded, "pitch_natural_period"},
+    {Part::Condition, Condition::Ballast, "pitch_rao_at_natural_frequency"},
+    {Part::Condition, Condition::Loaded, "pitch_rao_at_natural_frequency"},
+    {Part::Condition, Condition::Ballast, "significant_pitch"},
+    {Part::Condition, Condition::Loaded, "significant_pitch"},
+    {Part::Condition, Condition::Ballast, "max_pitch_3h"},
+    {Part::Condition, Condition::Loaded, "max_pitch_3h"},
+    {Part::Strength, std::nullopt, "required_section_modulus"},
+    {Part::Strength, std::nullopt, "estimated_section_modulus"},
+    {Part::Strength, std::nullopt, "utilisation"},
+    {Part::Site, Condition::Ballast, "operability"},
+    {Part::Site, Condition::Loaded, "operability"},
+    {Part::Site, Condition::Ballast, "long_term_heave"},
+    {Part::Site, Condition::Loaded, "long_term_heave"},
 }};
 
-// check_<condition>_<key>, or check_<key> for the sea.
+constexpr std::size_t kSiteColumns = 4;
+
+// check_<condition>_<key>, check_strength_<key> for the hull girder, or
+// check_<key> for the sea.
 std::string columnName(const CheckColumn& column)
 {
     std::string name = "check_";
+    if (column.part == Part::Strength)
+        name.append("strength_");
     if (column.condition)
         name.append(check::conditionKey(*column.condition)).push_back('_');
     return name.append(column.key);
+}
+
+const check::StrengthQuantity& strengthQuantity(std::string_view key)
+{
+    const auto quantities = check::strengthQuantities();
+    return *std::find_if(quantities.begin(), quantities.end(),
+                         [key](const check::StrengthQuantity& q) { return q.key == key; });
 }
 
 } // namespace
@@ -64,8 +106,10 @@ StudyRows::StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText nu
     , delimiter_(numbers_.separators().decimal == "," ? ';' : ',')
     , spectra_(std::make_unique<SpectrumCache>(grid_.waveHeights()))
 {
-    for (const CheckColumn& column : kCheckColumns)
-        checkColumnNames_.push_back(columnName(column));
+    // The site's columns only where the study has a scatter diagram.
+    const std::size_t columns = kCheckColumns.size() - (checkChoices_.scatter ? 0 : kSiteColumns);
+    for (std::size_t i = 0; i < columns; ++i)
+        checkColumnNames_.push_back(columnName(kCheckColumns[i]));
     // Every field in load order, under its control name.
     for (const ResultField field : kResultFields)
         fieldColumns_.push_back(resultFieldName(field, variant));
@@ -127,7 +171,7 @@ void StudyRows::appendCheckColumns(const StudyRow& row, std::string& out) const
     // A stopped design has no check: every column empty. A check error: the
     // numbers empty and the error named.
     if (result == nullptr) {
-        out.append(kCheckColumns.size(), delimiter_);
+        out.append(checkColumnNames_.size(), delimiter_);
         if (row.check && row.check->error) {
             appendCsvField(out, errorKindName(row.check->error->kind()), delimiter_);
             out.push_back(delimiter_);
@@ -138,20 +182,39 @@ void StudyRows::appendCheckColumns(const StudyRow& row, std::string& out) const
         }
         return;
     }
-    for (const CheckColumn& column : kCheckColumns) {
-        if (!column.condition) {
+    const auto number = [&](const std::optional<double>& value, int decimals) {
+        appendCsvField(out, check::checkNumberText(value, decimals, checkSeparators_), delimiter_);
+    };
+    for (std::size_t i = 0; i < checkColumnNames_.size(); ++i) {
+        const CheckColumn& column = kCheckColumns[i];
+        switch (column.part) {
+        case Part::Sea: {
             const check::SeaQuantity& sea = *check::findSeaQuantity(column.key);
-            appendCsvField(out, check::checkNumberText(sea.value(result->sea), sea.decimals, checkSeparators_),
-                           delimiter_);
-        } else {
+            number(sea.value(result->sea), sea.decimals);
+            break;
+        }
+        case Part::Condition: {
             const check::CheckQuantity& quantity = *check::findCheckQuantity(column.key);
             const check::ConditionCheck& condition = check::conditionOf(*result, *column.condition);
             if (quantity.isFigure())
-                appendCsvField(out,
-                               check::checkNumberText(quantity.value(condition), quantity.decimals, checkSeparators_),
-                               delimiter_);
+                number(quantity.value(condition), quantity.decimals);
             else
                 out.append(quantity.holds(condition) ? "yes" : "no");
+            break;
+        }
+        case Part::Strength: {
+            // Empty for a length outside the rule's range.
+            const check::StrengthQuantity& quantity = strengthQuantity(column.key);
+            if (result->strength)
+                number(quantity.value(*result->strength), quantity.decimals);
+            break;
+        }
+        case Part::Site: {
+            const check::SiteQuantity& quantity = *check::findSiteQuantity(column.key);
+            if (result->site)
+                number(quantity.value(check::siteConditionOf(*result->site, *column.condition)), quantity.decimals);
+            break;
+        }
         }
         out.push_back(delimiter_);
     }

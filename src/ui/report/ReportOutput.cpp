@@ -63,11 +63,12 @@ bool writeReportPdf(const ReportPages& pages, const QString& path, const QLocale
 }
 
 QString writeDesignReportPdf(const Design& design, const DesignInputs& inputs, const NumberText& numbers,
-                             const QLocale& locale, double dampingRatio, const QString& path)
+                             const QLocale& locale, double dampingRatio, const QString& path,
+                             const check::CheckChoices& checkChoices)
 {
     const ReportPages pages(makeDesignReport(design, inputs, numbers,
                                              reportTimeText(QDateTime::currentDateTime(), locale).toStdString(),
-                                             reportVersion().toStdString(), dampingRatio),
+                                             reportVersion().toStdString(), dampingRatio, checkChoices),
                             numbers);
     QString error;
     if (!writeReportPdf(pages, path, locale, &error))

@@ -42,7 +42,9 @@ bool writeReportPdf(const ReportPages& pages, const QString& path, const QLocale
 // current time: what `dravelin-calc --report` does once it has computed the
 // design. Empty on success, else why it was not written. Needs a
 // QApplication.
+// `checkChoices` are the check's sea, site and KG.
 QString writeDesignReportPdf(const Design& design, const DesignInputs& inputs, const NumberText& numbers,
-                             const QLocale& locale, double dampingRatio, const QString& path);
+                             const QLocale& locale, double dampingRatio, const QString& path,
+                             const check::CheckChoices& checkChoices = {});
 
 } // namespace dravelin

@@ -134,6 +134,22 @@ std::vector<Block> PageLayout::blocks()
                 paragraph(qText(check.notesHeading), reportFont(9.5, true), kAccent, points(10), true);
             for (const DesignReport::Note& note : check.notes)
                 paragraph(qText(note.text), reportFont(9.0), note.warning ? kWarning : kInk, points(4));
+
+            paragraph(qText(check.strengthHeading), reportFont(9.5, true), kAccent, points(10), true);
+            if (check.noStrength.empty())
+                table(check.strength, {{0.46, Qt::AlignLeft}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignLeft}}, false);
+            else
+                paragraph(qText(check.noStrength), reportFont(9.5));
+            for (const DesignReport::Note& note : check.hullNotes)
+                paragraph(qText(note.text), reportFont(9.0), note.warning ? kWarning : kInk, points(4));
+
+            if (check.site) {
+                paragraph(qText(check.site->heading), reportFont(9.5, true), kAccent, points(10), true);
+                paragraph(qText(check.site->settings), reportFont(9.5));
+                table(check.site->table,
+                      {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignLeft}},
+                      false);
+            }
         }
     }
 

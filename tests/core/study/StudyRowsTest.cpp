@@ -55,7 +55,7 @@ TEST_P(StudyRowText, KeptRowWritesTheStudysText)
     const std::string header = rows.header();
     const bool check = GetParam().checkDampingRatio.has_value();
     EXPECT_EQ(rows.hasCheck(), check);
-    EXPECT_EQ(rows.checkColumns().size(), check ? 15U : 0U);
+    EXPECT_EQ(rows.checkColumns().size(), check ? 34U : 0U);
     EXPECT_EQ(header.find("check_") != std::string::npos, check) << header;
     EXPECT_EQ(whole.find("the displacement of the ballast condition") != std::string::npos, check);
     // Every row has the header's columns: no field of the design or the
