@@ -1,6 +1,7 @@
 #include "ui/check/StabilityPanel.h"
 
 #include "core/check/CheckNumberText.h"
+#include "core/check/CheckQuantities.h"
 #include "ui/common/QtText.h"
 
 #include <QGridLayout>
@@ -11,34 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <array>
 #include <cmath>
 
 namespace dravelin {
-
-namespace {
-
-// The hull girder's figures, in the order the rule builds them up.
-struct StrengthFigure {
-    const char* quantity;
-    const char* unit;
-    int decimals;
-    double check::HullGirderCheck::*value;
-};
-
-constexpr std::array kStrengthFigures{
-    StrengthFigure{"Wave coefficient C1", "", 3, &check::HullGirderCheck::waveCoefficient},
-    StrengthFigure{"Wave moment, hogging", "kN m", 0, &check::HullGirderCheck::waveMomentHogging},
-    StrengthFigure{"Wave moment, sagging", "kN m", 0, &check::HullGirderCheck::waveMomentSagging},
-    StrengthFigure{"Still-water moment (vBM as shown)", "kN m", 0, &check::HullGirderCheck::stillWaterMoment},
-    StrengthFigure{"Rule's minimum section modulus", "m\u00b3", 2, &check::HullGirderCheck::minSectionModulus},
-    StrengthFigure{"Required section modulus", "m\u00b3", 2, &check::HullGirderCheck::requiredSectionModulus},
-    StrengthFigure{"Section modulus of the estimated steel", "m\u00b3", 2,
-                   &check::HullGirderCheck::estimatedSectionModulus},
-    StrengthFigure{"Utilisation", "", 2, &check::HullGirderCheck::utilisation},
-};
-
-} // namespace
 
 StabilityPanel::StabilityPanel(NumberText numbers, QWidget* parent)
     : QGroupBox(QStringLiteral("Stability and strength"), parent)
@@ -71,7 +47,8 @@ StabilityPanel::StabilityPanel(NumberText numbers, QWidget* parent)
     kgProblemLabel->setStyleSheet(QStringLiteral("color:#a00000"));
     layout->addWidget(kgProblemLabel);
 
-    strengthTable = new QTableWidget(static_cast<int>(kStrengthFigures.size()), 3, this);
+    const auto figures = check::strengthQuantities();
+    strengthTable = new QTableWidget(static_cast<int>(figures.size()), 3, this);
     strengthTable->setObjectName(QStringLiteral("strengthTable"));
     strengthTable->setHorizontalHeaderLabels(
         {QStringLiteral("Hull girder"), QStringLiteral("Value"), QStringLiteral("Unit")});
@@ -82,12 +59,15 @@ StabilityPanel::StabilityPanel(NumberText numbers, QWidget* parent)
     strengthTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     strengthTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     for (int row = 0; row < strengthTable->rowCount(); ++row) {
-        const StrengthFigure& figure = kStrengthFigures[static_cast<std::size_t>(row)];
+        const check::StrengthQuantity& figure = figures[static_cast<std::size_t>(row)];
         strengthTable->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(figure.quantity)));
         auto* value = new QTableWidgetItem;
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         strengthTable->setItem(row, 1, value);
-        strengthTable->setItem(row, 2, new QTableWidgetItem(QString::fromUtf8(figure.unit)));
+        // The unit as a reader writes it, m³ rather than the plain text's m3.
+        QString unit = QString::fromUtf8(figure.unit);
+        unit.replace(QStringLiteral("m3"), QStringLiteral("m\u00b3"));
+        strengthTable->setItem(row, 2, new QTableWidgetItem(unit));
     }
     const int rowHeight = strengthTable->fontMetrics().height() + 6;
     strengthTable->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -163,9 +143,10 @@ void StabilityPanel::showResult(const check::DesignCheckResult& result)
     strengthTable->setEnabled(true);
     if (result.strength) {
         strengthTable->show();
+        const auto figures = check::strengthQuantities();
         for (int row = 0; row < strengthTable->rowCount(); ++row) {
-            const StrengthFigure& figure = kStrengthFigures[static_cast<std::size_t>(row)];
-            strengthTable->item(row, 1)->setText(text((*result.strength).*figure.value, figure.decimals));
+            const check::StrengthQuantity& figure = figures[static_cast<std::size_t>(row)];
+            strengthTable->item(row, 1)->setText(text(figure.value(*result.strength), figure.decimals));
         }
         const bool short_ = result.strength->utilisation > 1.0;
         strengthLabel->setText(short_ ? QStringLiteral("The estimated steel falls short of the rule's moment.")
@@ -175,12 +156,10 @@ void StabilityPanel::showResult(const check::DesignCheckResult& result)
         strengthLabel->setText(QStringLiteral("No hull girder check: the rule holds for L from 90 to 500 m."));
     }
 
-    // The last note sets the shown vBM beside the rule's moment whenever the
-    // rule applies; every other note is a warning about the design.
     QString notes;
     const std::size_t count = result.hullNotes.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const bool comparison = result.strength && i + 1 == count;
+        const bool comparison = !check::isHullWarningNote(i, count, result.strength.has_value());
         const QString sentence = qText(result.hullNotes[i]).toHtmlEscaped();
         notes += comparison ? QStringLiteral("<p>%1</p>").arg(sentence)
                             : QStringLiteral("<p style=\"color:#a00000\">\u26a0 Warning: %1</p>").arg(sentence);

@@ -7,6 +7,7 @@
 // chart's curves.
 
 #include "core/check/CheckNumberText.h"
+#include "core/check/CheckQuantities.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/PitchResponse.h"
 #include "support/GuiTestSupport.h"
@@ -554,23 +555,19 @@ void DesignCheckSeaAndSiteTest::stabilityAndStrengthTexts()
     StabilityPanel* panel = window->stabilityPanel();
     QCOMPARE(panel->title(), QStringLiteral("Stability and strength"));
 
-    const struct {
-        const char* quantity;
-        double value;
-        int decimals;
-    } figures[] = {
-        {"Wave coefficient C1", result.strength->waveCoefficient, 3},
-        {"Wave moment, hogging", result.strength->waveMomentHogging, 0},
-        {"Wave moment, sagging", result.strength->waveMomentSagging, 0},
-        {"Required section modulus", result.strength->requiredSectionModulus, 2},
-        {"Section modulus of the estimated steel", result.strength->estimatedSectionModulus, 2},
-        {"Utilisation", result.strength->utilisation, 2},
-    };
-    for (const auto& figure : figures) {
+    // The core's table of the hull girder's figures, row by row.
+    const auto figures = check::strengthQuantities();
+    QCOMPARE(panel->strengthTable->rowCount(), static_cast<int>(figures.size()));
+    for (const check::StrengthQuantity& figure : figures) {
         const int row = rowOf(panel->strengthTable, QString::fromUtf8(figure.quantity));
         QVERIFY2(row >= 0, figure.quantity);
-        QCOMPARE(panel->strengthTable->item(row, 1)->text(), text(figure.value, figure.decimals, session.numbers));
+        QCOMPARE(panel->strengthTable->item(row, 1)->text(),
+                 text(figure.value(*result.strength), figure.decimals, session.numbers));
     }
+    const int utilisation = rowOf(panel->strengthTable, QStringLiteral("Utilisation, required / estimated"));
+    QVERIFY(utilisation >= 0);
+    QCOMPARE(panel->strengthTable->item(utilisation, 1)->text(),
+             text(result.strength->utilisation, 2, session.numbers));
     QCOMPARE(panel->strengthLabel->text(), result.strength->utilisation > 1.0
                                                ? QStringLiteral("The estimated steel falls short of the rule's moment.")
                                                : QStringLiteral("The estimated steel carries the rule's moment."));
