@@ -35,9 +35,12 @@ StudyPoint pointOf(const StudyRow& row, const StudyPlan& plan, double x, const N
                 point.values[i] = numbers.toDouble(field->text).value();
             }
         } else if (checked && checked->result) {
-            const double value = quantity.checkValue(*checked->result);
-            point.values[i] = value;
-            point.texts[i] = check::checkNumberText(value, quantity.decimals, numbers.separators());
+            // A figure the check does not have (a roll period of a hull
+            // with GM <= 0) is a gap, not a zero.
+            if (const std::optional<double> value = quantity.checkValue(*checked->result)) {
+                point.values[i] = *value;
+                point.texts[i] = check::checkNumberText(*value, quantity.decimals, numbers.separators());
+            }
         }
     }
     return point;
@@ -56,11 +59,12 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
 
     for (const DesignVariant* variant : plan.arrangements) {
         ArrangementStudy study{variant, std::vector<StudyPoint>(designs), {}};
-        // The rows run the check, at its default damping, where a plotted
-        // quantity comes from it; the CSV stays that of the fields alone.
+        // The rows run the check, at its default damping and with the
+        // study's site, where a plotted quantity comes from it; the CSV
+        // stays that of the fields alone.
         const StudyRows rows(*variant, plan.grid(), numbers,
                              plan.needsCheck() ? std::optional<double>(check::kDefaultDampingRatio) : std::nullopt,
-                             StudyRows::CheckColumns::Left);
+                             StudyRows::CheckColumns::Left, plan.checkChoices);
         // Each worker fills the points of its own designs, so no two write
         // the same element; the writer joins them before it returns.
         const OrderedBlockWriter writer(
