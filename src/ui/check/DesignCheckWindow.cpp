@@ -476,7 +476,20 @@ QString DesignCheckWindow::tableText() const
                  {check::checkNumberText(sea.hsFromSpectrum, 2, separators), "", "", "m"});
     table.addRow("Peak frequency", {check::checkNumberText(sea.peakFrequency, 3, separators), "", "", "rad/s"});
     table.addRow("Peak period", {check::checkNumberText(sea.peakPeriod, 2, separators), "", "", "s"});
+    // The hull girder has one figure for the hull, in the ballast column.
+    if (const std::optional<check::HullGirderCheck>& strength = outcome_.result->strength)
+        for (const check::StrengthQuantity& figure : check::strengthQuantities())
+            table.addRow(figure.quantity, {check::checkNumberText(figure.value(*strength), figure.decimals, separators),
+                                           "", "", figure.unit});
+    if (const std::optional<check::SiteCheck>& site = outcome_.result->site)
+        for (const check::SiteQuantity& figure : check::siteQuantities())
+            table.addRow(std::string(figure.quantity) + " (site)",
+                         {check::checkNumberText(figure.value(site->ballast), figure.decimals, separators),
+                          check::checkNumberText(figure.value(site->loaded), figure.decimals, separators),
+                          figure.unit});
     for (const std::string& note : outcome_.result->notes)
+        table.addRow("Note", {note});
+    for (const std::string& note : outcome_.result->hullNotes)
         table.addRow("Note", {note});
     return QString::fromStdString(table.text());
 }

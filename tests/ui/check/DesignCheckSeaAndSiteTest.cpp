@@ -371,6 +371,15 @@ void DesignCheckSeaAndSiteTest::siteOpensThroughTheFileDialog()
     }
     QVERIFY(within && beyond);
 
+    // The copied check carries the site's figures and the hull's notes.
+    const QString copied = window->tableText();
+    QVERIFY2(copied.contains(QStringLiteral("\nOperability (site)\t%1\t%2\t\n")
+                                 .arg(text(site.ballast.operability, 4, session.numbers),
+                                      text(site.loaded.operability, 4, session.numbers))),
+             qPrintable(copied));
+    QVERIFY(copied.contains(
+        QStringLiteral("\nNote\t%1").arg(QString::fromStdString(window->outcome().result->hullNotes.back()))));
+
     // The loaded condition chosen: its own verdict.
     view->conditionBox->setCurrentIndex(1);
     QCOMPARE(
