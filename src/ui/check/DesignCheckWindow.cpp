@@ -397,9 +397,12 @@ void DesignCheckWindow::chooseKg(std::optional<double> kg)
 
 void DesignCheckWindow::chooseSite()
 {
+    // A folder that does not exist would be offered as the file's name.
     QString folder = siteFolder_;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open site"), folder,
                                                       QStringLiteral("Scatter diagrams (*.csv);;All files (*)"));
     if (path.isEmpty())

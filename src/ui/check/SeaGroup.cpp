@@ -56,6 +56,7 @@ SeaGroup::SeaGroup(double waveHeight, NumberText numbers, QWidget* parent)
     problemLabel->setTextFormat(Qt::PlainText);
     problemLabel->setWordWrap(true);
     problemLabel->setStyleSheet(QStringLiteral("color:#a00000"));
+    problemLabel->hide();
 
     layout->addWidget(textbookButton, 0, 0);
     layout->addWidget(hsLabel, 0, 1, 1, 2);
@@ -127,6 +128,7 @@ void SeaGroup::readBoxes()
 void SeaGroup::showProblem(const QString& problem)
 {
     problemLabel->setText(problem);
+    problemLabel->setVisible(!problem.isEmpty());
 }
 
 } // namespace dravelin

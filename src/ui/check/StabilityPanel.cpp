@@ -45,6 +45,7 @@ StabilityPanel::StabilityPanel(NumberText numbers, QWidget* parent)
     kgProblemLabel->setObjectName(QStringLiteral("kgProblem"));
     kgProblemLabel->setTextFormat(Qt::PlainText);
     kgProblemLabel->setStyleSheet(QStringLiteral("color:#a00000"));
+    kgProblemLabel->hide();
     layout->addWidget(kgProblemLabel);
 
     const auto figures = check::strengthQuantities();
@@ -126,6 +127,7 @@ void StabilityPanel::readKg()
 void StabilityPanel::showKgProblem(const QString& problem)
 {
     kgProblemLabel->setText(problem);
+    kgProblemLabel->setVisible(!problem.isEmpty());
 }
 
 void StabilityPanel::showResult(const check::DesignCheckResult& result)

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -325,9 +326,12 @@ StudyRequest DesignStudyWindow::request() const
 
 void DesignStudyWindow::chooseSite()
 {
+    // A folder that does not exist would be offered as the file's name.
     QString folder = siteFolder_;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open site"), folder,
                                                       QStringLiteral("Scatter diagrams (*.csv);;All files (*)"));
     if (path.isEmpty())

@@ -14,10 +14,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -64,27 +68,73 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
-// Answers the first modal window that opens with `answer`.
+// Answers the first modal window that opens with `answer`, and closes any
+// other that follows (a box the dialog raises over itself), counting it, so
+// that a test fails instead of waiting on it.
 class ModalAnswer : public QObject {
   public:
     explicit ModalAnswer(std::function<void(QWidget*)> answer)
         : answer_(std::move(answer))
     {
         connect(&timer_, &QTimer::timeout, this, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                timer_.stop();
-                answered = true;
-                answer_(modal);
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == answeredModal_)
+                return;
+            if (answered) {
+                ++unexpected;
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+                return;
             }
+            answered = true;
+            answeredModal_ = modal;
+            answer_(modal);
         });
         timer_.start(10);
     }
     bool answered = false;
+    int unexpected = 0;
 
   private:
     std::function<void(QWidget*)> answer_;
     QTimer timer_;
+    QPointer<QWidget> answeredModal_;
 };
+
+// Chooses `path` in a file dialog of Qt's own as a user does: its folder
+// first, and once the dialog has listed it (its file system model fills in
+// on a thread of its own), the name typed into the file name box (where
+// selectFile() leaves a box with the focus as it is), then Open. A folder
+// that does not list rejects the dialog, so that the test fails instead of
+// waiting on the dialog's "File not found" box.
+void answerWithFile(QFileDialog* dialog, const QString& path)
+{
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    bool listed = QDir(dialog->directory().absolutePath()) == QDir(folder);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!model || !name) {
+        dialog->reject();
+        return;
+    }
+    if (!listed) {
+        const QMetaObject::Connection connection =
+            QObject::connect(model, &QFileSystemModel::directoryLoaded,
+                             [&](const QString& loaded) { listed = listed || QDir(loaded) == QDir(folder); });
+        dialog->setDirectory(folder);
+        listed = QTest::qWaitFor([&] { return listed; }, 10000);
+        QObject::disconnect(connection);
+    }
+    if (!listed) {
+        dialog->reject();
+        return;
+    }
+    name->setText(file.fileName());
+    static_cast<QDialog*>(dialog)->accept();
+}
 
 // The check of one design of the study, with `scatter` as its site.
 std::optional<check::DesignCheckOutcome> checkOf(const StudyPoint& point, int percent,
@@ -139,12 +189,12 @@ void DesignStudySiteTest::siteOpensThroughTheDialogAndOperabilityPlots()
             return;
         }
         title = dialog->windowTitle();
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
+        answerWithFile(dialog, path);
     });
     QSignalSpy shown(window.get(), &DesignStudyWindow::studyShown);
     window->siteButton->click();
     QVERIFY(answer.answered);
+    QCOMPARE(answer.unexpected, 0);
     QCOMPARE(title, QStringLiteral("Open site"));
     QVERIFY(window->site());
     QVERIFY(window->siteLabel->text().startsWith(QStringLiteral("test-site.csv: 12 sea states")));
