@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -211,8 +212,10 @@ class DesignCheckSeaAndSiteTest : public QObject {
 
 void DesignCheckSeaAndSiteTest::initTestCase()
 {
-    // Qt's own dialog, which a test can answer on any platform.
+    // Qt's own dialog, which a test can answer on any platform; its history
+    // and last folder go to the test's settings, not the user's.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void DesignCheckSeaAndSiteTest::seaStateGivesTheCoresFigures_data()

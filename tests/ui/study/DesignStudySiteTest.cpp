@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -161,8 +162,10 @@ class DesignStudySiteTest : public QObject {
 
 void DesignStudySiteTest::initTestCase()
 {
-    // Qt's own dialog, which a test can answer on any platform.
+    // Qt's own dialog, which a test can answer on any platform; its history
+    // and last folder go to the test's settings, not the user's.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void DesignStudySiteTest::siteOpensThroughTheDialogAndOperabilityPlots()
