@@ -157,12 +157,17 @@ std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& reques
             quantities.push_back(quantity);
     if (quantities.empty())
         return std::string("Choose a quantity to plot.");
+    for (const StudyQuantity* quantity : quantities)
+        if (quantity->needsSite() && !request.checkChoices.scatter)
+            return std::string(quantity->name) + " needs the site's scatter diagram.";
 
     DesignInputs inputs = request.inputs;
     std::string rangeText = request.from + ":" + request.to + ":" + request.step;
     inputText(inputs, request.varied) = rangeText;
-    return StudyPlan{request.varied,       read, std::move(rangeText), std::move(inputs), std::move(arrangements),
-                     std::move(quantities)};
+    return StudyPlan{request.varied,          read,
+                     std::move(rangeText),    std::move(inputs),
+                     std::move(arrangements), std::move(quantities),
+                     request.checkChoices};
 }
 
 } // namespace dravelin

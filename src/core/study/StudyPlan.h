@@ -29,6 +29,9 @@ struct StudyRequest {
     DesignInputs inputs;
     std::vector<int> arrangements;       // 40, 50, 60, in that order
     std::vector<std::string> quantities; // keys of studyQuantities(), one or two
+    // The check's sea, site and KG for every design; a quantity of the site
+    // needs its scatter diagram. The diagram is shared, read once.
+    check::CheckChoices checkChoices{};
 };
 
 // A study that reads: one input over a range, the other two as typed, the
@@ -45,6 +48,7 @@ struct StudyPlan {
     DesignInputs inputs;   // the varied one holds rangeText
     std::vector<const DesignVariant*> arrangements;
     std::vector<const StudyQuantity*> quantities;
+    check::CheckChoices checkChoices{};
 
     std::uint64_t designs() const noexcept { return static_cast<std::uint64_t>(range.count()); }
     // The grid of the study, the same for every arrangement: the varied
@@ -81,7 +85,8 @@ using StudyAxes = std::array<StudyAxis, 3>;
 // Reads `request` the way dravelin-calc reads the same texts: the numeric
 // test of capacity, payload and wave height in that order (of the varied
 // input, FROM and TO), then the range. A plan, or the first problem in
-// words ("STEP is zero.").
+// words ("STEP is zero."; "Operability, ballast (site) needs the site's
+// scatter diagram." for a quantity of the site in a study without one).
 [[nodiscard]] std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& request,
                                                                     const NumberText& numbers);
 

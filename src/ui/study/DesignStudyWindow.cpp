@@ -1,5 +1,7 @@
 #include "ui/study/DesignStudyWindow.h"
 
+#include "core/check/CheckNumberText.h"
+#include "core/sea/ScatterDiagram.h"
 #include "core/study/CsvField.h"
 #include "core/study/StudyEvaluation.h"
 #include "core/study/StudyQuantity.h"
@@ -17,7 +19,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -188,6 +194,15 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     controls->addWidget(quantityBox, 2, 3);
     controls->addWidget(caption(QStringLiteral("and"), this), 2, 4);
     controls->addWidget(secondQuantityBox, 2, 5, 1, 3);
+    siteButton = new QPushButton(QStringLiteral("Site\u2026"), this);
+    siteButton->setObjectName(QStringLiteral("studySite"));
+    siteButton->setToolTip(
+        QStringLiteral("Open the site's scatter diagram (CSV), for operability and long-term heave"));
+    siteLabel = caption(QStringLiteral("No site"), this);
+    siteLabel->setObjectName(QStringLiteral("studySiteName"));
+    controls->addWidget(caption(QStringLiteral("Site"), this), 3, 0);
+    controls->addWidget(siteButton, 3, 1);
+    controls->addWidget(siteLabel, 3, 2, 1, 6);
     controls->setColumnStretch(3, 1);
     controls->setColumnStretch(5, 1);
 
@@ -290,6 +305,7 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         model_->setSideBySide(sideBySide);
         layTable();
     });
+    connect(siteButton, &QPushButton::clicked, this, &DesignStudyWindow::chooseSite);
     connect(copyButton, &QPushButton::clicked, this, &DesignStudyWindow::copyTable);
     connect(saveButton, &QPushButton::clicked, this, [this] {
         if (result_ && result_->arrangements.size() == 1)
@@ -380,7 +396,45 @@ StudyRequest DesignStudyWindow::request() const
         if (!key.isEmpty() && (request.quantities.empty() || request.quantities.front() != key.toStdString()))
             request.quantities.push_back(key.toStdString());
     }
+    request.checkChoices.scatter = site_;
     return request;
+}
+
+void DesignStudyWindow::chooseSite()
+{
+    // A folder that does not exist would be offered as the file's name.
+    QString folder = siteFolder_;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open site"), folder,
+                                                      QStringLiteral("Scatter diagrams (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    siteFolder_ = QFileInfo(path).absolutePath();
+    openSite(path);
+}
+
+bool DesignStudyWindow::openSite(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const ScatterOutcome read = readScatterFile(QFile::encodeName(path).toStdString());
+    if (!read.diagram) {
+        status->setText(QStringLiteral("%1 is no scatter diagram: %2. The study keeps its site as it was.")
+                            .arg(name, qText(read.error->message)));
+        return false;
+    }
+    site_ = std::make_shared<const ScatterDiagram>(*read.diagram);
+    const check::SiteSettings settings;
+    siteLabel->setText(QStringLiteral("%1: %2 sea states, gamma %3, heave limit %4 m, %5 years")
+                           .arg(name)
+                           .arg(site_->seaStates())
+                           .arg(qText(check::checkNumberText(settings.peakedness, 0, numbers_.separators())),
+                                qText(check::checkNumberText(settings.heaveLimit, 2, numbers_.separators())),
+                                qText(check::checkNumberText(settings.years, 0, numbers_.separators()))));
+    requestStudy();
+    return true;
 }
 
 void DesignStudyWindow::requestStudy()

@@ -293,8 +293,8 @@ void DesignStudyWindowTest::everyFieldPlotsWhatItsWindowShows()
     for (const StudyQuantity& quantity : studyQuantities()) {
         if (quantity.fromCheck())
             continue;
-        StudyRequest request{StudyInput::Capacity,       "400", "500", "100", kDesign, {40, 50, 60},
-                             {std::string(quantity.key)}};
+        StudyRequest request{StudyInput::Capacity,        "400", "500", "100", kDesign, {40, 50, 60},
+                             {std::string(quantity.key)}, {}};
         const auto plan = readStudyRequest(request, numbers);
         QVERIFY(std::holds_alternative<StudyPlan>(plan));
         const auto result = evaluateStudy(std::get<StudyPlan>(plan), numbers, 2, cancel);
