@@ -93,12 +93,12 @@ int main(int argc, char* argv[])
     auto* parts = window->findChild<QTabWidget*>(QStringLiteral("checkParts"));
     if (!parts)
         return 1;
-    parts->setCurrentIndex(0);
+    parts->setCurrentWidget(window->siteView());
     ok &= grab(window, dir + QStringLiteral("/design-check-site.png"));
-    parts->setCurrentIndex(2);
+    parts->setCurrentIndex(parts->count() - 1); // the pitch
     ok &= grab(window, dir + QStringLiteral("/design-check-pitch.png"));
 
-    parts->setCurrentIndex(1);
+    parts->setCurrentWidget(window->stabilityPanel());
     type(window->stabilityPanel()->kgBox, QStringLiteral("16"));
     ok &= grab(window, dir + QStringLiteral("/design-check-kg.png"));
     return ok ? 0 : 1;
