@@ -452,11 +452,13 @@ class StudyRun {
                     lastObject_[c] = object;
                     last[c] = text;
                 }
+                // Each slot is written once, into an array numpy made
+                // zeroed (NULL, which it reads as None): it is not read
+                // first, since reading a fresh page maps the shared zero
+                // page, and the write that follows then costs a second fault
+                // that stops every core running a worker to flush its TLB.
                 Py_INCREF(lastObject_[c]);
-                PyObject** slot = slots[c] + r;
-                PyObject* old = *slot;
-                *slot = lastObject_[c];
-                Py_XDECREF(old);
+                slots[c][r] = lastObject_[c];
             }
         }
         // The next block compares with this one's last texts, which are
