@@ -344,7 +344,9 @@ class StudyRun {
                 ++converted_;
                 converted = converted_;
             }
-            roomCv_.notify_all();
+            // One block taken makes room for one more: waking every waiting
+            // worker would send all but one back to sleep.
+            roomCv_.notify_one();
             if (!progress_.is_none()) {
                 try {
                     progress_(std::min(converted * blockSize_, designs_), designs_);
@@ -406,16 +408,28 @@ class StudyRun {
                     }
                 }
                 out.ready = true;
-                std::lock_guard lock(mutex_);
-                ready_[block] = std::move(out);
+                bool awaited = false;
+                {
+                    std::lock_guard lock(mutex_);
+                    ready_[block] = std::move(out);
+                    awaited = block == converted_;
+                }
+                // Only the calling thread waits for blocks, and only for the
+                // next one in design order: a block finished ahead of it
+                // need not wake it (a wake-up is a system call on both
+                // sides, hundreds of them a study).
+                if (awaited)
+                    readyCv_.notify_one();
             } catch (...) {
-                std::lock_guard lock(mutex_);
-                if (!failure_)
-                    failure_ = std::current_exception();
-                stop_ = true;
+                {
+                    std::lock_guard lock(mutex_);
+                    if (!failure_)
+                        failure_ = std::current_exception();
+                    stop_ = true;
+                }
+                readyCv_.notify_all();
+                roomCv_.notify_all();
             }
-            readyCv_.notify_all();
-            roomCv_.notify_all();
         }
     }
 
