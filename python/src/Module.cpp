@@ -379,7 +379,6 @@ class StudyRun {
 
     void work()
     {
-        std::vector<std::string> cells;
         std::string scratch;
         const NumberText& numbers = study_.numbers();
         for (;;) {
@@ -398,13 +397,24 @@ class StudyRun {
                 out.text.reserve((last - first) * columns_ * 10);
                 out.ends.reserve((last - first) * columns_);
                 for (std::uint64_t d = first; d < last; ++d) {
-                    study_.cells(first_ + d, cells, scratch);
-                    cells.resize(columns_);
-                    for (std::size_t c = 0; c < columns_; ++c) {
-                        if (numberData_[c] != nullptr)
-                            numberData_[c][d] = shownValue(numbers, cells[c]);
-                        out.text += cells[c];
+                    const std::size_t row = out.ends.size();
+                    const std::uint32_t start = out.ends.empty() ? 0 : out.ends.back();
+                    study_.appendCells(first_ + d, out.text, out.ends, scratch);
+                    // A row of the header's width: cells missing are empty,
+                    // cells beyond it are not the table's.
+                    if (out.ends.size() - row > columns_) {
+                        out.ends.resize(row + columns_);
+                        out.text.resize(columns_ == 0 ? start : out.ends.back());
+                    }
+                    while (out.ends.size() - row < columns_)
                         out.ends.push_back(static_cast<std::uint32_t>(out.text.size()));
+                    std::uint32_t cell = start;
+                    for (std::size_t c = 0; c < columns_; ++c) {
+                        const std::uint32_t end = out.ends[row + c];
+                        if (numberData_[c] != nullptr)
+                            numberData_[c][d] =
+                                shownValue(numbers, std::string_view(out.text.data() + cell, end - cell));
+                        cell = end;
                     }
                 }
                 out.ready = true;
