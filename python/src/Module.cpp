@@ -293,6 +293,11 @@ class StudyRun {
                 numberData_.push_back(nullptr);
             }
         }
+        // numpy makes an object array without data zeroed (NULL, which it
+        // reads as None), and the texts are then written without reading
+        // the slots. Should a numpy fill it with None instead, the slots are
+        // read and their None let go as each is written.
+        zeroed_ = n == 0 || columns_ == 0 || *static_cast<PyObject**>(texts_[0].mutable_data()) == nullptr;
         lastText_.resize(columns_);
         lastObject_.assign(columns_, nullptr);
     }
@@ -477,12 +482,15 @@ class StudyRun {
                     last[c] = text;
                 }
                 // Each slot is written once, into an array numpy made
-                // zeroed (NULL, which it reads as None): it is not read
-                // first, since reading a fresh page maps the shared zero
-                // page, and the write that follows then costs a second fault
-                // that stops every core running a worker to flush its TLB.
+                // zeroed: it is not read first, since reading a fresh page
+                // maps the shared zero page, and the write that follows then
+                // costs a second fault that stops every core running a
+                // worker to flush its TLB.
                 Py_INCREF(lastObject_[c]);
-                slots[c][r] = lastObject_[c];
+                PyObject*& slot = slots[c][r];
+                if (!zeroed_)
+                    Py_XDECREF(slot);
+                slot = lastObject_[c];
             }
         }
         // The next block compares with this one's last texts, which are
@@ -518,6 +526,7 @@ class StudyRun {
     std::vector<double*> numberData_;
     std::vector<std::string> lastText_;
     std::vector<PyObject*> lastObject_;
+    bool zeroed_ = true; // the object arrays start as NULL, not None
 
     std::mutex mutex_;
     std::condition_variable readyCv_, roomCv_;
