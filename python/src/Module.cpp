@@ -298,6 +298,8 @@ class StudyRun {
         // the slots. Should a numpy fill it with None instead, the slots are
         // read and their None let go as each is written.
         zeroed_ = n == 0 || columns_ == 0 || *static_cast<PyObject**>(texts_[0].mutable_data()) == nullptr;
+        for (py::array& texts : texts_)
+            textData_.push_back(static_cast<PyObject**>(texts.mutable_data()));
         lastText_.resize(columns_);
         lastObject_.assign(columns_, nullptr);
     }
@@ -422,6 +424,12 @@ class StudyRun {
                         cell = end;
                     }
                 }
+                // The block's slots are faulted in here, by the worker, so
+                // that the one thread that fills them finds their pages
+                // mapped: they are still NULL, as numpy made them.
+                if (zeroed_)
+                    for (PyObject** slots : textData_)
+                        std::fill(slots + first, slots + last, nullptr);
                 out.ready = true;
                 bool awaited = false;
                 {
@@ -527,6 +535,7 @@ class StudyRun {
     std::vector<std::string> lastText_;
     std::vector<PyObject*> lastObject_;
     bool zeroed_ = true; // the object arrays start as NULL, not None
+    std::vector<PyObject**> textData_;
 
     std::mutex mutex_;
     std::condition_variable readyCv_, roomCv_;
