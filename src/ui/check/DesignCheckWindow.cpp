@@ -14,6 +14,7 @@
 #include "ui/common/CopiedTable.h"
 #include "ui/common/QtText.h"
 #include "ui/common/RegionalNumbers.h"
+#include "ui/common/SiteFile.h"
 #include "ui/common/WindowLook.h"
 
 #include <QAction>
@@ -396,31 +397,21 @@ void DesignCheckWindow::chooseKg(std::optional<double> kg)
 
 void DesignCheckWindow::chooseSite()
 {
-    // A folder that does not exist would be offered as the file's name.
-    QString folder = siteFolder_;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open site"), folder,
-                                                      QStringLiteral("Scatter diagrams (*.csv);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    siteFolder_ = QFileInfo(path).absolutePath();
-    openSite(path);
+    const QString path = askForSiteFile(this, siteFolder_);
+    if (!path.isEmpty())
+        openSite(path);
 }
 
 bool DesignCheckWindow::openSite(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    const ScatterOutcome read = readScatterFile(QFile::encodeName(path).toStdString());
+    const SiteFile read = readSiteFile(path);
+    const QString& name = read.name;
     if (!read.diagram) {
-        siteView_->showFileProblem(
-            QStringLiteral("%1 is no scatter diagram: %2.").arg(name, qText(read.error->message)));
+        siteView_->showFileProblem(read.problem + QLatin1Char('.'));
         return false;
     }
     check::DesignCheckInputs candidate = inputs_;
-    candidate.scatter = std::make_shared<const ScatterDiagram>(*read.diagram);
+    candidate.scatter = read.diagram;
     candidate.site.heaveLimit = siteView_->heaveLimit();
     candidate.site.years = siteView_->years();
     const QString previousName = siteName_;

@@ -9,6 +9,7 @@
 #include "ui/common/AtomicFile.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/common/QtText.h"
+#include "ui/common/SiteFile.h"
 #include "ui/study/StudyChart.h"
 #include "ui/study/StudyRunner.h"
 #include "ui/study/StudyTableModel.h"
@@ -402,30 +403,20 @@ StudyRequest DesignStudyWindow::request() const
 
 void DesignStudyWindow::chooseSite()
 {
-    // A folder that does not exist would be offered as the file's name.
-    QString folder = siteFolder_;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open site"), folder,
-                                                      QStringLiteral("Scatter diagrams (*.csv);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    siteFolder_ = QFileInfo(path).absolutePath();
-    openSite(path);
+    const QString path = askForSiteFile(this, siteFolder_);
+    if (!path.isEmpty())
+        openSite(path);
 }
 
 bool DesignStudyWindow::openSite(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    const ScatterOutcome read = readScatterFile(QFile::encodeName(path).toStdString());
+    const SiteFile read = readSiteFile(path);
+    const QString& name = read.name;
     if (!read.diagram) {
-        status->setText(QStringLiteral("%1 is no scatter diagram: %2. The study keeps its site as it was.")
-                            .arg(name, qText(read.error->message)));
+        status->setText(read.problem + QStringLiteral(". The study keeps its site as it was."));
         return false;
     }
-    site_ = std::make_shared<const ScatterDiagram>(*read.diagram);
+    site_ = read.diagram;
     const check::SiteSettings settings;
     siteLabel->setText(QStringLiteral("%1: %2 sea states, gamma %3, heave limit %4 m, %5 years")
                            .arg(name)
