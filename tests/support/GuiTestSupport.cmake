@@ -4,7 +4,8 @@ include_guard(GLOBAL)
 
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-add_library(dravelin_gui_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/GuiTestSupport.cpp)
+add_library(dravelin_gui_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/GuiTestSupport.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/DialogAnswers.cpp)
 target_link_libraries(dravelin_gui_test_support PUBLIC dravelin_ui Qt6::Test PRIVATE dravelin_warnings)
 target_include_directories(dravelin_gui_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 

@@ -10,6 +10,7 @@
 #include "core/check/CheckQuantities.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/PitchResponse.h"
+#include "support/DialogAnswers.h"
 #include "support/GuiTestSupport.h"
 #include "ui/check/DesignCheckWindow.h"
 #include "ui/check/PitchChart.h"
@@ -103,84 +104,6 @@ DesignCheckWindow* openCheck(GuiSession& session)
     session.click("cmdcub40");
     session.controller->showDesignCheck(40);
     return session.controller->checkWindow(40);
-}
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(bytes);
-    return path;
-}
-
-// Answers the first modal window that opens with `answer`, and closes any
-// other that follows (a box the dialog raises over itself), counting it, so
-// that a test fails instead of waiting on it.
-class ModalAnswer : public QObject {
-  public:
-    explicit ModalAnswer(std::function<void(QWidget*)> answer)
-        : answer_(std::move(answer))
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == answeredModal_)
-                return;
-            if (answered) {
-                ++unexpected;
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-                else
-                    modal->close();
-                return;
-            }
-            answered = true;
-            answeredModal_ = modal;
-            answer_(modal);
-        });
-        timer_.start(10);
-    }
-    bool answered = false;
-    int unexpected = 0;
-
-  private:
-    std::function<void(QWidget*)> answer_;
-    QTimer timer_;
-    QPointer<QWidget> answeredModal_;
-};
-
-// Chooses `path` in a file dialog of Qt's own as a user does: its folder
-// first, and once the dialog has listed it (its file system model fills in
-// on a thread of its own), the name typed into the file name box (where
-// selectFile() leaves a box with the focus as it is), then Open. A folder
-// that does not list rejects the dialog, so that the test fails instead of
-// waiting on the dialog's "File not found" box.
-void answerWithFile(QFileDialog* dialog, const QString& path)
-{
-    const QFileInfo file(path);
-    const QString folder = file.absolutePath();
-    bool listed = QDir(dialog->directory().absolutePath()) == QDir(folder);
-    auto* model = dialog->findChild<QFileSystemModel*>();
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!model || !name) {
-        dialog->reject();
-        return;
-    }
-    if (!listed) {
-        const QMetaObject::Connection connection =
-            QObject::connect(model, &QFileSystemModel::directoryLoaded,
-                             [&](const QString& loaded) { listed = listed || QDir(loaded) == QDir(folder); });
-        dialog->setDirectory(folder);
-        listed = QTest::qWaitFor([&] { return listed; }, 10000);
-        QObject::disconnect(connection);
-    }
-    if (!listed) {
-        dialog->reject();
-        return;
-    }
-    name->setText(file.fileName());
-    static_cast<QDialog*>(dialog)->accept();
 }
 
 check::DesignCheckOutcome checkOf(const check::DesignCheckInputs& inputs, const NumberText& numbers)
