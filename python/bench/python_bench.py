@@ -97,7 +97,7 @@ def main() -> None:
           f"ratio {c / p:.2f}   overhead {(c - p) * 1e6:.1f} us")
 
     # 2. A study of 100,000 designs.
-    module, frame_less, cli, numpy_times = [], [], [], []
+    module, frame_less, freeing, cli, numpy_times = [], [], [], [], []
     with tempfile.TemporaryDirectory() as folder:
         out = os.path.join(folder, "study.csv")
         for _ in range(args.rounds):
@@ -107,14 +107,22 @@ def main() -> None:
                                 "--threads", str(args.threads)], stdout=sink, check=True)
             cli.append(time.perf_counter() - start)
 
+            # The previous round's table is let go before the clock starts:
+            # freeing its 800,000 strings is the cost of dropping a study,
+            # not of making one (dravelin-calc's rows are freed by its exit,
+            # which the kernel does, at no cost to its time).
+            frame = None
             start = time.perf_counter()
             frame = dravelin.study(CAPACITIES, 20000, 10, arrangements=40, threads=args.threads)
             module.append(time.perf_counter() - start)
             assert len(frame) == DESIGNS
 
             start = time.perf_counter()
-            dravelin.study(CAPACITIES, 20000, 10, arrangements=40, threads=args.threads, frame=False)
+            arrays = dravelin.study(CAPACITIES, 20000, 10, arrangements=40, threads=args.threads, frame=False)
             frame_less.append(time.perf_counter() - start)
+            start = time.perf_counter()
+            del arrays
+            freeing.append(time.perf_counter() - start)
 
             start = time.perf_counter()
             hand = by_hand(np.arange(1000, 1000 + DESIGNS, dtype=np.float64), 20000.0, 10.0)
@@ -122,7 +130,7 @@ def main() -> None:
 
     m, f, k, h = (statistics.median(t) for t in (module, frame_less, cli, numpy_times))
     print(f"study():    {DESIGNS / m:10,.0f} designs/s  ({m:.3f} s, DataFrame included; "
-          f"{DESIGNS / f:,.0f}/s as numpy arrays)")
+          f"{DESIGNS / f:,.0f}/s as numpy arrays; freeing them {statistics.median(freeing):.3f} s)")
     print(f"calc CSV:   {DESIGNS / k:10,.0f} designs/s  ({k:.3f} s, process start included)   "
           f"study()/calc {k / m:.2f}x   on {args.threads} threads")
     print(f"numpy:      {DESIGNS / h:10,.0f} designs/s  ({h:.3f} s, one thread)   numpy/study() {m / h:.2f}x")

@@ -128,6 +128,40 @@ void splitCsvLine(std::string_view line, char delimiter, std::vector<std::string
     cells.resize(cell);
 }
 
+// The cells of one CSV line, unquoted, appended to `text` one after the
+// other, each cell's end pushed onto `ends`; the line ends with its line
+// feed. A row's cells are rarely quoted, so a stretch up to the next
+// delimiter is copied at once.
+void appendCsvCells(std::string_view line, char delimiter, std::string& text, std::vector<std::uint32_t>& ends)
+{
+    std::size_t i = 0;
+    const std::size_t end = line.empty() || line.back() != '\n' ? line.size() : line.size() - 1;
+    for (;;) {
+        if (i < end && line[i] == '"') {
+            for (++i; i < end; ++i) {
+                if (line[i] == '"') {
+                    if (i + 1 < end && line[i + 1] == '"') {
+                        text.push_back('"');
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                text.push_back(line[i]);
+            }
+        } else {
+            const std::size_t stop = std::min(line.find(delimiter, i), end);
+            text.append(line.substr(i, stop - i));
+            i = stop;
+        }
+        ends.push_back(static_cast<std::uint32_t>(text.size()));
+        if (i >= end)
+            break;
+        ++i; // the delimiter
+    }
+}
+
 // A list of values as an axis of as many values, for counting a study's
 // designs as dravelin-calc counts those of its ranges: 1:N:1 has N values.
 StudyAxis countingAxis(std::uint64_t values)
@@ -275,6 +309,19 @@ const NumberText& StudyPress::numbers() const noexcept
 
 void StudyPress::cells(std::uint64_t design, std::vector<std::string>& cells, std::string& scratch) const
 {
+    row(design, scratch);
+    splitCsvLine(scratch, impl_->rows->delimiter(), cells);
+}
+
+void StudyPress::appendCells(std::uint64_t design, std::string& text, std::vector<std::uint32_t>& ends,
+                             std::string& scratch) const
+{
+    row(design, scratch);
+    appendCsvCells(scratch, impl_->rows->delimiter(), text, ends);
+}
+
+void StudyPress::row(std::uint64_t design, std::string& scratch) const
+{
     const Impl& s = *impl_;
     const std::uint64_t heights = s.axes[2].count();
     const std::uint64_t payloads = s.axes[1].count();
@@ -291,7 +338,6 @@ void StudyPress::cells(std::uint64_t design, std::vector<std::string>& cells, st
                  std::move(inputs)};
     scratch.clear();
     s.rows->appendRow(row, scratch);
-    splitCsvLine(scratch, s.rows->delimiter(), cells);
 }
 
 } // namespace dravelin::python

@@ -95,8 +95,16 @@ class StudyPress {
     // The cells of design `design`'s CSV row, as the CSV has them unquoted,
     // into `cells` (one per column, reusing its storage). Thread-safe.
     void cells(std::uint64_t design, std::vector<std::string>& cells, std::string& scratch) const;
+    // The same cells appended to `text` one after the other, the end of each
+    // in `text` pushed onto `ends`: a block of rows in one buffer, without a
+    // string per cell. Thread-safe.
+    void appendCells(std::uint64_t design, std::string& text, std::vector<std::uint32_t>& ends,
+                     std::string& scratch) const;
 
   private:
+    // Design `design`'s CSV line, with its line feed, into `line`.
+    void row(std::uint64_t design, std::string& line) const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<std::string> columns_;

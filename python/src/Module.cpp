@@ -293,6 +293,13 @@ class StudyRun {
                 numberData_.push_back(nullptr);
             }
         }
+        // numpy makes an object array without data zeroed (NULL, which it
+        // reads as None), and the texts are then written without reading
+        // the slots. Should a numpy fill it with None instead, the slots are
+        // read and their None let go as each is written.
+        zeroed_ = n == 0 || columns_ == 0 || *static_cast<PyObject**>(texts_[0].mutable_data()) == nullptr;
+        for (py::array& texts : texts_)
+            textData_.push_back(static_cast<PyObject**>(texts.mutable_data()));
         lastText_.resize(columns_);
         lastObject_.assign(columns_, nullptr);
     }
@@ -344,7 +351,9 @@ class StudyRun {
                 ++converted_;
                 converted = converted_;
             }
-            roomCv_.notify_all();
+            // One block taken makes room for one more: waking every waiting
+            // worker would send all but one back to sleep.
+            roomCv_.notify_one();
             if (!progress_.is_none()) {
                 try {
                     progress_(std::min(converted * blockSize_, designs_), designs_);
@@ -377,7 +386,6 @@ class StudyRun {
 
     void work()
     {
-        std::vector<std::string> cells;
         std::string scratch;
         const NumberText& numbers = study_.numbers();
         for (;;) {
@@ -396,26 +404,55 @@ class StudyRun {
                 out.text.reserve((last - first) * columns_ * 10);
                 out.ends.reserve((last - first) * columns_);
                 for (std::uint64_t d = first; d < last; ++d) {
-                    study_.cells(first_ + d, cells, scratch);
-                    cells.resize(columns_);
-                    for (std::size_t c = 0; c < columns_; ++c) {
-                        if (numberData_[c] != nullptr)
-                            numberData_[c][d] = shownValue(numbers, cells[c]);
-                        out.text += cells[c];
+                    const std::size_t row = out.ends.size();
+                    const std::uint32_t start = out.ends.empty() ? 0 : out.ends.back();
+                    study_.appendCells(first_ + d, out.text, out.ends, scratch);
+                    // A row of the header's width: cells missing are empty,
+                    // cells beyond it are not the table's.
+                    if (out.ends.size() - row > columns_) {
+                        out.ends.resize(row + columns_);
+                        out.text.resize(columns_ == 0 ? start : out.ends.back());
+                    }
+                    while (out.ends.size() - row < columns_)
                         out.ends.push_back(static_cast<std::uint32_t>(out.text.size()));
+                    std::uint32_t cell = start;
+                    for (std::size_t c = 0; c < columns_; ++c) {
+                        const std::uint32_t end = out.ends[row + c];
+                        if (numberData_[c] != nullptr)
+                            numberData_[c][d] =
+                                shownValue(numbers, std::string_view(out.text.data() + cell, end - cell));
+                        cell = end;
                     }
                 }
+                // The block's slots are faulted in here, by the worker, so
+                // that the one thread that fills them finds their pages
+                // mapped: they are still NULL, as numpy made them.
+                if (zeroed_)
+                    for (PyObject** slots : textData_)
+                        std::fill(slots + first, slots + last, nullptr);
                 out.ready = true;
-                std::lock_guard lock(mutex_);
-                ready_[block] = std::move(out);
+                bool awaited = false;
+                {
+                    std::lock_guard lock(mutex_);
+                    ready_[block] = std::move(out);
+                    awaited = block == converted_;
+                }
+                // Only the calling thread waits for blocks, and only for the
+                // next one in design order: a block finished ahead of it
+                // need not wake it (a wake-up is a system call on both
+                // sides, hundreds of them a study).
+                if (awaited)
+                    readyCv_.notify_one();
             } catch (...) {
-                std::lock_guard lock(mutex_);
-                if (!failure_)
-                    failure_ = std::current_exception();
-                stop_ = true;
+                {
+                    std::lock_guard lock(mutex_);
+                    if (!failure_)
+                        failure_ = std::current_exception();
+                    stop_ = true;
+                }
+                readyCv_.notify_all();
+                roomCv_.notify_all();
             }
-            readyCv_.notify_all();
-            roomCv_.notify_all();
         }
     }
 
@@ -452,11 +489,16 @@ class StudyRun {
                     lastObject_[c] = object;
                     last[c] = text;
                 }
+                // Each slot is written once, into an array numpy made
+                // zeroed: it is not read first, since reading a fresh page
+                // maps the shared zero page, and the write that follows then
+                // costs a second fault that stops every core running a
+                // worker to flush its TLB.
                 Py_INCREF(lastObject_[c]);
-                PyObject** slot = slots[c] + r;
-                PyObject* old = *slot;
-                *slot = lastObject_[c];
-                Py_XDECREF(old);
+                PyObject*& slot = slots[c][r];
+                if (!zeroed_)
+                    Py_XDECREF(slot);
+                slot = lastObject_[c];
             }
         }
         // The next block compares with this one's last texts, which are
@@ -492,6 +534,8 @@ class StudyRun {
     std::vector<double*> numberData_;
     std::vector<std::string> lastText_;
     std::vector<PyObject*> lastObject_;
+    bool zeroed_ = true; // the object arrays start as NULL, not None
+    std::vector<PyObject**> textData_;
 
     std::mutex mutex_;
     std::condition_variable readyCv_, roomCv_;

@@ -1,8 +1,10 @@
 """dravelin.study() against dravelin-calc's CSV, cell for cell."""
 
+import gc
 import math
 import os
 import signal
+import sys
 
 import numpy as np
 import pandas
@@ -170,6 +172,34 @@ def test_without_pandas_a_dict_of_numpy_arrays():
     assert table["capacity"].dtype == object and table["capacity"].tolist() == ["1000", "1005", "1010"]
     assert table["WS_value"].dtype == np.float64 and table["WS_value"].shape == (3,)
     assert table["arrangement"].tolist() == [40, 40, 40]
+
+
+def test_a_study_gives_back_every_reference_it_takes():
+    # The text cells are written into arrays numpy made empty; a cell left
+    # empty would read as None, a reference too many or too few would leak
+    # the table's strings or free one still in use. A study stopped half way
+    # leaves its unwritten cells behind as well.
+    def stop(done, total):
+        if done < total:
+            raise RuntimeError("half way")
+
+    def studies():
+        table = dravelin.study("1000:5999:1", 900, 10, arrangements=40, threads=3, frame=False)
+        assert all(isinstance(cell, str) for name, column in table.items() if column.dtype == object for cell in column)
+        # One payload string is shared by the 5,000 rows, each holding it once.
+        assert 5000 <= sys.getrefcount(table["payload"][0]) <= 5010
+        with pytest.raises(RuntimeError):
+            dravelin.study("1000:5999:1", 900, 10, arrangements=40, threads=3, frame=False, progress=stop)
+
+    studies()
+    gc.collect()
+    none = sys.getrefcount(None)
+    for _ in range(3):
+        studies()
+    gc.collect()
+    # A fault in the cells would be off by a reference a row or more, 5,000
+    # a study; the interpreter's own bookkeeping moves None's count by a few.
+    assert abs(sys.getrefcount(None) - none) < 100
 
 
 def test_progress_is_reported_up_to_the_whole_study():

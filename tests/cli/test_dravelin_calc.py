@@ -582,8 +582,13 @@ class StudyShards(unittest.TestCase):
     def parallel(self, *args, shards=4):
         """The shards 1..N of a study run through GNU parallel, their outputs in shard order."""
         self.assertIsNotNone(shutil.which("parallel"), "GNU parallel comes with scripts/setup")
-        result = subprocess.run(["parallel", "--will-cite", "-k", CALC, *args, "--shard", "{}/" + str(shards), ":::",
-                                 *map(str, range(1, shards + 1))], capture_output=True, timeout=300)
+        # parallel keeps its state in ~/.parallel unless told otherwise: a
+        # folder of this run's own keeps the user's HOME as it was, and two
+        # test runs side by side out of each other's way.
+        with tempfile.TemporaryDirectory() as state:
+            result = subprocess.run(["parallel", "--will-cite", "-k", CALC, *args, "--shard", "{}/" + str(shards),
+                                     ":::", *map(str, range(1, shards + 1))],
+                                    capture_output=True, timeout=300, env={**os.environ, "PARALLEL_HOME": state})
         self.assertEqual(result.returncode, 0, result.stderr.decode())
         return result.stdout
 

@@ -1,5 +1,7 @@
 #include "core/sea/ScatterDiagram.h"
 
+#include "core/numeric/SystemErrorText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -242,8 +244,9 @@ ScatterOutcome readScatterFile(const std::string& path)
     if (!file) {
         const int error = errno;
         ScatterOutcome outcome;
-        outcome.error =
-            ScatterError{0, 0, "cannot read " + path + ": " + (error != 0 ? std::strerror(error) : "it does not open")};
+        outcome.error = ScatterError{0, 0,
+                                     "cannot read " + path + ": " +
+                                         (error != 0 ? systemErrorText(error) : std::string("it does not open"))};
         return outcome;
     }
     std::ostringstream text;

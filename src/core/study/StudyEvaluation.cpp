@@ -67,7 +67,10 @@ void keepRow(const StudyRow& row, const StudyPlan& plan, std::uint64_t design, c
                 // reads back, and the table writes it again from this value.
                 study.values[i][design] = numbers.toDouble(field->text).value();
         } else if (checked && checked->result) {
-            study.values[i][design] = quantity.checkValue(*checked->result);
+            // A figure the check does not have (a roll period of a hull
+            // with GM <= 0) is a gap, not a zero.
+            if (const std::optional<double> value = quantity.checkValue(*checked->result))
+                study.values[i][design] = *value;
         }
     }
 }
@@ -133,6 +136,12 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
         for (std::uint64_t curve = 0; curve < plan.curveCount(); ++curve)
             result.curveValues.push_back(plan.curveRange->value(curve).toDouble());
     const bool checked = studyRunsCheck(plan);
+    // A check run for the limits alone leaves the site out: no limit needs
+    // its sea states, and a site of a few hundred of them would cost every
+    // design some milliseconds. The plant's heave limit stays the study's.
+    check::CheckChoices limitChoices = plan.checkChoices;
+    if (!plan.needsCheck())
+        limitChoices.scatter.reset();
 
     for (const DesignVariant* variant : plan.arrangements) {
         ArrangementStudy study;
@@ -143,12 +152,12 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
         if (checked)
             study.limits.assign(designs, 0);
         Messages messages(study.messages);
-        // The rows run the check, at its default damping, where a plotted
-        // quantity comes from it or for the limits of a small study; no CSV
-        // text is made here.
+        // The rows run the check, at its default damping and with the
+        // study's site, where a plotted quantity comes from it, or for the
+        // limits of a small study; no CSV text is made here.
         const StudyRows rows(*variant, plan.grid(), numbers,
                              checked ? std::optional<double>(check::kDefaultDampingRatio) : std::nullopt,
-                             StudyRows::CheckColumns::Left);
+                             StudyRows::CheckColumns::Left, limitChoices);
         // Each worker fills the elements of its own designs, so no two write
         // the same one; the writer joins them before it returns.
         const OrderedBlockWriter writer(
@@ -180,7 +189,7 @@ std::string studyCsv(const StudyPlan& plan, const DesignVariant& variant, const 
 {
     const StudyRows rows(variant, plan.grid(), numbers,
                          plan.needsCheck() ? std::optional<double>(check::kDefaultDampingRatio) : std::nullopt,
-                         StudyRows::CheckColumns::Written);
+                         StudyRows::CheckColumns::Written, plan.checkChoices);
     const OrderedBlockWriter writer(
         [&](std::uint64_t first, std::uint64_t last, std::string& out) {
             if (cancel.load(std::memory_order_relaxed))

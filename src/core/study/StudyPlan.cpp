@@ -252,6 +252,9 @@ std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& reques
             quantities.push_back(quantity);
     if (quantities.empty())
         return std::string("Choose a quantity to plot.");
+    for (const StudyQuantity* quantity : quantities)
+        if (quantity->needsSite() && !request.checkChoices.scatter)
+            return std::string(quantity->name) + " needs the site's scatter diagram.";
 
     DesignInputs inputs = request.inputs;
     std::string rangeText = request.from + ":" + request.to + ":" + request.step;
@@ -264,6 +267,7 @@ std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& reques
                      std::move(inputs),
                      std::move(arrangements),
                      std::move(quantities),
+                     request.checkChoices,
                      carpet ? request.curves : std::nullopt,
                      curveRange};
 }

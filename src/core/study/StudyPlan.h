@@ -29,6 +29,9 @@ struct StudyRequest {
     DesignInputs inputs;
     std::vector<int> arrangements;       // 40, 50, 60, in that order
     std::vector<std::string> quantities; // keys of studyQuantities(), one or two
+    // The check's sea, site and KG for every design; a quantity of the site
+    // needs its scatter diagram. The diagram is shared, read once.
+    check::CheckChoices checkChoices{};
     // A second varied input for a carpet of curves, one curve per value of
     // it, over its own FROM:TO:STEP; nothing for a study of one input.
     std::optional<StudyInput> curves = std::nullopt;
@@ -58,6 +61,7 @@ struct StudyPlan {
     DesignInputs inputs;   // the varied one holds rangeText
     std::vector<const DesignVariant*> arrangements;
     std::vector<const StudyQuantity*> quantities;
+    check::CheckChoices checkChoices{};
     // The carpet's second input and its range, or nothing.
     std::optional<StudyInput> curves = std::nullopt;
     std::optional<InputRange> curveRange = std::nullopt;
@@ -111,7 +115,9 @@ using StudyAxes = std::array<StudyAxis, 3>;
 // test of capacity, payload and wave height in that order (of a varied
 // input, FROM and TO), then the ranges. A plan, or the first problem in
 // words ("STEP is zero."; of the carpet's range, with its input named:
-// "Curves of payload: STEP is zero.").
+// "Curves of payload: STEP is zero."; "Operability, ballast (site) needs the
+// site's scatter diagram." for a quantity of the site in a study without
+// one).
 [[nodiscard]] std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& request,
                                                                     const NumberText& numbers);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <optional>
 
 namespace dravelin {
 
@@ -80,6 +80,76 @@ constexpr std::array kQuantities{
                   Condition::Ballast,
                   "period_ratio",
                   2},
+    // Stability, roll, pitch and the hull girder.
+    StudyQuantity{"check.ballast.gm", "Metacentric height GM, ballast (check)", "m", {}, Condition::Ballast, "gm", 2},
+    StudyQuantity{"check.loaded.gm", "Metacentric height GM, loaded (check)", "m", {}, Condition::Loaded, "gm", 2},
+    StudyQuantity{
+        "check.ballast.rollPeriod", "Roll period, ballast (check)", "s", {}, Condition::Ballast, "roll_period", 2},
+    StudyQuantity{
+        "check.loaded.rollPeriod", "Roll period, loaded (check)", "s", {}, Condition::Loaded, "roll_period", 2},
+    StudyQuantity{"check.ballast.pitchNaturalPeriod",
+                  "Pitch natural period, ballast (check)",
+                  "s",
+                  {},
+                  Condition::Ballast,
+                  "pitch_natural_period",
+                  2},
+    StudyQuantity{"check.ballast.significantPitch",
+                  "Significant pitch, ballast (check)",
+                  "deg",
+                  {},
+                  Condition::Ballast,
+                  "significant_pitch",
+                  2},
+    StudyQuantity{"check.loaded.significantPitch",
+                  "Significant pitch, loaded (check)",
+                  "deg",
+                  {},
+                  Condition::Loaded,
+                  "significant_pitch",
+                  2},
+    StudyQuantity{"check.strength.utilisation",
+                  "Hull girder utilisation (check)",
+                  "",
+                  {},
+                  Condition::Ballast,
+                  "utilisation",
+                  3,
+                  StudyCheckPart::Strength},
+    // The site, for a study with a scatter diagram; operability as a
+    // fraction of the time, as the check gives it.
+    StudyQuantity{"check.ballast.operability",
+                  "Operability, ballast (site)",
+                  "",
+                  {},
+                  Condition::Ballast,
+                  "operability",
+                  4,
+                  StudyCheckPart::Site},
+    StudyQuantity{"check.loaded.operability",
+                  "Operability, loaded (site)",
+                  "",
+                  {},
+                  Condition::Loaded,
+                  "operability",
+                  4,
+                  StudyCheckPart::Site},
+    StudyQuantity{"check.ballast.longTermHeave",
+                  "Long-term heave, ballast (site)",
+                  "m",
+                  {},
+                  Condition::Ballast,
+                  "long_term_heave",
+                  2,
+                  StudyCheckPart::Site},
+    StudyQuantity{"check.loaded.longTermHeave",
+                  "Long-term heave, loaded (site)",
+                  "m",
+                  {},
+                  Condition::Loaded,
+                  "long_term_heave",
+                  2,
+                  StudyCheckPart::Site},
 };
 
 } // namespace
@@ -89,12 +159,25 @@ std::span<const StudyQuantity> studyQuantities()
     return kQuantities;
 }
 
-double StudyQuantity::checkValue(const check::DesignCheckResult& result) const
+std::optional<double> StudyQuantity::checkValue(const check::DesignCheckResult& result) const
 {
-    // A figure the condition does not have plots as no point.
-    return check::findCheckQuantity(checkKey)
-        ->value(check::conditionOf(result, condition))
-        .value_or(std::numeric_limits<double>::quiet_NaN());
+    switch (part) {
+    case StudyCheckPart::Strength: {
+        if (!result.strength)
+            return std::nullopt;
+        for (const check::StrengthQuantity& quantity : check::strengthQuantities())
+            if (quantity.key == checkKey)
+                return quantity.value(*result.strength);
+        return std::nullopt;
+    }
+    case StudyCheckPart::Site:
+        if (!result.site)
+            return std::nullopt;
+        return check::findSiteQuantity(checkKey)->value(check::siteConditionOf(*result.site, condition));
+    case StudyCheckPart::Condition:
+        break;
+    }
+    return check::findCheckQuantity(checkKey)->value(check::conditionOf(result, condition));
 }
 
 const StudyQuantity* findStudyQuantity(std::string_view key)

@@ -11,8 +11,12 @@
 namespace dravelin {
 
 // A quantity a design study can plot: a field of the results window, shown
-// as the window shows it, or a figure of the design check of each design.
+// as the window shows it, or a figure of the design check of each design:
+// of one of its conditions, of its hull girder against the rule, or of one
+// condition at the site (only for a study with a scatter diagram).
 // The list is one table (studyQuantities()), so a new quantity is one row.
+enum class StudyCheckPart { Condition, Strength, Site };
+
 struct StudyQuantity {
     std::string_view key;  // "WS", "check.ballast.significantHeave", ...
     std::string_view name; // in the naval architect's words, for the list and the axis
@@ -21,16 +25,23 @@ struct StudyQuantity {
     // (CN40, CN50 or CN60). None for a quantity of the check.
     std::optional<ResultField> field;
     // For a quantity of the check (no field): its condition and its key in
-    // the check's table (check::checkQuantities()).
+    // the check's table of its part (check::checkQuantities(),
+    // strengthQuantities() or siteQuantities(); the hull girder has no
+    // condition).
     check::Condition condition = check::Condition::Ballast;
     std::string_view checkKey{};
     // The decimals the study's table shows a check figure with: those of the
     // check window and of the study's CSV, so the three read alike.
     int decimals = 2;
+    StudyCheckPart part = StudyCheckPart::Condition;
 
     bool fromCheck() const noexcept { return !field.has_value(); }
-    // The check's figure of this quantity in `result`.
-    double checkValue(const check::DesignCheckResult& result) const;
+    // A figure of the site: the study needs a scatter diagram for it.
+    bool needsSite() const noexcept { return fromCheck() && part == StudyCheckPart::Site; }
+    // The check's figure of this quantity in `result`; none where the check
+    // has no such figure (no roll period for GM <= 0, no rule outside its
+    // lengths, no site).
+    std::optional<double> checkValue(const check::DesignCheckResult& result) const;
 };
 
 // Every quantity a study plots, the results window's fields in their order

@@ -42,7 +42,81 @@ QLineSeries* addCurve(QChart* chart, const QString& name, QValueAxis* axisX, QVa
     return series;
 }
 
+// The largest a removed point may lie off the line that is drawn instead,
+// as a fraction of its axis' range: half a pixel on a plot 2,000 px high,
+// so that no screen and no page of the report shows the difference.
+constexpr double kDrawnTolerance = 1.0 / 4000.0;
+
 } // namespace
+
+// The range of `axis` that shows 0 to `highest` with 5 % to spare, made
+// nice as Qt makes it (applyNiceNumbers, which starts from the axis' tick
+// count), but worked out on a free axis of the same tick count: on the
+// chart's own axis applyNiceNumbers() sets a range twice, and each range
+// re-lays every series on the axis.
+CheckChart::AxisRange CheckChart::niceRange(const QValueAxis* axis, double highest)
+{
+    QValueAxis scratch;
+    scratch.setTickCount(axis->tickCount());
+    scratch.setRange(0.0, std::max(highest, 1e-6) * 1.05);
+    scratch.applyNiceNumbers();
+    return {scratch.min(), scratch.max(), scratch.tickCount()};
+}
+
+QList<QPointF> drawnLine(const std::vector<double>& x, const std::vector<double>& y, double tolerance)
+{
+    const std::size_t n = std::min(x.size(), y.size());
+    std::vector<char> keep(n, 0);
+    if (n == 0)
+        return {};
+    // Douglas-Peucker on the vertical distance: a stretch between two kept
+    // points keeps its point farthest above or below the straight line
+    // between them when that point lies `tolerance` or more off it, and is
+    // split there. The polyline through the kept points then differs from
+    // the full one by less than `tolerance` everywhere (the difference of
+    // two polylines is largest at a vertex), vertically and so in any
+    // direction. The highest point is kept whatever, so a peak reads its
+    // true height.
+    keep[0] = 1;
+    keep[n - 1] = 1;
+    keep[static_cast<std::size_t>(std::max_element(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(n)) -
+                                  y.begin())] = 1;
+    std::vector<std::pair<std::size_t, std::size_t>> stretches;
+    for (std::size_t from = 0, i = 1; i < n; ++i) {
+        if (keep[i]) {
+            stretches.emplace_back(from, i);
+            from = i;
+        }
+    }
+    while (!stretches.empty()) {
+        const auto [from, to] = stretches.back();
+        stretches.pop_back();
+        if (to - from < 2)
+            continue;
+        const double slope = (y[to] - y[from]) / (x[to] - x[from]);
+        double farthest = -1.0;
+        std::size_t at = from;
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const double off = std::abs(y[i] - (y[from] + slope * (x[i] - x[from])));
+            if (off > farthest) {
+                farthest = off;
+                at = i;
+            }
+        }
+        // Not finite (a slope over a zero step) keeps the point too.
+        if (!(farthest < tolerance)) {
+            keep[at] = 1;
+            stretches.emplace_back(from, at);
+            stretches.emplace_back(at, to);
+        }
+    }
+    QList<QPointF> line;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (keep[i])
+            line.append(QPointF(x[i], y[i]));
+    }
+    return line;
+}
 
 // A short piece of `series`' line, crisp and two pixels thick so that a dot
 // of a dotted line reads as a dot, for the legend beside the chart.
@@ -97,6 +171,8 @@ CheckChart::CheckChart(const Separators& separators)
     axisSpectrum_->setTitleText(QStringLiteral("Heave response (m\u00b2\u00b7s)"));
     axisRao_ = new QValueAxis;
     axisRao_->setTitleText(QStringLiteral("RAO (m/m)"));
+    for (QValueAxis* axis : {axisSea_, axisSpectrum_, axisRao_})
+        fixTickDecimals(axis);
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisSea_, Qt::AlignLeft);
     chart->addAxis(axisSpectrum_, Qt::AlignRight);
@@ -116,52 +192,65 @@ CheckChart::CheckChart(const Separators& separators)
 
 void CheckChart::showCheck(const check::DesignCheckInputs& inputs, const check::DesignCheckResult& result)
 {
+    // Every axis range and every series' points are set once a change: an
+    // axis' new range re-lays every series on it, and a series' new points
+    // re-lay that series, each a pass over the points and a new outline of
+    // the line. So the lines are emptied first (an empty line re-lays for
+    // nothing), the axes get their final ranges, worked out beforehand, and
+    // only then does each line get its points, in one replace() each.
+    //
     // The frequency axis reaches over the whole sea, in steps of 0.2 rad/s
     // up to 2 rad/s and of 0.5 rad/s beyond; the curves keep 200 points per
     // rad/s however far it reaches.
     const double band = check::seaBandTop(inputs);
-    axisX_->setRange(0.0, band);
-    axisX_->setTickCount(band > 2.0 ? static_cast<int>(std::lround(band / 0.5)) + 1 : 11);
-    fixTickDecimals(axisX_);
-    const check::CheckCurves curves =
-        check::checkCurves(inputs, result, band, static_cast<int>(std::lround(band * 200.0)));
-    const auto points = [&](const std::vector<double>& y) {
-        QList<QPointF> list;
-        list.reserve(static_cast<qsizetype>(y.size()));
-        for (std::size_t i = 0; i < y.size(); ++i)
-            list.append(QPointF(curves.frequency[i], y[i]));
-        return list;
-    };
-    waveSpectrum_->replace(points(curves.waveSpectrum));
-    ballastResponse_->replace(points(curves.ballastResponse));
-    loadedResponse_->replace(points(curves.loadedResponse));
-    ballastRao_->replace(points(curves.ballastRao));
-    loadedRao_->replace(points(curves.loadedRao));
+    curves_ = check::checkCurves(inputs, result, band, static_cast<int>(std::lround(band * 200.0)));
 
     const auto top = [](const std::vector<double>& values) {
         return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
     };
-    const auto fit = [](QValueAxis* axis, double highest) {
-        axis->setRange(0.0, std::max(highest, 1e-6) * 1.05);
-        axis->applyNiceNumbers();
+    const AxisRange sea = niceRange(axisSea_, top(curves_.waveSpectrum));
+    const AxisRange spectrum =
+        niceRange(axisSpectrum_, std::max(top(curves_.ballastResponse), top(curves_.loadedResponse)));
+    const AxisRange rao = niceRange(axisRao_, std::max(top(curves_.ballastRao), top(curves_.loadedRao)));
+
+    for (QAbstractSeries* each : this->series()) {
+        if (auto* line = qobject_cast<QXYSeries*>(each))
+            line->clear();
+    }
+    // An axis whose range stays (the frequencies, the sea, for a new damping
+    // ratio) is left alone, its labels too.
+    const auto apply = [](QValueAxis* axis, const AxisRange& range) {
+        if (axis->tickCount() == range.tickCount && axis->min() == range.min && axis->max() == range.max)
+            return;
+        axis->setTickCount(range.tickCount);
+        axis->setRange(range.min, range.max);
         fixTickDecimals(axis);
     };
-    fit(axisSea_, top(curves.waveSpectrum));
-    fit(axisSpectrum_, std::max(top(curves.ballastResponse), top(curves.loadedResponse)));
-    fit(axisRao_, std::max(top(curves.ballastRao), top(curves.loadedRao)));
+    apply(axisX_, {0.0, band, band > 2.0 ? static_cast<int>(std::lround(band / 0.5)) + 1 : 11});
+    apply(axisSea_, sea);
+    apply(axisSpectrum_, spectrum);
+    apply(axisRao_, rao);
+
+    const auto draw = [this](QLineSeries* series, const std::vector<double>& values, const AxisRange& range) {
+        series->replace(drawnLine(curves_.frequency, values, (range.max - range.min) * kDrawnTolerance));
+    };
+    draw(waveSpectrum_, curves_.waveSpectrum, sea);
+    draw(ballastResponse_, curves_.ballastResponse, spectrum);
+    draw(loadedResponse_, curves_.loadedResponse, spectrum);
+    draw(ballastRao_, curves_.ballastRao, rao);
+    draw(loadedRao_, curves_.loadedRao, rao);
 
     // The frequencies that decide resonance, as vertical marks over the
     // spectra: where the sea peaks, and where each condition heaves most.
-    const double markTop = axisSea_->max();
+    const double markTop = sea.max;
     const auto mark = [markTop, band](QLineSeries* series, double frequency) {
         if (frequency > 0.0 && frequency < band)
             series->replace({QPointF(frequency, 0.0), QPointF(frequency, markTop)});
-        else
-            series->clear();
     };
     mark(peakMark_, result.sea.peakFrequency);
     mark(ballastMark_, result.ballast.heave.naturalFrequency);
     mark(loadedMark_, result.loaded.heave.naturalFrequency);
+    // Shown again after a check that stopped; a no-op otherwise.
     for (QAbstractSeries* series : this->series())
         series->setVisible(true);
     for (QAbstractAxis* axis : this->axes())
@@ -170,6 +259,7 @@ void CheckChart::showCheck(const check::DesignCheckInputs& inputs, const check::
 
 void CheckChart::showNothing()
 {
+    curves_ = {};
     for (QAbstractSeries* each : series())
         each->setVisible(false);
     for (QAbstractAxis* axis : axes())

@@ -1,17 +1,29 @@
 #pragma once
 
+#include "core/check/CheckCurves.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/DesignCheckInputs.h"
 #include "core/numeric/Separators.h"
 
 #include <QChart>
+#include <QList>
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
+
+#include <vector>
 
 class QLineSeries;
 class QValueAxis;
 
 namespace dravelin {
+
+// The points of the line through (x[i], y[i]) that a chart needs to draw
+// it: the first, the last, the highest and every point that lies
+// `tolerance` or more (in y's units) off the straight line the others would
+// draw in its place. Where a curve is flat or straight most points go; the
+// drawn line moves by less than `tolerance` anywhere.
+QList<QPointF> drawnLine(const std::vector<double>& x, const std::vector<double>& y, double tolerance);
 
 // The chart of a design check, on Qt Charts: over the sea's band (at least
 // 0-2 rad/s) the wave spectrum, both heave response spectra and both RAOs,
@@ -31,6 +43,10 @@ class CheckChart : public QChart {
     void showCheck(const check::DesignCheckInputs& inputs, const check::DesignCheckResult& result);
     // No curves and no axes: a check that stopped has nothing to draw.
     void showNothing();
+    // The curves shown, every point of them: the lines drawn leave out the
+    // points that would not move them by half a pixel (drawnLine()), so a
+    // readout or a copy of the data reads these. Empty after showNothing().
+    const check::CheckCurves& curves() const { return curves_; }
 
     // A short piece of `series`' line, `height` high and twice as long,
     // crisp and two pixels thick so that a dot of a dotted line reads as a
@@ -40,6 +56,14 @@ class CheckChart : public QChart {
     static QString styleName(Qt::PenStyle style);
 
   private:
+    struct AxisRange {
+        double min = 0.0;
+        double max = 0.0;
+        int tickCount = 5;
+    };
+    static AxisRange niceRange(const QValueAxis* axis, double highest);
+
+    check::CheckCurves curves_;
     QValueAxis* axisX_ = nullptr;
     QValueAxis* axisSea_ = nullptr;
     QValueAxis* axisSpectrum_ = nullptr;

@@ -3,18 +3,29 @@
 #include "core/check/CheckCurves.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
+#include "core/sea/ScatterDiagram.h"
 #include "ui/charts/ChartContextMenu.h"
 #include "ui/charts/CheckChart.h"
+#include "ui/check/PitchChart.h"
+#include "ui/check/SeaChoice.h"
+#include "ui/check/SeaGroup.h"
+#include "ui/check/SiteScatterView.h"
+#include "ui/check/StabilityPanel.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/common/QtText.h"
 #include "ui/common/RegionalNumbers.h"
+#include "ui/common/SiteFile.h"
 #include "ui/common/WindowLook.h"
 
 #include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -28,6 +39,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -49,7 +62,18 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(dialogFont());
 
+    // One column, so that the window fits a laptop screen: the damping and
+    // the sea on top, then the figures above and the charts and the site's
+    // parts below, the boundary between them movable.
     auto* layout = new QVBoxLayout(this);
+    seaGroup_ = new SeaGroup(inputs.waveHeight, numbers_, this);
+    // One page each, so the window keeps the height of its table and chart.
+    auto* parts = new QTabWidget(this);
+    parts->setObjectName(QStringLiteral("checkParts"));
+    siteView_ = new SiteScatterView(numbers_, parts);
+    stabilityPanel_ = new StabilityPanel(numbers_, parts);
+    pitchChart_ = new PitchChart(parts);
+    ChartContextMenu::attachTo(pitchChart_, [this] { return tableText(); });
 
     auto* dampingRow = new QHBoxLayout;
     auto* dampingLabel = new QLabel(QStringLiteral("Damping ratio \u03b6 (fraction of critical):"), this);
@@ -66,6 +90,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     dampingRow->addWidget(dampingBox_);
     dampingRow->addStretch(1);
     layout->addLayout(dampingRow);
+    layout->addWidget(seaGroup_);
 
     auto* details = new QScrollArea(this);
     details->setObjectName(QStringLiteral("checkDetails"));
@@ -143,8 +168,13 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(chartView_, 1);
     chartLayout->addWidget(legendOf(chart));
+    parts->insertTab(0, chartPane, QStringLiteral("Heave"));
+    parts->setCurrentIndex(0);
+    parts->addTab(siteView_, QStringLiteral("Site"));
+    parts->addTab(stabilityPanel_, QStringLiteral("Stability and strength"));
+    parts->addTab(pitchChart_, QStringLiteral("Pitch"));
     splitter->addWidget(details);
-    splitter->addWidget(chartPane);
+    splitter->addWidget(parts);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
@@ -168,6 +198,10 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     addAction(close);
 
     connect(dampingBox_, &QDoubleSpinBox::valueChanged, this, [this](double) { recompute(); });
+    connect(seaGroup_, &SeaGroup::seaChosen, this, &DesignCheckWindow::chooseSea);
+    connect(seaGroup_, &SeaGroup::siteRequested, this, &DesignCheckWindow::chooseSite);
+    connect(siteView_, &SiteScatterView::settingsChanged, this, &DesignCheckWindow::changeSiteSettings);
+    connect(stabilityPanel_, &StabilityPanel::kgChosen, this, &DesignCheckWindow::chooseKg);
     recompute();
     // As tall as the figures and a full chart need, but within the screen:
     // the splitter gives the chart what is left.
@@ -252,6 +286,26 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
     }
     notes_->setText(notes);
     checkChart()->showCheck(inputs_, result);
+    stabilityPanel_->showResult(result);
+    pitchChart_->showPitch(inputs_, result);
+    if (result.site && inputs_.scatter)
+        siteView_->showSite(siteName_, *inputs_.scatter, *result.site);
+    growToNotes();
+}
+
+void DesignCheckWindow::growToNotes()
+{
+    // A sea that brings resonance brings more notes; the wrapped lines need
+    // height the window's first size did not give them.
+    QLayout* columns = layout();
+    if (!columns || !columns->hasHeightForWidth())
+        return;
+    int needed = columns->totalHeightForWidth(width());
+    // Never past the screen: the figures scroll in their own pane.
+    if (const QScreen* shownOn = screen())
+        needed = std::min(needed, shownOn->availableGeometry().height() - 48);
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void DesignCheckWindow::showError(const ArithmeticError& error)
@@ -264,6 +318,8 @@ void DesignCheckWindow::showError(const ArithmeticError& error)
         table_->item(row, 2)->setText(QString());
     }
     notes_->setText(QString());
+    stabilityPanel_->clear();
+    pitchChart_->clear();
     // No curves to show: the chart stays empty until a check completes.
     checkChart()->showNothing();
 }
@@ -303,6 +359,98 @@ QWidget* DesignCheckWindow::legendOf(QChart* chart)
     return legend;
 }
 
+std::optional<QString> DesignCheckWindow::tryInputs(const check::DesignCheckInputs& candidate)
+{
+    check::DesignCheckOutcome outcome = check::runDesignCheck(candidate, numbers_.separators());
+    if (!outcome.result)
+        return QStringLiteral("The check stopped: %1.").arg(qText(describe(*outcome.error)));
+    inputs_ = candidate;
+    outcome_ = std::move(outcome);
+    showResult(*outcome_.result);
+    return std::nullopt;
+}
+
+void DesignCheckWindow::chooseSea(const SeaChoice& choice)
+{
+    if (choice.peakPeriod == inputs_.peakPeriod && choice.peakedness == inputs_.peakedness &&
+        choice.peakedness == inputs_.site.peakedness && outcome_.result)
+        return;
+    check::DesignCheckInputs candidate = inputs_;
+    candidate.peakPeriod = choice.peakPeriod;
+    candidate.peakedness = choice.peakedness;
+    // One gamma for the sea state and for every sea state of the site, as
+    // the metocean report gives one for the site.
+    candidate.site.peakedness = choice.peakedness;
+    if (const std::optional<QString> problem = tryInputs(candidate))
+        seaGroup_->showProblem(*problem);
+}
+
+void DesignCheckWindow::chooseKg(std::optional<double> kg)
+{
+    if (kg == inputs_.kg && outcome_.result)
+        return;
+    check::DesignCheckInputs candidate = inputs_;
+    candidate.kg = kg;
+    if (const std::optional<QString> problem = tryInputs(candidate))
+        stabilityPanel_->showKgProblem(*problem);
+}
+
+void DesignCheckWindow::chooseSite()
+{
+    const QString path = askForSiteFile(this, siteFolder_);
+    if (!path.isEmpty())
+        openSite(path);
+}
+
+bool DesignCheckWindow::openSite(const QString& path)
+{
+    const SiteFile read = readSiteFile(path);
+    const QString& name = read.name;
+    if (!read.diagram) {
+        siteView_->showFileProblem(read.problem + QLatin1Char('.'));
+        return false;
+    }
+    check::DesignCheckInputs candidate = inputs_;
+    candidate.scatter = read.diagram;
+    candidate.site.heaveLimit = siteView_->heaveLimit();
+    candidate.site.years = siteView_->years();
+    const QString previousName = siteName_;
+    siteName_ = name;
+    if (const std::optional<QString> problem = tryInputs(candidate)) {
+        siteName_ = previousName;
+        siteView_->showFileProblem(QStringLiteral("%1: %2").arg(name, *problem));
+        return false;
+    }
+    return true;
+}
+
+void DesignCheckWindow::changeSiteSettings(double heaveLimit, double years)
+{
+    if (!outcome_.result || !outcome_.result->site || !inputs_.scatter) {
+        // No site yet: the settings wait for one.
+        inputs_.site.heaveLimit = heaveLimit;
+        inputs_.site.years = years;
+        return;
+    }
+    check::SiteCheck& site = *outcome_.result->site;
+    try {
+        const check::SiteCondition ballast =
+            check::siteCondition(site.seaStates, check::SiteConditionKind::Ballast, heaveLimit, years);
+        const check::SiteCondition loaded =
+            check::siteCondition(site.seaStates, check::SiteConditionKind::Loaded, heaveLimit, years);
+        site.ballast = ballast;
+        site.loaded = loaded;
+    } catch (const ArithmeticError& error) {
+        siteView_->showSettingsProblem(QStringLiteral("The check stopped: %1.").arg(qText(describe(error))));
+        return;
+    }
+    site.settings.heaveLimit = heaveLimit;
+    site.settings.years = years;
+    inputs_.site.heaveLimit = heaveLimit;
+    inputs_.site.years = years;
+    siteView_->showSite(siteName_, *inputs_.scatter, site);
+}
+
 QString DesignCheckWindow::tableText() const
 {
     CopiedTable table;
@@ -321,7 +469,20 @@ QString DesignCheckWindow::tableText() const
                  {check::checkNumberText(sea.hsFromSpectrum, 2, separators), "", "", "m"});
     table.addRow("Peak frequency", {check::checkNumberText(sea.peakFrequency, 3, separators), "", "", "rad/s"});
     table.addRow("Peak period", {check::checkNumberText(sea.peakPeriod, 2, separators), "", "", "s"});
+    // The hull girder has one figure for the hull, in the ballast column.
+    if (const std::optional<check::HullGirderCheck>& strength = outcome_.result->strength)
+        for (const check::StrengthQuantity& figure : check::strengthQuantities())
+            table.addRow(figure.quantity, {check::checkNumberText(figure.value(*strength), figure.decimals, separators),
+                                           "", "", figure.unit});
+    if (const std::optional<check::SiteCheck>& site = outcome_.result->site)
+        for (const check::SiteQuantity& figure : check::siteQuantities())
+            table.addRow(std::string(figure.quantity) + " (site)",
+                         {check::checkNumberText(figure.value(site->ballast), figure.decimals, separators),
+                          check::checkNumberText(figure.value(site->loaded), figure.decimals, separators),
+                          figure.unit});
     for (const std::string& note : outcome_.result->notes)
+        table.addRow("Note", {note});
+    for (const std::string& note : outcome_.result->hullNotes)
         table.addRow("Note", {note});
     return QString::fromStdString(table.text());
 }

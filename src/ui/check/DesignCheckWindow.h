@@ -16,6 +16,11 @@ class QValueAxis;
 namespace dravelin {
 
 class CheckChart;
+class PitchChart;
+class SeaGroup;
+class SiteScatterView;
+class StabilityPanel;
+struct SeaChoice;
 
 // The "Design check" window of one results window: the design as shown,
 // worked through again with consistent hydrostatics and a linear heave
@@ -49,6 +54,10 @@ class DesignCheckWindow : public QWidget {
     void setDampingRatio(double zeta);
     double dampingRatio() const;
 
+    // The inputs of the last outcome shown: the design's, with the sea, the
+    // site and the KG chosen here.
+    const check::DesignCheckInputs& inputs() const { return inputs_; }
+
     // The last outcome shown.
     const check::DesignCheckOutcome& outcome() const { return outcome_; }
 
@@ -60,11 +69,36 @@ class DesignCheckWindow : public QWidget {
 
     QChart* chart() const;
 
+    // The sea, the site, stability and strength, and the pitch chart.
+    SeaGroup* seaGroup() const { return seaGroup_; }
+    SiteScatterView* siteView() const { return siteView_; }
+    StabilityPanel* stabilityPanel() const { return stabilityPanel_; }
+    PitchChart* pitchChart() const { return pitchChart_; }
+
+    // Asks for a scatter file with the system's file dialog and opens it.
+    void chooseSite();
+    // Opens the site of the scatter file at `path` and checks the design at
+    // it. A file that is no scatter diagram, or a site the check stops at,
+    // is told in the site's group with its line and column and nothing is
+    // computed: the window keeps what it showed. True when the site is shown.
+    bool openSite(const QString& path);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void recompute();
+    // Checks `candidate` and, when the check completes, shows it and keeps
+    // it as the window's inputs; otherwise changes nothing and returns the
+    // check's error in words.
+    std::optional<QString> tryInputs(const check::DesignCheckInputs& candidate);
+    void chooseSea(const SeaChoice& choice);
+    // Makes the window tall enough for its notes as they wrap now.
+    void growToNotes();
+    void chooseKg(std::optional<double> kg);
+    // A new limit or design life: the site's verdicts again from the
+    // responses already worked out, without the frequency grid.
+    void changeSiteSettings(double heaveLimit, double years);
     void showResult(const check::DesignCheckResult& result);
     void showError(const ArithmeticError& error);
     QWidget* legendOf(QChart* chart);
@@ -78,6 +112,12 @@ class DesignCheckWindow : public QWidget {
     QTableWidget* table_ = nullptr;
     QLabel* notes_ = nullptr;
     QChartView* chartView_ = nullptr;
+    SeaGroup* seaGroup_ = nullptr;
+    SiteScatterView* siteView_ = nullptr;
+    StabilityPanel* stabilityPanel_ = nullptr;
+    PitchChart* pitchChart_ = nullptr;
+    QString siteName_;   // the scatter file's name, as the site group shows it
+    QString siteFolder_; // where the dialog opens next
 };
 
 } // namespace dravelin

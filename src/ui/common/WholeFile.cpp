@@ -1,5 +1,7 @@
 #include "ui/common/WholeFile.h"
 
+#include "core/numeric/SystemErrorText.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,13 +198,6 @@ int writeAll(int descriptor, std::string_view bytes)
 }
 
 } // namespace
-
-std::string systemErrorText(int error)
-{
-    char buffer[256];
-    // The GNU strerror_r, which returns the text (perhaps not in buffer).
-    return ::strerror_r(error, buffer, sizeof buffer);
-}
 
 void setWholeFileWriteCall(WriteCall call)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numeric/SystemErrorText.h"
+
 #include <sys/types.h>
 
 #include <cstddef>
@@ -34,8 +36,5 @@ std::string writeWholeFile(const std::string& path, std::string_view bytes);
 // a filling disk does, after some bytes; nullptr puts write(2) back.
 using WriteCall = ssize_t (*)(int descriptor, const void* data, std::size_t size);
 void setWholeFileWriteCall(WriteCall call);
-
-// The system's words for an errno value ("No space left on device").
-std::string systemErrorText(int error);
 
 } // namespace dravelin

@@ -1,5 +1,7 @@
 #include "ui/study/DesignStudyWindow.h"
 
+#include "core/check/CheckNumberText.h"
+#include "core/sea/ScatterDiagram.h"
 #include "core/study/CsvField.h"
 #include "core/study/StudyEvaluation.h"
 #include "core/study/StudyQuantity.h"
@@ -7,6 +9,7 @@
 #include "ui/common/AtomicFile.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/common/QtText.h"
+#include "ui/common/SiteFile.h"
 #include "ui/study/StudyChart.h"
 #include "ui/study/StudyRunner.h"
 #include "ui/study/StudyTableModel.h"
@@ -17,7 +20,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -205,6 +212,15 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     controls->addWidget(quantityBox, 3, 3);
     controls->addWidget(caption(QStringLiteral("and"), this), 3, 4);
     controls->addWidget(secondQuantityBox, 3, 5, 1, 3);
+    siteButton = new QPushButton(QStringLiteral("Site\u2026"), this);
+    siteButton->setObjectName(QStringLiteral("studySite"));
+    siteButton->setToolTip(
+        QStringLiteral("Open the site's scatter diagram (CSV), for operability and long-term heave"));
+    siteLabel = caption(QStringLiteral("No site"), this);
+    siteLabel->setObjectName(QStringLiteral("studySiteName"));
+    controls->addWidget(caption(QStringLiteral("Site"), this), 4, 0);
+    controls->addWidget(siteButton, 4, 1);
+    controls->addWidget(siteLabel, 4, 2, 1, 6);
     controls->setColumnStretch(3, 1);
     controls->setColumnStretch(5, 1);
 
@@ -307,6 +323,7 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         model_->setSideBySide(sideBySide);
         layTable();
     });
+    connect(siteButton, &QPushButton::clicked, this, &DesignStudyWindow::chooseSite);
     connect(copyButton, &QPushButton::clicked, this, &DesignStudyWindow::copyTable);
     connect(saveButton, &QPushButton::clicked, this, [this] {
         if (result_ && result_->arrangements.size() == 1)
@@ -445,7 +462,35 @@ StudyRequest DesignStudyWindow::request() const
         if (!key.isEmpty() && (request.quantities.empty() || request.quantities.front() != key.toStdString()))
             request.quantities.push_back(key.toStdString());
     }
+    request.checkChoices.scatter = site_;
     return request;
+}
+
+void DesignStudyWindow::chooseSite()
+{
+    const QString path = askForSiteFile(this, siteFolder_);
+    if (!path.isEmpty())
+        openSite(path);
+}
+
+bool DesignStudyWindow::openSite(const QString& path)
+{
+    const SiteFile read = readSiteFile(path);
+    const QString& name = read.name;
+    if (!read.diagram) {
+        status->setText(read.problem + QStringLiteral(". The study keeps its site as it was."));
+        return false;
+    }
+    site_ = read.diagram;
+    const check::SiteSettings settings;
+    siteLabel->setText(QStringLiteral("%1: %2 sea states, gamma %3, heave limit %4 m, %5 years")
+                           .arg(name)
+                           .arg(site_->seaStates())
+                           .arg(qText(check::checkNumberText(settings.peakedness, 0, numbers_.separators())),
+                                qText(check::checkNumberText(settings.heaveLimit, 2, numbers_.separators())),
+                                qText(check::checkNumberText(settings.years, 0, numbers_.separators()))));
+    requestStudy();
+    return true;
 }
 
 void DesignStudyWindow::requestStudy()

@@ -13,6 +13,10 @@
 #include <memory>
 #include <optional>
 
+namespace dravelin {
+struct ScatterDiagram;
+}
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -44,6 +48,12 @@ struct StudyResult;
 // arrangement (with its --check columns where a charted quantity comes from
 // the check, so the file holds every figure of the table), and "Copy table" copies the table as the results windows
 // copy theirs. Closing the window stops its study and deletes it.
+// "Site..." gives the study a site of its own, a scatter diagram read once
+// for all its designs, so operability and the long-term heave can be plotted
+// against the varied input; the study's site is its own, not a check
+// window's, as a study is made of many designs and none of them is the one a
+// check window shows. The site's gamma, heave limit and design life are the
+// check's defaults.
 class DesignStudyWindow : public QWidget {
     Q_OBJECT
 
@@ -72,6 +82,16 @@ class DesignStudyWindow : public QWidget {
     StudyRequest request() const;
     // The problem that keeps the controls from a study, or empty.
     QString problem() const { return problem_; }
+
+    // Asks for a scatter file with the system's file dialog and opens it.
+    void chooseSite();
+    // Makes the scatter diagram of the file at `path` the study's site and
+    // starts the study again. A file that is no scatter diagram is told in
+    // the status line with its line and column; the site before stays, and
+    // so does the study on screen. True when the site is taken.
+    bool openSite(const QString& path);
+    // The study's site, or nullptr.
+    const ScatterDiagram* site() const { return site_.get(); }
 
     // The table as shown (sorted as shown), tab-separated for a
     // spreadsheet, as the results windows copy theirs: a header line, then
@@ -115,6 +135,8 @@ class DesignStudyWindow : public QWidget {
     QPushButton* cancelButton = nullptr;
     QPushButton* copyButton = nullptr;
     QPushButton* saveButton = nullptr;
+    QPushButton* siteButton = nullptr; // studySite
+    QLabel* siteLabel = nullptr;       // studySiteName
 
   signals:
     // A complete study is on screen: chart and table.
@@ -155,6 +177,8 @@ class DesignStudyWindow : public QWidget {
     QTimer progressTimer_;
     int progressTicks_ = 0;
     StudyInput varied_ = StudyInput::Capacity;
+    std::shared_ptr<const ScatterDiagram> site_;
+    QString siteFolder_;
     std::optional<StudyInput> curves_;
 };
 

@@ -1,10 +1,17 @@
-// The quantities a study plots: each of the check's names a figure of the
-// check's table.
+// The quantities a study plots: each of the check's names a figure of its
+// part's table; a quantity of the site needs a scatter diagram, and with one
+// a study plots the check's own figure at the site.
 
 #include "core/study/StudyQuantity.h"
 #include "core/check/CheckQuantities.h"
+#include "core/study/StudyEvaluation.h"
+#include "core/study/StudyPlan.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace dravelin {
 namespace {
@@ -14,9 +21,74 @@ TEST(StudyQuantity, EveryCheckQuantityOfAStudyIsAFigureOfTheTable)
     for (const StudyQuantity& q : studyQuantities()) {
         if (!q.fromCheck())
             continue;
-        const check::CheckQuantity* row = check::findCheckQuantity(q.checkKey);
-        ASSERT_NE(row, nullptr) << q.key;
-        EXPECT_TRUE(row->isFigure()) << q.key;
+        switch (q.part) {
+        case StudyCheckPart::Condition: {
+            const check::CheckQuantity* row = check::findCheckQuantity(q.checkKey);
+            ASSERT_NE(row, nullptr) << q.key;
+            EXPECT_TRUE(row->isFigure()) << q.key;
+            break;
+        }
+        case StudyCheckPart::Strength: {
+            const auto rows = check::strengthQuantities();
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const check::StrengthQuantity& row) {
+                return row.key == q.checkKey;
+            })) << q.key;
+            break;
+        }
+        case StudyCheckPart::Site:
+            EXPECT_NE(check::findSiteQuantity(q.checkKey), nullptr) << q.key;
+            break;
+        }
+    }
+}
+
+StudyRequest siteRequest(const char* quantity)
+{
+    StudyRequest request;
+    request.varied = StudyInput::Capacity;
+    request.from = "400";
+    request.to = "600";
+    request.step = "100";
+    request.inputs = {"500", "900", "10"};
+    request.arrangements = {40};
+    request.quantities = {quantity};
+    return request;
+}
+
+TEST(StudyQuantity, SiteQuantityNeedsAScatterDiagram)
+{
+    const auto plan = readStudyRequest(siteRequest("check.ballast.operability"), NumberText{});
+    ASSERT_TRUE(std::holds_alternative<std::string>(plan));
+    EXPECT_EQ(std::get<std::string>(plan), "Operability, ballast (site) needs the site's scatter diagram.");
+}
+
+TEST(StudyQuantity, SiteQuantityIsTheChecksFigureAtTheSite)
+{
+    const ScatterOutcome read = readScatterDiagram("Hs/Tp, 6, 9, 12\n1, 10, 20, 5\n3, 4, 30, 12\n6, , 3, 9\n");
+    ASSERT_TRUE(read.diagram);
+    StudyRequest request = siteRequest("check.loaded.operability");
+    request.quantities.push_back("check.loaded.longTermHeave");
+    request.checkChoices.scatter = std::make_shared<const ScatterDiagram>(*read.diagram);
+    const auto plan = readStudyRequest(request, NumberText{});
+    ASSERT_TRUE(std::holds_alternative<StudyPlan>(plan));
+    const std::atomic<bool> cancel{false};
+    const auto study = evaluateStudy(std::get<StudyPlan>(plan), NumberText{}, 2, cancel);
+    ASSERT_TRUE(study);
+    ASSERT_EQ(study->arrangements.size(), 1u);
+    const StudyPlan& studied = std::get<StudyPlan>(plan);
+    const ArrangementStudy& arrangement = study->arrangements.front();
+    ASSERT_EQ(study->designs(), 3u);
+    for (std::uint64_t i = 0; i < study->designs(); ++i) {
+        // The same design's check with the same site, on its own.
+        const DesignInputs inputs = studied.grid().inputs(i, NumberText{});
+        const Design design = runLoadSequence(*findDesignVariant(40), inputs, NumberText{});
+        check::CheckChoices choices;
+        choices.scatter = request.checkChoices.scatter;
+        const auto checked = check::checkDesign(design, inputs, NumberText{}, check::kDefaultDampingRatio, choices);
+        ASSERT_TRUE(checked && checked->result && checked->result->site);
+        ASSERT_TRUE(arrangement.value(0, i) && arrangement.value(1, i));
+        EXPECT_EQ(*arrangement.value(0, i), checked->result->site->loaded.operability);
+        EXPECT_EQ(*arrangement.value(1, i), checked->result->site->loaded.longTermHeave);
     }
 }
 

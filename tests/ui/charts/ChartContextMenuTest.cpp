@@ -10,10 +10,10 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QList>
 #include <QTemporaryDir>
@@ -137,9 +137,19 @@ void ChartContextMenuTest::saveAsksForAFileAndWritesThePng()
         }
         title = dialog->windowTitle();
         offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        // No extension typed: the PNG type offered first decides it.
-        dialog->selectFile(dir.filePath(QStringLiteral("heave")));
-        static_cast<QDialog*>(dialog)->accept();
+        // Answered as a person does, at once: a whole path typed into the
+        // name field and Enter pressed, before the dialog has read its
+        // folder. QFileDialog::selectFile() is no such answer: it leaves the
+        // name field alone once that has the keyboard focus, and when the
+        // focus arrives depends on the machine's speed. No extension typed:
+        // the PNG type offered first decides it.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        name->setText(dir.filePath(QStringLiteral("heave")));
+        QTest::keyClick(name, Qt::Key_Return);
     });
 
     ChartContextMenu menu(&plain.view, [] { return QString(); });
@@ -165,16 +175,18 @@ void ChartContextMenuTest::rightClickOpensTheMenu()
     QVERIFY(plain.ok);
     ChartContextMenu::attachTo(&plain.view, [] { return QStringLiteral("table"); });
 
+    // Looks until the menu is up, however long its showing takes: a single
+    // look that came too early would leave the menu open and the test hung.
     QStringList shown;
     QTimer look;
-    look.setSingleShot(true);
     connect(&look, &QTimer::timeout, this, [&] {
         if (auto* menu = qobject_cast<ChartContextMenu*>(QApplication::activePopupWidget())) {
+            look.stop();
             shown = entries(*menu);
             menu->close();
         }
     });
-    look.start(50);
+    look.start(10);
     const QPoint at(100, 100);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, plain.view.viewport()->mapToGlobal(at));
     QApplication::sendEvent(plain.view.viewport(), &event);

@@ -351,7 +351,14 @@ void DesignCheckWindowTest::fitsALaptopScreenAndTheKeyboard()
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
     QVERIFY2(least.width() <= 1366 && least.height() <= 768 - 80,
              qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
-    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    QVERIFY2(window->screen()->availableGeometry().contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2 at %3, %4 on a screen of %5 x %6")
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->screen()->availableGeometry().width())
+                            .arg(window->screen()->availableGeometry().height())));
     // Beside its results window where the screen has room for both.
     const QRect room = window->screen()->availableGeometry();
     if (results->frameGeometry().width() + window->frameGeometry().width() + 8 <= room.width())

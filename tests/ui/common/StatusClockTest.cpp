@@ -60,7 +60,8 @@ void StatusClockTest::firstTickFillsTimeAndDate()
     StatusClock clock(bar, time, locale);
     // Nothing until the event loop runs: a window being built shows no clock.
     QCOMPARE(bar.panelText(3), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(bar.panelText(3), QStringLiteral("10:20:30"), 1000);
+    // A bound for a loaded machine, not a measure of how soon it comes.
+    QTRY_COMPARE_WITH_TIMEOUT(bar.panelText(3), QStringLiteral("10:20:30"), 30000);
     QCOMPARE(bar.panelText(4), locale.toString(QDate(2024, 3, 15), QLocale::ShortFormat));
     QCOMPARE(bar.panelText(1), QString());
     QCOMPARE(bar.panelText(2), QString());

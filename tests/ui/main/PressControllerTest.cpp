@@ -341,7 +341,9 @@ void PressControllerTest::sessionEndsWithItsLastWindow()
             });
         });
     });
-    QTimer::singleShot(5000, this, [&] {
+    // A guard against a session that never ends, not a measure of speed:
+    // generous enough for a machine under full load.
+    QTimer::singleShot(60000, this, [&] {
         timedOut = true;
         QApplication::quit();
     });

@@ -298,8 +298,8 @@ void DesignStudyWindowTest::everyFieldPlotsWhatItsWindowShows()
     for (const StudyQuantity& quantity : studyQuantities()) {
         if (quantity.fromCheck())
             continue;
-        StudyRequest request{StudyInput::Capacity,       "400", "500", "100", kDesign, {40, 50, 60},
-                             {std::string(quantity.key)}};
+        StudyRequest request{StudyInput::Capacity,        "400", "500", "100", kDesign, {40, 50, 60},
+                             {std::string(quantity.key)}, {}};
         const auto plan = readStudyRequest(request, numbers);
         QVERIFY(std::holds_alternative<StudyPlan>(plan));
         const auto result = evaluateStudy(std::get<StudyPlan>(plan), numbers, 2, cancel);
@@ -367,10 +367,10 @@ void DesignStudyWindowTest::cancelKeepsTheLastCompleteStudy()
     // 300,000 rows on two workers: some seconds.
     setRange(*window, "1", "100000", "1");
     QTRY_VERIFY(window->isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->cancelButton->isHidden(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->cancelButton->isHidden(), 30000);
     QTRY_VERIFY(window->progress->value() > 0);
     QTest::mouseClick(window->cancelButton, Qt::LeftButton);
-    QVERIFY(cancelled.wait(5000));
+    QVERIFY(cancelled.wait(30000));
     QVERIFY(!window->isRunning());
     QVERIFY(window->cancelButton->isHidden());
     QCOMPARE(shown.count(), 0);

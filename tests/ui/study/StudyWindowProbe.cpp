@@ -1,17 +1,18 @@
 // dravelin_study_probe: the "Design study" window as a person sees it, for
 // the README's screenshot; not a test.
 //
-//   dravelin_study_probe FILE.png
+//   dravelin_study_probe FILE.png [SCATTER.csv SITE.png]
 //   dravelin_study_probe --carpet FILE.png
 //
 // It opens the window around the manual's design (500, 900, 10), plots the
 // steel weight and, on the right axis, the check's significant heave in
 // ballast, over a capacity range that starts below zero so that the stopped
-// designs show as gaps and named rows, and grabs it once painted. With
-// --carpet it draws the loaded draft over capacity on five curves of
-// payload for arrangements 40 and 60, the table side by side, at the size of
-// a 1366 x 768 laptop's screen. Run it under xvfb-run with the fonts of the
-// tests.
+// designs show as gaps and named rows, and grabs it once painted. With a
+// scatter file it then opens that site and grabs the operability, ballast
+// and loaded, over capacity as SITE.png. With --carpet it draws the loaded
+// draft over capacity on five curves of payload for arrangements 40 and 60,
+// the table side by side, at the size of a 1366 x 768 laptop's screen. Run
+// it under xvfb-run with the fonts of the tests.
 
 #include "ui/common/RegionalNumbers.h"
 #include "ui/study/DesignStudyWindow.h"
@@ -33,11 +34,12 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const bool carpet = argc == 3 && QByteArray(argv[1]) == "--carpet";
-    if (argc != 2 && !carpet) {
-        std::fprintf(stderr, "usage: dravelin_study_probe [--carpet] FILE.png\n");
+    if (argc != 2 && argc != 4 && !carpet) {
+        std::fprintf(stderr, "usage: dravelin_study_probe FILE.png [SCATTER.csv SITE.png]\n"
+                             "       dravelin_study_probe --carpet FILE.png\n");
         return 2;
     }
-    const char* file = argv[argc - 1];
+    const char* file = carpet ? argv[2] : argv[1];
     DesignStudyWindow window(DesignStudyWindow::defaultInputs(), regionalNumberText());
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     if (carpet) {
@@ -72,5 +74,25 @@ int main(int argc, char* argv[])
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     const bool saved = shown && window.grab().save(QString::fromLocal8Bit(file), "PNG");
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", file);
-    return saved ? 0 : 1;
+    if (!saved || carpet || argc != 4)
+        return saved ? 0 : 1;
+
+    shown = false;
+    if (!window.openSite(QString::fromLocal8Bit(argv[2])))
+        return 1;
+    window.quantityBox->setCurrentIndex(window.quantityBox->findData(QStringLiteral("check.ballast.operability")));
+    window.secondQuantityBox->setCurrentIndex(
+        window.secondQuantityBox->findData(QStringLiteral("check.loaded.operability")));
+    window.fromBox->setText(QStringLiteral("200"));
+    window.toBox->setText(QStringLiteral("2000"));
+    window.stepBox->setText(QStringLiteral("50"));
+    timer.restart();
+    while (!shown && timer.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    timer.restart();
+    while (timer.elapsed() < 1500)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const bool site = shown && window.grab().save(QString::fromLocal8Bit(argv[3]), "PNG");
+    std::printf("%s %s\n", site ? "wrote" : "FAILED", argv[3]);
+    return site ? 0 : 1;
 }

@@ -1,0 +1,32 @@
+#include "core/check/PitchCurves.h"
+
+#include "core/check/CheckCurves.h"
+#include "core/check/PitchResponse.h"
+
+namespace dravelin::check {
+
+PitchCurves pitchCurves(const DesignCheckInputs& inputs, const DesignCheckResult& result, double toFrequency,
+                        int points)
+{
+    // The sea is the heave chart's, sampled on the same frequencies, so the
+    // two charts can never show different seas.
+    const CheckCurves sea = checkCurves(inputs, result, toFrequency, points);
+    PitchCurves curves;
+    curves.frequency = sea.frequency;
+    const std::size_t count = sea.frequency.size();
+    for (std::vector<double>* curve :
+         {&curves.ballastRao, &curves.loadedRao, &curves.ballastResponse, &curves.loadedResponse})
+        curve->reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double w = sea.frequency[i];
+        const double ballast = pitchRao(result.ballast.pitch, w) * kDegreesPerRadian;
+        const double loaded = pitchRao(result.loaded.pitch, w) * kDegreesPerRadian;
+        curves.ballastRao.push_back(ballast);
+        curves.loadedRao.push_back(loaded);
+        curves.ballastResponse.push_back(ballast * ballast * sea.waveSpectrum[i]);
+        curves.loadedResponse.push_back(loaded * loaded * sea.waveSpectrum[i]);
+    }
+    return curves;
+}
+
+} // namespace dravelin::check

@@ -1,0 +1,115 @@
+#include "ui/check/PitchChart.h"
+
+#include "core/check/PitchCurves.h"
+
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace dravelin {
+
+namespace {
+
+QLineSeries* addCurve(QChart* chart, const QString& name, QValueAxis* axisX, QValueAxis* axisY,
+                      Qt::PenStyle style = Qt::SolidLine)
+{
+    auto* series = new QLineSeries;
+    series->setName(name);
+    chart->addSeries(series);
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
+    QPen pen = series->pen();
+    pen.setStyle(style);
+    pen.setWidthF(style == Qt::SolidLine ? 2.0 : 1.5);
+    series->setPen(pen);
+    return series;
+}
+
+double top(const std::vector<double>& values)
+{
+    return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+}
+
+} // namespace
+
+PitchChart::PitchChart(QWidget* parent)
+    : QChartView(new QChart, parent)
+{
+    setObjectName(QStringLiteral("pitchChart"));
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(480, 280);
+    QChart* chart = this->chart();
+    chart->setTitle(QStringLiteral("Pitch in the sea: response and RAO"));
+    // Beside the plot: below it, one row of six names is cut on a page of
+    // this width.
+    chart->legend()->setAlignment(Qt::AlignRight);
+
+    axisX_ = new QValueAxis;
+    axisX_->setTitleText(QStringLiteral("Wave frequency \u03c9 (rad/s)"));
+    axisX_->setRange(0.0, 2.0);
+    axisX_->setTickCount(11);
+    axisX_->setLabelFormat(QStringLiteral("%.1f"));
+    axisResponse_ = new QValueAxis;
+    axisResponse_->setTitleText(QStringLiteral("Pitch spectrum (deg\u00b2 s)"));
+    axisRao_ = new QValueAxis;
+    axisRao_->setTitleText(QStringLiteral("Pitch RAO (deg/m)"));
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisResponse_, Qt::AlignLeft);
+    chart->addAxis(axisRao_, Qt::AlignRight);
+
+    ballastResponse_ = addCurve(chart, QStringLiteral("Response, ballast"), axisX_, axisResponse_);
+    loadedResponse_ = addCurve(chart, QStringLiteral("Response, loaded"), axisX_, axisResponse_);
+    ballastRao_ = addCurve(chart, QStringLiteral("RAO, ballast"), axisX_, axisRao_, Qt::DashLine);
+    loadedRao_ = addCurve(chart, QStringLiteral("RAO, loaded"), axisX_, axisRao_, Qt::DashLine);
+    ballastMark_ = addCurve(chart, QStringLiteral("\u03c9n5, ballast"), axisX_, axisResponse_, Qt::DotLine);
+    loadedMark_ = addCurve(chart, QStringLiteral("\u03c9n5, loaded"), axisX_, axisResponse_, Qt::DotLine);
+}
+
+void PitchChart::showPitch(const check::DesignCheckInputs& inputs, const check::DesignCheckResult& result)
+{
+    const check::PitchCurves curves = check::pitchCurves(inputs, result);
+    const auto points = [&](const std::vector<double>& y) {
+        QList<QPointF> list;
+        list.reserve(static_cast<qsizetype>(y.size()));
+        for (std::size_t i = 0; i < y.size(); ++i)
+            list.append(QPointF(curves.frequency[i], y[i]));
+        return list;
+    };
+    ballastResponse_->replace(points(curves.ballastResponse));
+    loadedResponse_->replace(points(curves.loadedResponse));
+    ballastRao_->replace(points(curves.ballastRao));
+    loadedRao_->replace(points(curves.loadedRao));
+
+    axisResponse_->setRange(0.0, std::max({top(curves.ballastResponse), top(curves.loadedResponse), 1e-9}) * 1.05);
+    axisResponse_->applyNiceNumbers();
+    axisRao_->setRange(0.0, std::max({top(curves.ballastRao), top(curves.loadedRao), 1e-9}) * 1.05);
+    axisRao_->applyNiceNumbers();
+
+    // Where each condition pitches most, as a vertical mark.
+    const double markTop = axisResponse_->max();
+    const auto mark = [markTop](QLineSeries* series, double frequency) {
+        if (frequency > 0.0 && frequency < 2.0)
+            series->replace({QPointF(frequency, 0.0), QPointF(frequency, markTop)});
+        else
+            series->clear();
+    };
+    mark(ballastMark_, result.ballast.pitch.naturalFrequency);
+    mark(loadedMark_, result.loaded.pitch.naturalFrequency);
+    for (QAbstractSeries* series : chart()->series())
+        series->setVisible(true);
+    for (QAbstractAxis* axis : chart()->axes())
+        axis->setVisible(true);
+}
+
+void PitchChart::clear()
+{
+    for (QAbstractSeries* series : chart()->series())
+        series->setVisible(false);
+    for (QAbstractAxis* axis : chart()->axes())
+        axis->setVisible(false);
+}
+
+} // namespace dravelin

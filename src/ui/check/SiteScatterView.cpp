@@ -1,0 +1,197 @@
+#include "ui/check/SiteScatterView.h"
+
+#include "core/check/CheckNumberText.h"
+#include "ui/check/SiteScatterModel.h"
+#include "ui/common/QtText.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace dravelin {
+
+namespace {
+
+QLabel* figureLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+SiteScatterView::SiteScatterView(NumberText numbers, QWidget* parent)
+    : QGroupBox(QStringLiteral("Site"), parent)
+    , numbers_(std::move(numbers))
+{
+    setObjectName(QStringLiteral("siteGroup"));
+    auto* layout = new QVBoxLayout(this);
+
+    fileLabel = figureLabel(this, "siteFile");
+    fileLabel->setText(QStringLiteral("No site: open its scatter diagram with Site\u2026"));
+    layout->addWidget(fileLabel);
+
+    auto* settings = new QHBoxLayout;
+    conditionBox = new QComboBox(this);
+    conditionBox->setObjectName(QStringLiteral("siteCondition"));
+    conditionBox->addItem(QStringLiteral("Ballast"));
+    conditionBox->addItem(QStringLiteral("Loaded"));
+    conditionBox->setAccessibleName(QStringLiteral("Condition"));
+    heaveLimitBox = new QDoubleSpinBox(this);
+    heaveLimitBox->setObjectName(QStringLiteral("heaveLimit"));
+    heaveLimitBox->setLocale(QLocale::system());
+    heaveLimitBox->setDecimals(2);
+    heaveLimitBox->setRange(0.01, 100.0);
+    heaveLimitBox->setSingleStep(0.1);
+    heaveLimitBox->setValue(check::SiteSettings{}.heaveLimit);
+    heaveLimitBox->setSuffix(QStringLiteral(" m"));
+    heaveLimitBox->setAccessibleName(QStringLiteral("Heave limit"));
+    yearsBox = new QDoubleSpinBox(this);
+    yearsBox->setObjectName(QStringLiteral("designLife"));
+    yearsBox->setLocale(QLocale::system());
+    yearsBox->setDecimals(0);
+    yearsBox->setRange(1.0, 10000.0);
+    yearsBox->setValue(check::SiteSettings{}.years);
+    yearsBox->setSuffix(QStringLiteral(" years"));
+    yearsBox->setAccessibleName(QStringLiteral("Design life"));
+    auto* conditionLabel = new QLabel(QStringLiteral("Condition:"), this);
+    conditionLabel->setBuddy(conditionBox);
+    auto* limitLabel = new QLabel(QStringLiteral("Heave limit (significant amplitude):"), this);
+    limitLabel->setBuddy(heaveLimitBox);
+    auto* yearsLabel = new QLabel(QStringLiteral("Design life:"), this);
+    yearsLabel->setBuddy(yearsBox);
+    settings->addWidget(conditionLabel);
+    settings->addWidget(conditionBox);
+    settings->addSpacing(8);
+    settings->addWidget(limitLabel);
+    settings->addWidget(heaveLimitBox);
+    settings->addSpacing(8);
+    settings->addWidget(yearsLabel);
+    settings->addWidget(yearsBox);
+    settings->addStretch(1);
+    layout->addLayout(settings);
+
+    auto* body = new QVBoxLayout;
+    model = new SiteScatterModel(numbers_.separators(), this);
+    scatterTable = new QTableView(this);
+    scatterTable->setObjectName(QStringLiteral("siteScatter"));
+    scatterTable->setModel(model);
+    scatterTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    scatterTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    scatterTable->horizontalHeader()->setDefaultSectionSize(
+        scatterTable->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 6);
+    scatterTable->horizontalHeader()->setMinimumSectionSize(24);
+    scatterTable->verticalHeader()->setDefaultSectionSize(scatterTable->fontMetrics().height() + 4);
+    scatterTable->setMinimumHeight(160);
+    body->addWidget(scatterTable, 1);
+
+    auto* figures = new QVBoxLayout;
+    operabilityLabel = figureLabel(this, "siteOperability");
+    longTermHeaveLabel = figureLabel(this, "siteLongTermHeave");
+    worstSeaStateLabel = figureLabel(this, "siteWorstSeaState");
+    legendLabel = figureLabel(this, "siteLegend");
+    figures->addWidget(operabilityLabel);
+    figures->addWidget(longTermHeaveLabel);
+    figures->addWidget(worstSeaStateLabel);
+    figures->addWidget(legendLabel);
+    body->addLayout(figures);
+    layout->addLayout(body, 1);
+
+    problemLabel = figureLabel(this, "siteProblem");
+    problemLabel->setStyleSheet(QStringLiteral("color:#a00000"));
+    layout->addWidget(problemLabel);
+
+    connect(conditionBox, &QComboBox::currentIndexChanged, this, [this](int) { showCondition(); });
+    const auto changed = [this](double) { emit settingsChanged(heaveLimit(), years()); };
+    connect(heaveLimitBox, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(yearsBox, &QDoubleSpinBox::valueChanged, this, changed);
+}
+
+check::SiteConditionKind SiteScatterView::condition() const
+{
+    return conditionBox->currentIndex() == 1 ? check::SiteConditionKind::Loaded : check::SiteConditionKind::Ballast;
+}
+
+double SiteScatterView::heaveLimit() const
+{
+    return heaveLimitBox->value();
+}
+
+double SiteScatterView::years() const
+{
+    return yearsBox->value();
+}
+
+void SiteScatterView::showSite(const QString& fileName, const dravelin::ScatterDiagram& diagram,
+                               const check::SiteCheck& site)
+{
+    diagram_ = diagram;
+    site_ = site;
+    fileLabel->setText(QStringLiteral("%1: %2 sea states, %3 of them occurring, periods as %4")
+                           .arg(fileName)
+                           .arg(site.seaStates.size())
+                           .arg(site.occurringSeaStates)
+                           .arg(site.periodKind == dravelin::ScatterPeriod::Peak
+                                    ? QStringLiteral("peak periods Tp")
+                                    : QStringLiteral("zero-crossing periods Tz")));
+    {
+        // The boxes follow the site as computed, without asking again.
+        const QSignalBlocker limit(heaveLimitBox);
+        const QSignalBlocker years(yearsBox);
+        heaveLimitBox->setValue(site.settings.heaveLimit);
+        yearsBox->setValue(site.settings.years);
+    }
+    legendLabel->setText(
+        QStringLiteral("Rows Hs (m), columns %1 (s); green: within the limit, red: beyond it")
+            .arg(site.periodKind == dravelin::ScatterPeriod::Peak ? QStringLiteral("Tp") : QStringLiteral("Tz")));
+    problemLabel->clear();
+    const int columns = model->columnCount();
+    showCondition();
+    // A new file's occurrences may be wider than the last one's.
+    if (columns != model->columnCount() || fileName != shownFile_)
+        scatterTable->resizeColumnsToContents();
+    shownFile_ = fileName;
+}
+
+void SiteScatterView::showFileProblem(const QString& problem)
+{
+    problemLabel->setText(problem);
+}
+
+void SiteScatterView::showSettingsProblem(const QString& problem)
+{
+    problemLabel->setText(problem);
+}
+
+void SiteScatterView::showCondition()
+{
+    if (!site_ || !diagram_)
+        return;
+    const check::SiteConditionKind kind = condition();
+    model->showSite(&*diagram_, &*site_, kind);
+    const check::SiteCondition& verdict = site_->condition(kind);
+    const Separators& separators = numbers_.separators();
+    const auto text = [&](double value, int decimals) {
+        return qText(check::checkNumberText(value, decimals, separators));
+    };
+    const QString years = text(site_->settings.years, 0);
+    operabilityLabel->setText(QStringLiteral("Operability: %1 % of the time within %2 m")
+                                  .arg(text(verdict.operability * 100.0, 1), text(site_->settings.heaveLimit, 2)));
+    longTermHeaveLabel->setText(
+        QStringLiteral("Long-term heave: %1 m in %2 years").arg(text(verdict.longTermHeave, 2), years));
+    worstSeaStateLabel->setText(
+        QStringLiteral("Worst sea state: Hs %1 m, Tp %2 s, significant heave %3 m")
+            .arg(text(verdict.worstHs, 2), text(verdict.worstTp, 2), text(verdict.worstSignificantHeave, 2)));
+}
+
+} // namespace dravelin

@@ -1,0 +1,105 @@
+// dravelin_check_probe: the "Design check" window as a person sees it, for
+// the screenshots under docs/; not a test.
+//
+//   dravelin_check_probe DIR SCATTER.csv
+//
+// It presses "Cubic &40" on the manual's design (500, 900, 10) and opens its
+// check, then grabs it: in the textbook sea (design-check-textbook.png), in
+// a sea state of Tp 12 s and gamma 3.3 at the site of SCATTER.csv with the
+// loaded condition chosen (design-check-site.png), its pitch
+// (design-check-pitch.png), and its stability and strength with a KG of
+// 16 m typed (design-check-kg.png). Run it under xvfb-run with the fonts of the
+// tests.
+
+#include "ui/check/DesignCheckWindow.h"
+#include "ui/check/SeaGroup.h"
+#include "ui/check/SiteScatterView.h"
+#include "ui/check/StabilityPanel.h"
+#include "ui/common/RegionalNumbers.h"
+#include "ui/common/TimeSource.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/PressController.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <cstdio>
+
+using namespace dravelin;
+
+namespace {
+
+void settle(int msecs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < msecs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void type(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    emit box->textEdited(text);
+}
+
+bool grab(QWidget* window, const QString& path)
+{
+    settle(300);
+    const bool saved = window->grab().save(path, "PNG");
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: dravelin_check_probe DIR SCATTER.csv\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(dir);
+    const SystemTimeSource time;
+    PressController controller(regionalNumberText(), time);
+    MainWindow& form = controller.showMainWindow();
+    form.capacityBox->setText(QStringLiteral("500"));
+    form.payloadBox->setText(QStringLiteral("900"));
+    form.waveHeightBox->setText(QStringLiteral("10"));
+    form.cubic40Button->click();
+    controller.showDesignCheck(40);
+    DesignCheckWindow* window = controller.checkWindow(40);
+    if (!window)
+        return 1;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->move(0, 0);
+    bool ok = grab(window, dir + QStringLiteral("/design-check-textbook.png"));
+
+    SeaGroup* sea = window->seaGroup();
+    sea->seaStateButton->setChecked(true);
+    type(sea->peakPeriodBox, QStringLiteral("12"));
+    type(sea->peakednessBox, QStringLiteral("3.3"));
+    ok &= window->openSite(QString::fromLocal8Bit(argv[2]));
+    window->siteView()->conditionBox->setCurrentIndex(1);
+    auto* parts = window->findChild<QTabWidget*>(QStringLiteral("checkParts"));
+    if (!parts)
+        return 1;
+    parts->setCurrentWidget(window->siteView());
+    ok &= grab(window, dir + QStringLiteral("/design-check-site.png"));
+    parts->setCurrentIndex(parts->count() - 1); // the pitch
+    ok &= grab(window, dir + QStringLiteral("/design-check-pitch.png"));
+
+    parts->setCurrentWidget(window->stabilityPanel());
+    type(window->stabilityPanel()->kgBox, QStringLiteral("16"));
+    ok &= grab(window, dir + QStringLiteral("/design-check-kg.png"));
+    return ok ? 0 : 1;
+}
