@@ -45,7 +45,7 @@ class Messages {
 };
 
 void keepRow(const StudyRow& row, const StudyPlan& plan, std::uint64_t design, const NumberText& numbers,
-             double heaveLimit, ArrangementStudy& study, Messages& messages)
+             ArrangementStudy& study, Messages& messages)
 {
     if (row.error) {
         study.stopped[design] = messages.indexOf(describe(*row.error, ErrorWording::Brief));
@@ -58,7 +58,7 @@ void keepRow(const StudyRow& row, const StudyPlan& plan, std::uint64_t design, c
         study.stopped[design] =
             messages.indexOf("The check stopped: " + describe(*checked->error, ErrorWording::Brief));
     if (checked && checked->result && !study.limits.empty())
-        study.limits[design] = studyLimitsOf(*checked->result, heaveLimit);
+        study.limits[design] = studyLimitsOf(*checked->result);
     for (std::size_t i = 0; i < plan.quantities.size() && i < study.values.size(); ++i) {
         const StudyQuantity& quantity = *plan.quantities[i];
         if (!quantity.fromCheck()) {
@@ -100,7 +100,7 @@ std::string studyValueText(const StudyQuantity& quantity, double value, const Nu
     return numbers.format(Double(value));
 }
 
-std::uint8_t studyLimitsOf(const check::DesignCheckResult& result, double heaveLimit)
+std::uint8_t studyLimitsOf(const check::DesignCheckResult& result)
 {
     std::uint8_t broken = 0;
     if (result.loaded.heave.exceedsMaxDraft)
@@ -110,8 +110,6 @@ std::uint8_t studyLimitsOf(const check::DesignCheckResult& result, double heaveL
             broken |= kNoFreeboard;
         if (std::fabs(condition->periodRatio - 1.0) <= check::kResonanceBand)
             broken |= kPeriodNearPeak;
-        if (condition->significantHeave > heaveLimit)
-            broken |= kHeaveBeyondLimit;
     }
     // Outside the rule's lengths there is no girder check, and no limit.
     if (result.strength && result.strength->utilisation > 1.0)
@@ -138,7 +136,7 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
     const bool checked = studyRunsCheck(plan);
     // A check run for the limits alone leaves the site out: no limit needs
     // its sea states, and a site of a few hundred of them would cost every
-    // design some milliseconds. The plant's heave limit stays the study's.
+    // design some milliseconds.
     check::CheckChoices limitChoices = plan.checkChoices;
     if (!plan.needsCheck())
         limitChoices.scatter.reset();
@@ -165,7 +163,7 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
                 for (std::uint64_t design = first; design < last; ++design) {
                     if (cancel.load(std::memory_order_relaxed))
                         throw StudyCancelled{};
-                    keepRow(rows.row(design), plan, design, numbers, rows.checkChoices().heaveLimit, study, messages);
+                    keepRow(rows.row(design), plan, design, numbers, study, messages);
                 }
                 if (done)
                     done->fetch_add(last - first, std::memory_order_relaxed);

@@ -18,22 +18,18 @@ namespace dravelin {
 // The limits a design of a study breaks, as its check finds them: a loaded
 // draft beyond the hull's maximum design draught, no freeboard left, a
 // heave natural period within a fifth of the sea's peak period (the hull
-// would sit on the sea's resonance), a significant heave in the study's sea
-// beyond the heave limit the plant and offloading allow (the limit the
-// site's operability counts against), or a hull girder whose estimated
-// steel does not carry the rule's moment (utilisation above 1). Bits of the
-// limits per design below.
+// would sit on the sea's resonance), or a hull girder whose estimated steel
+// does not carry the rule's moment (utilisation above 1). Bits of the limits
+// per design below.
 enum StudyLimit : std::uint8_t {
     kLoadedDraftBeyondMax = 1U << 0U,
     kNoFreeboard = 1U << 1U,
     kPeriodNearPeak = 1U << 2U,
-    kHeaveBeyondLimit = 1U << 3U,
-    kGirderOverUtilised = 1U << 4U,
+    kGirderOverUtilised = 1U << 3U,
 };
 
-// The StudyLimit bits `result` breaks, against the plant's `heaveLimit`
-// (m, significant heave amplitude).
-[[nodiscard]] std::uint8_t studyLimitsOf(const check::DesignCheckResult& result, double heaveLimit);
+// The StudyLimit bits `result` breaks.
+[[nodiscard]] std::uint8_t studyLimitsOf(const check::DesignCheckResult& result);
 
 // Every design of one arrangement, held as numbers: a study of a million
 // rows is a few doubles a row, and every text a window shows is made from

@@ -233,8 +233,6 @@ QString StudyTableModel::limitsText(std::uint8_t broken) const
         words << QStringLiteral("a condition has no freeboard");
     if ((broken & kPeriodNearPeak) != 0)
         words << QStringLiteral("a heave natural period lies within 20 % of the peak period");
-    if ((broken & kHeaveBeyondLimit) != 0)
-        words << QStringLiteral("a condition's significant heave exceeds the heave limit of operability");
     if ((broken & kGirderOverUtilised) != 0)
         words << QStringLiteral("the hull girder's utilisation exceeds 1 (the estimated steel does not carry the "
                                 "rule's moment)");

@@ -10,15 +10,14 @@ namespace dravelin {
 namespace {
 
 // A design that breaks nothing: drafts within Tmax, freeboard left, the
-// periods well off the sea's peak, a small heave and a girder that carries
-// the rule's moment.
+// periods well off the sea's peak and a girder that carries the rule's
+// moment.
 check::DesignCheckResult sound()
 {
     check::DesignCheckResult result;
     for (check::ConditionCheck* condition : {&result.ballast, &result.loaded}) {
         condition->heave.freeboard = 5.0;
         condition->periodRatio = 1.5;
-        condition->significantHeave = 1.0;
     }
     result.strength = check::HullGirderCheck{};
     result.strength->utilisation = 0.8;
@@ -39,9 +38,6 @@ TEST(StudyLimits, EachLimitIsMarkedByItsOwnFigure)
         {"no freeboard", [](check::DesignCheckResult& r) { r.ballast.heave.freeboard = 0.0; }, kNoFreeboard},
         {"period at the band's edge", [](check::DesignCheckResult& r) { r.loaded.periodRatio = 0.8; }, kPeriodNearPeak},
         {"period just outside", [](check::DesignCheckResult& r) { r.loaded.periodRatio = 0.79; }, 0},
-        {"heave at the limit", [](check::DesignCheckResult& r) { r.loaded.significantHeave = 1.5; }, 0},
-        {"heave beyond the limit", [](check::DesignCheckResult& r) { r.ballast.significantHeave = 1.51; },
-         kHeaveBeyondLimit},
         {"girder at 1", [](check::DesignCheckResult& r) { r.strength->utilisation = 1.0; }, 0},
         {"girder beyond 1", [](check::DesignCheckResult& r) { r.strength->utilisation = 1.02; }, kGirderOverUtilised},
         {"no girder check", [](check::DesignCheckResult& r) { r.strength.reset(); }, 0},
@@ -55,16 +51,8 @@ TEST(StudyLimits, EachLimitIsMarkedByItsOwnFigure)
     for (const Case& c : cases) {
         check::DesignCheckResult result = sound();
         c.change(result);
-        EXPECT_EQ(studyLimitsOf(result, 1.5), c.broken) << c.what;
+        EXPECT_EQ(studyLimitsOf(result), c.broken) << c.what;
     }
-}
-
-TEST(StudyLimits, TheHeaveLimitIsTheStudysOwn)
-{
-    check::DesignCheckResult result = sound();
-    result.loaded.significantHeave = 2.0;
-    EXPECT_EQ(studyLimitsOf(result, 1.5), kHeaveBeyondLimit);
-    EXPECT_EQ(studyLimitsOf(result, 2.5), 0);
 }
 
 } // namespace

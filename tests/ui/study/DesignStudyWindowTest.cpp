@@ -552,8 +552,7 @@ void DesignStudyWindowTest::rowsBreakingALimitAreMarked()
 {
     // Of Hs 2, 4, 6 and 8 m, the sea of 4 and 6 m peaks within 20 % of the
     // loaded hull's natural period (Tn/Tp 1.01 and 0.83); 2 and 8 m do not
-    // (1.43 and 0.72, the ballast's 1.37 and 0.69). From 6 m the heave
-    // exceeds the plant's limit of 1.5 m.
+    // (1.43 and 0.72, the ballast's 1.37 and 0.69).
     auto window = openWindow();
     QVERIFY(waitShown(*window));
     window->arrangementBoxes[1]->setChecked(false);
@@ -566,14 +565,12 @@ void DesignStudyWindowTest::rowsBreakingALimitAreMarked()
     QAbstractItemModel* model = window->table->model();
     QCOMPARE(model->rowCount(), 4);
     const QString period = QStringLiteral("within 20 % of the peak period");
-    const QString heave = QStringLiteral("exceeds the heave limit of operability");
     auto compareRows = [&] {
         for (int row = 0; row < 4; ++row) {
             const QModelIndex cell = model->index(row, 4);
             const QString tip = cell.data(Qt::ToolTipRole).toString();
-            QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), row > 0);
+            QCOMPARE(cell.data(Qt::BackgroundRole).isValid(), row == 1 || row == 2);
             QCOMPARE(tip.contains(period), row == 1 || row == 2);
-            QCOMPARE(tip.contains(heave), row >= 2);
         }
     };
     compareRows();
