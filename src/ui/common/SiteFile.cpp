@@ -17,8 +17,8 @@ QString askForSiteFile(QWidget* parent, QString& folder)
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (start.isEmpty() || !QDir(start).exists())
         start = QDir::homePath();
-    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Open site"), start,
-                                                      QStringLiteral("Scatter diagrams (*.csv);;All files (*)"));
+    QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Open site"), start,
+                                                QStringLiteral("Scatter diagrams (*.csv);;All files (*)"));
     if (!path.isEmpty())
         folder = QFileInfo(path).absolutePath();
     return path;
