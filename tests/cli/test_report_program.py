@@ -259,6 +259,10 @@ class ReportTargets(TempCase):
                                 timeout=120)
         if result.returncode == 77 or "Operation not permitted" in result.stderr:
             self.skipTest(f"mount is not permitted here: {result.stderr.strip()}")
+        # unshare itself failed before the script ran: in a chroot, whose root
+        # is no mount point, the new namespace's mounts cannot be made private.
+        if not result.stdout and result.stderr.startswith("unshare:"):
+            self.skipTest(f"no mount namespace of its own here: {result.stderr.strip()}")
         lines = result.stdout.splitlines()
         self.assertEqual(lines, ["dravelin-calc: the report could not be written to r.pdf: No space left on device",
                                  "status 3", "old"], result.stderr)
