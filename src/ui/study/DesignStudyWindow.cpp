@@ -537,6 +537,11 @@ bool DesignStudyWindow::isRunning() const
     return runner_ && runner_->running();
 }
 
+bool DesignStudyWindow::studyThreadsEnded() const
+{
+    return !runner_ || runner_->threadsEnded();
+}
+
 void DesignStudyWindow::showProgress()
 {
     if (!runner_->running()) {

@@ -78,6 +78,9 @@ class DesignStudyWindow : public QWidget {
     // The last complete study, or nullptr before the first.
     const StudyResult* result() const { return result_.get(); }
     bool isRunning() const;
+    // Whether every study thread of the window, superseded ones included,
+    // has ended, so that nothing but the event queue holds what they post.
+    bool studyThreadsEnded() const;
     // The controls as a request.
     StudyRequest request() const;
     // The problem that keeps the controls from a study, or empty.

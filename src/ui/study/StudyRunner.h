@@ -42,6 +42,9 @@ class StudyRunner : public QObject {
     void abandon() { retire(); }
 
     bool running() const { return job_ != nullptr; }
+    // Whether every study thread this runner started, cancelled ones
+    // included, has ended: what they post is then in the event queue.
+    bool threadsEnded() const { return mailbox_->running == 0; }
     // Rows finished and rows in all of the running study.
     std::uint64_t rowsDone() const;
     std::uint64_t rowsTotal() const;

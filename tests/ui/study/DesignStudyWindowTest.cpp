@@ -389,8 +389,10 @@ void DesignStudyWindowTest::newRequestCancelsTheRunningOne()
     QTRY_VERIFY(window->isRunning());
     setRange(*window, "100", "200", "50");
     QVERIFY(shown.wait(10000));
-    QTest::qWait(100);
-    // Only the study of the controls as they stand reached the screen.
+    QTRY_VERIFY_WITH_TIMEOUT(window->studyThreadsEnded(), 60000);
+    QCoreApplication::sendPostedEvents();
+    // The superseded study's thread has ended and what it posted is
+    // delivered: only the study of the controls as they stand reached the screen.
     QCOMPARE(shown.count(), 1);
     QCOMPARE(window->result()->plan.designs(), 3u);
     QCOMPARE(window->table->model()->rowCount(), 9);
@@ -615,7 +617,9 @@ void DesignStudyWindowTest::statusFollowsTheControls()
     QVERIFY(!window->isRunning());
     const QString problem = window->status->text();
     QVERIFY2(problem.startsWith(window->problem()), qPrintable(problem));
-    QTest::qWait(300); // the stopped study's thread has ended and posted
+    // The stopped study's thread has ended and what it posted is delivered.
+    QTRY_VERIFY_WITH_TIMEOUT(window->studyThreadsEnded(), 60000);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(window->status->text(), problem);
     QCOMPARE(cancelled.count(), 0);
     QCOMPARE(window->result()->plan.designs(), 31u);
