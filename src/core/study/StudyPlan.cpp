@@ -63,9 +63,10 @@ std::string lowerInitial(std::string_view name)
     return text;
 }
 
-} // namespace
-
-std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& numbers)
+// The typed value as a count of the number model, if it reads and a range
+// around it (which reaches twice it) stays inside the model: beyond a quarter
+// of the model's range is a value no hull has, and it gets no range.
+std::optional<std::int64_t> centreCount(std::string_view value, const NumberText& numbers)
 {
     CY centre;
     try {
@@ -74,17 +75,32 @@ std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& 
         return std::nullopt;
     }
     const std::int64_t count = centre.count();
-    if (count == 0)
-        return RangeTexts{"0", numbers.text(CY::fromInteger(30)), "1"};
-    // A quarter of the range's far end is beyond the number model only for
-    // a value no hull has; such a value gets no range.
     if (count > std::numeric_limits<std::int64_t>::max() / 2 || count < std::numeric_limits<std::int64_t>::min() / 2)
         return std::nullopt;
-    std::int64_t step = count / 20;
-    if (step == 0)
-        step = count > 0 ? 1 : -1; // the smallest step of the number model
-    return RangeTexts{numbers.text(CY::fromCount(count / 2)), numbers.text(CY::fromCount(count * 2)),
-                      numbers.text(CY::fromCount(step))};
+    return count;
+}
+
+// A `parts`-th of a non-zero `count`, at least the smallest step of the
+// number model.
+std::int64_t stepOf(std::int64_t count, std::int64_t parts)
+{
+    const std::int64_t step = count / parts;
+    if (step != 0)
+        return step;
+    return count > 0 ? 1 : -1;
+}
+
+} // namespace
+
+std::optional<RangeTexts> rangeAround(std::string_view value, const NumberText& numbers)
+{
+    const std::optional<std::int64_t> count = centreCount(value, numbers);
+    if (!count)
+        return std::nullopt;
+    if (*count == 0)
+        return RangeTexts{"0", numbers.text(CY::fromInteger(30)), "1"};
+    return RangeTexts{numbers.text(CY::fromCount(*count / 2)), numbers.text(CY::fromCount(*count * 2)),
+                      numbers.text(CY::fromCount(stepOf(*count, 20)))};
 }
 
 namespace {
@@ -120,22 +136,14 @@ std::uint64_t StudyPlan::designOf(std::uint64_t value, std::uint64_t curve) cons
 
 std::optional<RangeTexts> curveRangeAround(std::string_view value, const NumberText& numbers)
 {
-    CY centre;
-    try {
-        centre = numbers.toCY(value);
-    } catch (const ArithmeticError&) {
+    const std::optional<std::int64_t> count = centreCount(value, numbers);
+    if (!count)
         return std::nullopt;
-    }
-    const std::int64_t count = centre.count();
-    if (count == 0)
+    if (*count == 0)
         return RangeTexts{"0", numbers.text(CY::fromInteger(4)), "1"};
-    if (count > std::numeric_limits<std::int64_t>::max() / 2 || count < std::numeric_limits<std::int64_t>::min() / 2)
-        return std::nullopt;
-    std::int64_t step = count / 4;
-    if (step == 0)
-        step = count > 0 ? 1 : -1;
+    const std::int64_t step = stepOf(*count, 4);
     // TO is FROM and four steps, so the last curve is always drawn.
-    const std::int64_t from = count - 2 * step;
+    const std::int64_t from = *count - 2 * step;
     return RangeTexts{numbers.text(CY::fromCount(from)), numbers.text(CY::fromCount(from + 4 * step)),
                       numbers.text(CY::fromCount(step))};
 }
