@@ -51,6 +51,22 @@ const QColor kMuted{96, 96, 96};    // control names, footer
 const QColor kShade{238, 241, 246}; // every other table row
 const QColor kWarning{160, 0, 0};
 
+// `chart` painted at the top left of `at`, `height` tall, in the report's
+// frame: no shadows or rounded corners, whose effects a PDF would rasterise.
+void paintChart(QPainter& painter, QChart& chart, const QRectF& at, qreal height)
+{
+    chart.setDropShadowEnabled(false);
+    chart.setBackgroundRoundness(0);
+    chart.setBackgroundPen(QPen(kShade.darker(115), 0.8));
+    const QSizeF size(at.width(), height);
+    chart.setGeometry(QRectF(QPointF(0, 0), size));
+    chart.layout()->activate();
+    chart.scene()->setSceneRect(QRectF(QPointF(0, 0), size));
+    painter.save();
+    chart.scene()->render(&painter, QRectF(at.topLeft(), size), QRectF(QPointF(0, 0), size));
+    painter.restore();
+}
+
 // One piece of a page that a page break never splits.
 struct Block {
     qreal height = 0.0;
@@ -313,16 +329,7 @@ void PageLayout::checkChart(const check::DesignCheckInputs& inputs)
         QChartView view(new CheckChart(numbers_.separators()));
         auto* chart = static_cast<CheckChart*>(view.chart());
         chart->showCheck(inputs, *outcome.result);
-        chart->setDropShadowEnabled(false);
-        chart->setBackgroundRoundness(0);
-        chart->setBackgroundPen(QPen(kShade.darker(115), 0.8));
-        const QSizeF size(at.width(), chartHeight);
-        chart->setGeometry(QRectF(QPointF(0, 0), size));
-        chart->layout()->activate();
-        chart->scene()->setSceneRect(QRectF(QPointF(0, 0), size));
-        painter.save();
-        chart->scene()->render(&painter, QRectF(at.topLeft(), size), QRectF(QPointF(0, 0), size));
-        painter.restore();
+        paintChart(painter, *chart, at, chartHeight);
         // Its legend as the window shows it: each line's colour and style
         // beside its name, four to a row.
         const qreal column = at.width() / kPerRow;
@@ -373,18 +380,7 @@ void PageLayout::chart(const DesignReport::Chart& shown)
             view.setPointValue(shown.values[static_cast<std::size_t>(i - 1)]);
         }
         view.draw();
-        QChart* chart = view.chart();
-        // No shadows or rounded corners: effects would be rasterised in a PDF.
-        chart->setDropShadowEnabled(false);
-        chart->setBackgroundRoundness(0);
-        chart->setBackgroundPen(QPen(kShade.darker(115), 0.8));
-        const QSizeF size(at.width(), chartHeight);
-        chart->setGeometry(QRectF(QPointF(0, 0), size));
-        chart->layout()->activate();
-        view.scene()->setSceneRect(QRectF(QPointF(0, 0), size));
-        painter.save();
-        view.scene()->render(&painter, QRectF(at.topLeft(), size), QRectF(QPointF(0, 0), size));
-        painter.restore();
+        paintChart(painter, *view.chart(), at, chartHeight);
         if (!note.isEmpty()) {
             painter.setPen(kMuted);
             painter.setFont(noteFont);
