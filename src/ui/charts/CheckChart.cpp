@@ -2,6 +2,7 @@
 
 #include "core/check/CheckCurves.h"
 #include "ui/charts/AxisTicks.h"
+#include "ui/charts/ChartCurve.h"
 #include "ui/common/RegionalNumbers.h"
 
 #include <QLegend>
@@ -25,22 +26,6 @@ namespace {
 const QColor kSeaColour(70, 70, 70);
 const QColor kBallastColour(31, 119, 180);
 const QColor kLoadedColour(214, 95, 0);
-
-QLineSeries* addCurve(QChart* chart, const QString& name, QValueAxis* axisX, QValueAxis* axisY, const QColor& colour,
-                      Qt::PenStyle style = Qt::SolidLine)
-{
-    auto* series = new QLineSeries;
-    series->setName(name);
-    chart->addSeries(series);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    QPen pen = series->pen();
-    pen.setColor(colour);
-    pen.setStyle(style);
-    pen.setWidthF(style == Qt::SolidLine ? 2.0 : 1.5);
-    series->setPen(pen);
-    return series;
-}
 
 // The largest a removed point may lie off the line that is drawn instead,
 // as a fraction of its axis' range: half a pixel on a plot 2,000 px high,
@@ -180,14 +165,15 @@ CheckChart::CheckChart(const Separators& separators)
 
     // Made once: a new damping ratio only replaces the points, so the chart
     // keeps its layout and repaints within a frame.
-    waveSpectrum_ = addCurve(chart, QStringLiteral("Wave spectrum"), axisX_, axisSea_, kSeaColour);
-    ballastResponse_ = addCurve(chart, QStringLiteral("Response, ballast"), axisX_, axisSpectrum_, kBallastColour);
-    loadedResponse_ = addCurve(chart, QStringLiteral("Response, loaded"), axisX_, axisSpectrum_, kLoadedColour);
-    ballastRao_ = addCurve(chart, QStringLiteral("RAO, ballast"), axisX_, axisRao_, kBallastColour, Qt::DashLine);
-    loadedRao_ = addCurve(chart, QStringLiteral("RAO, loaded"), axisX_, axisRao_, kLoadedColour, Qt::DashLine);
-    peakMark_ = addCurve(chart, QStringLiteral("\u03c9p"), axisX_, axisSea_, kSeaColour, Qt::DotLine);
-    ballastMark_ = addCurve(chart, QStringLiteral("\u03c9n, ballast"), axisX_, axisSea_, kBallastColour, Qt::DotLine);
-    loadedMark_ = addCurve(chart, QStringLiteral("\u03c9n, loaded"), axisX_, axisSea_, kLoadedColour, Qt::DotLine);
+    waveSpectrum_ = addChartCurve(chart, QStringLiteral("Wave spectrum"), axisX_, axisSea_, kSeaColour);
+    ballastResponse_ = addChartCurve(chart, QStringLiteral("Response, ballast"), axisX_, axisSpectrum_, kBallastColour);
+    loadedResponse_ = addChartCurve(chart, QStringLiteral("Response, loaded"), axisX_, axisSpectrum_, kLoadedColour);
+    ballastRao_ = addChartCurve(chart, QStringLiteral("RAO, ballast"), axisX_, axisRao_, kBallastColour, Qt::DashLine);
+    loadedRao_ = addChartCurve(chart, QStringLiteral("RAO, loaded"), axisX_, axisRao_, kLoadedColour, Qt::DashLine);
+    peakMark_ = addChartCurve(chart, QStringLiteral("\u03c9p"), axisX_, axisSea_, kSeaColour, Qt::DotLine);
+    ballastMark_ =
+        addChartCurve(chart, QStringLiteral("\u03c9n, ballast"), axisX_, axisSea_, kBallastColour, Qt::DotLine);
+    loadedMark_ = addChartCurve(chart, QStringLiteral("\u03c9n, loaded"), axisX_, axisSea_, kLoadedColour, Qt::DotLine);
 }
 
 void CheckChart::showCheck(const check::DesignCheckInputs& inputs, const check::DesignCheckResult& result)

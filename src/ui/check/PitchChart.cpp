@@ -1,6 +1,7 @@
 #include "ui/check/PitchChart.h"
 
 #include "core/check/PitchCurves.h"
+#include "ui/charts/ChartCurve.h"
 
 #include <QChart>
 #include <QLegend>
@@ -12,21 +13,6 @@
 namespace dravelin {
 
 namespace {
-
-QLineSeries* addCurve(QChart* chart, const QString& name, QValueAxis* axisX, QValueAxis* axisY,
-                      Qt::PenStyle style = Qt::SolidLine)
-{
-    auto* series = new QLineSeries;
-    series->setName(name);
-    chart->addSeries(series);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    QPen pen = series->pen();
-    pen.setStyle(style);
-    pen.setWidthF(style == Qt::SolidLine ? 2.0 : 1.5);
-    series->setPen(pen);
-    return series;
-}
 
 double top(const std::vector<double>& values)
 {
@@ -60,12 +46,14 @@ PitchChart::PitchChart(QWidget* parent)
     chart->addAxis(axisResponse_, Qt::AlignLeft);
     chart->addAxis(axisRao_, Qt::AlignRight);
 
-    ballastResponse_ = addCurve(chart, QStringLiteral("Response, ballast"), axisX_, axisResponse_);
-    loadedResponse_ = addCurve(chart, QStringLiteral("Response, loaded"), axisX_, axisResponse_);
-    ballastRao_ = addCurve(chart, QStringLiteral("RAO, ballast"), axisX_, axisRao_, Qt::DashLine);
-    loadedRao_ = addCurve(chart, QStringLiteral("RAO, loaded"), axisX_, axisRao_, Qt::DashLine);
-    ballastMark_ = addCurve(chart, QStringLiteral("\u03c9n5, ballast"), axisX_, axisResponse_, Qt::DotLine);
-    loadedMark_ = addCurve(chart, QStringLiteral("\u03c9n5, loaded"), axisX_, axisResponse_, Qt::DotLine);
+    ballastResponse_ = addChartCurve(chart, QStringLiteral("Response, ballast"), axisX_, axisResponse_, std::nullopt);
+    loadedResponse_ = addChartCurve(chart, QStringLiteral("Response, loaded"), axisX_, axisResponse_, std::nullopt);
+    ballastRao_ = addChartCurve(chart, QStringLiteral("RAO, ballast"), axisX_, axisRao_, std::nullopt, Qt::DashLine);
+    loadedRao_ = addChartCurve(chart, QStringLiteral("RAO, loaded"), axisX_, axisRao_, std::nullopt, Qt::DashLine);
+    ballastMark_ =
+        addChartCurve(chart, QStringLiteral("\u03c9n5, ballast"), axisX_, axisResponse_, std::nullopt, Qt::DotLine);
+    loadedMark_ =
+        addChartCurve(chart, QStringLiteral("\u03c9n5, loaded"), axisX_, axisResponse_, std::nullopt, Qt::DotLine);
 }
 
 void PitchChart::showPitch(const check::DesignCheckInputs& inputs, const check::DesignCheckResult& result)
