@@ -1,14 +1,18 @@
 // One design check beside its floor: the same exp, sin, cos, sqrt, pow and
 // log calls, with the same arguments, on plain doubles, with nothing else.
-// The check's grid costs two exponentials and one sine and cosine a point:
-// both conditions are one hull at two drafts, so they share the phase kL/2
-// at the ends and each adds its own decay e^(-kT); heave and pitch share
-// both; the response spectra need the RAOs' squares only. The sea's spectrum
-// on the grid depends on the sea alone and is remembered between checks, so
-// a check in a sea it has seen (BM_Check, a study's designs in one sea)
-// makes none of its 5000 exponentials; BM_CheckNewSea steps through more
-// wave heights than are remembered, so every check forms its sea, and its
-// floor has the sea's exponentials too. The ratio says what the check's own
+// The check's grid costs two exponentials a point, one decay e^(-kT) for
+// each condition, and the phase kL/2 of the wave at the ends, one sine and
+// cosine a point: both conditions are one hull at two drafts, so they share
+// the phase, and heave and pitch share both; the response spectra need the
+// RAOs' squares only. The sea's spectrum on the grid depends on the sea
+// alone and the phase on the hull's length alone, and a check remembers
+// both, so a check in a sea and of a length it has just seen (BM_Check: a
+// study's designs of one capacity in one sea) makes 10,004 exponentials.
+// BM_CheckNewSea steps through more wave heights than are remembered, so
+// every check forms its sea, and its floor has the sea's exponentials too;
+// BM_CheckNewHull steps through more capacities than a thread keeps
+// phases of, so every check forms its phase, and its floor has the 5000
+// sines and cosines. The ratio says what the check's own
 // arithmetic, the checks and the notes cost on top: stability, roll, pitch
 // and the hull girder included. Target: at most 1.3 times the floor.
 #include "CheckCalls.h"
@@ -75,11 +79,39 @@ void BM_CheckNewSea(benchmark::State& state)
 }
 BENCHMARK(BM_CheckNewSea);
 
+// More capacities (so hull lengths) than a thread keeps the phase of, taken
+// in turn, so every check forms its phase afresh.
+std::vector<DesignCheckInputs> newHullInputs()
+{
+    const NumberText numbers;
+    std::vector<DesignCheckInputs> inputs;
+    for (const char* capacity : {"900", "1000", "1100"}) {
+        const DesignInputs designInputs{capacity, "5000", "10"};
+        const Design design = runLoadSequence(*findDesignVariant(40), designInputs, numbers);
+        inputs.push_back(*designCheckInputs(design, designInputs, numbers));
+    }
+    return inputs;
+}
+
+void BM_CheckNewHull(benchmark::State& state)
+{
+    const std::vector<DesignCheckInputs> inputs = newHullInputs();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        DesignCheckOutcome outcome = runDesignCheck(inputs[next]);
+        next = (next + 1) % inputs.size();
+        benchmark::DoNotOptimize(outcome);
+        if (!outcome.complete())
+            state.SkipWithError("the check failed");
+    }
+}
+BENCHMARK(BM_CheckNewHull);
+
 // The calls, free of one another.
 void runFloor(benchmark::State& state, const CallArguments& calls)
 {
     state.counters["exp"] = static_cast<double>(calls.exp.size());
-    state.counters["sin_cos"] = static_cast<double>(calls.sinCos.size());
+    state.counters["sin_cos"] = static_cast<double>(calls.phase.size() + calls.sinCos.size());
     state.counters["sin"] = static_cast<double>(calls.sin.size());
     state.counters["sqrt"] = static_cast<double>(calls.sqrt.size());
     for (auto _ : state)
@@ -90,7 +122,7 @@ void BM_Floor(benchmark::State& state)
 {
     const DesignCheckInputs in = benchInputs();
     const DesignCheckOutcome outcome = runDesignCheck(in);
-    runFloor(state, checkCalls(in, *outcome.result, false));
+    runFloor(state, checkCalls(in, *outcome.result, {}));
 }
 BENCHMARK(BM_Floor);
 
@@ -98,9 +130,17 @@ void BM_FloorNewSea(benchmark::State& state)
 {
     const DesignCheckInputs in = benchInputs();
     const DesignCheckOutcome outcome = runDesignCheck(in);
-    runFloor(state, checkCalls(in, *outcome.result, true));
+    runFloor(state, checkCalls(in, *outcome.result, {.newSea = true}));
 }
 BENCHMARK(BM_FloorNewSea);
+
+void BM_FloorNewHull(benchmark::State& state)
+{
+    const DesignCheckInputs in = benchInputs();
+    const DesignCheckOutcome outcome = runDesignCheck(in);
+    runFloor(state, checkCalls(in, *outcome.result, {.newHull = true}));
+}
+BENCHMARK(BM_FloorNewHull);
 
 } // namespace
 } // namespace dravelin::check

@@ -18,13 +18,23 @@ namespace dravelin::check {
 struct CallArguments {
     std::vector<double> exp, sin, sqrt, log;
     std::vector<double> sinCos; // sine and cosine of one argument
+    // The phase kL/2 at every grid point, sine and cosine, which a check
+    // forms only for a hull length its thread has not just met.
+    std::vector<double> phase;
     std::vector<double> pow;    // the base; the exponent is 1/4
     std::vector<double> pow1_5; // the base; the exponent is 1.5
 };
 
-// `withSea`: the sea's 5000 exponentials as well, for a check in a sea it
-// has not seen.
-inline CallArguments checkCalls(const DesignCheckInputs& in, const DesignCheckResult& r, bool withSea)
+// What a check forms afresh: `newSea`, the sea's 5000 exponentials, for a
+// check in a sea it has not seen; `newHull`, the phase's 5000 sines and
+// cosines, for a hull length its thread has not just met (the first design
+// of a capacity in a study).
+struct CheckCallsOf {
+    bool newSea = false;
+    bool newHull = false;
+};
+
+inline CallArguments checkCalls(const DesignCheckInputs& in, const DesignCheckResult& r, CheckCallsOf of)
 {
     CallArguments calls;
     const double hs2 = in.waveHeight * in.waveHeight;
@@ -37,11 +47,12 @@ inline CallArguments checkCalls(const DesignCheckInputs& in, const DesignCheckRe
     for (int i = 1; i <= kFrequencyPoints; ++i) {
         const double w = kFrequencyStep * i;
         const double w4 = w * w * w * w;
-        if (withSea)
+        if (of.newSea)
             calls.exp.push_back(-kSpectrumB / (hs2 * w4));
         const double k = w * w / kGravity;
         // One phase for both conditions: they share the hull's length.
-        calls.sinCos.push_back(k * r.ballast.heave.length / 2);
+        if (of.newHull)
+            calls.phase.push_back(k * r.ballast.heave.length / 2);
         for (const ConditionCheck* c : {&r.ballast, &r.loaded})
             calls.exp.push_back(-k * c->heave.draft);
     }
@@ -88,11 +99,13 @@ inline void runCheckCalls(const CallArguments& calls)
 {
     for (double x : calls.exp)
         benchmark::DoNotOptimize(std::exp(x));
-    for (double x : calls.sinCos) {
-        double sine = std::sin(x);
-        double cosine = std::cos(x);
-        benchmark::DoNotOptimize(sine);
-        benchmark::DoNotOptimize(cosine);
+    for (const std::vector<double>* pairs : {&calls.phase, &calls.sinCos}) {
+        for (double x : *pairs) {
+            double sine = std::sin(x);
+            double cosine = std::cos(x);
+            benchmark::DoNotOptimize(sine);
+            benchmark::DoNotOptimize(cosine);
+        }
     }
     for (double x : calls.sin)
         benchmark::DoNotOptimize(std::sin(x));

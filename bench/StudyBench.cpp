@@ -7,9 +7,11 @@
 // Beside them, the floors of a row: the transcendental calls a row needs
 // with the spectrum computed once for the study's wave height (15 pow, 300
 // exp and 300 sin, each waiting for the call its formula takes it from),
-// and with the check as well (its 10,004 exp, 5,002 sine-and-cosine pairs,
-// 2 sin, 2 pow and 4 log, the sea remembered), with the arguments of one
-// design of the study (1000 kbbl, 5000 t) for every row.
+// and with the check as well (its 10,004 exp, 2 sine-and-cosine pairs, 2
+// sin, 2 pow and 4 log, the sea remembered, and the phase's 5000 sines and
+// cosines at the first row of each capacity, where the hull's length is
+// new), with the arguments of one design of the study (1000 kbbl, 5000 t)
+// for every row.
 #include "CheckCalls.h"
 #include "PressCalls.h"
 #include "core/check/DesignCheck.h"
@@ -72,21 +74,35 @@ void studyRowsWithCheck(benchmark::State& state)
 // dependencies, and with `check` the check's calls free of one another.
 void rowFloor(benchmark::State& state, bool check)
 {
+    const NumberText numbers;
+    const StudyGrid grid(rangeAxis("100:5000:10", numbers), rangeAxis("0:20500:100", numbers), StudyAxis("10"));
     const DesignInputs inputs{"1000", "5000", "10"};
     const CallArguments calls = pressCalls(designVariants()[0], inputs, false);
     std::vector<double> results(calls.order.size());
-    const NumberText numbers;
     const Design design = runLoadSequence(designVariants()[0], inputs, numbers);
     const check::DesignCheckInputs checkInputs = *check::designCheckInputs(design, inputs, numbers);
-    const check::CallArguments checkCalls =
-        check::checkCalls(checkInputs, *check::runDesignCheck(checkInputs).result, false);
+    const check::DesignCheckResult checked = *check::runDesignCheck(checkInputs).result;
+    const check::CallArguments checkCalls = check::checkCalls(checkInputs, checked, {});
+    const check::CallArguments newHullCalls = check::checkCalls(checkInputs, checked, {.newHull = true});
+    // Which rows of the study start a capacity, as the study walks them.
+    std::vector<bool> newHull(grid.designs());
+    std::string capacity;
+    for (std::uint64_t design = 0; design < grid.designs(); ++design) {
+        std::string next = grid.inputs(design, numbers).capacity;
+        newHull[design] = next != capacity;
+        capacity = std::move(next);
+    }
     constexpr std::uint64_t block = 1000;
+    std::uint64_t first = 0;
     for (auto _ : state) {
-        for (std::uint64_t row = 0; row < block; ++row) {
+        if (first + block > grid.designs())
+            first = 0;
+        for (std::uint64_t row = first; row < first + block; ++row) {
             runCalls<true>(calls, results);
             if (check)
-                check::runCheckCalls(checkCalls);
+                check::runCheckCalls(newHull[row] ? newHullCalls : checkCalls);
         }
+        first += block;
     }
     state.counters["pow"] = static_cast<double>(calls.pow.size());
     state.counters["exp"] = static_cast<double>(calls.exp.size() + (check ? checkCalls.exp.size() : 0));

@@ -8,7 +8,10 @@
 #include "core/check/TextbookSpectrum.h"
 #include "core/sea/SeaState.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -105,13 +108,11 @@ const GridColumns& gridColumns()
 // One condition's library values over the grid (its decay and the phase at
 // the ends), and then its response terms, RAO^2 S of heave and of pitch.
 struct ConditionColumns {
-    std::vector<double> decay, sine, cosine;
+    std::vector<double> decay;
     std::vector<double> heave, pitch;
 
     explicit ConditionColumns(std::size_t points)
         : decay(points)
-        , sine(points)
-        , cosine(points)
         , heave(points)
         , pitch(points)
     {
@@ -176,71 +177,151 @@ void responseTerms(const TermFactors f, const TermArrays a, const std::size_t po
     }
 }
 
-void responseTerms(const MotionTerms& m, const SpectrumOnGrid& spectrum, ConditionColumns& c) noexcept
+// The phase kL/2 of the wave at the hull's ends, sin and cos at every grid
+// point, for one half length. A study steps the payload inside each
+// capacity, and the hull's dimensions follow from the capacity alone, so
+// the designs of a capacity have the same length to the bit and share these
+// 5000 sines and cosines: a thread keeps the columns of the last lengths it
+// met. The values are those that wavePhase gives at each point, for the
+// same argument, so sharing them changes no double.
+struct HullPhase {
+    std::uint64_t halfLengthBits = 0;
+    bool formed = false;
+    std::vector<double> sine, cosine;
+};
+
+const HullPhase& hullPhase(double halfLength)
+{
+    // Two lengths: a study that alternates between two hulls (a carpet's
+    // two sides, or both conditions of a hull whose lengths differed)
+    // still finds both.
+    thread_local std::array<HullPhase, 2> kept;
+    thread_local std::size_t next = 0;
+    const auto bits = std::bit_cast<std::uint64_t>(halfLength);
+    for (const HullPhase& h : kept)
+        if (h.formed && h.halfLengthBits == bits)
+            return h;
+    HullPhase& h = kept[next];
+    next = (next + 1) % kept.size();
+    const std::vector<GridPoint>& grid = frequencyGrid();
+    h.sine.resize(grid.size());
+    h.cosine.resize(grid.size());
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const WavePhase phase = wavePhase(grid[i], halfLength);
+        h.sine[i] = phase.sine;
+        h.cosine[i] = phase.cosine;
+    }
+    h.halfLengthBits = bits;
+    h.formed = true;
+    return h;
+}
+
+void responseTerms(const MotionTerms& m, const SpectrumOnGrid& spectrum, const HullPhase& phase,
+                   ConditionColumns& c) noexcept
 {
     const GridColumns& g = gridColumns();
     responseTerms(
         {m.forceScale, m.length, m.stiffness, m.mass, m.damping, m.pitchStiffness, m.pitchMass, m.pitchDamping},
-        {g.w.data(), g.w2.data(), g.twoOverK.data(), g.inverseK.data(), spectrum.data(), c.decay.data(), c.sine.data(),
-         c.cosine.data(), c.heave.data(), c.pitch.data()},
+        {g.w.data(), g.w2.data(), g.twoOverK.data(), g.inverseK.data(), spectrum.data(), c.decay.data(),
+         phase.sine.data(), phase.cosine.data(), c.heave.data(), c.pitch.data()},
         spectrum.size());
+}
+
+// The trapezoid sum of the sea's spectrum, as the grid's loop adds it: half
+// the first point, every inner point, half the last, in order. It depends on
+// the sea alone, so a thread keeps it for the last spectrum it summed (held,
+// so that no other spectrum can take its address).
+double seaSum(const std::shared_ptr<const SpectrumOnGrid>& spectrum) noexcept
+{
+    thread_local std::shared_ptr<const SpectrumOnGrid> summed;
+    thread_local double sum = 0.0;
+    if (summed != spectrum) {
+        const SpectrumOnGrid& s = *spectrum;
+        double total = 0.0;
+        total += 0.5 * s[0];
+        for (std::size_t i = 1; i + 1 < s.size(); ++i)
+            total += s[i];
+        total += 0.5 * s[s.size() - 1];
+        summed = spectrum;
+        sum = total;
+    }
+    return sum;
 }
 
 // Every moment over the grid. The spectrum S of the check's sea (on the
 // grid, shared by every check in that sea) serves both conditions and both
 // motions. Both conditions are the one hull at two drafts, so they share its
 // length and with it the phase kL/2 at every point: one sine and cosine a
-// point serve both, and each condition adds its own decay e^(-kT).
+// point serve both (and every design of that length), and each condition
+// adds its own decay e^(-kT).
 //
-// Three passes: the library's calls for the whole grid; each condition's
-// response terms (no calls, no sums); then the sums, over the points in
-// order. Every term and every sum is the double it was when one loop did it
-// all: the passes change what the processor can overlap, not an operation.
-// The sums are unchecked; a term that overflows makes its sum infinite or
-// NaN, which the caller tests.
-GridSums integrateGrid(const SpectrumOnGrid& spectrum, const MotionTerms& ballast, const MotionTerms& loaded) noexcept
+// Three passes: the decays for the whole grid; each condition's response
+// terms (no calls, no sums); then the sums, over the points in order. Every
+// term and every sum is the double it was when one loop did it all: the
+// passes change what the processor can overlap, not an operation. The sums
+// are unchecked; a term that overflows makes its sum infinite or NaN, which
+// the caller tests.
+GridSums integrateGrid(const std::shared_ptr<const SpectrumOnGrid>& spectrumShared, const MotionTerms& ballast,
+                       const MotionTerms& loaded)
 {
+    const SpectrumOnGrid& spectrum = *spectrumShared;
     const std::vector<GridPoint>& grid = frequencyGrid();
     // A thread's checks reuse its columns (400 KB), so a check allocates
     // nothing here after its thread's first.
     thread_local ConditionColumns ballastColumns(grid.size());
     thread_local ConditionColumns loadedColumns(grid.size());
-    // kL/2 is the same double for both conditions when their lengths are,
-    // so its sine is too; a pair of lengths that differed would take a
-    // phase each.
-    const bool oneLength = ballast.halfLength == loaded.halfLength;
     for (std::size_t i = 0; i < grid.size(); ++i) {
         const GridPoint& p = grid[i];
         ballastColumns.decay[i] = ballast.decay(p);
         loadedColumns.decay[i] = loaded.decay(p);
-        const WavePhase phase = wavePhase(p, ballast.halfLength);
-        ballastColumns.sine[i] = phase.sine;
-        ballastColumns.cosine[i] = phase.cosine;
-        const WavePhase loadedPhase = oneLength ? phase : wavePhase(p, loaded.halfLength);
-        loadedColumns.sine[i] = loadedPhase.sine;
-        loadedColumns.cosine[i] = loadedPhase.cosine;
     }
-    responseTerms(ballast, spectrum, ballastColumns);
-    responseTerms(loaded, spectrum, loadedColumns);
+    // kL/2 is the same double for both conditions when their lengths are,
+    // so its sine is too; a pair of lengths that differed would take a
+    // phase each.
+    const HullPhase& ballastPhase = hullPhase(ballast.halfLength);
+    const HullPhase& loadedPhase =
+        ballast.halfLength == loaded.halfLength ? ballastPhase : hullPhase(loaded.halfLength);
+    responseTerms(ballast, spectrum, ballastPhase, ballastColumns);
+    responseTerms(loaded, spectrum, loadedPhase, loadedColumns);
 
     GridSums sums;
-    auto addCondition = [](ConditionSums& to, const ConditionColumns& c, std::size_t i, double w2, double weight) {
-        const double z = c.heave[i];
-        const double theta = c.pitch[i];
-        to.heave.m0 += weight * z;
-        to.heave.m2 += weight * (w2 * z);
-        to.pitch.m0 += weight * theta;
-        to.pitch.m2 += weight * (w2 * theta);
+    sums.sea = seaSum(spectrumShared);
+    // The eight sums run in order over the points, each a chain of additions
+    // that cannot be reordered. The two conditions' sums of one kind go side
+    // by side in one register (ballast, loaded): each lane is its own chain,
+    // added exactly as a scalar would, so the sums are the same doubles and
+    // the processor takes two chains an instruction.
+    using Pair = double __attribute__((vector_size(16)));
+    Pair heaveM0{0.0, 0.0}, heaveM2{0.0, 0.0}, pitchM0{0.0, 0.0}, pitchM2{0.0, 0.0};
+    const double* const ballastHeave = ballastColumns.heave.data();
+    const double* const loadedHeave = loadedColumns.heave.data();
+    const double* const ballastPitch = ballastColumns.pitch.data();
+    const double* const loadedPitch = loadedColumns.pitch.data();
+    auto endPoint = [&](std::size_t i) {
+        // The trapezoid's half weight at the two ends.
+        const Pair z{ballastHeave[i], loadedHeave[i]};
+        const Pair theta{ballastPitch[i], loadedPitch[i]};
+        const double w2 = grid[i].w2;
+        heaveM0 += 0.5 * z;
+        heaveM2 += 0.5 * (w2 * z);
+        pitchM0 += 0.5 * theta;
+        pitchM2 += 0.5 * (w2 * theta);
     };
-    auto add = [&](std::size_t i, double weight) {
-        sums.sea += weight * spectrum[i];
-        addCondition(sums.ballast, ballastColumns, i, grid[i].w2, weight);
-        addCondition(sums.loaded, loadedColumns, i, grid[i].w2, weight);
-    };
-    add(0, 0.5);
-    for (std::size_t i = 1; i + 1 < grid.size(); ++i)
-        add(i, 1.0);
-    add(grid.size() - 1, 0.5);
+    endPoint(0);
+    for (std::size_t i = 1; i + 1 < grid.size(); ++i) {
+        const Pair z{ballastHeave[i], loadedHeave[i]};
+        const Pair theta{ballastPitch[i], loadedPitch[i]};
+        const double w2 = grid[i].w2;
+        heaveM0 += z;
+        heaveM2 += w2 * z;
+        pitchM0 += theta;
+        pitchM2 += w2 * theta;
+    }
+    endPoint(grid.size() - 1);
+    sums.ballast.heave = {heaveM0[0], heaveM2[0]};
+    sums.loaded.heave = {heaveM0[1], heaveM2[1]};
+    sums.ballast.pitch = {pitchM0[0], pitchM2[0]};
+    sums.loaded.pitch = {pitchM0[1], pitchM2[1]};
     return sums;
 }
 
@@ -348,7 +429,7 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
 
     const std::shared_ptr<const SpectrumOnGrid> spectrum = spectrumOnGrid(in.waveHeight, seaState);
     const GridSums sums =
-        integrateGrid(*spectrum, MotionTerms(ballast.heave, ballast.pitch), MotionTerms(loaded.heave, loaded.pitch));
+        integrateGrid(spectrum, MotionTerms(ballast.heave, ballast.pitch), MotionTerms(loaded.heave, loaded.pitch));
     sea.hsFromSpectrum =
         computing("the check's wave spectrum", [&] { return 4 * squareRoot(finite(sums.sea * kFrequencyStep)); });
 

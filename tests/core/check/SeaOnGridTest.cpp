@@ -2,7 +2,9 @@
 // very doubles of the spectrum formed afresh, whichever seas came before it
 // (more of them than the memo holds, so seas are pushed out and come back),
 // from several threads at once; and a site's sea states the same whether the
-// diagram is small enough to be remembered or not.
+// diagram is small enough to be remembered or not. The hull's phase on the
+// grid, which a thread keeps for the lengths it has just met, likewise: a
+// check is the same to the bit whatever checks its thread made before.
 #include "core/check/SeaOnGrid.h"
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
@@ -197,6 +199,48 @@ INSTANTIATE_TEST_SUITE_P(
                     SiteCase{"TooLargePeak", 21, 20, dravelin::ScatterPeriod::Peak, 3.3},
                     SiteCase{"TooLargeZeroCrossing", 21, 20, dravelin::ScatterPeriod::ZeroCrossing, 1.0}),
     [](const testing::TestParamInfo<SiteCase>& info) { return std::string(info.param.name); });
+
+// The figures of a check that come from the grid's sums, bit for bit.
+std::vector<std::uint64_t> gridFigures(const DesignCheckResult& r)
+{
+    std::vector<std::uint64_t> bits{std::bit_cast<std::uint64_t>(r.sea.hsFromSpectrum)};
+    for (const ConditionCheck* c : {&r.ballast, &r.loaded})
+        for (double x : {c->significantHeave, c->zeroCrossingPeriod, c->maxHeave3h, c->significantPitch,
+                         c->pitchZeroCrossingPeriod, c->maxPitch3h})
+            bits.push_back(std::bit_cast<std::uint64_t>(x));
+    return bits;
+}
+
+TEST(RememberedPhase, ACheckIsTheSameWhateverHullsItsThreadCheckedBefore)
+{
+    // Five hulls: three capacities, and two lengths one ulp either side of
+    // the first, so a key that matched too loosely would hand back another
+    // hull's phase.
+    std::vector<DesignCheckInputs> hulls{inputsOf("1000", "5000", "10"), inputsOf("1500", "5000", "10"),
+                                         inputsOf("2500", "900", "10")};
+    for (double towards : {0.0, 1e9}) {
+        DesignCheckInputs neighbour = hulls[0];
+        neighbour.length = std::nextafter(neighbour.length, towards);
+        hulls.push_back(neighbour);
+    }
+    // Each check first on a thread of its own, which has met no hull.
+    std::vector<std::vector<std::uint64_t>> alone;
+    for (const DesignCheckInputs& in : hulls) {
+        std::vector<std::uint64_t> figures;
+        std::thread([&] { figures = gridFigures(*runDesignCheck(in).result); }).join();
+        alone.push_back(figures);
+    }
+    EXPECT_NE(alone[3], alone[0]);
+    EXPECT_NE(alone[4], alone[0]);
+    // Then one thread through them in an order that meets each hull again
+    // right after, two and three hulls later, and after more hulls than are
+    // kept.
+    const std::size_t order[] = {0, 0, 1, 0, 2, 1, 3, 0, 4, 3, 2, 1, 0, 4, 4};
+    for (std::size_t n = 0; n < std::size(order); ++n) {
+        const std::size_t h = order[n];
+        EXPECT_EQ(gridFigures(*runDesignCheck(hulls[h]).result), alone[h]) << "hull " << h << ", check " << n;
+    }
+}
 
 } // namespace
 } // namespace dravelin::check
