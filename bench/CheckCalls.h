@@ -5,6 +5,7 @@
 #include "core/check/CheckConstants.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/PitchResponse.h"
+#include "core/numeric/Exponential.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,17 +93,25 @@ inline CallArguments checkCalls(const DesignCheckInputs& in, const DesignCheckRe
     return calls;
 }
 
-// One round of the calls, free of one another; the sine and cosine of one
-// argument side by side, as the check makes them (the compiler makes them
-// one sincos there and here).
+// One round of the calls, free of one another.
 inline void runCheckCalls(const CallArguments& calls)
 {
+    // The exponentials as the check makes them, without glibc's errno
+    // wrapper: the same doubles at the least they cost.
     for (double x : calls.exp)
-        benchmark::DoNotOptimize(std::exp(x));
+        benchmark::DoNotOptimize(exponential(x));
+    // The sine and cosine of one argument in one call, as the compiler makes
+    // them in the check (glibc's sincos; elsewhere the two calls).
     for (const std::vector<double>* pairs : {&calls.phase, &calls.sinCos}) {
         for (double x : *pairs) {
+#if defined(__GLIBC__)
+            double sine = 0.0;
+            double cosine = 0.0;
+            ::sincos(x, &sine, &cosine);
+#else
             double sine = std::sin(x);
             double cosine = std::cos(x);
+#endif
             benchmark::DoNotOptimize(sine);
             benchmark::DoNotOptimize(cosine);
         }

@@ -6,6 +6,7 @@
 #include "core/check/CheckNotes.h"
 #include "core/check/SeaOnGrid.h"
 #include "core/check/TextbookSpectrum.h"
+#include "core/numeric/Exponential.h"
 #include "core/sea/SeaState.h"
 
 #include <array>
@@ -16,6 +17,14 @@
 #include <numbers>
 #include <string>
 #include <vector>
+
+// g++ on x86-64 builds a function of this mark twice, for AVX2 and for the
+// baseline, and picks by the processor at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define DRAVELIN_WIDE_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define DRAVELIN_WIDE_LOOP
+#endif
 
 namespace dravelin::check {
 
@@ -72,7 +81,7 @@ struct MotionTerms {
     }
 
     // The bottom pressure's decay over the draft, e^(-kT).
-    double decay(const GridPoint& p) const noexcept { return std::exp(-p.k * draft); }
+    double decay(const GridPoint& p) const noexcept { return exponential(-p.k * draft); }
 };
 
 struct ConditionSums {
@@ -145,6 +154,14 @@ struct TermArrays {
 // and the phase kL/2 of the wave at the ends, both given, so the loop makes
 // no call and no sum; each term is the double it is alone, whether the
 // compiler takes it with its neighbour in one instruction or not.
+//
+// The loop's time is its four IEEE divisions a point. A processor with AVX2
+// divides four doubles an instruction in about the time SSE2 divides two,
+// so the loop is built for both and the processor's kind picks one when the
+// program loads. Only the width changes: AVX2 alone brings no fused
+// multiply-add, so every lane rounds each product and sum as SSE2 does and
+// the terms are the same doubles on either.
+DRAVELIN_WIDE_LOOP
 void responseTerms(const TermFactors f, const TermArrays a, const std::size_t points) noexcept
 {
     const double* __restrict const w = a.w;

@@ -2,6 +2,7 @@
 
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
+#include "core/numeric/Exponential.h"
 
 #include <algorithm>
 #include <bit>
@@ -98,7 +99,7 @@ SpectrumOnGrid textbookOnGrid(double waveHeight)
     const double b = kSpectrumB / (waveHeight * waveHeight);
     SpectrumOnGrid values(grid.size());
     for (std::size_t i = 0; i < grid.size(); ++i)
-        values[i] = a * grid[i].inverseW5 * std::exp(-b * grid[i].inverseW4);
+        values[i] = a * grid[i].inverseW5 * exponential(-b * grid[i].inverseW4);
     return values;
 }
 
