@@ -79,9 +79,6 @@ struct MotionTerms {
         , pitchDamping(p.damping)
     {
     }
-
-    // The bottom pressure's decay over the draft, e^(-kT).
-    double decay(const GridPoint& p) const noexcept { return exponential(-p.k * draft); }
 };
 
 struct ConditionSums {
@@ -97,6 +94,7 @@ struct GridSums {
 // that the loop over the points works on several points at once.
 struct GridColumns {
     std::vector<double> w, w2, twoOverK, inverseK;
+    std::vector<double> minusK; // -k, the decay's factor of the draft (a negation is exact)
 };
 
 const GridColumns& gridColumns()
@@ -108,6 +106,7 @@ const GridColumns& gridColumns()
             c.w2.push_back(p.w2);
             c.twoOverK.push_back(p.twoOverK);
             c.inverseK.push_back(p.inverseK);
+            c.minusK.push_back(-p.k);
         }
         return c;
     }();
@@ -287,10 +286,19 @@ GridSums integrateGrid(const std::shared_ptr<const SpectrumOnGrid>& spectrumShar
     // nothing here after its thread's first.
     thread_local ConditionColumns ballastColumns(grid.size());
     thread_local ConditionColumns loadedColumns(grid.size());
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        const GridPoint& p = grid[i];
-        ballastColumns.decay[i] = ballast.decay(p);
-        loadedColumns.decay[i] = loaded.decay(p);
+    {
+        // The bottom pressure's decay over each condition's draft, e^(-kT),
+        // through plain pointers that stay in registers across the calls.
+        const double* const minusK = gridColumns().minusK.data();
+        double* const ballastDecay = ballastColumns.decay.data();
+        double* const loadedDecay = loadedColumns.decay.data();
+        const double ballastDraft = ballast.draft;
+        const double loadedDraft = loaded.draft;
+        const std::size_t points = grid.size();
+        for (std::size_t i = 0; i < points; ++i) {
+            ballastDecay[i] = exponential(minusK[i] * ballastDraft);
+            loadedDecay[i] = exponential(minusK[i] * loadedDraft);
+        }
     }
     // kL/2 is the same double for both conditions when their lengths are,
     // so its sine is too; a pair of lengths that differed would take a

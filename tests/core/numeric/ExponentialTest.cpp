@@ -36,8 +36,8 @@ TEST(Exponential, EdgesOfTheRangeAreThoseOfStdExp)
                             1e-300,
                             -1e-300,
                             std::numeric_limits<double>::denorm_min(),
-                            709.782712893384,  // the largest x whose e^x is finite
-                            709.7827128933841, // the first that overflows
+                            709.782712893384,   // the largest x whose e^x is finite
+                            709.7827128933841,  // the first that overflows
                             -708.3964185322641, // e^x near the smallest normal
                             -745.1332191019411, // the last x with a nonzero (subnormal) e^x
                             -745.1332191019412,
