@@ -85,7 +85,8 @@ std::vector<DesignCheckInputs> newHullInputs()
 {
     const NumberText numbers;
     std::vector<DesignCheckInputs> inputs;
-    for (const char* capacity : {"900", "1000", "1100"}) {
+    // Eight: with a thread keeping two, no order of them ever meets a kept one.
+    for (const char* capacity : {"700", "800", "900", "950", "1050", "1100", "1200", "1300"}) {
         const DesignInputs designInputs{capacity, "5000", "10"};
         const Design design = runLoadSequence(*findDesignVariant(40), designInputs, numbers);
         inputs.push_back(*designCheckInputs(design, designInputs, numbers));
@@ -133,6 +134,22 @@ void BM_FloorNewSea(benchmark::State& state)
     runFloor(state, checkCalls(in, *outcome.result, {.newSea = true}));
 }
 BENCHMARK(BM_FloorNewSea);
+
+// The calls and, beside them, the grid's divisions and ordered sums: what
+// the check of a remembered hull and sea cannot do without.
+void BM_FloorWithArithmetic(benchmark::State& state)
+{
+    const DesignCheckInputs in = benchInputs();
+    const DesignCheckOutcome outcome = runDesignCheck(in);
+    const CallArguments calls = checkCalls(in, *outcome.result, {});
+    GridArithmetic arithmetic = gridArithmetic(*outcome.result);
+    state.counters["div"] = 4.0 * static_cast<double>(arithmetic.w2.size());
+    for (auto _ : state) {
+        runCheckCalls(calls);
+        runGridArithmetic(arithmetic);
+    }
+}
+BENCHMARK(BM_FloorWithArithmetic);
 
 void BM_FloorNewHull(benchmark::State& state)
 {

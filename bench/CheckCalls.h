@@ -128,4 +128,68 @@ inline void runCheckCalls(const CallArguments& calls)
         benchmark::DoNotOptimize(std::pow(x, 1.5));
 }
 
+// The arithmetic of the grid beyond its calls that the check's doubles
+// cannot do without: at every point the four IEEE divisions of the RAO²
+// terms (heave and pitch in both conditions; a quotient is no product), and
+// the eight sums in the points' order (a sum can not be reordered without
+// changing its double), each a chain of additions.
+struct GridArithmetic {
+    // numerator and denominator of heave and pitch, ballast then loaded
+    std::vector<double> numerator[4], denominator[4];
+    std::vector<double> w2;
+    std::vector<double> quotient[4]; // room for the terms
+};
+
+inline GridArithmetic gridArithmetic(const DesignCheckResult& r)
+{
+    GridArithmetic a;
+    int column = 0;
+    for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
+        const double mass = c->heave.displacement + c->heave.addedMass;
+        const double pitchMass = c->pitch.inertia + c->pitch.addedInertia;
+        for (int motion = 0; motion < 2; ++motion, ++column) {
+            for (int i = 1; i <= kFrequencyPoints; ++i) {
+                const double w = kFrequencyStep * i;
+                const double spring =
+                    motion == 0 ? c->heave.stiffness - mass * w * w : c->pitch.stiffness - pitchMass * w * w;
+                const double damper = (motion == 0 ? c->heave.damping : c->pitch.damping) * w;
+                a.numerator[column].push_back(c->heave.beam * c->heave.beam * w);
+                a.denominator[column].push_back(spring * spring + damper * damper);
+            }
+            a.quotient[column].resize(kFrequencyPoints);
+        }
+    }
+    for (int i = 1; i <= kFrequencyPoints; ++i)
+        a.w2.push_back(kFrequencyStep * i * kFrequencyStep * i);
+    return a;
+}
+
+// The divisions, as wide as the processor divides (the check's terms are
+// built for AVX2 beside the baseline too).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+inline void
+divideColumns(const double* __restrict n, const double* __restrict d, double* __restrict q, std::size_t points) noexcept
+{
+    for (std::size_t i = 0; i < points; ++i)
+        q[i] = n[i] / d[i];
+}
+
+inline void runGridArithmetic(GridArithmetic& a)
+{
+    for (int c = 0; c < 4; ++c)
+        divideColumns(a.numerator[c].data(), a.denominator[c].data(), a.quotient[c].data(), a.w2.size());
+    benchmark::ClobberMemory();
+    double sums[8] = {};
+    for (std::size_t i = 0; i < a.w2.size(); ++i) {
+        for (int c = 0; c < 4; ++c) {
+            sums[2 * c] += a.quotient[c][i];
+            sums[2 * c + 1] += a.w2[i] * a.quotient[c][i];
+        }
+    }
+    for (double& sum : sums)
+        benchmark::DoNotOptimize(sum);
+}
+
 } // namespace dravelin::check
