@@ -3,6 +3,8 @@
 #include "core/numeric/ArithmeticError.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace dravelin::check {
 
@@ -41,6 +43,31 @@ inline double naturalLog(double x)
     if (!(x > 0.0)) [[unlikely]]
         throw ArithmeticError(ErrorKind::InvalidArgument, "logarithm of a number not above 0");
     return finite(std::log(x));
+}
+
+// "<what> of the <condition> condition": the words of a step of one
+// condition ("the draft of the ballast condition").
+inline std::string conditionStep(std::string_view what, std::string_view condition)
+{
+    std::string label;
+    label.reserve(what.size() + condition.size() + 18);
+    label.append(what).append(" of the ").append(condition).append(" condition");
+    return label;
+}
+
+// computing() for a step of one condition: an error that does not yet say
+// where it happened is labelled conditionStep(what, condition). The label
+// is made only for an error, so a check that completes builds none of its
+// some fifty step names.
+template <class Step> decltype(auto) computingOf(std::string_view what, std::string_view condition, Step&& step)
+{
+    try {
+        return step();
+    } catch (ArithmeticError& error) {
+        if (error.at().empty())
+            error.setAt(conditionStep(what, condition));
+        throw;
+    }
 }
 
 } // namespace dravelin::check

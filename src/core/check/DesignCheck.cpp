@@ -363,8 +363,7 @@ ConditionState conditionState(const char* name, const HeaveCondition& heave, dou
                               const DesignCheckInputs& in, double peakPeriod)
 {
     ConditionState c{name, heave, {}, {}};
-    const std::string of = std::string(" of the ") + name + " condition";
-    const double kg = in.kg ? *in.kg : computing("the centre of gravity" + of, [&] {
+    const double kg = in.kg ? *in.kg : computingOf("the centre of gravity", name, [&] {
         return estimatedKg(in.steelWeight, in.payload, liquidMass, in.mouldedDepth, heave.draft, heave.displacement);
     });
     c.stability = stability(name, in.length, in.beam, c.heave.draft, kg, !in.kg.has_value(), peakPeriod);
@@ -375,22 +374,22 @@ ConditionState conditionState(const char* name, const HeaveCondition& heave, dou
 ConditionCheck respond(const ConditionState& state, const ConditionSums& sums, const SeaCheck& sea)
 {
     const HeaveCondition& heave = state.heave;
-    const std::string of = std::string(" of the ") + state.name + " condition";
     ConditionCheck c;
     c.heave = heave;
     const double m0 =
-        computing("the heave response spectrum" + of, [&] { return finite(sums.heave.m0 * kFrequencyStep); });
+        computingOf("the heave response spectrum", state.name, [&] { return finite(sums.heave.m0 * kFrequencyStep); });
     const double m2 =
-        computing("the heave response spectrum" + of, [&] { return finite(sums.heave.m2 * kFrequencyStep); });
-    c.raoAtNaturalFrequency = computing("the RAO at the natural frequency" + of,
-                                        [&] { return finite(heaveRao(heave, heave.naturalFrequency)); });
-    c.significantHeave = computing("the significant heave" + of, [&] { return 2 * squareRoot(m0); });
-    c.zeroCrossingPeriod =
-        computing("the zero-crossing period" + of, [&] { return finite(kTwoPi * squareRoot(quotient(m0, m2))); });
-    c.maxHeave3h = computing("the largest heave in three hours" + of, [&] {
+        computingOf("the heave response spectrum", state.name, [&] { return finite(sums.heave.m2 * kFrequencyStep); });
+    c.raoAtNaturalFrequency = computingOf("the RAO at the natural frequency", state.name,
+                                          [&] { return finite(heaveRao(heave, heave.naturalFrequency)); });
+    c.significantHeave = computingOf("the significant heave", state.name, [&] { return 2 * squareRoot(m0); });
+    c.zeroCrossingPeriod = computingOf("the zero-crossing period", state.name,
+                                       [&] { return finite(kTwoPi * squareRoot(quotient(m0, m2))); });
+    c.maxHeave3h = computingOf("the largest heave in three hours", state.name, [&] {
         return squareRoot(finite(2 * m0 * naturalLog(quotient(kStormDuration, c.zeroCrossingPeriod))));
     });
-    c.periodRatio = computing("the period ratio" + of, [&] { return quotient(heave.naturalPeriod, sea.peakPeriod); });
+    c.periodRatio =
+        computingOf("the period ratio", state.name, [&] { return quotient(heave.naturalPeriod, sea.peakPeriod); });
 
     c.kg = state.stability.kg;
     c.kgEstimated = state.stability.kgEstimated;
@@ -400,8 +399,8 @@ ConditionCheck respond(const ConditionState& state, const ConditionSums& sums, c
 
     c.pitch = state.pitch;
     c.pitchNaturalPeriod = state.pitch.naturalPeriod;
-    c.pitchPeriodRatio =
-        computing("the pitch period ratio" + of, [&] { return quotient(state.pitch.naturalPeriod, sea.peakPeriod); });
+    c.pitchPeriodRatio = computingOf("the pitch period ratio", state.name,
+                                     [&] { return quotient(state.pitch.naturalPeriod, sea.peakPeriod); });
     const PitchResponse pitch =
         pitchResponse(state.name, state.pitch, sums.pitch.m0 * kFrequencyStep, sums.pitch.m2 * kFrequencyStep);
     c.pitchRaoAtNaturalFrequency = pitch.raoAtNaturalFrequency;

@@ -9,21 +9,6 @@
 
 namespace dravelin::check {
 
-namespace {
-
-template <class Step> double step(std::string_view what, std::string_view name, Step&& compute)
-{
-    try {
-        return compute();
-    } catch (ArithmeticError& error) {
-        if (error.at().empty())
-            error.setAt(std::string(what) + " of the " + std::string(name) + " condition");
-        throw;
-    }
-}
-
-} // namespace
-
 HeaveCondition heaveCondition(std::string_view name, double displacement, const BoxHull& hull, double dampingRatio)
 {
     constexpr double pi = std::numbers::pi;
@@ -35,21 +20,23 @@ HeaveCondition heaveCondition(std::string_view name, double displacement, const 
     HeaveCondition c;
     c.length = L;
     c.beam = B;
-    c.displacement = step("the displacement", name, [&] {
+    c.displacement = computingOf("the displacement", name, [&] {
         if (finite(displacement) < 0.0)
             throw ArithmeticError(ErrorKind::InvalidArgument, "negative mass");
         return displacement;
     });
-    c.draft = step("the draft", name, [&] { return quotient(c.displacement, finite(finite(rho * L) * B)); });
-    c.freeboard = step("the freeboard", name, [&] { return finite(hull.mouldedDepth - c.draft); });
+    c.draft = computingOf("the draft", name, [&] { return quotient(c.displacement, finite(finite(rho * L) * B)); });
+    c.freeboard = computingOf("the freeboard", name, [&] { return finite(hull.mouldedDepth - c.draft); });
     c.exceedsMaxDraft = c.draft > hull.maxDraught;
-    c.addedMass = step("the added mass", name, [&] { return finite(finite(rho * (pi / 8) * finite(B * B)) * L); });
-    c.stiffness = step("the heave stiffness", name, [&] { return finite(finite(rho * g * L) * B); });
-    const double mass = step("the heave mass", name, [&] { return finite(c.displacement + c.addedMass); });
-    c.naturalFrequency = step("the natural frequency", name, [&] { return squareRoot(quotient(c.stiffness, mass)); });
-    c.naturalPeriod = step("the natural period", name, [&] { return quotient(2 * pi, c.naturalFrequency); });
-    c.damping = step("the heave damping", name,
-                     [&] { return finite(2 * dampingRatio * squareRoot(finite(c.stiffness * mass))); });
+    c.addedMass =
+        computingOf("the added mass", name, [&] { return finite(finite(rho * (pi / 8) * finite(B * B)) * L); });
+    c.stiffness = computingOf("the heave stiffness", name, [&] { return finite(finite(rho * g * L) * B); });
+    const double mass = computingOf("the heave mass", name, [&] { return finite(c.displacement + c.addedMass); });
+    c.naturalFrequency =
+        computingOf("the natural frequency", name, [&] { return squareRoot(quotient(c.stiffness, mass)); });
+    c.naturalPeriod = computingOf("the natural period", name, [&] { return quotient(2 * pi, c.naturalFrequency); });
+    c.damping = computingOf("the heave damping", name,
+                            [&] { return finite(2 * dampingRatio * squareRoot(finite(c.stiffness * mass))); });
     return c;
 }
 

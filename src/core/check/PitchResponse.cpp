@@ -10,18 +10,8 @@
 
 namespace dravelin::check {
 
-namespace {
-
-std::string of(std::string_view name)
-{
-    return " of the " + std::string(name) + " condition";
-}
-
-} // namespace
-
 PitchCondition pitchCondition(std::string_view name, const HeaveCondition& heave, double kg, double dampingRatio)
 {
-    const std::string condition = of(name);
     const double L = heave.length;
     const double B = heave.beam;
     PitchCondition p;
@@ -29,22 +19,23 @@ PitchCondition pitchCondition(std::string_view name, const HeaveCondition& heave
     p.beam = B;
     p.draft = heave.draft;
     p.radiusOfGyration = 0.25 * L;
-    p.inertia = computing("the pitch inertia" + condition,
-                          [&] { return finite(heave.displacement * finite(p.radiusOfGyration * p.radiusOfGyration)); });
-    p.addedInertia = computing("the pitch added inertia" + condition,
-                               [&] { return finite(finite(heave.addedMass * finite(L * L)) / 12); });
-    p.stiffness = computing("the pitch stiffness" + condition, [&] {
+    p.inertia = computingOf("the pitch inertia", name, [&] {
+        return finite(heave.displacement * finite(p.radiusOfGyration * p.radiusOfGyration));
+    });
+    p.addedInertia = computingOf("the pitch added inertia", name,
+                                 [&] { return finite(finite(heave.addedMass * finite(L * L)) / 12); });
+    p.stiffness = computingOf("the pitch stiffness", name, [&] {
         const double waterplane = finite(finite(finite(kWaterDensity * kGravity * B) * finite(finite(L * L) * L)) / 12);
         const double weight = finite(finite(kGravity * heave.displacement) * finite(heave.draft / 2 - finite(kg)));
         return finite(waterplane + weight);
     });
-    const double mass = computing("the pitch mass" + condition, [&] { return finite(p.inertia + p.addedInertia); });
+    const double mass = computingOf("the pitch mass", name, [&] { return finite(p.inertia + p.addedInertia); });
     p.naturalFrequency =
-        computing("the pitch natural frequency" + condition, [&] { return squareRoot(quotient(p.stiffness, mass)); });
-    p.naturalPeriod = computing("the pitch natural period" + condition,
-                                [&] { return quotient(2 * std::numbers::pi, p.naturalFrequency); });
-    p.damping = computing("the pitch damping" + condition,
-                          [&] { return finite(2 * dampingRatio * squareRoot(finite(p.stiffness * mass))); });
+        computingOf("the pitch natural frequency", name, [&] { return squareRoot(quotient(p.stiffness, mass)); });
+    p.naturalPeriod = computingOf("the pitch natural period", name,
+                                  [&] { return quotient(2 * std::numbers::pi, p.naturalFrequency); });
+    p.damping = computingOf("the pitch damping", name,
+                            [&] { return finite(2 * dampingRatio * squareRoot(finite(p.stiffness * mass))); });
     return p;
 }
 
@@ -65,19 +56,18 @@ double pitchRao(const PitchCondition& p, double frequency) noexcept
 
 PitchResponse pitchResponse(std::string_view name, const PitchCondition& p, double m0, double m2)
 {
-    const std::string condition = of(name);
     const double deg = kDegreesPerRadian;
     PitchResponse r;
-    computing("the pitch response spectrum" + condition, [&] {
+    computingOf("the pitch response spectrum", name, [&] {
         finite(m0);
         finite(m2);
     });
-    r.raoAtNaturalFrequency = computing("the pitch RAO at the natural frequency" + condition,
-                                        [&] { return finite(pitchRao(p, p.naturalFrequency) * deg); });
-    r.significantPitch = computing("the significant pitch" + condition, [&] { return 2 * squareRoot(m0) * deg; });
-    r.zeroCrossingPeriod = computing("the pitch zero-crossing period" + condition,
-                                     [&] { return finite(2 * std::numbers::pi * squareRoot(quotient(m0, m2))); });
-    r.maxPitch3h = computing("the largest pitch in three hours" + condition, [&] {
+    r.raoAtNaturalFrequency = computingOf("the pitch RAO at the natural frequency", name,
+                                          [&] { return finite(pitchRao(p, p.naturalFrequency) * deg); });
+    r.significantPitch = computingOf("the significant pitch", name, [&] { return 2 * squareRoot(m0) * deg; });
+    r.zeroCrossingPeriod = computingOf("the pitch zero-crossing period", name,
+                                       [&] { return finite(2 * std::numbers::pi * squareRoot(quotient(m0, m2))); });
+    r.maxPitch3h = computingOf("the largest pitch in three hours", name, [&] {
         return squareRoot(finite(2 * m0 * naturalLog(quotient(kStormDuration, r.zeroCrossingPeriod)))) * deg;
     });
     return r;

@@ -134,7 +134,6 @@ SiteCondition siteCondition(const std::vector<SiteSeaState>& seaStates, SiteCond
         if (const auto error = siteSettingsError(SiteSettings{kMinPeakedness, heaveLimit, years}))
             throw ArithmeticError(ErrorKind::InvalidArgument, *error);
     });
-    const std::string of = std::string(" of the ") + nameOf(kind) + " condition";
     SiteCondition c;
     double total = 0.0;
     double within = 0.0;
@@ -163,9 +162,10 @@ SiteCondition siteCondition(const std::vector<SiteSeaState>& seaStates, SiteCond
         }
     }
     if (rate.empty())
-        throw ArithmeticError(ErrorKind::InvalidArgument, "no sea state occurs", "the site" + of);
-    c.operability = computing("the operability" + of, [&] { return quotient(within, total); });
-    c.longTermHeave = computing("the long-term heave" + of, [&] {
+        throw ArithmeticError(ErrorKind::InvalidArgument, "no sea state occurs",
+                              conditionStep("the site", nameOf(kind)));
+    c.operability = computingOf("the operability", nameOf(kind), [&] { return quotient(within, total); });
+    c.longTermHeave = computingOf("the long-term heave", nameOf(kind), [&] {
         const double cycles = finite(finite(years * kSecondsPerYear) * quotient(rateSum, total));
         if (!(cycles > 1.0))
             throw ArithmeticError(ErrorKind::InvalidArgument, "fewer than one wave cycle in the design life");

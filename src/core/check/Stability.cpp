@@ -24,20 +24,19 @@ double rollCoefficient(double length, double beam, double draft)
 Stability stability(std::string_view name, double length, double beam, double draft, double kg, bool kgEstimated,
                     double peakPeriod)
 {
-    const std::string of = " of the " + std::string(name) + " condition";
     Stability s;
-    s.kg = computing("the centre of gravity" + of, [&] { return finite(kg); });
+    s.kg = computingOf("the centre of gravity", name, [&] { return finite(kg); });
     s.kgEstimated = kgEstimated;
     // KB of a box is half its draft, BM = I / V = (L B^3 / 12) / (L B T).
-    s.gm = computing("the metacentric height" + of, [&] {
+    s.gm = computingOf("the metacentric height", name, [&] {
         return finite(finite(draft / 2 + quotient(finite(beam * beam), finite(12.0 * draft))) - s.kg);
     });
     if (!(s.gm > 0.0))
         return s; // no restoring moment: no roll period to speak of
-    s.rollPeriod = computing("the roll period" + of, [&] {
+    s.rollPeriod = computingOf("the roll period", name, [&] {
         return quotient(finite(finite(2.0 * rollCoefficient(length, beam, draft)) * beam), squareRoot(s.gm));
     });
-    s.rollPeriodRatio = computing("the roll period ratio" + of, [&] { return quotient(*s.rollPeriod, peakPeriod); });
+    s.rollPeriodRatio = computingOf("the roll period ratio", name, [&] { return quotient(*s.rollPeriod, peakPeriod); });
     return s;
 }
 
