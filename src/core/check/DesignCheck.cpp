@@ -464,8 +464,10 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     result.strength = hullGirderCheck(in.length, in.beam, in.mouldedDepth, in.steelWeight, in.shownBendingMoment);
     if (in.scatter)
         result.site = siteCheck(ballast.heave, loaded.heave, *in.scatter, in.site);
-    result.notes = designCheckNotes(in, result.sea, result.ballast, result.loaded, separators);
-    result.hullNotes = hullCheckNotes(in, result, separators);
+    if (in.notes) {
+        result.notes = designCheckNotes(in, result.sea, result.ballast, result.loaded, separators);
+        result.hullNotes = hullCheckNotes(in, result, separators);
+    }
     return result;
 }
 

@@ -9,6 +9,7 @@ void applyCheckChoices(DesignCheckInputs& inputs, const CheckChoices& choices)
     inputs.scatter = choices.scatter;
     inputs.site = choices.siteSettings();
     inputs.kg = choices.kg;
+    inputs.notes = choices.notes;
 }
 
 std::optional<DesignCheckInputs> designCheckInputs(const Design& design, const DesignInputs& inputs,

@@ -44,6 +44,9 @@ struct DesignCheckInputs {
     // reads its file once for all its designs.
     std::shared_ptr<const ScatterDiagram> scatter;
     SiteSettings site;
+
+    // Whether the check writes its sentences (notes and hullNotes).
+    bool notes = true;
 };
 
 // What the engineer chooses of a check beyond the design and its damping:
@@ -59,6 +62,9 @@ struct CheckChoices {
     double heaveLimit = SiteSettings{}.heaveLimit; // m, significant heave amplitude
     double years = SiteSettings{}.years;           // the design life of the long-term heave
     std::optional<double> kg;                      // m, for both conditions
+    // The check's sentences, with their numbers written out; a study's rows,
+    // which write no sentence, go without them.
+    bool notes = true;
 
     // The site's settings these choices make.
     SiteSettings siteSettings() const noexcept { return {peakedness, heaveLimit, years}; }

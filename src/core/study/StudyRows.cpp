@@ -106,6 +106,8 @@ StudyRows::StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText nu
     , delimiter_(numbers_.separators().decimal == "," ? ';' : ',')
     , spectra_(std::make_unique<SpectrumCache>(grid_.waveHeights()))
 {
+    // A row writes figures, never the check's sentences.
+    checkChoices_.notes = false;
     // The site's columns only where the study has a scatter diagram.
     const std::size_t columns = kCheckColumns.size() - (checkChoices_.scatter ? 0 : kSiteColumns);
     for (std::size_t i = 0; i < columns; ++i)

@@ -19,6 +19,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dravelin::check {
@@ -259,6 +260,27 @@ TEST(DesignCheckNotes, WriteTheirNumbersWithTheRegionalSeparators)
     ASSERT_TRUE(outcome.result);
     EXPECT_TRUE(outcome.result->notes[0].starts_with("The loaded draft of 30,88 m"));
     EXPECT_TRUE(hasNoteStartingWith(*outcome.result, "Draft Loaded shows 2,28 m"));
+}
+
+TEST(DesignCheckNotes, LeftOutTheyChangeNoFigure)
+{
+    // A study's rows write no sentence: their check goes without its notes,
+    // and every figure stays the one the window's check shows.
+    DesignCheckInputs in = inputsOf(kDesigns[0]);
+    in.payload = 200000; // an overloaded hull, so the notes have something to say
+    const DesignCheckResult with = resultOf(in);
+    in.notes = false;
+    const DesignCheckResult without = resultOf(in);
+    EXPECT_FALSE(with.notes.empty());
+    EXPECT_FALSE(with.hullNotes.empty());
+    EXPECT_TRUE(without.notes.empty());
+    EXPECT_TRUE(without.hullNotes.empty());
+    for (const auto& [a, b] : {std::pair{&with.ballast, &without.ballast}, std::pair{&with.loaded, &without.loaded}}) {
+        EXPECT_EQ(a->significantHeave, b->significantHeave);
+        EXPECT_EQ(a->maxHeave3h, b->maxHeave3h);
+        EXPECT_EQ(a->significantPitch, b->significantPitch);
+        EXPECT_EQ(a->gm, b->gm);
+    }
 }
 
 TEST(DesignCheckErrors, AreTheChecksOwnAndNameTheStep)
