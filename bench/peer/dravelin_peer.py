@@ -11,13 +11,30 @@ from their shown text. It writes the same CSV as
     dravelin-calc --capacity A:B:S --payload A:B:S --hs H --variant 40|50|60 [--check]
 
 for a study whose designs all complete (the peer does not reproduce the
-error columns' texts: it stops with a message if a design would stop), in
-the default number format ("." decimal, "," group separator).
+error columns' texts: it stops with a message if a design, or with --check
+its check, would stop), in the default number format ("." decimal, ","
+group separator).
+
+With --check it writes every check column of such a study: the drafts,
+freeboard and heave of both conditions in the textbook sea of Hs, their KG,
+GM and roll period, their pitch (natural period, RAO at resonance,
+significant and largest pitch in three hours) and the hull girder against
+the rule (required and estimated section modulus, utilisation). The check
+works in plain doubles, and the peer forms each of them in the check's own
+grouping and order, sums over the grid included, so that the doubles and
+with them the two-decimal texts are the check's. What an engineer would
+share is shared: the spectrum once per wave height, the heave force sweep
+once per capacity, and on the check's 5000-point grid the phase kL/2 at the
+hull's ends, its sine and cosine and the pitch moment's factor once per
+length, for both conditions of every design of that length; heave and pitch
+share the decay e^(-kT) of the bottom pressure.
 
     /usr/bin/python3 bench/peer/dravelin_peer.py --capacity 100:5000:10 \\
         --payload 0:20500:100 --hs 10 --variant 40 [--check] > peer.csv
 
 prints its own time to standard error (computing, and writing the CSV).
+--block and --points set the size of the check's blocks (designs, and grid
+points a stretch); the defaults were the fastest on a 15-core Xeon VM.
 """
 
 import argparse
@@ -31,10 +48,11 @@ import warnings
 # not the C library's: they differ from glibc's in the last bit of a good part
 # of their values, and a last bit is enough to turn a four-decimal rounding or
 # a written two-decimal text now and then. dravelin-calc calls glibc, so the
-# peer has numpy leave those loops out and take the library's functions
-# (numpy's other loops run as before). Set NPY_DISABLE_CPU_FEATURES yourself
-# (empty for none) to choose otherwise. numpy warns about a name it does not
-# dispatch on this machine or in this version; that is harmless here.
+# peer has numpy leave its AVX-512 loops out, so that it takes the library's
+# functions (its arithmetic then runs on its AVX2 loops, the same doubles).
+# Set NPY_DISABLE_CPU_FEATURES yourself (empty for none) to choose otherwise;
+# the peer then says so if the functions differ. numpy warns about a name it
+# does not dispatch on this machine or in this version; that is harmless here.
 os.environ.setdefault("NPY_DISABLE_CPU_FEATURES",
                       "AVX512F AVX512CD AVX512_SKX AVX512_CLX AVX512_CNL AVX512_ICL AVX512_SPR X86_V4")
 with warnings.catch_warnings():
@@ -325,37 +343,41 @@ def pitch_rao_at_resonance(c, L, B):
 
 
 def responses(g, ballast, loaded, L, hs_of, spectra, block, points):
-    """The moments m0 and m2 of the heave and pitch spectra, both conditions, per design.
+    """The moments m0 and m2 of the heave and pitch spectra of both conditions, per design.
 
     The hull depends on the capacity alone, so the phase kL/2 of the wave at
     the ends, its sine and cosine, and the pitch moment's factor of them are
     formed once for each length and serve both conditions of every design of
     that length; heave and pitch share the bottom pressure's decay e^(-kT).
-    The designs of one length and one sea go in blocks of designs by stretches
-    of the grid, the grid's points down the rows, so that the sums over the
-    points run in the grid's order, as the check adds them, while the rows
-    of a stretch stay in the cache: a stretch's row 0 carries the sums so far."""
+    The designs of one length and one sea go in blocks, side by side in one
+    array with their four responses (heave and pitch, ballast and loaded),
+    which take the same steps from the force on. The grid's points run down
+    the rows, so that the sums over the points go in the grid's order, as the
+    check adds them; a block goes by stretches of the grid so that its rows
+    stay in the cache, and a stretch's row 0 carries the sums so far.
+
+    Returns the sums (before the grid's step) as an array of 8 rows: m0 of
+    heave ballast, heave loaded, pitch ballast, pitch loaded, then m2 of the same."""
     n = len(L)
-    sums = {key: np.zeros(n) for key in ("bh0", "bh2", "bp0", "bp2", "lh0", "lh2", "lp0", "lp2")}
-    size = (points + 1) * block
-    bufs = [np.empty(size) for _ in range(7)]
+    sums = np.zeros((8, n))
+    rows = (points + 1) * 4 * block
+    cols = points * 2 * block
+    bufs = [np.empty(size) for size in (rows, rows, cols, cols, cols, 2 * cols, 2 * cols)]
     lengths, length_of = np.unique(L, return_inverse=True)
     length_of = length_of.ravel()
     order = np.lexsort((hs_of, length_of))
     keys = length_of[order] * (len(spectra) + 1) + hs_of[order]
-    cuts = np.flatnonzero(np.diff(keys)) + 1
-    groups = np.split(order, cuts)
-    weight_rows = {0: 0.5, POINTS - 1: 0.5}
+    groups = np.split(order, np.flatnonzero(np.diff(keys)) + 1)
+    ends = (0, POINTS - 1)
     current = None
     for designs in groups:
         li = length_of[designs[0]]
         if li != current:
             current = li
-            half = lengths[li] / 2
-            x = g["k"] * half
+            x = g["k"] * (lengths[li] / 2)
             sine = np.sin(x)
             cosine = np.cos(x)
-            # (2 / k^2) sin(kL/2) - (L / k) cos(kL/2), a factor of the moment.
+            # (2 / k^2) sin(kL/2) - (L / k) cos(kL/2), the moment's factor.
             moment_factor = (g["two_over_k"] * sine - lengths[li] * cosine) * g["inverse_k"]
         S = spectra[hs_of[designs[0]]]
         parts = -(-len(designs) // block)
@@ -363,70 +385,56 @@ def responses(g, ballast, loaded, L, hs_of, spectra, block, points):
         for s in range(0, len(designs), width):
             e = designs[s:s + width]
             nb = len(e)
-            for cond, prefix in ((ballast, "b"), (loaded, "l")):
-                T = cond["T"][e][None, :]
-                fs = ((RHO * G) * cond["B"][e])[None, :]
-                mass = cond["M"][e][None, :]
-                stiff = cond["C"][e][None, :]
-                damp = cond["b"][e][None, :]
-                mass5 = cond["M5"][e][None, :]
-                stiff5 = cond["C5"][e][None, :]
-                damp5 = cond["b5"][e][None, :]
-                acc = [sums[prefix + key][e] for key in ("h0", "h2", "p0", "p2")]
-                for p0 in range(0, POINTS, points):
-                    p1 = min(p0 + points, POINTS)
-                    r = slice(p0, p1)
-                    m = p1 - p0
-                    shape = (m + 1, nb)
-                    Z, Z2, Y, Y2 = (buf[:(m + 1) * nb].reshape(shape) for buf in bufs[:4])
-                    P, U, V = (buf[:m * nb].reshape(m, nb) for buf in bufs[4:])
-                    z, z2, y, y2 = Z[1:], Z2[1:], Y[1:], Y2[1:]
-                    w = g["w"][r, None]
-                    w2 = g["w2"][r, None]
-                    Sr = S[r, None]
-                    # The bottom pressure rho g B e^(-kT).
-                    np.multiply(g["neg_k"][r, None], T, out=P)
-                    np.exp(P, out=P)
-                    np.multiply(fs, P, out=P)
-                    # Heave: F^2 / ((C - M w^2)^2 + (b w)^2) S, F = p (2/k) sin(kL/2).
-                    np.multiply(P, g["two_over_k"][r, None], out=z)
-                    np.multiply(z, sine[r, None], out=z)
-                    np.multiply(z, z, out=z)
-                    np.multiply(mass, w2, out=U)
-                    np.subtract(stiff, U, out=U)
-                    np.multiply(U, U, out=U)
-                    np.multiply(damp, w, out=V)
-                    np.multiply(V, V, out=V)
-                    np.add(U, V, out=U)
-                    np.divide(z, U, out=z)
-                    np.multiply(z, Sr, out=z)
-                    np.multiply(w2, z, out=z2)
-                    # Pitch: M5^2 / ((C55 - (I55 + A55) w^2)^2 + (b55 w)^2) S.
-                    np.multiply(P, moment_factor[r, None], out=y)
-                    np.multiply(y, y, out=y)
-                    np.multiply(mass5, w2, out=U)
-                    np.subtract(stiff5, U, out=U)
-                    np.multiply(U, U, out=U)
-                    np.multiply(damp5, w, out=V)
-                    np.multiply(V, V, out=V)
-                    np.add(U, V, out=U)
-                    np.divide(y, U, out=y)
-                    np.multiply(y, Sr, out=y)
-                    np.multiply(w2, y, out=y2)
-                    # The trapezoid rule's half weights at both ends of the grid.
-                    for point, half_weight in weight_rows.items():
-                        if p0 <= point < p1:
-                            for t in (z, z2, y, y2):
-                                t[point - p0] *= half_weight
-                    for A_, total in zip((Z, Z2, Y, Y2), acc):
-                        A_[0] = total
-                        np.add.reduce(A_, axis=0, out=total)
-                for key, total in zip(("h0", "h2", "p0", "p2"), acc):
-                    sums[prefix + key][e] = total
+            both = lambda key: np.concatenate((ballast[key][e], loaded[key][e]))[None, :]  # noqa: E731
+            T = both("T")
+            force_scale = ((RHO * G) * both("B"))
+            mass = np.concatenate((both("M"), both("M5")), axis=1)
+            stiffness = np.concatenate((both("C"), both("C5")), axis=1)
+            damping = np.concatenate((both("b"), both("b5")), axis=1)
+            acc = sums[:, e].reshape(-1)
+            for p0 in range(0, POINTS, points):
+                p1 = min(p0 + points, POINTS)
+                r = slice(p0, p1)
+                m = p1 - p0
+                R0, R2 = (buf[:(m + 1) * 4 * nb].reshape(m + 1, 4 * nb) for buf in bufs[:2])
+                P, H, Mo = (buf[:m * 2 * nb].reshape(m, 2 * nb) for buf in bufs[2:5])
+                U, V = (buf[:m * 4 * nb].reshape(m, 4 * nb) for buf in bufs[5:])
+                X, X2 = R0[1:], R2[1:]
+                w = g["w"][r, None]
+                w2 = g["w2"][r, None]
+                # The bottom pressure rho g B e^(-kT) of each condition.
+                np.multiply(g["neg_k"][r, None], T, out=P)
+                np.exp(P, out=P)
+                np.multiply(force_scale, P, out=P)
+                # The heave force p (2/k) sin(kL/2) and the pitch moment p ((2/k^2) sin - (L/k) cos).
+                np.multiply(P, g["two_over_k"][r, None], out=H)
+                np.multiply(H, sine[r, None], out=H)
+                np.multiply(P, moment_factor[r, None], out=Mo)
+                np.concatenate((H, Mo), axis=1, out=X)
+                # Each response F^2 / ((C - M w^2)^2 + (b w)^2) S, and w^2 times it.
+                np.multiply(X, X, out=X)
+                np.multiply(mass, w2, out=U)
+                np.subtract(stiffness, U, out=U)
+                np.multiply(U, U, out=U)
+                np.multiply(damping, w, out=V)
+                np.multiply(V, V, out=V)
+                np.add(U, V, out=U)
+                np.divide(X, U, out=X)
+                np.multiply(X, S[r, None], out=X)
+                np.multiply(w2, X, out=X2)
+                # The trapezoid rule's half weights at both ends of the grid.
+                for point in ends:
+                    if p0 <= point < p1:
+                        X[point - p0] *= 0.5
+                        X2[point - p0] *= 0.5
+                for R, total in ((R0, acc[:4 * nb]), (R2, acc[4 * nb:])):
+                    R[0] = total
+                    np.add.reduce(R, axis=0, out=total)
+            sums[:, e] = acc.reshape(8, nb)
     return sums
 
 
-def check(fields, osc, pay, hs, zeta, block=64, points=500):
+def check(fields, osc, pay, hs, zeta, block=256, points=100):
     """Every check column of a study row, per design."""
     if not 0.0 < zeta < 1.0:
         raise CheckStops("the damping ratio is outside 0 < zeta < 1")
@@ -457,20 +465,30 @@ def check(fields, osc, pay, hs, zeta, block=64, points=500):
     sums = responses(g, ballast, loaded, L, hs_of, spectra, block, points)
 
     cols = {"tp": tp}
-    for name, c, prefix in (("ballast", ballast, "b"), ("loaded", loaded, "l")):
-        m0, m2 = sums[prefix + "h0"] * STEP, sums[prefix + "h2"] * STEP
+    for i, (name, c) in enumerate((("ballast", ballast), ("loaded", loaded))):
+        m0, m2 = sums[i] * STEP, sums[4 + i] * STEP
         c["sig"] = 2 * np.sqrt(m0)
         tz = (2 * np.pi) * np.sqrt(m0 / m2)
         stop_unless((tz > 0) & (tz <= STORM), f"the largest heave in three hours of the {name} condition")
         c["max3h"] = np.sqrt((2 * m0) * np.log(STORM / tz))
         c["rao5"] = pitch_rao_at_resonance(c, L, B)
-        m0, m2 = sums[prefix + "p0"] * STEP, sums[prefix + "p2"] * STEP
+        m0, m2 = sums[2 + i] * STEP, sums[6 + i] * STEP
         c["sig5"] = (2 * np.sqrt(m0)) * DEG
         tz = (2 * np.pi) * np.sqrt(m0 / m2)
         stop_unless((tz > 0) & (tz <= STORM), f"the largest pitch in three hours of the {name} condition")
         c["max5"] = np.sqrt((2 * m0) * np.log(STORM / tz)) * DEG
         cols[name] = c
     cols["strength"] = hull_girder(L, B, Dd, WS, vBM)
+    # The check stops at a figure beyond the double range; the peer with it.
+    for name in ("ballast", "loaded"):
+        c = cols[name]
+        for key in ("T", "freeboard", "tn", "ratio", "sig", "max3h", "kg", "gm", "tn5", "rao5", "sig5", "max5"):
+            stop_unless(np.isfinite(c[key]), f"the {key} of the {name} condition")
+        for key in ("roll", "roll_ratio"):
+            stop_unless(np.isfinite(c[key]) | ~c["rolls"], f"the {key} of the {name} condition")
+    ruled = (L >= 90.0) & (L <= 500.0)
+    for v in cols["strength"]:
+        stop_unless(np.isfinite(v) | ~ruled, "the hull girder")
     return cols
 
 
@@ -543,9 +561,11 @@ def main():
     ap.add_argument("--variant", type=int, required=True)
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--damping", type=float, default=0.05)
-    ap.add_argument("--block", type=int, default=64, help="designs a block of the check's grid (64)")
-    ap.add_argument("--points", type=int, default=500, help="grid points a stretch of a block (500)")
+    ap.add_argument("--block", type=int, default=256, help="designs a block of the check's grid (256)")
+    ap.add_argument("--points", type=int, default=100, help="grid points a stretch of a block (100)")
     args = ap.parse_args()
+    if args.block < 1 or args.points < 1:
+        ap.error("--block and --points take a whole number of at least 1")
 
     if not libm_agrees():
         print("peer: numpy's exp, log, sin, cos or pow differ from the C library's here; rare last-digit "
@@ -591,4 +611,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except ArithmeticError as stop:
+        sys.exit(f"peer: {stop}; the peer writes only studies whose designs (and checks) all complete")
