@@ -512,19 +512,30 @@ def hull_girder(L, B, Dd, WS, moment):
     return [np.where(ruled, v, nan) for v in (required, estimated, utilisation)]
 
 
+TEXT_LIMIT = 100000  # texts of |cents| below it are looked up, the rest written one by one
+_cent_texts = None
+
+
 def two(x, present=None):
-    """Two decimals of each double, as the check writes them: no group separator,
-    no sign on a value that rounds to zero, and an empty text for a figure the
-    design does not have (NaN, or not `present`)."""
-    out = []
+    """Two decimals of each double, as the check writes them: the exact binary
+    value rounded to the nearest cent (an exact tie to the even cent), no
+    group separator, no sign on a value that rounds to zero, and an empty
+    text for a figure the design does not have (NaN, or not `present`)."""
+    global _cent_texts
+    if _cent_texts is None:
+        # The texts of -999.99 ... 999.99, looked up by the count of cents.
+        cents = range(1 - TEXT_LIMIT, TEXT_LIMIT)
+        _cent_texts = np.array([("-" if c < 0 else "") + f"{abs(c) // 100}.{abs(c) % 100:02d}" for c in cents],
+                               dtype=object)
+    x = np.asarray(x, dtype=np.float64)
     have = np.isfinite(x) if present is None else present & np.isfinite(x)
-    for v, h in zip(x.tolist(), have.tolist()):
-        if not h:
-            out.append("")
-            continue
-        s = f"{v:.2f}"
-        out.append("0.00" if s == "-0.00" else s)
-    return out
+    cents = scaled_nearest(np.where(have, x, 0.0), 100.0)
+    small = np.abs(cents) < TEXT_LIMIT
+    out = _cent_texts[np.where(small, cents, 0) + (TEXT_LIMIT - 1)]
+    for i in np.flatnonzero(~small).tolist():
+        out[i] = f"{x[i]:.2f}"
+    out[~have] = ""
+    return out.tolist()
 
 
 CHECK_COLUMNS = ["ballast_draft", "loaded_draft", "loaded_freeboard", "loaded_exceeds_max_draft", "peak_period",

@@ -130,6 +130,28 @@ class SameDoubles(unittest.TestCase):
                         self.assertEqual(got[0], strength[key], key)
 
 
+class CheckText(unittest.TestCase):
+    # A figure's text as the check writes it: the exact binary value to the
+    # nearest cent, an exact tie to the even cent; no sign on a zero; no
+    # group separator; the texts looked up (below 1,000) and the ones written
+    # one by one agree at the edge between them.
+    CASES = [
+        (0.125, "0.12"), (0.375, "0.38"), (2.675, "2.67"),  # exact ties, and 2.675 just below its tie
+        (-0.004, "0.00"), (-1.005, "-1.00"), (-999.994, "-999.99"),
+        (999.985, "999.99"), (999.995, "1000.00"), (1000000.125, "1000000.12"), (-12345.678, "-12345.68"),
+        (float("nan"), ""),
+    ]
+
+    def test_two_decimals(self):
+        p = load_peer()
+        values = p.np.array([v for v, _ in self.CASES])
+        self.assertEqual(p.two(values), [text for _, text in self.CASES])
+
+    def test_a_figure_the_design_does_not_have_is_empty(self):
+        p = load_peer()
+        self.assertEqual(p.two(p.np.array([1.0, 2.0]), p.np.array([True, False])), ["1.00", ""])
+
+
 class Stops(unittest.TestCase):
     def test_a_check_that_stops_stops_the_peer(self):
         # A strongly negative payload makes a negative mass: the check writes
