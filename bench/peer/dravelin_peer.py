@@ -269,7 +269,7 @@ POINTS = 5000                             # w = 0.001 ... 5 rad/s
 
 
 class CheckStops(ArithmeticError):
-    pass
+    """A design's check would stop with an error of its own."""
 
 
 def stop_unless(ok, what):
@@ -324,7 +324,7 @@ def condition(name, mass, liquid, L, B, Dd, Tmax, WS, PAY, tp, zeta):
     waterplane = (((RHO * G) * B) * ((L * L) * L)) / 12
     C5 = c["C5"] = waterplane + (G * mass) * (T / 2 - kg)
     M5 = c["M5"] = inertia + added
-    stop_unless(C5 > 0, f"the pitch natural frequency of the {name} condition")
+    stop_unless((C5 > 0) & (M5 > 0), f"the pitch natural frequency of the {name} condition")
     wn5 = c["wn5"] = np.sqrt(C5 / M5)
     c["tn5"] = (2 * np.pi) / wn5
     c["b5"] = (2 * zeta) * np.sqrt(C5 * M5)
