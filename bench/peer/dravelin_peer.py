@@ -24,10 +24,10 @@ works in plain doubles, and the peer forms each of them in the check's own
 grouping and order, sums over the grid included, so that the doubles and
 with them the two-decimal texts are the check's. What an engineer would
 share is shared: the spectrum once per wave height, the heave force sweep
-once per capacity, and on the check's 5000-point grid the phase kL/2 at the
-hull's ends, its sine and cosine and the pitch moment's factor once per
-length, for both conditions of every design of that length; heave and pitch
-share the decay e^(-kT) of the bottom pressure.
+once per capacity and wave height, and on the check's 5000-point grid the
+phase kL/2 at the hull's ends, its sine and cosine and the pitch moment's
+factor once per length, for both conditions of every design of that length;
+heave and pitch share the decay e^(-kT) of the bottom pressure.
 
     /usr/bin/python3 bench/peer/dravelin_peer.py --capacity 100:5000:10 \\
         --payload 0:20500:100 --hs 10 --variant 40 [--check] > peer.csv
