@@ -11,25 +11,68 @@ from their shown text. It writes the same CSV as
     dravelin-calc --capacity A:B:S --payload A:B:S --hs H --variant 40|50|60 [--check]
 
 for a study whose designs all complete (the peer does not reproduce the
-error columns' texts: it stops with a message if a design would stop), in
-the default number format ("." decimal, "," group separator).
+error columns' texts: it stops with a message if a design, or with --check
+its check, would stop), in the default number format ("." decimal, ","
+group separator).
+
+With --check it writes every check column of such a study: the drafts,
+freeboard and heave of both conditions in the textbook sea of Hs, their KG,
+GM and roll period, their pitch (natural period, RAO at resonance,
+significant and largest pitch in three hours) and the hull girder against
+the rule (required and estimated section modulus, utilisation). The check
+works in plain doubles, and the peer forms each of them in the check's own
+grouping and order, sums over the grid included, so that the doubles and
+with them the two-decimal texts are the check's. What an engineer would
+share is shared: the spectrum once per wave height, the heave force sweep
+once per capacity and wave height, and on the check's 5000-point grid the
+phase kL/2 at the hull's ends, its sine and cosine and the pitch moment's
+factor once per length, for both conditions of every design of that length;
+heave and pitch share the decay e^(-kT) of the bottom pressure.
 
     /usr/bin/python3 bench/peer/dravelin_peer.py --capacity 100:5000:10 \\
         --payload 0:20500:100 --hs 10 --variant 40 [--check] > peer.csv
 
 prints its own time to standard error (computing, and writing the CSV).
+--block and --points set the size of the check's blocks (designs, and grid
+points a stretch); the defaults were the fastest on a 15-core Xeon VM.
 """
 
 import argparse
+import math
+import os
 import sys
 import time
+import warnings
 
-import numpy as np
+# numpy's own vectorised exp, log, sin, cos and pow (its AVX-512 loops) are
+# not the C library's: they differ from glibc's in the last bit of a good part
+# of their values, and a last bit is enough to turn a four-decimal rounding or
+# a written two-decimal text now and then. dravelin-calc calls glibc, so the
+# peer has numpy leave its AVX-512 loops out, so that it takes the library's
+# functions (its arithmetic then runs on its AVX2 loops, the same doubles).
+# Set NPY_DISABLE_CPU_FEATURES yourself (empty for none) to choose otherwise;
+# the peer then says so if the functions differ. numpy warns about a name it
+# does not dispatch on this machine or in this version; that is harmless here.
+os.environ.setdefault("NPY_DISABLE_CPU_FEATURES",
+                      "AVX512F AVX512CD AVX512_SKX AVX512_CLX AVX512_CNL AVX512_ICL AVX512_SPR X86_V4")
+with warnings.catch_warnings():
+    warnings.simplefilter("ignore")
+    import numpy as np  # noqa: E402
 
 RHO = 1.025
 G = 9.81
 PI = 3.14
 SCALE = 10000
+
+
+def libm_agrees():
+    """Whether numpy's exp, log, sin, cos and pow give the C library's doubles
+    (Python's math module calls the C library) on arguments like the model's."""
+    x = np.linspace(-40.0, 40.0, 4001) + 1e-3
+    pos = np.abs(x) + 0.5
+    pairs = [(np.exp, math.exp, x), (np.sin, math.sin, 10 * x), (np.cos, math.cos, 10 * x), (np.log, math.log, pos),
+             (lambda v: np.power(v, 1.36), lambda v: math.pow(v, 1.36), pos)]
+    return all(np.array_equal(f(a), np.array([g(v) for v in a.tolist()])) for f, g, a in pairs)
 
 
 # ---- the decimal model ----------------------------------------------------
@@ -214,63 +257,311 @@ def study(osc, pay, hs, variant):
     return f
 
 
-# ---- the design check's heave columns ---------------------------------------
+# ---- the design check --------------------------------------------------------
 
-def check(fields, osc, pay, hs, zeta, chunk=32):
-    """The study's check columns (heave only: the CSV writes no pitch or roll)."""
-    pi = np.pi
+# The check works in plain doubles: each formula below is grouped as the
+# check's C++ groups it (a * b * c is (a * b) * c), so that every value is
+# the very double the check makes and its two-decimal text is the same.
+DEG = 57.295779513082320876798154814105  # 180 / pi, radians to degrees
+STORM = 10800.0                           # three hours, s
+STEP = 0.001                              # the grid's step, rad/s
+POINTS = 5000                             # w = 0.001 ... 5 rad/s
+
+
+class CheckStops(ArithmeticError):
+    """A design's check would stop with an error of its own."""
+
+
+def stop_unless(ok, what):
+    """Stop where a design's check would stop (the peer writes no check errors)."""
+    if not np.all(ok):
+        first = int(np.flatnonzero(~np.asarray(ok))[0])
+        raise CheckStops(f"the check of design {first} stops at {what}")
+
+
+def grid():
+    """The check's frequency grid and what each point needs whatever the design."""
+    w = np.arange(1, POINTS + 1) * STEP
+    w2 = w * w
+    w4 = w2 * w2
+    k = w2 / G
+    return dict(w=w, w2=w2, inverse_w4=1 / w4, inverse_w5=1 / (w4 * w), k=k, neg_k=-k, two_over_k=2 / k,
+                inverse_k=1 / k)
+
+
+def sea_spectrum(g, hs):
+    """The Pierson-Moskowitz spectrum of Hs on the grid, S = (A g^2) w^-5 exp(-(B / Hs^2) w^-4)."""
+    return ((0.0081 * (G * G)) * g["inverse_w5"]) * np.exp(-(3.11 / (hs * hs)) * g["inverse_w4"])
+
+
+def condition(name, mass, liquid, L, B, Dd, Tmax, WS, PAY, tp, zeta):
+    """One loading condition before the sea: heave, stability and pitch, per design."""
+    stop_unless(mass >= 0, f"the displacement of the {name} condition")
+    c = {"mass": mass}
+    T = c["T"] = mass / ((RHO * L) * B)
+    c["freeboard"] = Dd - T
+    c["beyond"] = T > Tmax
+    A = ((RHO * (np.pi / 8)) * (B * B)) * L
+    C = c["C"] = ((RHO * G) * L) * B
+    M = c["M"] = mass + A
+    stop_unless(M > 0, f"the natural frequency of the {name} condition")
+    wn = np.sqrt(C / M)
+    c["tn"] = (2 * np.pi) / wn
+    c["b"] = (2 * zeta) * np.sqrt(C * M)
+    c["ratio"] = c["tn"] / tp
+    # KG from the masses: the steel at 0.55 D, the topsides 10 m above the
+    # deck, the liquid at half the draft; KB = T/2 and BM = B^2 / (12 T) of a box.
+    kg = c["kg"] = (((WS * 0.55) * Dd + PAY * (Dd + 10.0)) + liquid * (T / 2)) / mass
+    gm = c["gm"] = (T / 2 + (B * B) / (12.0 * T)) - kg
+    rolls = c["rolls"] = gm > 0
+    coefficient = (0.373 + 0.023 * (B / T)) - 0.043 * (L / 100)
+    c["roll"] = ((2.0 * coefficient) * B) / np.sqrt(np.where(rolls, gm, 1.0))
+    c["roll_ratio"] = c["roll"] / tp
+    # Pitch about midships: k_yy = L/4, the heave added mass spread along L.
+    radius = 0.25 * L
+    inertia = mass * (radius * radius)
+    added = (A * (L * L)) / 12
+    waterplane = (((RHO * G) * B) * ((L * L) * L)) / 12
+    C5 = c["C5"] = waterplane + (G * mass) * (T / 2 - kg)
+    M5 = c["M5"] = inertia + added
+    stop_unless((C5 > 0) & (M5 > 0), f"the pitch natural frequency of the {name} condition")
+    wn5 = c["wn5"] = np.sqrt(C5 / M5)
+    c["tn5"] = (2 * np.pi) / wn5
+    c["b5"] = (2 * zeta) * np.sqrt(C5 * M5)
+    return c
+
+
+def pitch_rao_at_resonance(c, L, B):
+    """RAO5 at wn5 in deg/m, from the Froude-Krylov moment at that one frequency."""
+    f = c["wn5"]
+    k = (f * f) / G
+    x = (k * L) / 2
+    moment = (((RHO * G) * B) * np.exp(-k * c["T"])) * np.abs((2 / (k * k)) * np.sin(x) - (L / k) * np.cos(x))
+    spring = c["C5"] - c["M5"] * (f * f)
+    damper = c["b5"] * f
+    return (moment / np.sqrt(spring * spring + damper * damper)) * DEG
+
+
+def responses(g, ballast, loaded, L, hs_of, spectra, block, points):
+    """The moments m0 and m2 of the heave and pitch spectra of both conditions, per design.
+
+    The hull depends on the capacity alone, so the phase kL/2 of the wave at
+    the ends, its sine and cosine, and the pitch moment's factor of them are
+    formed once for each length and serve both conditions of every design of
+    that length; heave and pitch share the bottom pressure's decay e^(-kT).
+    The designs of one length and one sea go in blocks, side by side in one
+    array with their four responses (heave and pitch, ballast and loaded),
+    which take the same steps from the force on. The grid's points run down
+    the rows, so that the sums over the points go in the grid's order, as the
+    check adds them; a block goes by stretches of the grid so that its rows
+    stay in the cache, and a stretch's row 0 carries the sums so far.
+
+    Returns the sums (before the grid's step) as an array of 8 rows: m0 of
+    heave ballast, heave loaded, pitch ballast, pitch loaded, then m2 of the same."""
+    n = len(L)
+    sums = np.zeros((8, n))
+    rows = (points + 1) * 4 * block
+    cols = points * 2 * block
+    bufs = [np.empty(size) for size in (rows, rows, cols, cols, cols, 2 * cols, 2 * cols)]
+    lengths, length_of = np.unique(L, return_inverse=True)
+    length_of = length_of.ravel()
+    order = np.lexsort((hs_of, length_of))
+    keys = length_of[order] * (len(spectra) + 1) + hs_of[order]
+    groups = np.split(order, np.flatnonzero(np.diff(keys)) + 1)
+    ends = (0, POINTS - 1)
+    current = None
+    for designs in groups:
+        li = length_of[designs[0]]
+        if li != current:
+            current = li
+            x = g["k"] * (lengths[li] / 2)
+            sine = np.sin(x)
+            cosine = np.cos(x)
+            # (2 / k^2) sin(kL/2) - (L / k) cos(kL/2), the moment's factor.
+            moment_factor = (g["two_over_k"] * sine - lengths[li] * cosine) * g["inverse_k"]
+        S = spectra[hs_of[designs[0]]]
+        parts = -(-len(designs) // block)
+        width = -(-len(designs) // parts)
+        for s in range(0, len(designs), width):
+            e = designs[s:s + width]
+            nb = len(e)
+            both = lambda key: np.concatenate((ballast[key][e], loaded[key][e]))[None, :]  # noqa: E731
+            T = both("T")
+            force_scale = ((RHO * G) * both("B"))
+            mass = np.concatenate((both("M"), both("M5")), axis=1)
+            stiffness = np.concatenate((both("C"), both("C5")), axis=1)
+            damping = np.concatenate((both("b"), both("b5")), axis=1)
+            acc = sums[:, e].reshape(-1)
+            for p0 in range(0, POINTS, points):
+                p1 = min(p0 + points, POINTS)
+                r = slice(p0, p1)
+                m = p1 - p0
+                R0, R2 = (buf[:(m + 1) * 4 * nb].reshape(m + 1, 4 * nb) for buf in bufs[:2])
+                P, H, Mo = (buf[:m * 2 * nb].reshape(m, 2 * nb) for buf in bufs[2:5])
+                U, V = (buf[:m * 4 * nb].reshape(m, 4 * nb) for buf in bufs[5:])
+                X, X2 = R0[1:], R2[1:]
+                w = g["w"][r, None]
+                w2 = g["w2"][r, None]
+                # The bottom pressure rho g B e^(-kT) of each condition.
+                np.multiply(g["neg_k"][r, None], T, out=P)
+                np.exp(P, out=P)
+                np.multiply(force_scale, P, out=P)
+                # The heave force p (2/k) sin(kL/2) and the pitch moment p ((2/k^2) sin - (L/k) cos).
+                np.multiply(P, g["two_over_k"][r, None], out=H)
+                np.multiply(H, sine[r, None], out=H)
+                np.multiply(P, moment_factor[r, None], out=Mo)
+                np.concatenate((H, Mo), axis=1, out=X)
+                # Each response F^2 / ((C - M w^2)^2 + (b w)^2) S, and w^2 times it.
+                np.multiply(X, X, out=X)
+                np.multiply(mass, w2, out=U)
+                np.subtract(stiffness, U, out=U)
+                np.multiply(U, U, out=U)
+                np.multiply(damping, w, out=V)
+                np.multiply(V, V, out=V)
+                np.add(U, V, out=U)
+                np.divide(X, U, out=X)
+                np.multiply(X, S[r, None], out=X)
+                np.multiply(w2, X, out=X2)
+                # The trapezoid rule's half weights at both ends of the grid.
+                for point in ends:
+                    if p0 <= point < p1:
+                        X[point - p0] *= 0.5
+                        X2[point - p0] *= 0.5
+                for R, total in ((R0, acc[:4 * nb]), (R2, acc[4 * nb:])):
+                    R[0] = total
+                    np.add.reduce(R, axis=0, out=total)
+            sums[:, e] = acc.reshape(8, nb)
+    return sums
+
+
+def check(fields, osc, pay, hs, zeta, block=256, points=100):
+    """Every check column of a study row, per design."""
+    if not 0.0 < zeta < 1.0:
+        raise CheckStops("the damping ratio is outside 0 < zeta < 1")
+    # The check reads the shown fields and the typed inputs as doubles.
     L = shown_cents(fields["LBP"]) / 100.0
     B = shown_cents(fields["Beam"]) / 100.0
     Dd = shown_cents(fields["MD1"]) / 100.0
     Tmax = shown_cents(fields["MDD1"]) / 100.0
     WS = cents_of_double(fields["WS"]) / 100.0
     BC2 = shown_cents(fields["BC2"]) / 100.0
+    vBM = shown_cents(fields["vBM"]) / 100.0
     OSC, PAY, HS = d(osc), d(pay), d(hs)
+    stop_unless(HS != 0, "the peak frequency of the sea")
     wp = np.power((4.0 * 3.11) / (5.0 * (HS * HS)), 0.25)
-    tp = (2 * pi) / wp
-    k = np.arange(1, 5001) * 0.001
-    w, w2 = k, k * k
-    w4 = w2 * w2
-    kk = w2 / G
-    twok = 2 / kk
+    tp = (2 * np.pi) / wp
+    g = grid()
     # The sea depends on Hs alone: one spectrum for each wave height of the study.
-    heights, sea_of = np.unique(HS, return_inverse=True)
-    sea_of = sea_of.ravel()
-    spectra = (0.0081 * (G * G)) * (1 / (w4 * w)) * np.exp(-(3.11 / (heights * heights))[:, None] * (1 / w4))
-    weight = np.ones(5000)
-    weight[0] = weight[-1] = 0.5
-    cols = {}
-    base = WS + PAY
-    for name, mass in (("ballast", base + RHO * BC2), ("loaded", base + ((OSC * 1000.0) * 0.158987294928) * 0.87)):
-        T = mass / ((RHO * L) * B)
-        A = RHO * (pi / 8) * (B * B) * L
-        C = RHO * G * L * B
-        wn = np.sqrt(C / (mass + A))
-        tn = (2 * pi) / wn
-        damp = 2 * zeta * np.sqrt(C * (mass + A))
-        # In blocks of designs, so the 5000-point rows stay in the cache.
-        m0 = np.empty_like(L)
-        m2 = np.empty_like(L)
-        for s in range(0, len(L), chunk):
-            e = slice(s, s + chunk)
-            force = (RHO * G * B[e])[:, None] * np.exp(-kk * T[e][:, None]) * twok * np.sin(kk * (L[e] / 2)[:, None])
-            spring = C[e][:, None] - (mass + A)[e][:, None] * w2
-            damper = damp[e][:, None] * w
-            z = force * force / (spring * spring + damper * damper) * spectra[sea_of[e]]
-            m0[e] = (z * weight).sum(axis=1) * 0.001
-            m2[e] = (z * (weight * w2)).sum(axis=1) * 0.001
-        sig = 2 * np.sqrt(m0)
-        tz = 2 * pi * np.sqrt(m0 / m2)
-        cols[name] = dict(T=T, tn=tn, ratio=tn / tp, sig=sig, max3h=np.sqrt(2 * m0 * np.log(10800 / tz)))
-    cols["tp"] = tp
-    cols["freeboard"] = Dd - cols["loaded"]["T"]
-    cols["beyond"] = cols["loaded"]["T"] > Tmax
+    heights, hs_of = np.unique(HS, return_inverse=True)
+    hs_of = hs_of.ravel()
+    spectra = [sea_spectrum(g, h) for h in heights.tolist()]
+
+    ballast_liquid = RHO * BC2
+    loaded_liquid = ((OSC * 1000.0) * 0.158987294928) * 0.87
+    ballast = condition("ballast", (WS + PAY) + ballast_liquid, ballast_liquid, L, B, Dd, Tmax, WS, PAY, tp, zeta)
+    loaded = condition("loaded", (WS + PAY) + loaded_liquid, loaded_liquid, L, B, Dd, Tmax, WS, PAY, tp, zeta)
+    for c in (ballast, loaded):
+        c["B"] = B
+    sums = responses(g, ballast, loaded, L, hs_of, spectra, block, points)
+
+    cols = {"tp": tp}
+    for i, (name, c) in enumerate((("ballast", ballast), ("loaded", loaded))):
+        m0, m2 = sums[i] * STEP, sums[4 + i] * STEP
+        c["sig"] = 2 * np.sqrt(m0)
+        tz = (2 * np.pi) * np.sqrt(m0 / m2)
+        stop_unless((tz > 0) & (tz <= STORM), f"the largest heave in three hours of the {name} condition")
+        c["max3h"] = np.sqrt((2 * m0) * np.log(STORM / tz))
+        c["rao5"] = pitch_rao_at_resonance(c, L, B)
+        m0, m2 = sums[2 + i] * STEP, sums[6 + i] * STEP
+        c["sig5"] = (2 * np.sqrt(m0)) * DEG
+        tz = (2 * np.pi) * np.sqrt(m0 / m2)
+        stop_unless((tz > 0) & (tz <= STORM), f"the largest pitch in three hours of the {name} condition")
+        c["max5"] = np.sqrt((2 * m0) * np.log(STORM / tz)) * DEG
+        cols[name] = c
+    cols["strength"] = hull_girder(L, B, Dd, WS, vBM)
+    # The check stops at a figure beyond the double range; the peer with it.
+    for name in ("ballast", "loaded"):
+        c = cols[name]
+        for key in ("T", "freeboard", "tn", "ratio", "sig", "max3h", "kg", "gm", "tn5", "rao5", "sig5", "max5"):
+            stop_unless(np.isfinite(c[key]), f"the {key} of the {name} condition")
+        for key in ("roll", "roll_ratio"):
+            stop_unless(np.isfinite(c[key]) | ~c["rolls"], f"the {key} of the {name} condition")
+    ruled = (L >= 90.0) & (L <= 500.0)
+    for v in cols["strength"]:
+        stop_unless(np.isfinite(v) | ~ruled, "the hull girder")
     return cols
 
 
-def two(x):
-    # Two decimals of a double, as the check writes them.
-    return [f"{v:.2f}" for v in x.tolist()]
+def hull_girder(L, B, Dd, WS, moment):
+    """The rule's required section modulus, the steel's and their ratio; NaN outside 90 ... 500 m."""
+    ruled = (L >= 90.0) & (L <= 500.0)
+    short = np.power(np.where(L <= 300, (300 - L) / 100, 0.0), 1.5)
+    long_ = np.power(np.where(L > 350, (L - 350) / 150, 0.0), 1.5)
+    c1 = np.where(L <= 300, 10.75 - short, np.where(L <= 350, 10.75, 10.75 - long_))
+    c1L2B = (c1 * (L * L)) * B
+    hogging = (0.19 * c1L2B) * 1.0
+    sagging = (-0.11 * c1L2B) * (1.0 + 0.7)
+    minimum = (c1L2B * (1.0 + 0.7)) * 1e-6
+    required = np.maximum(np.maximum(minimum, (moment + hogging) / 175000.0), (moment - sagging) / 175000.0)
+    area = (0.6 * WS) / (7.85 * L)
+    thickness = area / (2 * (B + Dd))
+    estimated = thickness * ((B * Dd) + (Dd * Dd) / 3)
+    utilisation = required / estimated
+    stop_unless(~ruled | (estimated != 0), "the hull girder's utilisation")
+    nan = np.full_like(L, np.nan)
+    return [np.where(ruled, v, nan) for v in (required, estimated, utilisation)]
+
+
+TEXT_LIMIT = 100000  # texts of |cents| below it are looked up, the rest written one by one
+_cent_texts = None
+
+
+def two(x, present=None):
+    """Two decimals of each double, as the check writes them: the exact binary
+    value rounded to the nearest cent (an exact tie to the even cent), no
+    group separator, no sign on a value that rounds to zero, and an empty
+    text for a figure the design does not have (NaN, or not `present`)."""
+    global _cent_texts
+    if _cent_texts is None:
+        # The texts of -999.99 ... 999.99, looked up by the count of cents.
+        cents = range(1 - TEXT_LIMIT, TEXT_LIMIT)
+        _cent_texts = np.array([("-" if c < 0 else "") + f"{abs(c) // 100}.{abs(c) % 100:02d}" for c in cents],
+                               dtype=object)
+    x = np.asarray(x, dtype=np.float64)
+    have = np.isfinite(x) if present is None else present & np.isfinite(x)
+    cents = scaled_nearest(np.where(have, x, 0.0), 100.0)
+    small = np.abs(cents) < TEXT_LIMIT
+    out = _cent_texts[np.where(small, cents, 0) + (TEXT_LIMIT - 1)]
+    for i in np.flatnonzero(~small).tolist():
+        out[i] = f"{x[i]:.2f}"
+    out[~have] = ""
+    return out.tolist()
+
+
+CHECK_COLUMNS = ["ballast_draft", "loaded_draft", "loaded_freeboard", "loaded_exceeds_max_draft", "peak_period",
+                 "ballast_natural_period", "loaded_natural_period", "ballast_period_ratio", "loaded_period_ratio",
+                 "ballast_significant_heave", "loaded_significant_heave", "ballast_max_heave_3h",
+                 "loaded_max_heave_3h", "ballast_kg", "loaded_kg", "ballast_gm", "loaded_gm", "ballast_roll_period",
+                 "loaded_roll_period", "ballast_roll_period_ratio", "loaded_roll_period_ratio",
+                 "ballast_pitch_natural_period", "loaded_pitch_natural_period",
+                 "ballast_pitch_rao_at_natural_frequency", "loaded_pitch_rao_at_natural_frequency",
+                 "ballast_significant_pitch", "loaded_significant_pitch", "ballast_max_pitch_3h",
+                 "loaded_max_pitch_3h", "strength_required_section_modulus",
+                 "strength_estimated_section_modulus", "strength_utilisation"]
+
+
+def check_texts(cols):
+    """The check's columns' texts, in the order of CHECK_COLUMNS."""
+    b, lo = cols["ballast"], cols["loaded"]
+    both = lambda key, present=None: [two(b[key], b[present] if present else None),  # noqa: E731
+                                      two(lo[key], lo[present] if present else None)]
+    texts = [two(b["T"]), two(lo["T"]), two(lo["freeboard"]),
+             ["yes" if v else "no" for v in lo["beyond"].tolist()], two(cols["tp"])]
+    texts += both("tn") + both("ratio") + both("sig") + both("max3h") + both("kg") + both("gm")
+    texts += both("roll", "rolls") + both("roll_ratio", "rolls")
+    texts += both("tn5") + both("rao5") + both("sig5") + both("max5")
+    texts += [two(v) for v in cols["strength"]]
+    return texts
 
 
 def main():
@@ -281,8 +572,15 @@ def main():
     ap.add_argument("--variant", type=int, required=True)
     ap.add_argument("--check", action="store_true")
     ap.add_argument("--damping", type=float, default=0.05)
+    ap.add_argument("--block", type=int, default=256, help="designs a block of the check's grid (256)")
+    ap.add_argument("--points", type=int, default=100, help="grid points a stretch of a block (100)")
     args = ap.parse_args()
+    if args.block < 1 or args.points < 1:
+        ap.error("--block and --points take a whole number of at least 1")
 
+    if not libm_agrees():
+        print("peer: numpy's exp, log, sin, cos or pow differ from the C library's here; rare last-digit "
+              "roundings may differ from dravelin-calc's", file=sys.stderr)
     start = time.perf_counter()
     caps, cap_texts = axis(args.capacity)
     pays, pay_texts = axis(args.payload)
@@ -296,7 +594,8 @@ def main():
     for h in hss:
         spectrum_ok(h)
     fields = study(osc, pay, hs, args.variant)
-    cols = check(fields, osc, pay, hs, args.damping) if args.check else None
+    with np.errstate(all="ignore"):
+        cols = check(fields, osc, pay, hs, args.damping, args.block, args.points) if args.check else None
     computed = time.perf_counter()
 
     names = ["CN", "BC1", "BC2", "LBP", "Beam", "MD1", "MDD1", "WS", "Draft", "Draft2", "Th", "txtwn", "txtwnl",
@@ -307,18 +606,8 @@ def main():
         texts.append(text_of_cents(cents))
     header = ["capacity", "payload", "hs", f"CN{args.variant}"] + names[1:]
     if cols is not None:
-        b, lo = cols["ballast"], cols["loaded"]
-        check_texts = [two(b["T"]), two(lo["T"]), two(cols["freeboard"]),
-                       ["yes" if v else "no" for v in cols["beyond"].tolist()], two(cols["tp"]),
-                       two(b["tn"]), two(lo["tn"]), two(b["ratio"]), two(lo["ratio"]), two(b["sig"]),
-                       two(lo["sig"]), two(b["max3h"]), two(lo["max3h"])]
-        texts += check_texts
-        header += ["check_ballast_draft", "check_loaded_draft", "check_loaded_freeboard",
-                   "check_loaded_exceeds_max_draft", "check_peak_period", "check_ballast_natural_period",
-                   "check_loaded_natural_period", "check_ballast_period_ratio", "check_loaded_period_ratio",
-                   "check_ballast_significant_heave", "check_loaded_significant_heave",
-                   "check_ballast_max_heave_3h", "check_loaded_max_heave_3h", "check_error_kind",
-                   "check_error_at"]
+        texts += check_texts(cols)
+        header += ["check_" + name for name in CHECK_COLUMNS] + ["check_error_kind", "check_error_at"]
         texts += [[""] * len(osc)] * 2
     header += ["error_kind", "error_at"]
     texts += [[""] * len(osc)] * 2
@@ -333,4 +622,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except ArithmeticError as stop:
+        sys.exit(f"peer: {stop}; the peer writes only studies whose designs (and checks) all complete")

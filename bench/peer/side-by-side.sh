@@ -2,7 +2,10 @@
 # A 100,000-design study (the 40 arrangement over 100 ... 5,000 kbbl and
 # 0 ... 20,500 t at Hs 10 m, 101,146 designs) by dravelin-calc on one thread
 # and by the numpy peer, without and with the design check, alternately, ROUNDS
-# times (5 unless given); prints each run's wall time and the medians.
+# times (5 unless given); prints each run's wall time and the medians. First
+# it compares the two programs' CSVs, without and with the check, byte for
+# byte, and stops if they differ: the figures compare the same work only
+# while the outputs are the same.
 #   bench/peer/side-by-side.sh build/ci/src/apps/dravelin-calc [ROUNDS] [CPU]
 # CPU: the core every run is pinned to (taskset), 5 unless given.
 set -eu
@@ -19,18 +22,29 @@ time_of() { # seconds of wall time of a command, its output discarded
     echo "$end - $start" | bc
 }
 median() { sort -g | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
-: > /tmp/side-by-side.$$
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for check in "" --check; do
+    taskset -c "$cpu" "$calc" "${study[@]}" --threads 1 $check > "$work/calc.csv"
+    taskset -c "$cpu" /usr/bin/python3 "$peer" "${study[@]}" $check > "$work/peer.csv" 2> /dev/null
+    if ! cmp -s "$work/calc.csv" "$work/peer.csv"; then
+        echo "the peer's CSV differs from dravelin-calc's${check:+ with $check}:" >&2
+        cmp "$work/calc.csv" "$work/peer.csv" >&2
+        exit 1
+    fi
+done
+echo "the CSVs are the same, without and with --check ($(($(wc -l < "$work/calc.csv") - 1)) designs)"
+rm -f "$work"/*.csv
 for ((r = 1; r <= rounds; ++r)); do
     d=$(time_of "$calc" "${study[@]}" --threads 1)
     p=$(time_of /usr/bin/python3 "$peer" "${study[@]}")
     dc=$(time_of "$calc" "${study[@]}" --threads 1 --check)
     pc=$(time_of /usr/bin/python3 "$peer" "${study[@]}" --check)
     echo "round $r: dravelin $d s, peer $p s; with --check: dravelin $dc s, peer $pc s"
-    echo "$d $p $dc $pc" >> /tmp/side-by-side.$$
+    echo "$d $p $dc $pc" >> "$work/times"
 done
 for column in 1 2 3 4; do
-    eval "m$column=$(awk -v c=$column '{print $c}' /tmp/side-by-side.$$ | median)"
+    eval "m$column=$(awk -v c=$column '{print $c}' "$work/times" | median)"
 done
-rm -f /tmp/side-by-side.$$
 echo "medians: dravelin $m1 s, peer $m2 s (dravelin at $(echo "scale=2; $m2 / $m1" | bc)x the peer's designs/s)"
 echo "with --check: dravelin $m3 s, peer $m4 s (dravelin at $(echo "scale=2; $m4 / $m3" | bc)x)"
