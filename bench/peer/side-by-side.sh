@@ -6,6 +6,12 @@
 # it compares the two programs' CSVs, without and with the check, byte for
 # byte, and stops if they differ: the figures compare the same work only
 # while the outputs are the same.
+#
+# The peer runs twice a round: with glibc's exp, sin and cos (its default,
+# which gives the check's very doubles) and with numpy's own vectorised ones
+# (NPY_DISABLE_CPU_FEATURES empty), as a user's numpy would run; those differ
+# from glibc's in the last bits of some doubles, which the written texts
+# have not shown. The ratios are taken against the faster of the two.
 #   bench/peer/side-by-side.sh build/ci/src/apps/dravelin-calc [ROUNDS] [CPU]
 # CPU: the core every run is pinned to (taskset), 5 unless given.
 set -eu
@@ -38,13 +44,21 @@ rm -f "$work"/*.csv
 for ((r = 1; r <= rounds; ++r)); do
     d=$(time_of "$calc" "${study[@]}" --threads 1)
     p=$(time_of /usr/bin/python3 "$peer" "${study[@]}")
+    po=$(NPY_DISABLE_CPU_FEATURES= time_of /usr/bin/python3 "$peer" "${study[@]}")
     dc=$(time_of "$calc" "${study[@]}" --threads 1 --check)
     pc=$(time_of /usr/bin/python3 "$peer" "${study[@]}" --check)
-    echo "round $r: dravelin $d s, peer $p s; with --check: dravelin $dc s, peer $pc s"
-    echo "$d $p $dc $pc" >> "$work/times"
+    pco=$(NPY_DISABLE_CPU_FEATURES= time_of /usr/bin/python3 "$peer" "${study[@]}" --check)
+    echo "round $r: dravelin $d s, peer $p s (numpy's own functions $po s);" \
+        "with --check: dravelin $dc s, peer $pc s (numpy's own functions $pco s)"
+    echo "$d $p $po $dc $pc $pco" >> "$work/times"
 done
-for column in 1 2 3 4; do
+for column in 1 2 3 4 5 6; do
     eval "m$column=$(awk -v c=$column '{print $c}' "$work/times" | median)"
 done
-echo "medians: dravelin $m1 s, peer $m2 s (dravelin at $(echo "scale=2; $m2 / $m1" | bc)x the peer's designs/s)"
-echo "with --check: dravelin $m3 s, peer $m4 s (dravelin at $(echo "scale=2; $m4 / $m3" | bc)x)"
+faster() { echo "if ($1 < $2) $1 else $2" | bc; }
+f1=$(faster "$m2" "$m3")
+f2=$(faster "$m5" "$m6")
+echo "medians: dravelin $m1 s, peer $m2 s, with numpy's own functions $m3 s" \
+    "(dravelin at $(echo "scale=2; $f1 / $m1" | bc)x the faster peer's designs/s)"
+echo "with --check: dravelin $m4 s, peer $m5 s, with numpy's own functions $m6 s" \
+    "(dravelin at $(echo "scale=2; $f2 / $m4" | bc)x the faster peer's)"
