@@ -351,23 +351,40 @@ constexpr auto kDigitPairs = [] {
     }
     return pairs;
 }();
+
+// 10^0 ... 10^15: kPowersOfTen[n] is the smallest whole number of n + 1 digits.
+constexpr std::array<std::uint64_t, 16> kPowersOfTen = [] {
+    std::array<std::uint64_t, 16> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
 } // namespace
 
 std::size_t NumberText::writeText(CY value, char* out) const noexcept
 {
     // Written into a caller's buffer, because the curves write 900 of these
     // per press and a string built piece by piece would cost more than the
-    // arithmetic of the point.
+    // arithmetic of the point. The integer digits are counted first and then
+    // written in place from the last one, two at a time, so nothing is
+    // copied a second time (a copy of a length known only at run time is a
+    // library call, which cost as much as the digits themselves).
     char* p = out;
     const bool negative = value.isNegative();
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(value.count()) : static_cast<std::uint64_t>(value.count());
     if (negative)
         *p++ = '-';
-    // The integer digits, written backwards two at a time.
     std::uint64_t whole = magnitude / CY::Scale;
-    char reversed[20];
-    char* r = reversed + sizeof reversed;
+    // A CY has at most 15 integer digits (922,337,203,685,477).
+    std::size_t digits = 1;
+    while (digits < kPowersOfTen.size() && whole >= kPowersOfTen[digits])
+        ++digits;
+    char* r = p + digits;
+    p = r;
     while (whole >= 100) {
         const auto pair = static_cast<std::size_t>(whole % 100) * 2;
         whole /= 100;
@@ -380,19 +397,19 @@ std::size_t NumberText::writeText(CY value, char* out) const noexcept
     } else {
         *--r = static_cast<char>('0' + whole);
     }
-    while (r != reversed + sizeof reversed)
-        *p++ = *r++;
     const unsigned fraction = static_cast<unsigned>(magnitude % CY::Scale);
     if (fraction != 0) {
         for (char c : separators_.decimal)
             *p++ = c;
         const std::size_t high = std::size_t{fraction / 100} * 2;
         const std::size_t low = std::size_t{fraction % 100} * 2;
-        const char digits[4] = {kDigitPairs[high], kDigitPairs[high + 1], kDigitPairs[low], kDigitPairs[low + 1]};
-        // Trailing zeros are dropped: 0.2500 is written 0.25.
-        const std::size_t length = fraction % 1000 == 0 ? 1 : fraction % 100 == 0 ? 2 : fraction % 10 == 0 ? 3 : 4;
-        for (std::size_t i = 0; i < length; ++i)
-            *p++ = digits[i];
+        // All four digits go into the buffer; trailing zeros are then left
+        // out of the length: 0.2500 is written 0.25.
+        p[0] = kDigitPairs[high];
+        p[1] = kDigitPairs[high + 1];
+        p[2] = kDigitPairs[low];
+        p[3] = kDigitPairs[low + 1];
+        p += fraction % 1000 == 0 ? 1 : fraction % 100 == 0 ? 2 : fraction % 10 == 0 ? 3 : 4;
     }
     return static_cast<std::size_t>(p - out);
 }
@@ -406,8 +423,25 @@ std::string NumberText::text(CY value) const
 
 void NumberText::text(CY value, std::string& out) const
 {
-    if (separators_.decimal.size() > kMaxSeparatorBytes) {
+    const std::size_t separator = separators_.decimal.size();
+    if (separator > kMaxSeparatorBytes) {
         out = slowText(value);
+        return;
+    }
+    // Almost every chart text fits a string's own 15 bytes: a sign, the
+    // integer digits, the separator and four decimals. Where the integer
+    // part leaves room for all of them, the text is written straight into
+    // the string, byte by byte; written into a buffer first, it would be read
+    // back in wider words right after its byte stores, and the processor
+    // then waits for every store to complete before the copy can start.
+    constexpr std::size_t kShort = 15;
+    const std::size_t wholeDigits = kShort - 1 - separator - 4;
+    const std::uint64_t magnitude =
+        value.isNegative() ? 0 - static_cast<std::uint64_t>(value.count()) : static_cast<std::uint64_t>(value.count());
+    if (magnitude / CY::Scale < kPowersOfTen[wholeDigits]) {
+        out.clear();
+        out.append(kShort, '\0');
+        out.resize(writeText(value, out.data()));
         return;
     }
     char buffer[kTextBufferSize];
