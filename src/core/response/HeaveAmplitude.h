@@ -34,4 +34,14 @@ struct HeaveAmplitudeFactors {
 // heaveAmplitude(hull, F, omega, naturalFrequency).
 CY heaveAmplitude(const HeaveAmplitudeFactors& hull, CY F, Double omega);
 
+// Fk = [[F / 1000]], the force in kN as the amplitude rounds it: the CY that
+// toCY(F / 1000) gives, for every F.
+CY forceInKilonewtons(CY F);
+
+// The same H as heaveAmplitude(hull, F, omega), with the same error at the
+// same step where it fails, for the 300 points of a sweep: it forms the same
+// doubles with the checks of each step left to one test of the outcome, and
+// takes the checked formula where that test fails.
+CY sweptHeaveAmplitude(const HeaveAmplitudeFactors& hull, CY F, Double omega);
+
 } // namespace dravelin
