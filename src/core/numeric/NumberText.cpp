@@ -352,6 +352,15 @@ constexpr auto kDigitPairs = [] {
     return pairs;
 }();
 
+// How many of a pair's two digits stand before its trailing zeros: "00" none,
+// "10" one, "12" two.
+constexpr auto kPairLength = [] {
+    std::array<unsigned char, 100> lengths{};
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        lengths[i] = i == 0 ? 0 : i % 10 == 0 ? 1 : 2;
+    return lengths;
+}();
+
 // 10^0 ... 10^15: kPowersOfTen[n] is the smallest whole number of n + 1 digits.
 constexpr std::array<std::uint64_t, 16> kPowersOfTen = [] {
     std::array<std::uint64_t, 16> powers{};
@@ -364,14 +373,17 @@ constexpr std::array<std::uint64_t, 16> kPowersOfTen = [] {
 }();
 } // namespace
 
-std::size_t NumberText::writeText(CY value, char* out) const noexcept
+namespace {
+
+// The plain text of a CY into `out`: "-", the integer digits, and where the
+// fraction is not zero the separator and its digits without trailing zeros.
+// Inline, so that a curve's 300 texts are written in one loop that keeps the
+// separator at hand. The integer digits are counted first and then written in
+// place from the last one, two at a time, so nothing is copied a second time
+// (a copy of a length known only at run time is a library call, which cost
+// as much as the digits themselves).
+inline std::size_t writePlainText(CY value, std::string_view separator, char* out) noexcept
 {
-    // Written into a caller's buffer, because the curves write 900 of these
-    // per press and a string built piece by piece would cost more than the
-    // arithmetic of the point. The integer digits are counted first and then
-    // written in place from the last one, two at a time, so nothing is
-    // copied a second time (a copy of a length known only at run time is a
-    // library call, which cost as much as the digits themselves).
     char* p = out;
     const bool negative = value.isNegative();
     const std::uint64_t magnitude =
@@ -399,19 +411,52 @@ std::size_t NumberText::writeText(CY value, char* out) const noexcept
     }
     const unsigned fraction = static_cast<unsigned>(magnitude % CY::Scale);
     if (fraction != 0) {
-        for (char c : separators_.decimal)
-            *p++ = c;
-        const std::size_t high = std::size_t{fraction / 100} * 2;
-        const std::size_t low = std::size_t{fraction % 100} * 2;
+        if (separator.size() == 1) {
+            *p++ = separator.front();
+        } else {
+            for (char c : separator)
+                *p++ = c;
+        }
+        const std::size_t high = fraction / 100;
+        const std::size_t low = fraction % 100;
         // All four digits go into the buffer; trailing zeros are then left
         // out of the length: 0.2500 is written 0.25.
-        p[0] = kDigitPairs[high];
-        p[1] = kDigitPairs[high + 1];
-        p[2] = kDigitPairs[low];
-        p[3] = kDigitPairs[low + 1];
-        p += fraction % 1000 == 0 ? 1 : fraction % 100 == 0 ? 2 : fraction % 10 == 0 ? 3 : 4;
+        p[0] = kDigitPairs[high * 2];
+        p[1] = kDigitPairs[high * 2 + 1];
+        p[2] = kDigitPairs[low * 2];
+        p[3] = kDigitPairs[low * 2 + 1];
+        p += low != 0 ? 2 + kPairLength[low] : kPairLength[high];
     }
     return static_cast<std::size_t>(p - out);
+}
+
+// Almost every chart text fits a string's own 15 bytes: a sign, the integer
+// digits, the separator and four decimals. Where the integer part leaves room
+// for all of them, the text is written straight into the string, byte by
+// byte; written into a buffer first, it would be read back in wider words
+// right after its byte stores, and the processor then waits for every store
+// to complete before the copy can start.
+constexpr std::size_t kShortText = 15;
+
+inline void writePlainText(CY value, std::string_view separator, std::uint64_t shortLimit, std::string& out)
+{
+    const std::uint64_t magnitude =
+        value.isNegative() ? 0 - static_cast<std::uint64_t>(value.count()) : static_cast<std::uint64_t>(value.count());
+    if (magnitude < shortLimit) {
+        out.clear();
+        out.append(kShortText, '\0');
+        out.resize(writePlainText(value, separator, out.data()));
+        return;
+    }
+    char buffer[64];
+    out.assign(buffer, writePlainText(value, separator, buffer));
+}
+
+} // namespace
+
+std::size_t NumberText::writeText(CY value, char* out) const noexcept
+{
+    return writePlainText(value, separators_.decimal, out);
 }
 
 std::string NumberText::text(CY value) const
@@ -421,31 +466,34 @@ std::string NumberText::text(CY value) const
     return out;
 }
 
+std::uint64_t NumberText::shortTextLimit() const noexcept
+{
+    // The counts below it leave room for a sign, the separator and four
+    // decimals beside their integer digits.
+    const std::size_t wholeDigits = kShortText - 1 - separators_.decimal.size() - 4;
+    return kPowersOfTen[wholeDigits] * static_cast<std::uint64_t>(CY::Scale);
+}
+
 void NumberText::text(CY value, std::string& out) const
 {
-    const std::size_t separator = separators_.decimal.size();
-    if (separator > kMaxSeparatorBytes) {
+    if (separators_.decimal.size() > kMaxSeparatorBytes) {
         out = slowText(value);
         return;
     }
-    // Almost every chart text fits a string's own 15 bytes: a sign, the
-    // integer digits, the separator and four decimals. Where the integer
-    // part leaves room for all of them, the text is written straight into
-    // the string, byte by byte; written into a buffer first, it would be read
-    // back in wider words right after its byte stores, and the processor
-    // then waits for every store to complete before the copy can start.
-    constexpr std::size_t kShort = 15;
-    const std::size_t wholeDigits = kShort - 1 - separator - 4;
-    const std::uint64_t magnitude =
-        value.isNegative() ? 0 - static_cast<std::uint64_t>(value.count()) : static_cast<std::uint64_t>(value.count());
-    if (magnitude / CY::Scale < kPowersOfTen[wholeDigits]) {
-        out.clear();
-        out.append(kShort, '\0');
-        out.resize(writeText(value, out.data()));
+    writePlainText(value, separators_.decimal, shortTextLimit(), out);
+}
+
+void NumberText::texts(const CY* values, std::string* out, std::size_t count) const
+{
+    if (separators_.decimal.size() > kMaxSeparatorBytes) {
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = slowText(values[i]);
         return;
     }
-    char buffer[kTextBufferSize];
-    out.assign(buffer, writeText(value, buffer));
+    const std::string_view separator = separators_.decimal;
+    const std::uint64_t shortLimit = shortTextLimit();
+    for (std::size_t i = 0; i < count; ++i)
+        writePlainText(values[i], separator, shortLimit, out[i]);
 }
 
 std::string NumberText::slowText(CY value) const

@@ -70,11 +70,9 @@ std::optional<ArithmeticError> provenHeaveCurveValues(const HeaveHull& hull, CY 
         g[i] = 1.0 - (points[i].omega.value() / wn);
     }
     std::size_t open = points.size(); // the first amplitude left to the checked formula
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const double s = std::sin(f.span.value() / points[i].twoLambda.value());
-        const double a = f.pressure.value() * e[i];
-        const double m = a * (points[i].froudeKrylovLength.value() - f.addedMass.value());
-        force[i] = CY::fromDouble(m * s);
+    // The amplitude of point i - 1 is formed beside the sine of point i: its
+    // divisions then wait for nothing the sine computes.
+    const auto amplitudeAt = [&](std::size_t i) {
         const double z = forceInKilonewtons(force[i]).toDouble() / stiffness;
         const double h = std::fabs(z / g[i]);
         if (open == points.size()) {
@@ -83,7 +81,16 @@ std::optional<ArithmeticError> provenHeaveCurveValues(const HeaveHull& hull, CY 
             else
                 open = i;
         }
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double s = std::sin(f.span.value() / points[i].twoLambda.value());
+        const double a = f.pressure.value() * e[i];
+        const double m = a * (points[i].froudeKrylovLength.value() - f.addedMass.value());
+        force[i] = CY::fromDouble(m * s);
+        if (i > 0)
+            amplitudeAt(i - 1);
     }
+    amplitudeAt(points.size() - 1);
     std::size_t index = open;
     try {
         for (; index < points.size(); ++index)

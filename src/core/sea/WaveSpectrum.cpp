@@ -79,7 +79,7 @@ void spectrumPointsOfNonzeroHeight(Double hs, const SpectrumFrequencies& frequen
     std::array<double, Curve::Points> q;
     for (std::size_t i = 0; i < q.size(); ++i)
         q[i] = kGravity / (hs.value() * frequencies[i].wSquared.value());
-    // Through the library's pow, as the formula calls it; see Double.h.
+    // q^2 through the library's pow, as the formula calls it (see Double.h).
     for (std::size_t i = 0; i < q.size(); ++i)
         q[i] = pow(Double(q[i]), 2).value();
     for (std::size_t i = 0; i < q.size(); ++i) {
