@@ -298,49 +298,6 @@ Double NumberText::toDouble(std::string_view text) const
     return toDouble(require(text, "text to Double"));
 }
 
-std::string NumberText::formatDigits(bool negative, std::string_view integerDigits, std::string_view twoDecimals) const
-{
-    std::string out;
-    if (negative)
-        out.push_back('-');
-    out.append(groupedDigits(integerDigits, separators_.group));
-    out.append(separators_.decimal);
-    out.append(twoDecimals);
-    return out;
-}
-
-std::string NumberText::format(CY value) const
-{
-    const bool negative = value.isNegative();
-    const std::uint64_t magnitude =
-        negative ? 0 - static_cast<std::uint64_t>(value.count()) : static_cast<std::uint64_t>(value.count());
-    // A CY is an exact decimal, so its halves are exact: 0.005 shows 0.01.
-    std::uint64_t hundredths = magnitude / 100;
-    if (magnitude % 100 >= 50)
-        ++hundredths;
-    const std::string integerDigits = std::to_string(hundredths / 100);
-    const unsigned cents = static_cast<unsigned>(hundredths % 100);
-    const char decimals[2] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
-    return formatDigits(negative && hundredths != 0, integerDigits, std::string_view(decimals, 2));
-}
-
-std::string NumberText::format(Double value) const
-{
-    if (!std::isfinite(value.value()))
-        Double::throwOverflow("display format");
-    // The display rounds the shortest decimal that reads back as this double,
-    // not its exact binary expansion: the double nearest 2.675 lies a hair
-    // below it, yet it is 2.675 to the reader and shows 2.68, as it would on
-    // a calculator. Only a double whose shortest form ends in that 5 is a half.
-    const DecimalNumber decimal = shortestDecimal(value.value());
-    std::string hundredths = roundedHalfAwayDigits(decimal, 2);
-    const bool zero = hundredths.find_first_not_of('0') == std::string::npos;
-    if (hundredths.size() < 3)
-        hundredths.insert(0, 3 - hundredths.size(), '0');
-    const std::string_view all(hundredths);
-    return formatDigits(decimal.negative && !zero, all.substr(0, all.size() - 2), all.substr(all.size() - 2));
-}
-
 namespace {
 // "00" "01" ... "99": two decimal digits per table look-up.
 constexpr auto kDigitPairs = [] {
@@ -372,6 +329,83 @@ constexpr std::array<std::uint64_t, 16> kPowersOfTen = [] {
     return powers;
 }();
 } // namespace
+
+std::string NumberText::formatDigits(bool negative, std::string_view integerDigits, std::string_view twoDecimals) const
+{
+    std::string out;
+    if (negative)
+        out.push_back('-');
+    out.append(groupedDigits(integerDigits, separators_.group));
+    out.append(separators_.decimal);
+    out.append(twoDecimals);
+    return out;
+}
+
+std::string NumberText::format(CY value) const
+{
+    const bool negative = value.isNegative();
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value.count()) : static_cast<std::uint64_t>(value.count());
+    // A CY is an exact decimal, so its halves are exact: 0.005 shows 0.01.
+    std::uint64_t hundredths = magnitude / 100;
+    if (magnitude % 100 >= 50)
+        ++hundredths;
+    const std::uint64_t whole = hundredths / 100;
+    const unsigned cents = static_cast<unsigned>(hundredths % 100);
+    const std::string_view group = separators_.group;
+    const std::string_view decimal = separators_.decimal;
+    if (group.size() > kMaxSeparatorBytes || decimal.size() > kMaxSeparatorBytes) {
+        const char decimals[2] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
+        return formatDigits(negative && hundredths != 0, std::to_string(whole), std::string_view(decimals, 2));
+    }
+    // Written into one buffer and made a string once: a field's text is
+    // formed at every press, and a string built piece by piece costs a copy
+    // for every piece. At most 15 integer digits, 4 group separators.
+    char buffer[1 + 15 + 4 * kMaxSeparatorBytes + kMaxSeparatorBytes + 2];
+    char* p = buffer;
+    if (negative && hundredths != 0)
+        *p++ = '-';
+    // The integer digits, from the last one, then out from the first, a
+    // group separator before each group of three after the leading one.
+    char reversed[20];
+    std::size_t digits = 0;
+    std::uint64_t rest = whole;
+    do {
+        reversed[digits++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    std::size_t lead = digits % 3 == 0 ? 3 : digits % 3;
+    for (std::size_t d = digits; d-- > 0;) {
+        *p++ = reversed[d];
+        if (--lead == 0 && d != 0) {
+            for (char c : group)
+                *p++ = c;
+            lead = 3;
+        }
+    }
+    for (char c : decimal)
+        *p++ = c;
+    *p++ = kDigitPairs[cents * 2];
+    *p++ = kDigitPairs[cents * 2 + 1];
+    return std::string(buffer, static_cast<std::size_t>(p - buffer));
+}
+
+std::string NumberText::format(Double value) const
+{
+    if (!std::isfinite(value.value()))
+        Double::throwOverflow("display format");
+    // The display rounds the shortest decimal that reads back as this double,
+    // not its exact binary expansion: the double nearest 2.675 lies a hair
+    // below it, yet it is 2.675 to the reader and shows 2.68, as it would on
+    // a calculator. Only a double whose shortest form ends in that 5 is a half.
+    const DecimalNumber decimal = shortestDecimal(value.value());
+    std::string hundredths = roundedHalfAwayDigits(decimal, 2);
+    const bool zero = hundredths.find_first_not_of('0') == std::string::npos;
+    if (hundredths.size() < 3)
+        hundredths.insert(0, 3 - hundredths.size(), '0');
+    const std::string_view all(hundredths);
+    return formatDigits(decimal.negative && !zero, all.substr(0, all.size() - 2), all.substr(all.size() - 2));
+}
 
 namespace {
 

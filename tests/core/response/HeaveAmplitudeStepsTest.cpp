@@ -34,8 +34,8 @@ TEST(ForceInKilonewtons, IsTheFormulasRoundingForEveryForce)
     // Around each half a thousand ten-thousandths (the formula's ties and
     // near-ties), at the end of the whole-number range (2^48) and beyond, and
     // at the ends of the CY range.
-    std::vector<std::int64_t> counts = {0, 1, 499, 500, 501, 999, 1000, 1499, 1500, 1501, 2500, 3500, kMax, kMin,
-                                        kMax - 500, kMin + 500};
+    std::vector<std::int64_t> counts = {0,    1,    499,  500,  501,  999,  1000,       1499,
+                                        1500, 1501, 2500, 3500, kMax, kMin, kMax - 500, kMin + 500};
     for (const std::int64_t base : {std::int64_t{1} << 20, std::int64_t{1} << 40, (std::int64_t{1} << 48) - 1000,
                                     std::int64_t{1} << 48, std::int64_t{1} << 52, std::int64_t{1} << 62}) {
         const std::int64_t thousands = base / 1000 * 1000;
