@@ -79,9 +79,13 @@ void spectrumPointsOfNonzeroHeight(Double hs, const SpectrumFrequencies& frequen
     std::array<double, Curve::Points> q;
     for (std::size_t i = 0; i < q.size(); ++i)
         q[i] = kGravity / (hs.value() * frequencies[i].wSquared.value());
-    // q^2 through the library's pow, as the formula calls it (see Double.h).
+    // q^2 through the library's pow, as the formula calls it. The exponent
+    // is read where the compiler cannot see its value: with a constant 2 in
+    // view it would turn the call into q * q, which is not always the same
+    // double (see Double.h). The checks of Double's pow cannot fail here.
+    static volatile double square = 2;
     for (std::size_t i = 0; i < q.size(); ++i)
-        q[i] = pow(Double(q[i]), 2).value();
+        q[i] = std::pow(q[i], square);
     for (std::size_t i = 0; i < q.size(); ++i) {
         const double e = std::exp(-kSpectrumDecay * q[i]);
         values[i] = CY::fromDouble(frequencies[i].amplitude.value() * e);
