@@ -2,7 +2,9 @@
 // sweeps. Whenever a bound says a sweep cannot fail, the full sweep must
 // complete; and the sweeps run for their errors alone (verifyHeaveSweeps)
 // must end exactly as the full sweeps end: complete, or the same error kind,
-// operation and point.
+// operation and point. So must both curves in one pass
+// (computeHeaveCurveValues, as a results window forms them), with the same
+// force curve.
 //
 // Input: byte 0 picks the mode.
 //   even: a design. byte 0 / 2 % 3 picks the variant (40, 50, 60); then
@@ -94,6 +96,18 @@ void checkBounds(const HeaveHull& hull, CY wn)
     const SweepEnd verified = endOf([&] { verifyHeaveSweeps(hull, wn); });
     check(verified == full, "the sweeps for their errors end otherwise than the full sweeps",
           describe(verified) + " against " + describe(full));
+    // The results window's one pass over both curves, unchecked where the
+    // force is proven: the same end, and the same force curve.
+    CurveValues onePassForce;
+    CurveValues onePassHeave;
+    std::optional<ArithmeticError> amplitudeError;
+    SweepEnd onePass = endOf([&] { amplitudeError = computeHeaveCurveValues(hull, wn, onePassForce, onePassHeave); });
+    if (amplitudeError)
+        onePass = {amplitudeError->kind(), amplitudeError->at(), amplitudeError->operation()};
+    check(onePass == full, "both curves in one pass end otherwise than the full sweeps",
+          describe(onePass) + " against " + describe(full));
+    if (!forceEnd.kind)
+        check(onePassForce == force, "both curves in one pass give another force");
 }
 
 void checkDesign(const DesignVariant& variant, const DesignInputs& inputs)

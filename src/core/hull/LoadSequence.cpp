@@ -165,24 +165,27 @@ void Load::heaveCurves()
         return;
     }
     // A curve is kept only when all its 300 points are complete. The
-    // amplitude takes its forces from the complete force curve.
+    // amplitude takes its forces from the complete force curve; both are
+    // formed in one pass, the amplitude's error held until the force is done.
+    Curve& force = design_.force.emplace();
+    Curve& heave = design_.heave.emplace();
+    std::optional<ArithmeticError> amplitudeError;
     try {
-        computeExcitingForceValues(hull, design_.force.emplace());
+        amplitudeError = computeHeaveCurveValues(hull, h.naturalFrequency, force.values, heave.values);
     } catch (...) {
         design_.force.reset();
+        design_.heave.reset();
         throw;
     }
     // A force curve stays when the amplitude fails, so its texts come first.
     if (curveTexts_ == CurveTexts::Written)
-        fillCurveTexts(*design_.force, numbers_);
-    try {
-        computeHeaveAmplitudeValues(hull, h.naturalFrequency, *design_.force, design_.heave.emplace());
-    } catch (...) {
+        fillCurveTexts(force, numbers_);
+    if (amplitudeError) {
         design_.heave.reset();
-        throw;
+        throw ArithmeticError(std::move(*amplitudeError));
     }
     if (curveTexts_ == CurveTexts::Written)
-        fillCurveTexts(*design_.heave, numbers_);
+        fillCurveTexts(heave, numbers_);
 }
 
 void Load::strength()
@@ -197,10 +200,9 @@ void Load::strength()
 
 } // namespace
 
-Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
-                       CurveTexts curveTexts, LoadCurves curves)
+void runLoadSequence(Design& design, const DesignVariant& variant, const DesignInputs& inputs,
+                     const NumberText& numbers, CurveTexts curveTexts, LoadCurves curves)
 {
-    Design design;
     design.variant = &variant;
     design.fields.reserve(15);
     try {
@@ -208,6 +210,13 @@ Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs,
     } catch (ArithmeticError& error) {
         design.error = std::move(error);
     }
+}
+
+Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
+                       CurveTexts curveTexts, LoadCurves curves)
+{
+    Design design;
+    runLoadSequence(design, variant, inputs, numbers, curveTexts, curves);
     return design;
 }
 

@@ -110,4 +110,10 @@ enum class LoadCurves { Kept, Dropped };
                                      const NumberText& numbers, CurveTexts curveTexts = CurveTexts::Written,
                                      LoadCurves curves = LoadCurves::Kept);
 
+// The same load into `design`, a Design as its default constructor leaves it,
+// for a caller that keeps the design inside a larger outcome: a design with
+// both curves is 24 KB, and moving one copies their values.
+void runLoadSequence(Design& design, const DesignVariant& variant, const DesignInputs& inputs,
+                     const NumberText& numbers, CurveTexts curveTexts, LoadCurves curves);
+
 } // namespace dravelin

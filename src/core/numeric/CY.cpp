@@ -87,14 +87,8 @@ CY CY::fromDoubleExactly(double value)
     return fromMagnitude(roundHalfEven(quotient, remainder, half, true), negative, "Double to CY");
 }
 
-double CY::toDouble() const noexcept
+double CY::toDoubleExactly() const noexcept
 {
-    constexpr std::int64_t exactLimit = std::int64_t{1} << 53;
-    if (count_ >= -exactLimit && count_ <= exactLimit) {
-        // Both operands are exact doubles, so the IEEE quotient is the double
-        // nearest to the true ratio.
-        return static_cast<double>(count_) / static_cast<double>(Scale);
-    }
     // Beyond 2^53 the count itself would be rounded first (a double rounding);
     // go through the exact decimal text instead, which from_chars rounds once.
     char text[32];

@@ -86,7 +86,16 @@ class CY {
     constexpr std::int64_t count() const noexcept { return count_; }
 
     // The double nearest to count / 10000.
-    double toDouble() const noexcept;
+    double toDouble() const noexcept
+    {
+        // Up to 2^53 both operands are exact doubles, so the IEEE quotient is
+        // the double nearest to the true ratio. Beyond, the count itself would
+        // be rounded first (a double rounding), and the exact path takes it.
+        constexpr std::int64_t exactLimit = std::int64_t{1} << 53;
+        if (count_ >= -exactLimit && count_ <= exactLimit)
+            return static_cast<double>(count_) / static_cast<double>(Scale);
+        return toDoubleExactly();
+    }
 
     constexpr bool isZero() const noexcept { return count_ == 0; }
     constexpr bool isNegative() const noexcept { return count_ < 0; }
@@ -149,6 +158,9 @@ class CY {
     [[noreturn]] static void throwOverflow(const char* operation);
 
   private:
+    // toDouble() beyond 2^53 ten-thousandths, through the exact decimal text.
+    double toDoubleExactly() const noexcept;
+
     std::int64_t count_ = 0;
 };
 

@@ -19,6 +19,13 @@ namespace dravelin {
 // are then exactly the texts a curve computed with CurveTexts::Written holds.
 struct Curve {
     static constexpr int Points = 300;
+
+    // Written out, for the reason Design's is: value-initialising the
+    // aggregate (emplace(), Curve{}) first clears all of its 12 KB, and the
+    // 300 strings are then set up over the cleared bytes. The values are
+    // zero all the same.
+    Curve() noexcept {}
+
     std::array<CY, Points> values{};
     std::array<std::string, Points> texts{};
 };
@@ -29,8 +36,7 @@ enum class CurveTexts { Written, Skipped };
 // Writes the plain CY text of every value under `numbers`' separators.
 inline void fillCurveTexts(Curve& curve, const NumberText& numbers)
 {
-    for (std::size_t i = 0; i < curve.values.size(); ++i)
-        numbers.text(curve.values[i], curve.texts[i]);
+    numbers.texts(curve.values.data(), curve.texts.data(), curve.values.size());
 }
 
 } // namespace dravelin

@@ -23,20 +23,9 @@ Double pow(Double base, Double exponent)
     return Double(result);
 }
 
-Double exp(Double x)
+void throwInvalidArgument(const char* operation)
 {
-    const double result = std::exp(x.value());
-    if (!std::isfinite(result))
-        Double::throwOverflow("Exp");
-    return Double(result);
-}
-
-Double sin(Double x)
-{
-    const double result = std::sin(x.value());
-    if (std::isnan(result))
-        throw ArithmeticError(ErrorKind::InvalidArgument, "Sin");
-    return Double(result);
+    throw ArithmeticError(ErrorKind::InvalidArgument, operation);
 }
 
 Double cos(Double x)

@@ -167,7 +167,12 @@ template <std::floating_point F> Double operator/(F a, CY b)
 
 // The real power x ^ y. An integer exponent is exact in a double, so
 // pow(x, 2) is the same call whether the 2 came as an Integer or a Double.
-Double pow(Double base, Double exponent);
+//
+// Never inlined: with the exponent a constant in view, the compiler turns
+// pow(x, 2) into x * x, which is not always the double the library's pow
+// gives (x = 0x1.8000000000003p+0 differs), and whole-program optimisation
+// would otherwise be free to bring it into view.
+[[gnu::noinline]] Double pow(Double base, Double exponent);
 inline Double pow(Double base, int exponent)
 {
     return pow(base, Double(exponent));
@@ -191,8 +196,26 @@ template <std::floating_point F> Double pow(CY base, F exponent)
     return pow(Double(base), Double(static_cast<double>(exponent)));
 }
 
-Double exp(Double x);
-Double sin(Double x);
+// exp and sin are inline: the sweeps call each 300 times a press, and the
+// call into a wrapper cost a tenth of the library call itself. They make the
+// same library calls with the same checks. pow stays out of line: inlined
+// with a constant exponent, the compiler may turn pow(x, 2) into x * x,
+// which is not always the same double.
+[[noreturn]] void throwInvalidArgument(const char* operation);
+inline Double exp(Double x)
+{
+    const double result = std::exp(x.value());
+    if (!std::isfinite(result)) [[unlikely]]
+        Double::throwOverflow("Exp");
+    return Double(result);
+}
+inline Double sin(Double x)
+{
+    const double result = std::sin(x.value());
+    if (std::isnan(result)) [[unlikely]]
+        throwInvalidArgument("Sin");
+    return Double(result);
+}
 Double cos(Double x);
 // The arctangent, in radians.
 Double atn(Double x);

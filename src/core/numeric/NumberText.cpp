@@ -298,6 +298,38 @@ Double NumberText::toDouble(std::string_view text) const
     return toDouble(require(text, "text to Double"));
 }
 
+namespace {
+// "00" "01" ... "99": two decimal digits per table look-up.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(i) * 2] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(i) * 2 + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// How many of a pair's two digits stand before its trailing zeros: "00" none,
+// "10" one, "12" two.
+constexpr auto kPairLength = [] {
+    std::array<unsigned char, 100> lengths{};
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        lengths[i] = i == 0 ? 0 : i % 10 == 0 ? 1 : 2;
+    return lengths;
+}();
+
+// 10^0 ... 10^15: kPowersOfTen[n] is the smallest whole number of n + 1 digits.
+constexpr std::array<std::uint64_t, 16> kPowersOfTen = [] {
+    std::array<std::uint64_t, 16> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+} // namespace
+
 std::string NumberText::formatDigits(bool negative, std::string_view integerDigits, std::string_view twoDecimals) const
 {
     std::string out;
@@ -318,10 +350,44 @@ std::string NumberText::format(CY value) const
     std::uint64_t hundredths = magnitude / 100;
     if (magnitude % 100 >= 50)
         ++hundredths;
-    const std::string integerDigits = std::to_string(hundredths / 100);
+    const std::uint64_t whole = hundredths / 100;
     const unsigned cents = static_cast<unsigned>(hundredths % 100);
-    const char decimals[2] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
-    return formatDigits(negative && hundredths != 0, integerDigits, std::string_view(decimals, 2));
+    const std::string_view group = separators_.group;
+    const std::string_view decimal = separators_.decimal;
+    if (group.size() > kMaxSeparatorBytes || decimal.size() > kMaxSeparatorBytes) {
+        const char decimals[2] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
+        return formatDigits(negative && hundredths != 0, std::to_string(whole), std::string_view(decimals, 2));
+    }
+    // Written into one buffer and made a string once: a field's text is
+    // formed at every press, and a string built piece by piece costs a copy
+    // for every piece. At most 15 integer digits, 4 group separators.
+    char buffer[1 + 15 + 4 * kMaxSeparatorBytes + kMaxSeparatorBytes + 2];
+    char* p = buffer;
+    if (negative && hundredths != 0)
+        *p++ = '-';
+    // The integer digits, from the last one, then out from the first, a
+    // group separator before each group of three after the leading one.
+    char reversed[20];
+    std::size_t digits = 0;
+    std::uint64_t rest = whole;
+    do {
+        reversed[digits++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    std::size_t lead = digits % 3 == 0 ? 3 : digits % 3;
+    for (std::size_t d = digits; d-- > 0;) {
+        *p++ = reversed[d];
+        if (--lead == 0 && d != 0) {
+            for (char c : group)
+                *p++ = c;
+            lead = 3;
+        }
+    }
+    for (char c : decimal)
+        *p++ = c;
+    *p++ = kDigitPairs[cents * 2];
+    *p++ = kDigitPairs[cents * 2 + 1];
+    return std::string(buffer, static_cast<std::size_t>(p - buffer));
 }
 
 std::string NumberText::format(Double value) const
@@ -342,32 +408,29 @@ std::string NumberText::format(Double value) const
 }
 
 namespace {
-// "00" "01" ... "99": two decimal digits per table look-up.
-constexpr auto kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(i) * 2] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(i) * 2 + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-} // namespace
 
-std::size_t NumberText::writeText(CY value, char* out) const noexcept
+// The plain text of a CY into `out`: "-", the integer digits, and where the
+// fraction is not zero the separator and its digits without trailing zeros.
+// Inline, so that a curve's 300 texts are written in one loop that keeps the
+// separator at hand. The integer digits are counted first and then written in
+// place from the last one, two at a time, so nothing is copied a second time
+// (a copy of a length known only at run time is a library call, which cost
+// as much as the digits themselves).
+inline std::size_t writePlainText(CY value, std::string_view separator, char* out) noexcept
 {
-    // Written into a caller's buffer, because the curves write 900 of these
-    // per press and a string built piece by piece would cost more than the
-    // arithmetic of the point.
     char* p = out;
     const bool negative = value.isNegative();
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(value.count()) : static_cast<std::uint64_t>(value.count());
     if (negative)
         *p++ = '-';
-    // The integer digits, written backwards two at a time.
     std::uint64_t whole = magnitude / CY::Scale;
-    char reversed[20];
-    char* r = reversed + sizeof reversed;
+    // A CY has at most 15 integer digits (922,337,203,685,477).
+    std::size_t digits = 1;
+    while (digits < kPowersOfTen.size() && whole >= kPowersOfTen[digits])
+        ++digits;
+    char* r = p + digits;
+    p = r;
     while (whole >= 100) {
         const auto pair = static_cast<std::size_t>(whole % 100) * 2;
         whole /= 100;
@@ -380,21 +443,54 @@ std::size_t NumberText::writeText(CY value, char* out) const noexcept
     } else {
         *--r = static_cast<char>('0' + whole);
     }
-    while (r != reversed + sizeof reversed)
-        *p++ = *r++;
     const unsigned fraction = static_cast<unsigned>(magnitude % CY::Scale);
     if (fraction != 0) {
-        for (char c : separators_.decimal)
-            *p++ = c;
-        const std::size_t high = std::size_t{fraction / 100} * 2;
-        const std::size_t low = std::size_t{fraction % 100} * 2;
-        const char digits[4] = {kDigitPairs[high], kDigitPairs[high + 1], kDigitPairs[low], kDigitPairs[low + 1]};
-        // Trailing zeros are dropped: 0.2500 is written 0.25.
-        const std::size_t length = fraction % 1000 == 0 ? 1 : fraction % 100 == 0 ? 2 : fraction % 10 == 0 ? 3 : 4;
-        for (std::size_t i = 0; i < length; ++i)
-            *p++ = digits[i];
+        if (separator.size() == 1) {
+            *p++ = separator.front();
+        } else {
+            for (char c : separator)
+                *p++ = c;
+        }
+        const std::size_t high = fraction / 100;
+        const std::size_t low = fraction % 100;
+        // All four digits go into the buffer; trailing zeros are then left
+        // out of the length: 0.2500 is written 0.25.
+        p[0] = kDigitPairs[high * 2];
+        p[1] = kDigitPairs[high * 2 + 1];
+        p[2] = kDigitPairs[low * 2];
+        p[3] = kDigitPairs[low * 2 + 1];
+        p += low != 0 ? 2 + kPairLength[low] : kPairLength[high];
     }
     return static_cast<std::size_t>(p - out);
+}
+
+// Almost every chart text fits a string's own 15 bytes: a sign, the integer
+// digits, the separator and four decimals. Where the integer part leaves room
+// for all of them, the text is written straight into the string, byte by
+// byte; written into a buffer first, it would be read back in wider words
+// right after its byte stores, and the processor then waits for every store
+// to complete before the copy can start.
+constexpr std::size_t kShortText = 15;
+
+inline void writePlainText(CY value, std::string_view separator, std::uint64_t shortLimit, std::string& out)
+{
+    const std::uint64_t magnitude =
+        value.isNegative() ? 0 - static_cast<std::uint64_t>(value.count()) : static_cast<std::uint64_t>(value.count());
+    if (magnitude < shortLimit) {
+        out.clear();
+        out.append(kShortText, '\0');
+        out.resize(writePlainText(value, separator, out.data()));
+        return;
+    }
+    char buffer[64];
+    out.assign(buffer, writePlainText(value, separator, buffer));
+}
+
+} // namespace
+
+std::size_t NumberText::writeText(CY value, char* out) const noexcept
+{
+    return writePlainText(value, separators_.decimal, out);
 }
 
 std::string NumberText::text(CY value) const
@@ -404,14 +500,34 @@ std::string NumberText::text(CY value) const
     return out;
 }
 
+std::uint64_t NumberText::shortTextLimit() const noexcept
+{
+    // The counts below it leave room for a sign, the separator and four
+    // decimals beside their integer digits.
+    const std::size_t wholeDigits = kShortText - 1 - separators_.decimal.size() - 4;
+    return kPowersOfTen[wholeDigits] * static_cast<std::uint64_t>(CY::Scale);
+}
+
 void NumberText::text(CY value, std::string& out) const
 {
     if (separators_.decimal.size() > kMaxSeparatorBytes) {
         out = slowText(value);
         return;
     }
-    char buffer[kTextBufferSize];
-    out.assign(buffer, writeText(value, buffer));
+    writePlainText(value, separators_.decimal, shortTextLimit(), out);
+}
+
+void NumberText::texts(const CY* values, std::string* out, std::size_t count) const
+{
+    if (separators_.decimal.size() > kMaxSeparatorBytes) {
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = slowText(values[i]);
+        return;
+    }
+    const std::string_view separator = separators_.decimal;
+    const std::uint64_t shortLimit = shortTextLimit();
+    for (std::size_t i = 0; i < count; ++i)
+        writePlainText(values[i], separator, shortLimit, out[i]);
 }
 
 std::string NumberText::slowText(CY value) const

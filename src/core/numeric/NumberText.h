@@ -66,6 +66,9 @@ class NumberText {
     std::string text(CY value) const;
     // The same text, written into `out` (reusing its storage).
     void text(CY value, std::string& out) const;
+    // The texts of `count` values into out[0] ... out[count - 1], each as
+    // text(values[i], out[i]) writes it: a curve's 300 texts in one loop.
+    void texts(const CY* values, std::string* out, std::size_t count) const;
 
     // The exact decimal to a double; Overflow beyond the double range.
     static Double toDouble(const DecimalNumber& number);
@@ -77,6 +80,8 @@ class NumberText {
     static constexpr std::size_t kMaxSeparatorBytes = 8;
     static constexpr std::size_t kTextBufferSize = 1 + 20 + kMaxSeparatorBytes + 4 + 1;
     std::size_t writeText(CY value, char* out) const noexcept;
+    // The counts whose plain text fits a string's own 15 bytes.
+    std::uint64_t shortTextLimit() const noexcept;
     std::string slowText(CY value) const;
 
     DecimalNumber require(std::string_view text, const char* operation) const;

@@ -5,6 +5,8 @@
 #include "core/response/HeaveAmplitude.h"
 #include "core/response/HeaveSweepBounds.h"
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,73 @@ template <class SetUp, class Point> void sweepPointsOf(std::string_view what, Se
     }
 }
 
+// Whether rounding h to CY cannot overflow: |h| up to 9e14 lies inside the
+// range (922,337,203,685,477.5807). Anything larger, and a NaN, is left to
+// the checked formula.
+bool roundsInsideTheRange(double h)
+{
+    return h <= 9.0e14;
+}
+
+// Both curves of a hull whose force sweep excitingForceBound() proves cannot
+// fail (HeaveSweepBounds.h). No step of the force raises an error, so each
+// is a plain IEEE operation on the same doubles as heaveExcitingForce(), and
+// the sweep forms them a step at a time over all 300 points: the
+// exponentials and the sines of the points do not wait for one another, and
+// the amplitude's divisions run beside them. The amplitude of a point is
+// formed as sweptHeaveAmplitude() forms it; where its one test fails, the
+// point and those after it are left to the checked formula, after the force
+// is complete, as the two sweeps run one after the other. Returns the
+// amplitude's error, labelled.
+std::optional<ArithmeticError> provenHeaveCurveValues(const HeaveHull& hull, CY naturalFrequency, CurveValues& force,
+                                                      CurveValues& heave)
+{
+    const SweepPoints& points = sweepPoints();
+    const HeaveHullDoubles section(hull);
+    const ExcitingForceFactors f(section);
+    const HeaveAmplitudeFactors amplitude(section, Double(naturalFrequency));
+    const double stiffness = amplitude.stiffness.value();
+    const double wn = amplitude.naturalFrequency.value();
+    std::array<double, Curve::Points> e;
+    std::array<double, Curve::Points> g;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        e[i] = std::exp(f.decay.value() / points[i].lambda.value());
+        g[i] = 1.0 - (points[i].omega.value() / wn);
+    }
+    std::size_t open = points.size(); // the first amplitude left to the checked formula
+    // The amplitude of point i - 1 is formed beside the sine of point i: its
+    // divisions then wait for nothing the sine computes.
+    const auto amplitudeAt = [&](std::size_t i) {
+        const double z = forceInKilonewtons(force[i]).toDouble() / stiffness;
+        const double h = std::fabs(z / g[i]);
+        if (open == points.size()) {
+            if (std::isfinite(z) && std::isfinite(g[i]) && g[i] != 0.0 && roundsInsideTheRange(h)) [[likely]]
+                heave[i] = CY::fromDouble(h);
+            else
+                open = i;
+        }
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double s = std::sin(f.span.value() / points[i].twoLambda.value());
+        const double a = f.pressure.value() * e[i];
+        const double m = a * (points[i].froudeKrylovLength.value() - f.addedMass.value());
+        force[i] = CY::fromDouble(m * s);
+        if (i > 0)
+            amplitudeAt(i - 1);
+    }
+    amplitudeAt(points.size() - 1);
+    std::size_t index = open;
+    try {
+        for (; index < points.size(); ++index)
+            heave[index] = sweptHeaveAmplitude(amplitude, force[index], points[index].omega);
+    } catch (ArithmeticError& error) {
+        if (error.at().empty())
+            error.setAt("the heave amplitude at point " + std::to_string(index + 1));
+        return std::move(error);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void computeExcitingForceValues(const HeaveHull& hull, CurveValues& values)
@@ -52,8 +121,22 @@ void computeHeaveAmplitudeValues(const HeaveHull& hull, CY naturalFrequency, con
     sweepPointsOf(
         "the heave amplitude", [&] { return HeaveAmplitudeFactors(HeaveHullDoubles(hull), Double(naturalFrequency)); },
         [&](std::size_t index, const HeaveAmplitudeFactors& factors, const SweepPoint& point) {
-            values[index] = heaveAmplitude(factors, force[index], point.omega);
+            values[index] = sweptHeaveAmplitude(factors, force[index], point.omega);
         });
+}
+
+std::optional<ArithmeticError> computeHeaveCurveValues(const HeaveHull& hull, CY naturalFrequency, CurveValues& force,
+                                                       CurveValues& heave)
+{
+    if (excitingForceBound(hull))
+        return provenHeaveCurveValues(hull, naturalFrequency, force, heave);
+    computeExcitingForceValues(hull, force);
+    try {
+        computeHeaveAmplitudeValues(hull, naturalFrequency, force, heave);
+    } catch (ArithmeticError& error) {
+        return std::move(error);
+    }
+    return std::nullopt;
 }
 
 void computeExcitingForceValues(const HeaveHull& hull, Curve& curve)

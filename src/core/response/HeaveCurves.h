@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/numeric/ArithmeticError.h"
 #include "core/numeric/Curve.h"
 #include "core/numeric/NumberText.h"
 #include "core/response/HeaveHull.h"
 
 #include <array>
+#include <optional>
 
 namespace dravelin {
 
@@ -36,6 +38,18 @@ using CurveValues = std::array<CY, Curve::Points>;
 void computeExcitingForceValues(const HeaveHull& hull, CurveValues& values);
 void computeHeaveAmplitudeValues(const HeaveHull& hull, CY naturalFrequency, const CurveValues& force,
                                  CurveValues& values);
+
+// Both curves' values at once, for the load of a results window: the same
+// values, and the same errors at the same points, as
+// computeExcitingForceValues and then computeHeaveAmplitudeValues. The force
+// sweep's error is thrown (the amplitude's values are then unspecified); the
+// amplitude's error is returned, with the force complete and the amplitudes
+// before the failing point filled, and nothing when both complete. Where the
+// bound of HeaveSweepBounds.h proves the force cannot fail, the sweeps are
+// formed without their checks, in one pass over the points, with the
+// amplitude's checks left to the end.
+[[nodiscard]] std::optional<ArithmeticError> computeHeaveCurveValues(const HeaveHull& hull, CY naturalFrequency,
+                                                                     CurveValues& force, CurveValues& heave);
 
 // The two sweeps for their errors alone, for a caller that keeps neither
 // curve (a study row writes none): throws exactly the ArithmeticError, with

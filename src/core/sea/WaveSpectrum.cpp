@@ -5,6 +5,7 @@
 #include "core/numeric/Physics.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace dravelin {
@@ -62,12 +63,42 @@ CY spectrumPoint(Double hs, const SpectrumFrequency& f)
     return toCY(f.amplitude * e);
 }
 
+// The 300 points for a height that is a whole number of metres other than
+// 0, where no step of a point can fail: with 1 <= |Hs| <= 2^31 and
+// 0.005 <= w <= 1.5, p = Hs w^2 is finite and at least 2.5e-5 in magnitude,
+// q = g / p lies between 2e-9 and 3.93e5 in magnitude, q^2 below 1.6e11, the
+// exponent -0.032 q^2 is not positive, so 0 <= e <= 1, and S is at most the
+// amplitude factor (0.0081 g^2) w^-5 <= 2.5e11, far inside the CY range
+// (9.2e14). Every operation of spectrumPoint() is then a plain IEEE
+// operation on the same doubles, so the points are formed without its
+// checks, a step at a time over all 300: the divisions, the powers and the
+// exponentials of the points do not wait for one another.
+void spectrumPointsOfNonzeroHeight(Double hs, const SpectrumFrequencies& frequencies,
+                                   std::array<CY, Curve::Points>& values)
+{
+    std::array<double, Curve::Points> q;
+    for (std::size_t i = 0; i < q.size(); ++i)
+        q[i] = kGravity / (hs.value() * frequencies[i].wSquared.value());
+    // q^2 through the library's pow, as the formula calls it. The exponent
+    // is read where the compiler cannot see its value: with a constant 2 in
+    // view it would turn the call into q * q, which is not always the same
+    // double (see Double.h). The checks of Double's pow cannot fail here.
+    static volatile double square = 2;
+    for (std::size_t i = 0; i < q.size(); ++i)
+        q[i] = std::pow(q[i], square);
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        const double e = std::exp(-kSpectrumDecay * q[i]);
+        values[i] = CY::fromDouble(frequencies[i].amplitude.value() * e);
+    }
+}
+
 } // namespace
 
-SpectrumOutcome computeWaveSpectrum(std::string_view waveHeightText, const NumberText& numbers, CurveTexts texts)
+SpectrumRun computeWaveSpectrum(std::string_view waveHeightText, const NumberText& numbers, CurveTexts texts,
+                                std::optional<Curve>& curve)
 {
-    SpectrumOutcome outcome;
-    Curve& curve = outcome.curve.emplace();
+    SpectrumRun run;
+    Curve& points = curve.emplace();
     int k = 1;
     try {
         // The height is read as a whole number of metres: 10.4 m and 10 m
@@ -77,19 +108,33 @@ SpectrumOutcome computeWaveSpectrum(std::string_view waveHeightText, const Numbe
         const std::int32_t waveHeight = numbers.toLong(waveHeightText);
         const Double hs(waveHeight);
         const SpectrumFrequencies& frequencies = spectrumFrequencies();
-        for (; k <= Curve::Points; ++k) {
-            const auto index = static_cast<std::size_t>(k - 1);
-            curve.values[index] = spectrumPoint(hs, frequencies[index]);
+        if (waveHeight != 0) {
+            spectrumPointsOfNonzeroHeight(hs, frequencies, points.values);
+        } else {
+            // A height of 0 m divides by zero at point 1.
+            for (; k <= Curve::Points; ++k) {
+                const auto index = static_cast<std::size_t>(k - 1);
+                points.values[index] = spectrumPoint(hs, frequencies[index]);
+            }
         }
         if (texts == CurveTexts::Written)
-            fillCurveTexts(curve, numbers);
-        outcome.waveHeight = waveHeight;
+            fillCurveTexts(points, numbers);
+        run.waveHeight = waveHeight;
     } catch (ArithmeticError& error) {
         if (error.at().empty())
             error.setAt("the spectrum at point " + std::to_string(k));
-        outcome.curve.reset();
-        outcome.error = std::move(error);
+        curve.reset();
+        run.error = std::move(error);
     }
+    return run;
+}
+
+SpectrumOutcome computeWaveSpectrum(std::string_view waveHeightText, const NumberText& numbers, CurveTexts texts)
+{
+    SpectrumOutcome outcome;
+    SpectrumRun run = computeWaveSpectrum(waveHeightText, numbers, texts, outcome.curve);
+    outcome.error = std::move(run.error);
+    outcome.waveHeight = run.waveHeight;
     return outcome;
 }
 

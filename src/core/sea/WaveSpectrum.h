@@ -42,4 +42,17 @@ struct [[nodiscard]] SpectrumOutcome {
 [[nodiscard]] SpectrumOutcome computeWaveSpectrum(std::string_view waveHeightText, const NumberText& numbers,
                                                   CurveTexts texts = CurveTexts::Written);
 
+// What the spectrum computed into a caller's curve: the error, or the whole
+// metres the curve stands for (0 with an error).
+struct [[nodiscard]] SpectrumRun {
+    std::optional<ArithmeticError> error;
+    std::int32_t waveHeight = 0;
+};
+
+// The same spectrum into `curve`, which holds it exactly when the run has no
+// error and is empty otherwise. A press keeps its spectrum in its outcome and
+// has it made there: moving a curve copies its 300 values and 300 texts.
+SpectrumRun computeWaveSpectrum(std::string_view waveHeightText, const NumberText& numbers, CurveTexts texts,
+                                std::optional<Curve>& curve);
+
 } // namespace dravelin

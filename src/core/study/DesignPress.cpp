@@ -4,28 +4,20 @@
 
 namespace dravelin {
 
-PressOutcome pressDesign(Arrangement arrangement, const DesignInputs& inputs, const NumberText& numbers,
-                         const PressOptions& options)
-{
-    SpectrumOutcome spectrum = computeWaveSpectrum(inputs.waveHeight, numbers, options.spectrumTexts);
-    PressOutcome outcome = pressDesignAfterSpectrum(arrangement, inputs, numbers, options, spectrum.error);
-    outcome.spectrum = std::move(spectrum.curve);
-    outcome.seaWaveHeight = spectrum.waveHeight;
-    return outcome;
-}
+namespace {
 
-PressOutcome pressDesignAfterSpectrum(Arrangement arrangement, const DesignInputs& inputs, const NumberText& numbers,
-                                      const PressOptions& options, std::optional<ArithmeticError> spectrumError)
+// The rest of a press into `outcome`, once the spectrum's outcome is known.
+void pressAfterSpectrum(PressOutcome& outcome, Arrangement arrangement, const DesignInputs& inputs,
+                        const NumberText& numbers, const PressOptions& options,
+                        std::optional<ArithmeticError> spectrumError)
 {
     const DesignVariant& variant = designVariant(arrangement);
     const bool loads = !spectrumError && options.load;
-    PressOutcome outcome(variant, [&] {
-        if (loads)
-            return runLoadSequence(variant, inputs, numbers, options.loadTexts, options.loadCurves);
-        Design none;
-        none.variant = &variant;
-        return none;
-    });
+    outcome.variant = &variant;
+    if (loads)
+        runLoadSequence(outcome.design, variant, inputs, numbers, options.loadTexts, options.loadCurves);
+    else
+        outcome.design.variant = &variant;
     outcome.error = std::move(spectrumError);
     if (loads) {
         outcome.error = outcome.design.error;
@@ -34,6 +26,25 @@ PressOutcome pressDesignAfterSpectrum(Arrangement arrangement, const DesignInput
             outcome.check =
                 check::checkDesign(outcome.design, inputs, numbers, *options.checkDampingRatio, options.checkChoices);
     }
+}
+
+} // namespace
+
+PressOutcome pressDesign(Arrangement arrangement, const DesignInputs& inputs, const NumberText& numbers,
+                         const PressOptions& options)
+{
+    PressOutcome outcome;
+    SpectrumRun spectrum = computeWaveSpectrum(inputs.waveHeight, numbers, options.spectrumTexts, outcome.spectrum);
+    outcome.seaWaveHeight = spectrum.waveHeight;
+    pressAfterSpectrum(outcome, arrangement, inputs, numbers, options, std::move(spectrum.error));
+    return outcome;
+}
+
+PressOutcome pressDesignAfterSpectrum(Arrangement arrangement, const DesignInputs& inputs, const NumberText& numbers,
+                                      const PressOptions& options, std::optional<ArithmeticError> spectrumError)
+{
+    PressOutcome outcome;
+    pressAfterSpectrum(outcome, arrangement, inputs, numbers, options, std::move(spectrumError));
     return outcome;
 }
 

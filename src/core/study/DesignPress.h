@@ -42,16 +42,10 @@ struct PressOptions {
 struct [[nodiscard]] PressOutcome {
     // Written out for the reason Design's is: an implicit one, or a braced
     // list, clears the storage of the spectrum and of both curves at every
-    // press.
+    // press. A press fills the outcome in place, the spectrum and the design
+    // included: a design with both curves is 24 KB and a spectrum 12 KB, and
+    // moving either copies its values and texts.
     PressOutcome() noexcept {}
-    // The outcome around the design `makeDesign()` returns, made in place: a
-    // design with both curves is 24 KB, and moving one copies their values.
-    template <class MakeDesign>
-    PressOutcome(const DesignVariant& pressed, MakeDesign&& makeDesign)
-        : variant(&pressed)
-        , design(makeDesign())
-    {
-    }
 
     const DesignVariant* variant = nullptr;
     std::optional<Curve> spectrum;        // present when the spectrum completed

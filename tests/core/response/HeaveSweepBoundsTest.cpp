@@ -152,6 +152,39 @@ TEST_P(HeaveSweepBound, ProvesWhatItShouldAndVerifiesAsTheFullSweeps)
     EXPECT_EQ(endOf([&] { verifyHeaveSweeps(c.hull, c.wn); }), fullSweeps(c.hull, c.wn));
 }
 
+// The load's one pass over both curves: the same values, and the same error
+// at the same point, as the two checked sweeps one after the other, whether
+// the force is proven (and formed unchecked) or not.
+TEST_P(HeaveSweepBound, BothCurvesInOnePassAreTheTwoSweeps)
+{
+    const BoundCase& c = GetParam();
+    CurveValues force{};
+    CurveValues heave{};
+    std::optional<ArithmeticError> amplitudeError;
+    const SweepEnd onePass = endOf([&] { amplitudeError = computeHeaveCurveValues(c.hull, c.wn, force, heave); });
+    CurveValues expectedForce{};
+    const SweepEnd forceEnd = endOf([&] { computeExcitingForceValues(c.hull, expectedForce); });
+    if (forceEnd.kind) {
+        EXPECT_EQ(onePass, forceEnd);
+        return;
+    }
+    ASSERT_FALSE(onePass.kind) << onePass;
+    EXPECT_EQ(force, expectedForce);
+    CurveValues expectedHeave{};
+    const SweepEnd heaveEnd = endOf([&] { computeHeaveAmplitudeValues(c.hull, c.wn, expectedForce, expectedHeave); });
+    const SweepEnd returned = amplitudeError
+                                  ? SweepEnd{amplitudeError->kind(), amplitudeError->at(), amplitudeError->operation()}
+                                  : SweepEnd{};
+    EXPECT_EQ(returned, heaveEnd);
+    // The amplitudes before a failing point are filled; the rest are
+    // unspecified.
+    std::size_t filled = heave.size();
+    if (heaveEnd.kind)
+        filled = static_cast<std::size_t>(std::stoi(heaveEnd.at.substr(heaveEnd.at.rfind(' ') + 1)) - 1);
+    for (std::size_t i = 0; i < filled; ++i)
+        ASSERT_EQ(heave[i], expectedHeave[i]) << "point " << i + 1;
+}
+
 INSTANTIATE_TEST_SUITE_P(Edges, HeaveSweepBound, ::testing::ValuesIn(kBoundCases),
                          [](const ::testing::TestParamInfo<BoundCase>& info) {
                              std::string name;

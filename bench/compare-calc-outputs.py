@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""dravelin-calc of two builds, byte for byte, for a change that must not
+move a digit: single designs of all three arrangements (--json and the plain
+table, under the default separators and under de_DE's, with and without the
+check), designs that stop in the spectrum, the load or the heave sweeps, and
+studies. stdout, stderr and the exit status must match.
+
+    bench/compare-calc-outputs.py BEFORE/src/apps/dravelin-calc AFTER/src/apps/dravelin-calc [N]
+
+N random designs (default 1500) besides the fixed edge cases; the runs go
+four at a time.
+"""
+
+import concurrent.futures
+import random
+import subprocess
+import sys
+
+MODES = [
+    ["--json"],
+    [],
+    ["--json", "--locale", "de_DE"],
+    ["--locale", "de_DE"],
+    ["--json", "--check"],
+]
+
+STUDIES = [
+    ["--capacity", "100:5000:250", "--payload", "0:20500:1000", "--hs", "0:12:0.5", "--variant", "40"],
+    ["--capacity", "500:1500:100", "--payload", "-3000:9000:500", "--hs", "2.5:10:0.5", "--variant", "50"],
+    ["--capacity", "0:8000:400", "--payload", "0:40000:2500", "--hs", "1:20:1", "--variant", "60"],
+    # Heights whose sweeps are not proven, or fail.
+    ["--capacity", "100:100000:9000", "--payload", "0:5000:5000", "--hs", "1e8:2.1e9:1e8", "--variant", "40"],
+    ["--capacity", "-1000:1000:250", "--payload", "0:5000:2500", "--hs", "0:15:5", "--variant", "60", "--check"],
+]
+
+
+def designs(n):
+    rng = random.Random(19)
+    texts = ["0", "-100", "1e-300", "1e300", "abc", "", "-5", "0.0001", "20", "35", "100000", "2.5", "3.5", "-0.5"]
+
+    def number(lo, hi):
+        r = rng.random()
+        if r < 0.05:
+            return rng.choice(texts)
+        x = rng.uniform(lo, hi)
+        return rng.choice([f"{x:.0f}", f"{x:.2f}", f"{x:.6g}", f"{x:.4f}"])
+
+    for _ in range(n):
+        variant = rng.choice(["40", "50", "60"])
+        kind = rng.random()
+        if kind < 0.7:  # the designs people make
+            yield variant, number(-100, 10000), number(-20000, 100000), number(-1, 25)
+        elif kind < 0.85:  # heights where the force bound fails or the sweep overflows
+            yield variant, number(-2000, 2e6), number(-1e5, 1e6), number(1e6, 2.2e9)
+        else:  # hulls far from any design: negative draughts, zero beams
+            yield variant, number(-1e7, 1e7), number(-1e7, 1e7), number(-1e4, 1e4)
+    for variant in ["40", "50", "60"]:
+        for capacity in ["1000", "0", "-1000", "1e6", "1e9", "5000"]:
+            for hs in ["10", "0", "0.4", "1000000000", "2147483647", "2147483648", "1e12", "-10"]:
+                yield variant, capacity, "5000", hs
+
+
+def run(calc, args):
+    done = subprocess.run([calc, *args], capture_output=True)
+    return done.returncode, done.stdout, done.stderr
+
+
+def compare(before, after, args):
+    return args, run(before, args) == run(after, args)
+
+
+def main():
+    before, after = sys.argv[1], sys.argv[2]
+    n = int(sys.argv[3]) if len(sys.argv) > 3 else 1500
+    jobs = []
+    for variant, capacity, payload, hs in designs(n):
+        inputs = [f"--capacity={capacity}", f"--payload={payload}", f"--hs={hs}", "--variant", variant]
+        jobs.extend(inputs + mode for mode in MODES)
+    for study in STUDIES:
+        jobs.extend([study + ["--threads", "1"], study + ["--threads", "4"]])
+    differing = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        for args, same in pool.map(lambda a: compare(before, after, a), jobs):
+            if not same:
+                differing += 1
+                print("DIFF:", " ".join(args))
+    print(f"{len(jobs)} runs compared, {differing} differ")
+    if differing == 0:
+        print("ALL IDENTICAL")
+    return 1 if differing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
