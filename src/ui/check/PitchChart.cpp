@@ -1,6 +1,7 @@
 #include "ui/check/PitchChart.h"
 
 #include "core/check/PitchCurves.h"
+#include "ui/charts/AxisTicks.h"
 #include "ui/charts/ChartCurve.h"
 
 #include <QChart>
@@ -58,7 +59,25 @@ PitchChart::PitchChart(QWidget* parent)
 
 void PitchChart::showPitch(const check::DesignCheckInputs& inputs, const check::DesignCheckResult& result)
 {
+    // As the heave chart does: each axis' range is worked out first and set
+    // once, and each line gets its points once, into an axis that already
+    // has its final range. A range set on the chart's own axis (and
+    // applyNiceNumbers() sets it a second time) re-lays every line on it
+    // and lays its labels out again, and a line's new points re-lay the
+    // line; the chart sits on a tab of its own and is often not in view,
+    // but Qt Charts lays it out all the same.
     const check::PitchCurves curves = check::pitchCurves(inputs, result);
+    const AxisRange response =
+        niceRange(axisResponse_, 0.0, std::max({top(curves.ballastResponse), top(curves.loadedResponse), 1e-9}) * 1.05);
+    const AxisRange rao =
+        niceRange(axisRao_, 0.0, std::max({top(curves.ballastRao), top(curves.loadedRao), 1e-9}) * 1.05);
+    for (QAbstractSeries* each : chart()->series()) {
+        if (auto* line = qobject_cast<QXYSeries*>(each))
+            line->clear();
+    }
+    applyRange(axisResponse_, response);
+    applyRange(axisRao_, rao);
+
     const auto points = [&](const std::vector<double>& y) {
         QList<QPointF> list;
         list.reserve(static_cast<qsizetype>(y.size()));
@@ -71,21 +90,15 @@ void PitchChart::showPitch(const check::DesignCheckInputs& inputs, const check::
     ballastRao_->replace(points(curves.ballastRao));
     loadedRao_->replace(points(curves.loadedRao));
 
-    axisResponse_->setRange(0.0, std::max({top(curves.ballastResponse), top(curves.loadedResponse), 1e-9}) * 1.05);
-    axisResponse_->applyNiceNumbers();
-    axisRao_->setRange(0.0, std::max({top(curves.ballastRao), top(curves.loadedRao), 1e-9}) * 1.05);
-    axisRao_->applyNiceNumbers();
-
     // Where each condition pitches most, as a vertical mark.
-    const double markTop = axisResponse_->max();
+    const double markTop = response.max;
     const auto mark = [markTop](QLineSeries* series, double frequency) {
         if (frequency > 0.0 && frequency < 2.0)
             series->replace({QPointF(frequency, 0.0), QPointF(frequency, markTop)});
-        else
-            series->clear();
     };
     mark(ballastMark_, result.ballast.pitch.naturalFrequency);
     mark(loadedMark_, result.loaded.pitch.naturalFrequency);
+    // Shown again after a check that stopped; a no-op otherwise.
     for (QAbstractSeries* series : chart()->series())
         series->setVisible(true);
     for (QAbstractAxis* axis : chart()->axes())
