@@ -1,6 +1,5 @@
 #include "ui/check/PitchChart.h"
 
-#include "core/check/PitchCurves.h"
 #include "ui/charts/AxisTicks.h"
 #include "ui/charts/ChartCurve.h"
 
@@ -59,14 +58,36 @@ PitchChart::PitchChart(QWidget* parent)
 
 void PitchChart::showPitch(const check::DesignCheckInputs& inputs, const check::DesignCheckResult& result)
 {
+    Pitch pitch{check::pitchCurves(inputs, result), result.ballast.pitch.naturalFrequency,
+                result.loaded.pitch.naturalFrequency};
+    // The first check is drawn at once, so that the chart never comes into
+    // view empty; a later one waits while the chart is out of view.
+    if (drawn_ && !isVisible()) {
+        newer_ = std::move(pitch);
+        return;
+    }
+    newer_.reset();
+    draw(pitch);
+}
+
+void PitchChart::showEvent(QShowEvent* event)
+{
+    if (newer_) {
+        draw(*newer_);
+        newer_.reset();
+    }
+    QChartView::showEvent(event);
+}
+
+void PitchChart::draw(const Pitch& pitch)
+{
     // As the heave chart does: each axis' range is worked out first and set
     // once, and each line gets its points once, into an axis that already
     // has its final range. A range set on the chart's own axis (and
     // applyNiceNumbers() sets it a second time) re-lays every line on it
     // and lays its labels out again, and a line's new points re-lay the
-    // line; the chart sits on a tab of its own and is often not in view,
-    // but Qt Charts lays it out all the same.
-    const check::PitchCurves curves = check::pitchCurves(inputs, result);
+    // line.
+    const check::PitchCurves& curves = pitch.curves;
     const AxisRange response =
         niceRange(axisResponse_, 0.0, std::max({top(curves.ballastResponse), top(curves.loadedResponse), 1e-9}) * 1.05);
     const AxisRange rao =
@@ -96,17 +117,20 @@ void PitchChart::showPitch(const check::DesignCheckInputs& inputs, const check::
         if (frequency > 0.0 && frequency < 2.0)
             series->replace({QPointF(frequency, 0.0), QPointF(frequency, markTop)});
     };
-    mark(ballastMark_, result.ballast.pitch.naturalFrequency);
-    mark(loadedMark_, result.loaded.pitch.naturalFrequency);
+    mark(ballastMark_, pitch.ballastNaturalFrequency);
+    mark(loadedMark_, pitch.loadedNaturalFrequency);
     // Shown again after a check that stopped; a no-op otherwise.
     for (QAbstractSeries* series : chart()->series())
         series->setVisible(true);
     for (QAbstractAxis* axis : chart()->axes())
         axis->setVisible(true);
+    drawn_ = true;
 }
 
 void PitchChart::clear()
 {
+    drawn_ = false;
+    newer_.reset();
     for (QAbstractSeries* series : chart()->series())
         series->setVisible(false);
     for (QAbstractAxis* axis : chart()->axes())
