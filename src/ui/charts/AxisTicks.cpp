@@ -33,8 +33,13 @@ int tickDecimals(double min, double max, int tickCount)
 
 AxisRange niceRange(const QValueAxis* axis, double min, double max)
 {
+    return niceRange(axis->tickCount(), min, max);
+}
+
+AxisRange niceRange(int tickCount, double min, double max)
+{
     QValueAxis scratch;
-    scratch.setTickCount(axis->tickCount());
+    scratch.setTickCount(tickCount);
     scratch.setRange(min, max);
     scratch.applyNiceNumbers();
     return {scratch.min(), scratch.max(), scratch.tickCount()};

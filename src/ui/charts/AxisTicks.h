@@ -31,6 +31,9 @@ struct AxisRange {
 // and lays out its labels again; a chart that works its ranges out first
 // sets each once.
 AxisRange niceRange(const QValueAxis* axis, double min, double max);
+// The same from `tickCount` ticks, as setTickCount(tickCount) before
+// applyNiceNumbers() gives.
+AxisRange niceRange(int tickCount, double min, double max);
 
 // Gives `axis` the tick count and range of `range`, or leaves it alone (its
 // series and labels too) where it has them already. Whether it moved.

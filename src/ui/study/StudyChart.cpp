@@ -1,6 +1,7 @@
 #include "ui/study/StudyChart.h"
 
 #include "core/study/StudyQuantity.h"
+#include "ui/charts/AxisTicks.h"
 #include "ui/common/QtText.h"
 
 #include <QChart>
@@ -115,9 +116,10 @@ void fit(QValueAxis* axis, double low, double high)
         low -= pad;
         high += pad;
     }
-    axis->setRange(low, high);
-    axis->setTickCount(7);
-    axis->applyNiceNumbers();
+    // Worked out beside the axis and set once: on the axis itself the
+    // range, the tick count and applyNiceNumbers() would each lay its
+    // labels out again.
+    applyRange(axis, niceRange(7, low, high));
 }
 
 } // namespace
