@@ -303,6 +303,10 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
     }
     chart->setTitle(title);
     setAccessibleName(chart->title());
+    // Laid out now, with the axes, the lines and the legend as they are to
+    // be drawn: a layout left to the event loop came after the window's
+    // first paint of the new study and had the plot painted a second time.
+    chart->layout()->activate();
 }
 
 std::optional<std::uint64_t> StudyChart::designAt(QPointF position) const
