@@ -3,6 +3,7 @@
 // text and clock, the press controller, the main window.
 
 #include "SceneMain.h"
+#include "ui/common/PaintThreads.h"
 
 #include "ui/common/RegionalNumbers.h"
 #include "ui/common/TimeSource.h"
@@ -18,6 +19,7 @@ using namespace dravelin;
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    paintWithOnePoolThread(); // as the application paints
     QApplication::setApplicationName(QStringLiteral("Dravelin"));
     PressController controller(regionalNumberText(QLocale::system()), SystemTimeSource::instance());
 

@@ -25,6 +25,7 @@
 #include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
 #include "ui/check/DesignCheckWindow.h"
+#include "ui/common/PaintThreads.h"
 #include "ui/common/RegionalNumbers.h"
 
 #include <QApplication>
@@ -159,6 +160,7 @@ void print(const char* load, const std::string& how, const Figures& figures)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    dravelin::paintWithOnePoolThread(); // as the application paints
     const bool shot = argc > 2 && std::strcmp(argv[1], "--shot") == 0;
     const int samples = argc > 1 && !shot ? std::max(5, std::atoi(argv[1])) : 1000;
     const char* loads = argc > 2 ? argv[2] : "both";

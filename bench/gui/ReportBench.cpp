@@ -6,6 +6,7 @@
 //
 //   report_bench [N]      (default 30; runs on the offscreen platform)
 
+#include "ui/common/PaintThreads.h"
 #include "ui/common/RegionalNumbers.h"
 #include "ui/common/TimeSource.h"
 #include "ui/main/MainWindow.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication application(argc, argv);
+    dravelin::paintWithOnePoolThread(); // as the application paints
     const int reports = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
 
     const dravelin::SystemTimeSource time;

@@ -14,6 +14,7 @@
 #include "ui/check/DesignCheckWindow.h"
 #include "ui/check/SeaGroup.h"
 #include "ui/check/SiteScatterView.h"
+#include "ui/common/PaintThreads.h"
 #include "ui/common/RegionalNumbers.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ Figures time(int samples, const std::function<void(int)>& change, QWidget& windo
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    dravelin::paintWithOnePoolThread(); // as the application paints
     const int samples = argc > 1 ? std::max(5, std::atoi(argv[1])) : 51;
     using namespace dravelin;
     const NumberText numbers = regionalNumberText();

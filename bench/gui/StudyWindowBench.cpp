@@ -14,6 +14,7 @@
 
 #include "core/numeric/NumberText.h"
 #include "core/study/StudyEvaluation.h"
+#include "ui/common/PaintThreads.h"
 #include "ui/study/DesignStudyWindow.h"
 #include "ui/study/StudyChart.h"
 
@@ -60,6 +61,7 @@ class PaintSeen : public QObject {
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    paintWithOnePoolThread(); // as the application paints
     int values = 100000;
     int rounds = 5;
     for (int i = 1; i + 1 < argc; i += 2) {

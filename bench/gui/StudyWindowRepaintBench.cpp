@@ -12,6 +12,7 @@
 // xvfb-run.
 
 #include "core/numeric/NumberText.h"
+#include "ui/common/PaintThreads.h"
 #include "ui/study/DesignStudyWindow.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ void print(const char* study, const char* when, std::vector<double> ms)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    paintWithOnePoolThread(); // as the application paints
     const int samples = argc > 1 ? std::max(10, std::atoi(argv[1])) : 1000;
     DesignStudyWindow window(DesignStudyWindow::defaultInputs(), NumberText());
     window.setAttribute(Qt::WA_DeleteOnClose, false);

@@ -6,6 +6,7 @@
 
 #include "cli/CalcCommand.h"
 #include "cli/locale/LocaleSeparators.h"
+#include "ui/common/PaintThreads.h"
 #include "ui/report/ReportOutput.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ std::string writeReport(const dravelin::cli::ReportOrder& order)
     static char* arguments[] = {name, nullptr};
     static int count = 1;
     QApplication application(count, arguments);
+    dravelin::paintWithOnePoolThread();
 
     // The locale of the numbers is the locale of the page and the date: the
     // default separators are the C locale's.

@@ -1,3 +1,4 @@
+#include "ui/common/PaintThreads.h"
 #include "ui/common/RegionalNumbers.h"
 #include "ui/common/TimeSource.h"
 #include "ui/main/PressController.h"
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    dravelin::paintWithOnePoolThread();
     QApplication::setApplicationName(QStringLiteral("Dravelin"));
     // Lets the desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.dravelin.Dravelin"));

@@ -31,6 +31,29 @@ int tickDecimals(double min, double max, int tickCount)
     return kMostDecimals;
 }
 
+AxisRange niceRange(const QValueAxis* axis, double min, double max)
+{
+    return niceRange(axis->tickCount(), min, max);
+}
+
+AxisRange niceRange(int tickCount, double min, double max)
+{
+    QValueAxis scratch;
+    scratch.setTickCount(tickCount);
+    scratch.setRange(min, max);
+    scratch.applyNiceNumbers();
+    return {scratch.min(), scratch.max(), scratch.tickCount()};
+}
+
+bool applyRange(QValueAxis* axis, const AxisRange& range)
+{
+    if (axis->tickCount() == range.tickCount && axis->min() == range.min && axis->max() == range.max)
+        return false;
+    axis->setTickCount(range.tickCount);
+    axis->setRange(range.min, range.max);
+    return true;
+}
+
 void fixTickDecimals(QValueAxis* axis)
 {
     const int decimals = tickDecimals(axis->min(), axis->max(), axis->tickCount());

@@ -17,4 +17,26 @@ int tickDecimals(double min, double max, int tickCount);
 // Called again whenever the axis gets a new range.
 void fixTickDecimals(QValueAxis* axis);
 
+// A value axis' range and its tick count.
+struct AxisRange {
+    double min = 0.0;
+    double max = 0.0;
+    int tickCount = 5;
+};
+
+// The range and tick count that `axis` would take from setRange(min, max)
+// followed by applyNiceNumbers() (which starts from the axis' tick count),
+// worked out on a free axis of the same tick count. On the chart's own axis
+// that sets a range twice, and each range re-lays every series on the axis
+// and lays out its labels again; a chart that works its ranges out first
+// sets each once.
+AxisRange niceRange(const QValueAxis* axis, double min, double max);
+// The same from `tickCount` ticks, as setTickCount(tickCount) before
+// applyNiceNumbers() gives.
+AxisRange niceRange(int tickCount, double min, double max);
+
+// Gives `axis` the tick count and range of `range`, or leaves it alone (its
+// series and labels too) where it has them already. Whether it moved.
+bool applyRange(QValueAxis* axis, const AxisRange& range);
+
 } // namespace dravelin

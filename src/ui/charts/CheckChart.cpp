@@ -32,21 +32,14 @@ const QColor kLoadedColour(214, 95, 0);
 // so that no screen and no page of the report shows the difference.
 constexpr double kDrawnTolerance = 1.0 / 4000.0;
 
-} // namespace
-
 // The range of `axis` that shows 0 to `highest` with 5 % to spare, made
-// nice as Qt makes it (applyNiceNumbers, which starts from the axis' tick
-// count), but worked out on a free axis of the same tick count: on the
-// chart's own axis applyNiceNumbers() sets a range twice, and each range
-// re-lays every series on the axis.
-CheckChart::AxisRange CheckChart::niceRange(const QValueAxis* axis, double highest)
+// nice as Qt makes it.
+AxisRange niceRangeFromZero(const QValueAxis* axis, double highest)
 {
-    QValueAxis scratch;
-    scratch.setTickCount(axis->tickCount());
-    scratch.setRange(0.0, std::max(highest, 1e-6) * 1.05);
-    scratch.applyNiceNumbers();
-    return {scratch.min(), scratch.max(), scratch.tickCount()};
+    return niceRange(axis, 0.0, std::max(highest, 1e-6) * 1.05);
 }
+
+} // namespace
 
 QList<QPointF> drawnLine(const std::vector<double>& x, const std::vector<double>& y, double tolerance)
 {
@@ -194,10 +187,10 @@ void CheckChart::showCheck(const check::DesignCheckInputs& inputs, const check::
     const auto top = [](const std::vector<double>& values) {
         return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
     };
-    const AxisRange sea = niceRange(axisSea_, top(curves_.waveSpectrum));
+    const AxisRange sea = niceRangeFromZero(axisSea_, top(curves_.waveSpectrum));
     const AxisRange spectrum =
-        niceRange(axisSpectrum_, std::max(top(curves_.ballastResponse), top(curves_.loadedResponse)));
-    const AxisRange rao = niceRange(axisRao_, std::max(top(curves_.ballastRao), top(curves_.loadedRao)));
+        niceRangeFromZero(axisSpectrum_, std::max(top(curves_.ballastResponse), top(curves_.loadedResponse)));
+    const AxisRange rao = niceRangeFromZero(axisRao_, std::max(top(curves_.ballastRao), top(curves_.loadedRao)));
 
     for (QAbstractSeries* each : this->series()) {
         if (auto* line = qobject_cast<QXYSeries*>(each))
@@ -206,11 +199,8 @@ void CheckChart::showCheck(const check::DesignCheckInputs& inputs, const check::
     // An axis whose range stays (the frequencies, the sea, for a new damping
     // ratio) is left alone, its labels too.
     const auto apply = [](QValueAxis* axis, const AxisRange& range) {
-        if (axis->tickCount() == range.tickCount && axis->min() == range.min && axis->max() == range.max)
-            return;
-        axis->setTickCount(range.tickCount);
-        axis->setRange(range.min, range.max);
-        fixTickDecimals(axis);
+        if (applyRange(axis, range))
+            fixTickDecimals(axis);
     };
     apply(axisX_, {0.0, band, band > 2.0 ? static_cast<int>(std::lround(band / 0.5)) + 1 : 11});
     apply(axisSea_, sea);

@@ -56,13 +56,6 @@ class CheckChart : public QChart {
     static QString styleName(Qt::PenStyle style);
 
   private:
-    struct AxisRange {
-        double min = 0.0;
-        double max = 0.0;
-        int tickCount = 5;
-    };
-    static AxisRange niceRange(const QValueAxis* axis, double highest);
-
     check::CheckCurves curves_;
     QValueAxis* axisX_ = nullptr;
     QValueAxis* axisSea_ = nullptr;

@@ -38,6 +38,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -48,6 +49,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace dravelin {
 
@@ -271,11 +273,11 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
     const auto figure = [&](const std::optional<double>& value, int decimals) {
         return qText(check::checkFigureText(value, decimals, separators));
     };
-    for (int row = 0; row < table_->rowCount(); ++row) {
+    setFigures([&](int row) {
         const check::CheckQuantity& check = check::checkFigures()[static_cast<std::size_t>(row)];
-        table_->item(row, 1)->setText(figure(check.value(result.ballast), check.decimals));
-        table_->item(row, 2)->setText(figure(check.value(result.loaded), check.decimals));
-    }
+        return std::pair{figure(check.value(result.ballast), check.decimals),
+                         figure(check.value(result.loaded), check.decimals)};
+    });
 
     QString notes;
     for (std::size_t i = 0; i < result.notes.size(); ++i) {
@@ -291,6 +293,33 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
     if (result.site && inputs_.scatter)
         siteView_->showSite(siteName_, *inputs_.scatter, *result.site);
     growToNotes();
+}
+
+void DesignCheckWindow::setFigures(const std::function<std::pair<QString, QString>(int row)>& texts)
+{
+    // The figures' columns are sized to their contents, and the table's
+    // model tells of each cell on its own: a cell's notice has the header
+    // measure every cell of the column again, so a new check measured the
+    // whole table once per figure that changed. The cells are written with
+    // the model quiet, and the views are told once of the cells written.
+    QAbstractItemModel* model = table_->model();
+    bool changed = false;
+    {
+        const QSignalBlocker quiet(model);
+        for (int row = 0; row < table_->rowCount(); ++row) {
+            const auto [ballast, loaded] = texts(row);
+            for (const auto& [column, text] : {std::pair{1, &ballast}, std::pair{2, &loaded}}) {
+                QTableWidgetItem* cell = table_->item(row, column);
+                if (cell->text() != *text) {
+                    cell->setText(*text);
+                    changed = true;
+                }
+            }
+        }
+    }
+    if (changed)
+        emit model->dataChanged(model->index(0, 1), model->index(table_->rowCount() - 1, 2),
+                                {Qt::DisplayRole, Qt::EditRole});
 }
 
 void DesignCheckWindow::growToNotes()
@@ -313,10 +342,7 @@ void DesignCheckWindow::showError(const ArithmeticError& error)
     const QString message = qText(describe(error));
     sea_->setText(QStringLiteral("The check stopped: %1. The design and its windows are as computed.").arg(message));
     table_->setEnabled(false);
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        table_->item(row, 1)->setText(QString());
-        table_->item(row, 2)->setText(QString());
-    }
+    setFigures([](int) { return std::pair{QString(), QString()}; });
     notes_->setText(QString());
     stabilityPanel_->clear();
     pitchChart_->clear();

@@ -3,7 +3,11 @@
 #include "core/check/DesignCheck.h"
 #include "core/numeric/NumberText.h"
 
+#include <QString>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 class QChart;
 class QChartView;
@@ -95,6 +99,9 @@ class DesignCheckWindow : public QWidget {
     void chooseSea(const SeaChoice& choice);
     // Makes the window tall enough for its notes as they wrap now.
     void growToNotes();
+    // Writes each condition's figures into the table, `texts(row)` giving
+    // the ballast and the loaded cell of a row.
+    void setFigures(const std::function<std::pair<QString, QString>(int row)>& texts);
     void chooseKg(std::optional<double> kg);
     // A new limit or design life: the site's verdicts again from the
     // responses already worked out, without the frequency grid.

@@ -1,6 +1,6 @@
 #include "ui/check/PitchChart.h"
 
-#include "core/check/PitchCurves.h"
+#include "ui/charts/AxisTicks.h"
 #include "ui/charts/ChartCurve.h"
 
 #include <QChart>
@@ -58,7 +58,47 @@ PitchChart::PitchChart(QWidget* parent)
 
 void PitchChart::showPitch(const check::DesignCheckInputs& inputs, const check::DesignCheckResult& result)
 {
-    const check::PitchCurves curves = check::pitchCurves(inputs, result);
+    Pitch pitch{check::pitchCurves(inputs, result), result.ballast.pitch.naturalFrequency,
+                result.loaded.pitch.naturalFrequency};
+    // The first check is drawn at once, so that the chart never comes into
+    // view empty; a later one waits while the chart is out of view.
+    if (drawn_ && !isVisible()) {
+        newer_ = std::move(pitch);
+        return;
+    }
+    newer_.reset();
+    draw(pitch);
+}
+
+void PitchChart::showEvent(QShowEvent* event)
+{
+    if (newer_) {
+        draw(*newer_);
+        newer_.reset();
+    }
+    QChartView::showEvent(event);
+}
+
+void PitchChart::draw(const Pitch& pitch)
+{
+    // As the heave chart does: each axis' range is worked out first and set
+    // once, and each line gets its points once, into an axis that already
+    // has its final range. A range set on the chart's own axis (and
+    // applyNiceNumbers() sets it a second time) re-lays every line on it
+    // and lays its labels out again, and a line's new points re-lay the
+    // line.
+    const check::PitchCurves& curves = pitch.curves;
+    const AxisRange response =
+        niceRange(axisResponse_, 0.0, std::max({top(curves.ballastResponse), top(curves.loadedResponse), 1e-9}) * 1.05);
+    const AxisRange rao =
+        niceRange(axisRao_, 0.0, std::max({top(curves.ballastRao), top(curves.loadedRao), 1e-9}) * 1.05);
+    for (QAbstractSeries* each : chart()->series()) {
+        if (auto* line = qobject_cast<QXYSeries*>(each))
+            line->clear();
+    }
+    applyRange(axisResponse_, response);
+    applyRange(axisRao_, rao);
+
     const auto points = [&](const std::vector<double>& y) {
         QList<QPointF> list;
         list.reserve(static_cast<qsizetype>(y.size()));
@@ -71,29 +111,26 @@ void PitchChart::showPitch(const check::DesignCheckInputs& inputs, const check::
     ballastRao_->replace(points(curves.ballastRao));
     loadedRao_->replace(points(curves.loadedRao));
 
-    axisResponse_->setRange(0.0, std::max({top(curves.ballastResponse), top(curves.loadedResponse), 1e-9}) * 1.05);
-    axisResponse_->applyNiceNumbers();
-    axisRao_->setRange(0.0, std::max({top(curves.ballastRao), top(curves.loadedRao), 1e-9}) * 1.05);
-    axisRao_->applyNiceNumbers();
-
     // Where each condition pitches most, as a vertical mark.
-    const double markTop = axisResponse_->max();
+    const double markTop = response.max;
     const auto mark = [markTop](QLineSeries* series, double frequency) {
         if (frequency > 0.0 && frequency < 2.0)
             series->replace({QPointF(frequency, 0.0), QPointF(frequency, markTop)});
-        else
-            series->clear();
     };
-    mark(ballastMark_, result.ballast.pitch.naturalFrequency);
-    mark(loadedMark_, result.loaded.pitch.naturalFrequency);
+    mark(ballastMark_, pitch.ballastNaturalFrequency);
+    mark(loadedMark_, pitch.loadedNaturalFrequency);
+    // Shown again after a check that stopped; a no-op otherwise.
     for (QAbstractSeries* series : chart()->series())
         series->setVisible(true);
     for (QAbstractAxis* axis : chart()->axes())
         axis->setVisible(true);
+    drawn_ = true;
 }
 
 void PitchChart::clear()
 {
+    drawn_ = false;
+    newer_.reset();
     for (QAbstractSeries* series : chart()->series())
         series->setVisible(false);
     for (QAbstractAxis* axis : chart()->axes())

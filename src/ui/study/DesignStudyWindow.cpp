@@ -573,12 +573,16 @@ void DesignStudyWindow::showResult(std::shared_ptr<const StudyResult> result)
 {
     stopProgress();
     // The old study's rows go before the new one's are laid out, so two
-    // large studies are not held at once.
+    // large studies are not held at once: the chart lets go of its lines
+    // first, and the model lets go of the old study as it takes the new one
+    // (the last to hold it). The model goes from one study to the next in
+    // one reset: an empty table between them had the table drop its
+    // scroll bars and its header and take them back, and the whole window
+    // relaid and repainted twice for every new study.
     chart->showResult(nullptr);
-    model_->setResult(nullptr);
     result_ = std::move(result);
-    chart->showResult(result_);
     model_->setResult(result_);
+    chart->showResult(result_);
     layTable();
 
     std::size_t stopped = 0;

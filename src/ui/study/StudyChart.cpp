@@ -1,6 +1,7 @@
 #include "ui/study/StudyChart.h"
 
 #include "core/study/StudyQuantity.h"
+#include "ui/charts/AxisTicks.h"
 #include "ui/common/QtText.h"
 
 #include <QChart>
@@ -115,9 +116,10 @@ void fit(QValueAxis* axis, double low, double high)
         low -= pad;
         high += pad;
     }
-    axis->setRange(low, high);
-    axis->setTickCount(7);
-    axis->applyNiceNumbers();
+    // Worked out beside the axis and set once: on the axis itself the
+    // range, the tick count and applyNiceNumbers() would each lay its
+    // labels out again.
+    applyRange(axis, niceRange(7, low, high));
 }
 
 } // namespace
@@ -301,6 +303,10 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
     }
     chart->setTitle(title);
     setAccessibleName(chart->title());
+    // Laid out now, with the axes, the lines and the legend as they are to
+    // be drawn: a layout left to the event loop came after the window's
+    // first paint of the new study and had the plot painted a second time.
+    chart->layout()->activate();
 }
 
 std::optional<std::uint64_t> StudyChart::designAt(QPointF position) const

@@ -61,6 +61,9 @@ StudyTableModel::StudyTableModel(NumberText numbers, QObject* parent)
 void StudyTableModel::setResult(std::shared_ptr<const StudyResult> result)
 {
     beginResetModel();
+    // The old study's rows go before the new study's are laid.
+    entries_.clear();
+    entries_.shrink_to_fit();
     result_ = std::move(result);
     grid_.reset();
     if (result_)

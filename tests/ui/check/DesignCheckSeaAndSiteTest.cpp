@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -43,6 +44,7 @@
 #include <QTimer>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <functional>
 
 using namespace dravelin;
@@ -131,6 +133,7 @@ class DesignCheckSeaAndSiteTest : public QObject {
     void stabilityAndStrengthTexts();
     void outsideTheRuleThereIsNoGirderCheck();
     void pitchChartShowsThePitchCurves();
+    void pitchChartOutOfViewShowsTheNewestCheckInView();
 };
 
 void DesignCheckSeaAndSiteTest::initTestCase()
@@ -627,6 +630,54 @@ void DesignCheckSeaAndSiteTest::pitchChartShowsThePitchCurves()
     const QList<QPointF> mark = series.value(QStringLiteral("\u03c9n5, loaded"))->points();
     QVERIFY(!mark.isEmpty());
     QCOMPARE(mark.first().x(), result.loaded.pitch.naturalFrequency);
+    QVERIFY(watchdog.clean());
+}
+
+void DesignCheckSeaAndSiteTest::pitchChartOutOfViewShowsTheNewestCheckInView()
+{
+    // The pitch chart draws a check that comes while its tab is not in view
+    // only when the tab comes into view: by then it must show the newest
+    // check, its curves, its marks and the response axis fitted to them, as
+    // a chart in view would, not the check it drew last or one between.
+    ModalWatchdog watchdog;
+    GuiSession session;
+    DesignCheckWindow* window = openCheck(session);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* parts = window->findChild<QTabWidget*>(QStringLiteral("checkParts"));
+    QVERIFY(parts);
+    PitchChart* pitch = window->pitchChart();
+    QVERIFY(!pitch->isVisible());
+    for (const double zeta : {0.02, 0.2})
+        window->setDampingRatio(zeta);
+    parts->setCurrentWidget(pitch);
+    QVERIFY(pitch->isVisible());
+
+    // A chart made for the newest check alone draws it at once: every line's
+    // points the same.
+    PitchChart fresh;
+    fresh.showPitch(window->inputs(), *window->outcome().result);
+    const QList<QAbstractSeries*> shown = pitch->chart()->series();
+    const QList<QAbstractSeries*> expected = fresh.chart()->series();
+    QCOMPARE(shown.size(), expected.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QCOMPARE(shown[i]->name(), expected[i]->name());
+        QCOMPARE(qobject_cast<QLineSeries*>(shown[i])->points(), qobject_cast<QLineSeries*>(expected[i])->points());
+    }
+    // The response axis reaches over the newest responses, and the marks up
+    // to its top.
+    auto* responses = qobject_cast<QLineSeries*>(shown.front());
+    auto* axis = qobject_cast<QValueAxis*>(responses->attachedAxes().at(1));
+    QVERIFY(axis);
+    double highest = 0.0;
+    for (QAbstractSeries* one : shown.mid(0, 2))
+        for (const QPointF& point : qobject_cast<QLineSeries*>(one)->points())
+            highest = std::max(highest, point.y());
+    QVERIFY(highest <= axis->max());
+    QVERIFY(highest > 0.5 * axis->max());
+    const QList<QPointF> mark = qobject_cast<QLineSeries*>(shown.back())->points();
+    QCOMPARE(mark.size(), 2);
+    QCOMPARE(mark.back().y(), axis->max());
     QVERIFY(watchdog.clean());
 }
 

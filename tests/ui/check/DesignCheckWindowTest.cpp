@@ -17,6 +17,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLegend>
@@ -24,9 +25,12 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
+
+#include <algorithm>
 
 using namespace dravelin;
 using namespace dravelin::test;
@@ -82,6 +86,7 @@ class DesignCheckWindowTest : public QObject {
     void openedFromTheResultsMenu_data();
     void openedFromTheResultsMenu();
     void newDampingRecomputesAtOnce();
+    void tableColumnsFitTheNewFigures();
     void closesWithItsResultsWindow();
     void chartShowsTheCheckCurves();
     void legendShowsEachLinesStyle();
@@ -168,6 +173,45 @@ void DesignCheckWindowTest::newDampingRecomputesAtOnce()
     const double after = window->outcome().result->ballast.significantHeave;
     QVERIFY2(after < before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
     QCOMPARE(table->item(heave, 1)->text(), text(after, 2, session.numbers));
+    QVERIFY(watchdog.clean());
+}
+
+void DesignCheckWindowTest::tableColumnsFitTheNewFigures()
+{
+    // The table's figures are written with its model quiet and its views
+    // told once: the views (and a screen reader's view of the table) must
+    // still hear of every cell that changed, and each figure column stays as
+    // wide as its widest figure.
+    ModalWatchdog watchdog;
+    GuiSession session;
+    pressCubic40(session);
+    DesignCheckWindow* window = openFromMenu(session);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("checkTable"));
+    QHeaderView* header = table->horizontalHeader();
+    // What the widest cell of a column asks for (public on the base view).
+    const QAbstractItemView* view = table;
+    const int heave = rowOf(table, QStringLiteral("Significant heave amplitude"));
+    QVERIFY(heave >= 0);
+    for (const double zeta : {0.001, 0.999, 0.001}) {
+        QSignalSpy told(table->model(), &QAbstractItemModel::dataChanged);
+        window->setDampingRatio(zeta);
+        const QModelIndex cell = table->model()->index(heave, 1);
+        const bool heard = std::any_of(told.begin(), told.end(), [&](const QList<QVariant>& notice) {
+            const auto from = notice.at(0).value<QModelIndex>();
+            const auto to = notice.at(1).value<QModelIndex>();
+            return from.row() <= cell.row() && cell.row() <= to.row() && from.column() <= cell.column() &&
+                   cell.column() <= to.column();
+        });
+        QVERIFY2(heard, qPrintable(QStringLiteral("no notice of the heave cell at zeta %1").arg(zeta)));
+        QCOMPARE(cell.data().toString(),
+                 QString::fromStdString(check::checkFigureText(window->outcome().result->ballast.significantHeave, 2,
+                                                               session.numbers.separators())));
+        for (int column : {1, 2})
+            QTRY_COMPARE(header->sectionSize(column),
+                         std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)));
+    }
     QVERIFY(watchdog.clean());
 }
 
