@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,7 +48,10 @@ struct CallArguments {
 // (its spectrum is computed once per wave height). Only the calls a press makes today: the spectrum's w^2
 // and (0.0081 g^2) w^-5 and the sweep's wavelengths are tables formed once
 // per process, and the amplitude takes the force from the force curve.
-inline CallArguments pressCalls(const DesignVariant& variant, const DesignInputs& inputs, bool withSpectrum = true)
+// Without the sweep's, as a study row makes them where a cheap bound proves
+// that its heave curves cannot stop the design (the row then skips them).
+inline CallArguments pressCalls(const DesignVariant& variant, const DesignInputs& inputs, bool withSpectrum = true,
+                                bool withSweep = true)
 {
     const NumberText numbers;
     const Design design = runLoadSequence(variant, inputs, numbers);
@@ -98,7 +102,7 @@ inline CallArguments pressCalls(const DesignVariant& variant, const DesignInputs
     // length a point, each from its hull factor and the tabled wavelength,
     // and not from each other or from the point before. The amplitude sweep
     // makes no call of its own.
-    for (const SweepPoint& point : sweepPoints()) {
+    for (const SweepPoint& point : std::span(sweepPoints()).first(withSweep ? Curve::Points : 0)) {
         calls.addExp(((-2 * 3.14) * T.toDouble()) / point.lambda.value(), draught);
         calls.addSin(((2 * 3.14) * L.toDouble()) / point.twoLambda.value(), lbp);
     }

@@ -11,7 +11,10 @@
 // sin, 2 pow and 4 log, the sea remembered, and the phase's 5000 sines and
 // cosines at the first row of each capacity, where the hull's length is
 // new), with the arguments of one design of the study (1000 kbbl, 5000 t)
-// for every row.
+// for every row. A row makes its force sweep's 300 exp and 300 sin only
+// where a bound cannot prove that its curves will not stop it, which no row
+// of this study needs: RowCallsFloor/40 and RowCallsFloorWithCheck/40 are
+// the calls its rows do make.
 #include "CheckCalls.h"
 #include "PressCalls.h"
 #include "core/check/DesignCheck.h"
@@ -72,12 +75,16 @@ void studyRowsWithCheck(benchmark::State& state)
 
 // The floor of a block of 1,000 rows: each row's press calls in their
 // dependencies, and with `check` the check's calls free of one another.
-void rowFloor(benchmark::State& state, bool check)
+// `withSweep`: the force sweep's 300 exp and 300 sin as well, which a row
+// makes only where a bound cannot prove that its curves will not stop it
+// (no row of this study); without them the row's calls are its load's 15
+// pow.
+void rowFloor(benchmark::State& state, bool check, bool withSweep = true)
 {
     const NumberText numbers;
     const StudyGrid grid(rangeAxis("100:5000:10", numbers), rangeAxis("0:20500:100", numbers), StudyAxis("10"));
     const DesignInputs inputs{"1000", "5000", "10"};
-    const CallArguments calls = pressCalls(designVariants()[0], inputs, false);
+    const CallArguments calls = pressCalls(designVariants()[0], inputs, false, withSweep);
     std::vector<double> results(calls.order.size());
     const Design design = runLoadSequence(designVariants()[0], inputs, numbers);
     const check::DesignCheckInputs checkInputs = *check::designCheckInputs(design, inputs, numbers);
@@ -120,10 +127,22 @@ void rowFloorWithCheck(benchmark::State& state)
     rowFloor(state, true);
 }
 
+void rowCallsFloor(benchmark::State& state)
+{
+    rowFloor(state, false, false);
+}
+
+void rowCallsFloorWithCheck(benchmark::State& state)
+{
+    rowFloor(state, true, false);
+}
+
 BENCHMARK(studyRowsWithoutCheck)->Name("StudyRows/40")->Unit(benchmark::kMillisecond);
 BENCHMARK(studyRowsWithCheck)->Name("StudyRowsWithCheck/40")->Unit(benchmark::kMillisecond);
 BENCHMARK(rowFloorWithoutCheck)->Name("RowFloor/40")->Unit(benchmark::kMillisecond);
 BENCHMARK(rowFloorWithCheck)->Name("RowFloorWithCheck/40")->Unit(benchmark::kMillisecond);
+BENCHMARK(rowCallsFloor)->Name("RowCallsFloor/40")->Unit(benchmark::kMillisecond);
+BENCHMARK(rowCallsFloorWithCheck)->Name("RowCallsFloorWithCheck/40")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dravelin
