@@ -12,9 +12,10 @@
 // cosines at the first row of each capacity, where the hull's length is
 // new), with the arguments of one design of the study (1000 kbbl, 5000 t)
 // for every row. A row makes its force sweep's 300 exp and 300 sin only
-// where a bound cannot prove that its curves will not stop it, which no row
-// of this study needs: RowCallsFloor/40 and RowCallsFloorWithCheck/40 are
-// the calls its rows do make.
+// where a bound cannot prove that its curves will not stop it (13 rows of
+// this study's 101,146, counted with a counting shim around libm):
+// RowCallsFloor/40 and RowCallsFloorWithCheck/40 are the calls its other
+// rows make.
 #include "CheckCalls.h"
 #include "PressCalls.h"
 #include "core/check/DesignCheck.h"
@@ -77,7 +78,7 @@ void studyRowsWithCheck(benchmark::State& state)
 // dependencies, and with `check` the check's calls free of one another.
 // `withSweep`: the force sweep's 300 exp and 300 sin as well, which a row
 // makes only where a bound cannot prove that its curves will not stop it
-// (no row of this study); without them the row's calls are its load's 15
+// (13 rows of this study); without them the row's calls are its load's 15
 // pow.
 void rowFloor(benchmark::State& state, bool check, bool withSweep = true)
 {
