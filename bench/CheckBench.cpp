@@ -65,9 +65,9 @@ std::vector<DesignCheckInputs> newSeaInputs()
     return inputs;
 }
 
-void BM_CheckNewSea(benchmark::State& state)
+// Checks the inputs one after another, round and round.
+void checkInTurn(benchmark::State& state, const std::vector<DesignCheckInputs>& inputs)
 {
-    const std::vector<DesignCheckInputs> inputs = newSeaInputs();
     std::size_t next = 0;
     for (auto _ : state) {
         DesignCheckOutcome outcome = runDesignCheck(inputs[next]);
@@ -76,6 +76,11 @@ void BM_CheckNewSea(benchmark::State& state)
         if (!outcome.complete())
             state.SkipWithError("the check failed");
     }
+}
+
+void BM_CheckNewSea(benchmark::State& state)
+{
+    checkInTurn(state, newSeaInputs());
 }
 BENCHMARK(BM_CheckNewSea);
 
@@ -96,15 +101,7 @@ std::vector<DesignCheckInputs> newHullInputs()
 
 void BM_CheckNewHull(benchmark::State& state)
 {
-    const std::vector<DesignCheckInputs> inputs = newHullInputs();
-    std::size_t next = 0;
-    for (auto _ : state) {
-        DesignCheckOutcome outcome = runDesignCheck(inputs[next]);
-        next = (next + 1) % inputs.size();
-        benchmark::DoNotOptimize(outcome);
-        if (!outcome.complete())
-            state.SkipWithError("the check failed");
-    }
+    checkInTurn(state, newHullInputs());
 }
 BENCHMARK(BM_CheckNewHull);
 
