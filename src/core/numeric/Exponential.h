@@ -17,12 +17,12 @@
 namespace dravelin {
 
 #if defined(__GLIBC__) && defined(__x86_64__)
-extern "C" double dravelin_exp_behind_the_wrapper(double) noexcept;
-__asm__(".symver dravelin_exp_behind_the_wrapper, __exp_finite@GLIBC_2.15");
+extern "C" double exponentialBehindTheWrapper(double) noexcept;
+__asm__(".symver exponentialBehindTheWrapper, __exp_finite@GLIBC_2.15");
 
 inline double exponential(double x) noexcept
 {
-    return dravelin_exp_behind_the_wrapper(x);
+    return exponentialBehindTheWrapper(x);
 }
 #else
 inline double exponential(double x) noexcept

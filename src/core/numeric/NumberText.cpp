@@ -385,8 +385,8 @@ std::string NumberText::format(CY value) const
     }
     for (char c : decimal)
         *p++ = c;
-    *p++ = kDigitPairs[cents * 2];
-    *p++ = kDigitPairs[cents * 2 + 1];
+    *p++ = kDigitPairs[static_cast<std::size_t>(cents) * 2];
+    *p++ = kDigitPairs[static_cast<std::size_t>(cents) * 2 + 1];
     return std::string(buffer, static_cast<std::size_t>(p - buffer));
 }
 
