@@ -118,16 +118,26 @@ DecimalNumber shortestDecimal(double value)
     return number;
 }
 
+// Writes `digits` to `out` with `group` before each group of three after the
+// leading one ("1234567" -> "1,234,567"); returns the end of what it wrote.
+char* writeGroupedDigits(std::string_view digits, std::string_view group, char* out) noexcept
+{
+    std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        *out++ = digits[i];
+        if (--lead == 0 && i + 1 < digits.size()) {
+            for (char c : group)
+                *out++ = c;
+            lead = 3;
+        }
+    }
+    return out;
+}
+
 std::string groupedDigits(std::string_view digits, std::string_view group)
 {
-    std::string out;
-    out.reserve(digits.size() + (digits.size() / 3) * group.size());
-    const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-    out.append(digits.substr(0, lead));
-    for (std::size_t i = lead; i < digits.size(); i += 3) {
-        out.append(group);
-        out.append(digits.substr(i, 3));
-    }
+    std::string out(digits.size() + (digits.size() == 0 ? 0 : (digits.size() - 1) / 3) * group.size(), '\0');
+    writeGroupedDigits(digits, group, out.data());
     return out;
 }
 
@@ -365,24 +375,9 @@ std::string NumberText::format(CY value) const
     char* p = buffer;
     if (negative && hundredths != 0)
         *p++ = '-';
-    // The integer digits, from the last one, then out from the first, a
-    // group separator before each group of three after the leading one.
-    char reversed[20];
-    std::size_t digits = 0;
-    std::uint64_t rest = whole;
-    do {
-        reversed[digits++] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    std::size_t lead = digits % 3 == 0 ? 3 : digits % 3;
-    for (std::size_t d = digits; d-- > 0;) {
-        *p++ = reversed[d];
-        if (--lead == 0 && d != 0) {
-            for (char c : group)
-                *p++ = c;
-            lead = 3;
-        }
-    }
+    char digits[20];
+    const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    p = writeGroupedDigits(std::string_view(digits, static_cast<std::size_t>(digitsEnd - digits)), group, p);
     for (char c : decimal)
         *p++ = c;
     *p++ = kDigitPairs[static_cast<std::size_t>(cents) * 2];
