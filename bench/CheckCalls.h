@@ -6,6 +6,7 @@
 #include "core/check/DesignCheck.h"
 #include "core/check/PitchResponse.h"
 #include "core/numeric/Exponential.h"
+#include "core/numeric/WideLoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -164,13 +165,9 @@ inline GridArithmetic gridArithmetic(const DesignCheckResult& r)
     return a;
 }
 
-// The divisions, as wide as the processor divides (the check's terms are
-// built for AVX2 beside the baseline too).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-inline void
-divideColumns(const double* __restrict n, const double* __restrict d, double* __restrict q, std::size_t points) noexcept
+// The divisions, as wide as the processor divides, as the check's terms are.
+DRAVELIN_WIDE_LOOP inline void divideColumns(const double* __restrict n, const double* __restrict d,
+                                             double* __restrict q, std::size_t points) noexcept
 {
     for (std::size_t i = 0; i < points; ++i)
         q[i] = n[i] / d[i];

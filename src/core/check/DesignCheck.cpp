@@ -7,6 +7,7 @@
 #include "core/check/SeaOnGrid.h"
 #include "core/check/TextbookSpectrum.h"
 #include "core/numeric/Exponential.h"
+#include "core/numeric/WideLoop.h"
 #include "core/sea/SeaState.h"
 
 #include <array>
@@ -17,14 +18,6 @@
 #include <numbers>
 #include <string>
 #include <vector>
-
-// g++ on x86-64 builds a function of this mark twice, for AVX2 and for the
-// baseline, and picks by the processor at load time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define DRAVELIN_WIDE_LOOP __attribute__((target_clones("avx2", "default")))
-#else
-#define DRAVELIN_WIDE_LOOP
-#endif
 
 namespace dravelin::check {
 
@@ -156,10 +149,8 @@ struct TermArrays {
 //
 // The loop's time is its four IEEE divisions a point. A processor with AVX2
 // divides four doubles an instruction in about the time SSE2 divides two,
-// so the loop is built for both and the processor's kind picks one when the
-// program loads. Only the width changes: AVX2 alone brings no fused
-// multiply-add, so every lane rounds each product and sum as SSE2 does and
-// the terms are the same doubles on either.
+// so the loop is built for both (DRAVELIN_WIDE_LOOP), the same doubles on
+// either.
 DRAVELIN_WIDE_LOOP
 void responseTerms(const TermFactors f, const TermArrays a, const std::size_t points) noexcept
 {
