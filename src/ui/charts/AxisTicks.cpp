@@ -1,5 +1,7 @@
 #include "ui/charts/AxisTicks.h"
 
+#include <algorithm>
+
 #include <QString>
 #include <QValueAxis>
 
@@ -43,6 +45,11 @@ AxisRange niceRange(int tickCount, double min, double max)
     scratch.setRange(min, max);
     scratch.applyNiceNumbers();
     return {scratch.min(), scratch.max(), scratch.tickCount()};
+}
+
+AxisRange niceRangeFromZero(const QValueAxis* axis, double highest, double least)
+{
+    return niceRange(axis, 0.0, std::max(highest, least) * 1.05);
 }
 
 bool applyRange(QValueAxis* axis, const AxisRange& range)

@@ -35,6 +35,10 @@ AxisRange niceRange(const QValueAxis* axis, double min, double max);
 // applyNiceNumbers() gives.
 AxisRange niceRange(int tickCount, double min, double max);
 
+// The nice range of `axis` that shows 0 to `highest` with 5 % to spare, its
+// top at least 1.05 `least` (an empty or flat curve still gets an axis).
+AxisRange niceRangeFromZero(const QValueAxis* axis, double highest, double least);
+
 // Gives `axis` the tick count and range of `range`, or leaves it alone (its
 // series and labels too) where it has them already. Whether it moved.
 bool applyRange(QValueAxis* axis, const AxisRange& range);

@@ -32,12 +32,8 @@ const QColor kLoadedColour(214, 95, 0);
 // so that no screen and no page of the report shows the difference.
 constexpr double kDrawnTolerance = 1.0 / 4000.0;
 
-// The range of `axis` that shows 0 to `highest` with 5 % to spare, made
-// nice as Qt makes it.
-AxisRange niceRangeFromZero(const QValueAxis* axis, double highest)
-{
-    return niceRange(axis, 0.0, std::max(highest, 1e-6) * 1.05);
-}
+// The least top of an axis from zero, for a curve that is empty or flat.
+constexpr double kLeastTop = 1e-6;
 
 } // namespace
 
@@ -187,10 +183,11 @@ void CheckChart::showCheck(const check::DesignCheckInputs& inputs, const check::
     const auto top = [](const std::vector<double>& values) {
         return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
     };
-    const AxisRange sea = niceRangeFromZero(axisSea_, top(curves_.waveSpectrum));
-    const AxisRange spectrum =
-        niceRangeFromZero(axisSpectrum_, std::max(top(curves_.ballastResponse), top(curves_.loadedResponse)));
-    const AxisRange rao = niceRangeFromZero(axisRao_, std::max(top(curves_.ballastRao), top(curves_.loadedRao)));
+    const AxisRange sea = niceRangeFromZero(axisSea_, top(curves_.waveSpectrum), kLeastTop);
+    const AxisRange spectrum = niceRangeFromZero(
+        axisSpectrum_, std::max(top(curves_.ballastResponse), top(curves_.loadedResponse)), kLeastTop);
+    const AxisRange rao =
+        niceRangeFromZero(axisRao_, std::max(top(curves_.ballastRao), top(curves_.loadedRao)), kLeastTop);
 
     for (QAbstractSeries* each : this->series()) {
         if (auto* line = qobject_cast<QXYSeries*>(each))

@@ -89,9 +89,8 @@ void PitchChart::draw(const Pitch& pitch)
     // line.
     const check::PitchCurves& curves = pitch.curves;
     const AxisRange response =
-        niceRange(axisResponse_, 0.0, std::max({top(curves.ballastResponse), top(curves.loadedResponse), 1e-9}) * 1.05);
-    const AxisRange rao =
-        niceRange(axisRao_, 0.0, std::max({top(curves.ballastRao), top(curves.loadedRao), 1e-9}) * 1.05);
+        niceRangeFromZero(axisResponse_, std::max(top(curves.ballastResponse), top(curves.loadedResponse)), 1e-9);
+    const AxisRange rao = niceRangeFromZero(axisRao_, std::max(top(curves.ballastRao), top(curves.loadedRao)), 1e-9);
     for (QAbstractSeries* each : chart()->series()) {
         if (auto* line = qobject_cast<QXYSeries*>(each))
             line->clear();
