@@ -5,8 +5,8 @@
 #include "core/check/CheckConstants.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/PitchResponse.h"
-#include "core/numeric/Exponential.h"
-#include "core/numeric/WideLoop.h"
+#include "core/numeric/internal/Exponential.h"
+#include "core/numeric/internal/WideLoop.h"
 
 #include <benchmark/benchmark.h>
 

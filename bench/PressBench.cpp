@@ -18,7 +18,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/response/FrequencySweep.h"
 #include "core/sea/WaveSpectrum.h"
-#include "core/study/DesignPress.h"
+#include "core/press/DesignPress.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "core/numeric/ArithmeticError.h"
 #include "core/numeric/CY.h"
 #include "core/numeric/Double.h"
-#include "core/numeric/Int128.h"
+#include "core/numeric/internal/Int128.h"
 #include "core/numeric/NumberText.h"
 
 #include <array>

@@ -12,7 +12,7 @@
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/sea/ScatterDiagram.h"
-#include "core/study/DesignPress.h"
+#include "core/press/DesignPress.h"
 #include "core/study/StudyShard.h"
 
 #include <array>

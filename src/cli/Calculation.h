@@ -5,7 +5,7 @@
 #include "core/numeric/Curve.h"
 #include "core/numeric/NumberText.h"
 #include "core/numeric/Separators.h"
-#include "core/study/DesignPress.h"
+#include "core/press/DesignPress.h"
 
 #include <optional>
 #include <string_view>

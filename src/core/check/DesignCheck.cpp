@@ -6,8 +6,8 @@
 #include "core/check/CheckNotes.h"
 #include "core/check/SeaOnGrid.h"
 #include "core/check/TextbookSpectrum.h"
-#include "core/numeric/Exponential.h"
-#include "core/numeric/WideLoop.h"
+#include "core/numeric/internal/Exponential.h"
+#include "core/numeric/internal/WideLoop.h"
 #include "core/sea/SeaState.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
-#include "core/numeric/Exponential.h"
+#include "core/numeric/internal/Exponential.h"
 
 #include <algorithm>
 #include <bit>

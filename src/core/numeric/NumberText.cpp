@@ -1,5 +1,5 @@
 #include "core/numeric/NumberText.h"
-#include "core/numeric/Int128.h"
+#include "core/numeric/internal/Int128.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/numeric/CY.h"
-#include "core/numeric/DecimalNumber.h"
+#include "core/numeric/internal/DecimalNumber.h"
 #include "core/numeric/Double.h"
 #include "core/numeric/Separators.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/numeric/CY.h"
-#include "core/numeric/Int128.h"
+#include "core/numeric/internal/Int128.h"
 #include "core/numeric/NumberText.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/hull/LoadSequence.h"
-#include "core/study/DesignPress.h"
+#include "core/press/DesignPress.h"
 
 namespace dravelin {
 

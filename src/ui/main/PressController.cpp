@@ -9,7 +9,7 @@
 
 #include "core/hull/InputsBehind.h"
 #include "core/hull/LoadSequence.h"
-#include "core/study/DesignPress.h"
+#include "core/press/DesignPress.h"
 #include "ui/charts/ChartWindow.h"
 #include "ui/charts/PointChart.h"
 #include "ui/main/MainWindow.h"

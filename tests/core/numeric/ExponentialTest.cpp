@@ -2,7 +2,7 @@
 // the whole range the check's grid and sea reach, the ends of the double
 // range where exp overflows, goes subnormal or underflows to zero, and
 // random arguments of every magnitude.
-#include "core/numeric/Exponential.h"
+#include "core/numeric/internal/Exponential.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The one press of the core: what it computes, in which order, and where it
 // stops.
 
-#include "core/study/DesignPress.h"
+#include "core/press/DesignPress.h"
 #include "core/check/DesignCheck.h"
 #include "core/hull/LoadSequence.h"
 #include "core/sea/ScatterDiagram.h"

@@ -1,4 +1,4 @@
-#include "core/study/DesignPress.h"
+#include "core/press/DesignPress.h"
 
 #include "core/sea/WaveSpectrum.h"
 
