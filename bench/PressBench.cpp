@@ -16,9 +16,9 @@
 #include "PressCalls.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
+#include "core/press/DesignPress.h"
 #include "core/response/FrequencySweep.h"
 #include "core/sea/WaveSpectrum.h"
-#include "core/press/DesignPress.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,8 +13,8 @@
 #include "core/numeric/ArithmeticError.h"
 #include "core/numeric/CY.h"
 #include "core/numeric/Double.h"
-#include "core/numeric/internal/Int128.h"
 #include "core/numeric/NumberText.h"
+#include "core/numeric/internal/Int128.h"
 
 #include <array>
 #include <bit>

@@ -11,8 +11,8 @@
 #include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
-#include "core/sea/ScatterDiagram.h"
 #include "core/press/DesignPress.h"
+#include "core/sea/ScatterDiagram.h"
 #include "core/study/StudyShard.h"
 
 #include <array>

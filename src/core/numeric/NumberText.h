@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/numeric/CY.h"
-#include "core/numeric/internal/DecimalNumber.h"
 #include "core/numeric/Double.h"
 #include "core/numeric/Separators.h"
+#include "core/numeric/internal/DecimalNumber.h"
 
 #include <cstdint>
 #include <optional>

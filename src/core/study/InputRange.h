@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/numeric/CY.h"
-#include "core/numeric/internal/Int128.h"
 #include "core/numeric/NumberText.h"
+#include "core/numeric/internal/Int128.h"
 
 #include <cstdint>
 #include <optional>
