@@ -70,5 +70,46 @@ class Incidental(unittest.TestCase):
                 self.assertEqual(check.incidental(path), expected)
 
 
+class Verdict(unittest.TestCase):
+    """A package that was only read fails only where setup installed all."""
+
+    BROUGHT = {"qt6-base-dev", "fonts-dejavu-core"}
+    USED = {
+        "qt6-base-dev": ("/usr/include/x86_64-linux-gnu/qt6/QtCore/QString", "build of ci", True),
+        "qt6-charts-dev": ("/usr/include/x86_64-linux-gnu/qt6/QtCharts/QChart", "build of ci", True),
+        "xdotool": ("/usr/bin/xdotool", "started by traced ctest-ci.log", True),
+        "fonts-noto-mono": ("/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf", "read by traced ctest-ci.log", False),
+        "poppler-data": ("/usr/share/poppler/nameToUnicode/Greek", "read by traced ctest-ci.log", False),
+        "fonts-dejavu-core": ("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "read by traced ctest-ci.log", False),
+    }
+
+    def test_needs_fail_everywhere_and_reads_only_when_strict(self):
+        cases = [
+            ("a desktop", False, ["qt6-charts-dev", "xdotool"], ["fonts-noto-mono", "poppler-data"]),
+            ("a fresh root", True, ["fonts-noto-mono", "poppler-data", "qt6-charts-dev", "xdotool"], []),
+        ]
+        for where, strict, missing, seen in cases:
+            with self.subTest(where):
+                self.assertEqual(check.verdict(self.USED, self.BROUGHT, strict), (missing, seen))
+
+
+class TracedFiles(unittest.TestCase):
+    def test_programs_started_and_files_read_are_told_apart(self):
+        import tempfile
+        lines = [
+            '1234  execve("/usr/bin/pdftotext", ["pdftotext", "r.pdf", "-"], 0x7ffd /* 30 vars */) = 0\n',
+            '1234  openat(AT_FDCWD, "/usr/share/poppler/cMap/Adobe-Japan1", O_RDONLY) = 3\n',
+            '1235  openat(AT_FDCWD, "relative/file", O_RDONLY) = 3\n',
+            '1236  +++ exited with 0 +++\n',
+        ]
+        with tempfile.NamedTemporaryFile("w", suffix=".log", delete=False) as trace:
+            trace.writelines(lines)
+        try:
+            self.assertEqual(check.traced_files(trace.name),
+                             (["/usr/bin/pdftotext"], ["/usr/share/poppler/cMap/Adobe-Japan1"]))
+        finally:
+            os.unlink(trace.name)
+
+
 if __name__ == "__main__":
     unittest.main()

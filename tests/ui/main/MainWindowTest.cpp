@@ -214,9 +214,8 @@ void MainWindowTest::captionsUseTheFontsSetupInstalls()
     // The window tests run with exactly the fonts scripts/setup installs, or
     // DejaVu alone; a font missing from setup shows here first.
     const bool dejaVuOnly = qEnvironmentVariable("DRAVELIN_TEST_FONTS") == QStringLiteral("dejavu");
-    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") &&
-        !qEnvironmentVariable("FONTCONFIG_FILE").contains(QStringLiteral("tests/support/fonts/")))
-        QSKIP("FONTCONFIG_FILE names fonts of its own");
+    if (qEnvironmentVariable("DRAVELIN_TEST_FONTS") == QStringLiteral("system"))
+        QSKIP("DRAVELIN_TEST_FONTS=system: the machine's own fonts");
     const QString expected = dejaVuOnly ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans");
     QCOMPARE(QFontInfo(form_->capacityCaption->font()).family(), expected);
     QCOMPARE(QFontInfo(form_->font()).family(), expected);
