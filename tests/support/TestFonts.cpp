@@ -17,7 +17,8 @@ const bool kFontsChosen = [] {
     const std::string name = choice != nullptr ? choice : "setup";
     if (name == "system")
         return false;
-    const std::string file = std::string(DRAVELIN_TEST_FONTS_DIR) + "/" + (name == "dejavu" ? "dejavu" : "setup") + ".conf";
+    const std::string file =
+        std::string(DRAVELIN_TEST_FONTS_DIR) + "/" + (name == "dejavu" ? "dejavu" : "setup") + ".conf";
     return setenv("FONTCONFIG_FILE", file.c_str(), 1) == 0;
 }();
 
