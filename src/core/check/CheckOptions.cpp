@@ -237,13 +237,19 @@ const CheckOptionRow* findCheckOption(std::string_view keyword)
 }
 
 PlantedCheckOption::PlantedCheckOption(CheckOptionRow row)
+    : flag_(row.flag.data())
 {
     table().push_back(std::move(row));
 }
 
 PlantedCheckOption::~PlantedCheckOption()
 {
-    table().pop_back();
+    // Its own row, wherever it stands: plantings may end in any order.
+    std::vector<CheckOptionRow>& rows = table();
+    const auto own = std::find_if(rows.rbegin(), rows.rend(),
+                                  [this](const CheckOptionRow& row) { return row.flag.data() == flag_; });
+    if (own != rows.rend())
+        rows.erase(std::next(own).base());
 }
 
 std::string optionName(const CheckOptionRow& row, OptionNaming naming)

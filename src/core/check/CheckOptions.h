@@ -62,7 +62,7 @@ struct CheckOptionRow {
     std::string_view label;   // the check window's caption of its box, with its colon
     std::string_view unit;    // "m", "s", "years"; empty for a ratio
     CheckOptionKind kind = CheckOptionKind::Number;
-    std::string_view valueName;        // the help's name of the value, "X"
+    std::string_view valueName;         // the help's name of the value, "X"
     std::optional<double> defaultValue; // empty: the check's own choice (no sea state, KG estimated)
     OptionRange range;
     // The range in words after "a number ...", e.g. "the peak period, s";
@@ -100,6 +100,9 @@ class PlantedCheckOption {
     ~PlantedCheckOption();
     PlantedCheckOption(const PlantedCheckOption&) = delete;
     PlantedCheckOption& operator=(const PlantedCheckOption&) = delete;
+
+  private:
+    const char* flag_; // the row is known by its flag's own text
 };
 
 // How a front end names the options in a problem's wording.

@@ -45,10 +45,10 @@ TEST(CheckOptions, RangesTellTheirEndsApart)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {"damping", 0.0, false},  {"damping", 1e-300, true}, {"damping", 0.999999, true}, {"damping", 1.0, false},
-        {"gamma", 0.999, false},  {"gamma", 1.0, true},      {"gamma", 7.0, true},        {"gamma", 7.0001, false},
-        {"tp", 0.0, false},       {"tp", 1e300, true},       {"tp", inf, false},          {"tp", nan, false},
-        {"kg", -0.0, false},      {"heave_limit", 1e-9, true}, {"years", -1.0, false},
+        {"damping", 0.0, false}, {"damping", 1e-300, true},   {"damping", 0.999999, true}, {"damping", 1.0, false},
+        {"gamma", 0.999, false}, {"gamma", 1.0, true},        {"gamma", 7.0, true},        {"gamma", 7.0001, false},
+        {"tp", 0.0, false},      {"tp", 1e300, true},         {"tp", inf, false},          {"tp", nan, false},
+        {"kg", -0.0, false},     {"heave_limit", 1e-9, true}, {"years", -1.0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keyword) + " " + std::to_string(c.value));
@@ -69,11 +69,15 @@ TEST(CheckOptions, AValueProblemNamesTheOptionAndItsRangeInEachFrontEndsNames)
         const char* problem;
     };
     const Case cases[] = {
-        {"damping", OptionNaming::Flag, 1.0, "\"1\"", "--damping must be a number between 0 and 1, both excluded, not \"1\""},
-        {"tp", OptionNaming::Flag, std::nullopt, "\"x\"", "--tp must be a number above 0 (the peak period, s), not \"x\""},
+        {"damping", OptionNaming::Flag, 1.0, "\"1\"",
+         "--damping must be a number between 0 and 1, both excluded, not \"1\""},
+        {"tp", OptionNaming::Flag, std::nullopt, "\"x\"",
+         "--tp must be a number above 0 (the peak period, s), not \"x\""},
         {"gamma", OptionNaming::Keyword, 0.5, "0.5", "gamma must be a number from 1 to 7 (the peakedness), not 0.5"},
-        {"heave_limit", OptionNaming::Keyword, 0.0, "0", "heave_limit must be a number above 0 (the significant heave amplitude, m), not 0"},
-        {"years", OptionNaming::Flag, -1.0, "\"-1\"", "--years must be a number above 0 (the design life, years), not \"-1\""},
+        {"heave_limit", OptionNaming::Keyword, 0.0, "0",
+         "heave_limit must be a number above 0 (the significant heave amplitude, m), not 0"},
+        {"years", OptionNaming::Flag, -1.0, "\"-1\"",
+         "--years must be a number above 0 (the design life, years), not \"-1\""},
         {"kg", OptionNaming::Keyword, 0.0, "0.0", "kg must be a number above 0 (KG above the keel, m), not 0.0"},
     };
     for (const Case& c : cases) {
@@ -93,23 +97,35 @@ TEST(CheckOptions, WhatAnOptionNeedsIsTheFirstProblemInTheTablesOrder)
     const Case cases[] = {
         {{}, false, OptionNaming::Flag, std::nullopt},
         {{"damping"}, true, OptionNaming::Flag, std::nullopt},
-        {{"kg", "damping"}, false, OptionNaming::Flag,
+        {{"kg", "damping"},
+         false,
+         OptionNaming::Flag,
          "--damping sets the damping of the design check; give --check too"},
         {{"kg"}, false, OptionNaming::Keyword, "kg belongs to the design check; give check=True too"},
-        {{"gamma"}, true, OptionNaming::Flag,
+        {{"gamma"},
+         true,
+         OptionNaming::Flag,
          "--gamma sets the peakedness of the sea state of --tp or of the --scatter diagram's sea states; give one "
          "of them too"},
-        {{"gamma"}, true, OptionNaming::Keyword,
+        {{"gamma"},
+         true,
+         OptionNaming::Keyword,
          "gamma sets the peakedness of the sea state of tp or of the scatter diagram's sea states; give one of them "
          "too"},
         {{"gamma", "tp"}, true, OptionNaming::Flag, std::nullopt},
         {{"gamma", "scatter", "heave_limit", "years"}, true, OptionNaming::Flag, std::nullopt},
         // The check comes first, then the rows in their order.
-        {{"years", "heave_limit"}, false, OptionNaming::Flag,
+        {{"years", "heave_limit"},
+         false,
+         OptionNaming::Flag,
          "--heave-limit belongs to the design check; give --check too"},
-        {{"years", "heave_limit"}, true, OptionNaming::Flag,
+        {{"years", "heave_limit"},
+         true,
+         OptionNaming::Flag,
          "--heave-limit sets the operability limit at the site; give --scatter too"},
-        {{"years"}, true, OptionNaming::Keyword,
+        {{"years"},
+         true,
+         OptionNaming::Keyword,
          "years sets the design life of the site's long-term heave; give scatter too"},
     };
     for (const Case& c : cases) {
@@ -121,15 +137,17 @@ TEST(CheckOptions, WhatAnOptionNeedsIsTheFirstProblemInTheTablesOrder)
 TEST(CheckOptions, AFileOptionNeedsAName)
 {
     const CheckOptionRow& scatter = *findCheckOption("scatter");
-    EXPECT_EQ(fileNameProblem(scatter, "", OptionNaming::Flag), "--scatter needs the name of the scatter diagram's CSV file");
+    EXPECT_EQ(fileNameProblem(scatter, "", OptionNaming::Flag),
+              "--scatter needs the name of the scatter diagram's CSV file");
     EXPECT_EQ(fileNameProblem(scatter, "site.csv", OptionNaming::Flag), std::nullopt);
 }
 
 TEST(CheckOptions, ApplyingTheOptionsSetsTheCheck)
 {
     CheckSettings settings;
-    for (const auto& [keyword, value] : {std::pair{"damping", 0.08}, std::pair{"tp", 11.0}, std::pair{"gamma", 3.3},
-                                         std::pair{"heave_limit", 2.0}, std::pair{"years", 25.0}, std::pair{"kg", 14.5}})
+    for (const auto& [keyword, value] :
+         {std::pair{"damping", 0.08}, std::pair{"tp", 11.0}, std::pair{"gamma", 3.3}, std::pair{"heave_limit", 2.0},
+          std::pair{"years", 25.0}, std::pair{"kg", 14.5}})
         applyCheckOption(*findCheckOption(keyword), value, settings);
     EXPECT_EQ(settings.dampingRatio, 0.08);
     EXPECT_EQ(settings.choices.peakPeriod, 11.0);
