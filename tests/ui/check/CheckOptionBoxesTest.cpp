@@ -129,7 +129,8 @@ void CheckOptionBoxesTest::aPlantedOptionGetsABoxThatChecksWithIt()
     box->clear();
     QTest::keyClicks(box, QStringLiteral("0"));
     QVERIFY(problem->isVisibleTo(window));
-    QCOMPARE(problem->text(), QStringLiteral("planted_kg must be a number above 0 (a planted KG, m), not \u201c0\u201d."));
+    QCOMPARE(problem->text(),
+             QStringLiteral("planted_kg must be a number above 0 (a planted KG, m), not \u201c0\u201d."));
     QCOMPARE(window->inputs().kg, 14.5);
     QCOMPARE(window->outcome().result->loaded.kg, 14.5);
 
