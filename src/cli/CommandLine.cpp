@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <span>
 
 namespace dravelin::cli {
 
@@ -142,6 +143,50 @@ std::optional<StudyShard> readShard(std::string_view text)
     return shard;
 }
 
+// The synopsis of the check's options: "dravelin-calc ... --check" and each
+// option the usage line does not name already, an option that needs one
+// other alone inside that one's brackets, wrapped between brackets.
+std::string checkSynopsis()
+{
+    const std::span<const check::CheckOptionRow> rows = check::checkOptions();
+    const std::string_view usage = usageLine();
+    // "[FLAG VALUE", the start of an option's brackets.
+    const auto opening = [](const check::CheckOptionRow& row) {
+        std::string text(1, '[');
+        text.append(row.flag).append(1, ' ').append(row.valueName);
+        return text;
+    };
+    const auto inUsage = [&](const check::CheckOptionRow& row) {
+        return usage.find(opening(row)) != std::string_view::npos;
+    };
+    std::vector<std::string> groups;
+    for (const check::CheckOptionRow& row : rows) {
+        if (inUsage(row) || row.needsOneOf.size() == 1)
+            continue;
+        std::string group = opening(row);
+        for (const check::CheckOptionRow& inner : rows)
+            if (!inUsage(inner) && inner.needsOneOf.size() == 1 && inner.needsOneOf.front() == row.keyword)
+                group.append(1, ' ').append(opening(inner)).append(1, ']');
+        group.push_back(']');
+        groups.push_back(std::move(group));
+    }
+    constexpr std::size_t kWidth = 79;
+    const std::string start = "       dravelin-calc ... --check";
+    const std::string indent(21, ' ');
+    std::string text = start;
+    std::size_t lineLength = start.size();
+    for (const std::string& group : groups) {
+        const bool wraps = lineLength + 1 + group.size() > kWidth;
+        if (wraps)
+            text.append(1, '\n').append(indent);
+        else
+            text.push_back(' ');
+        text.append(group);
+        lineLength = (wraps ? indent.size() : lineLength + 1) + group.size();
+    }
+    return text + '\n';
+}
+
 // The check's options in the help, one paragraph each from its row: the
 // flag and its value in the first column, the row's lines beside them.
 std::string checkOptionHelp()
@@ -222,10 +267,9 @@ std::string_view versionText()
 std::string helpText()
 {
     std::string text(usageLine());
-    text += R"(
-       dravelin-calc ... --check [--tp T] [--gamma G]
-                     [--scatter FILE [--heave-limit X] [--years N]] [--kg X]
-       dravelin-calc --help | --version
+    text += '\n';
+    text += checkSynopsis();
+    text += R"(       dravelin-calc --help | --version
 
 Computes one Dravelin design headlessly: the Pierson-Moskowitz spectrum and
 the whole results window of one hull arrangement, exactly as the desktop

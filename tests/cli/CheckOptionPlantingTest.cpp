@@ -125,6 +125,10 @@ TEST(CheckOptionPlanting, APlantedOptionIsParsedCheckedAndHelpedFromItsRow)
 
     const std::string help = helpText();
     EXPECT_NE(help.find("\n  --planted-kg X    a planted KG, X > 0 m; needs --tp\n"), std::string::npos) << help;
+    // The synopsis holds it within the brackets of the option it needs.
+    EXPECT_NE(help.find("\n       dravelin-calc ... --check [--tp T [--planted-kg X]] [--gamma G]\n"),
+              std::string::npos)
+        << help;
     // The sentence on the numbers typed under the locale names it too.
     EXPECT_NE(help.find("--years, --kg and\n--planted-kg."), std::string::npos) << help;
 }

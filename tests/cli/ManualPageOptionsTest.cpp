@@ -93,8 +93,9 @@ TEST(ManualPage, ListsEveryCheckOptionAsItsRowHasIt)
             EXPECT_NE(text.find("(default " + shortest(*row.defaultValue)), std::string::npos) << text;
         }
         // What it needs, after "Needs".
-        const auto needs = std::find_if(entry.begin(), entry.end(),
-                                        [](const std::string& line) { return line.find("Needs") != std::string::npos; });
+        const auto needs = std::find_if(entry.begin(), entry.end(), [](const std::string& line) {
+            return line.find("Needs") != std::string::npos;
+        });
         ASSERT_NE(needs, entry.end()) << text;
         const std::vector<std::string> after(needs, entry.end());
         std::vector<std::string> needed;
@@ -106,7 +107,7 @@ TEST(ManualPage, ListsEveryCheckOptionAsItsRowHasIt)
         }
         for (const std::string& flag : needed)
             EXPECT_TRUE(hasLine(after, ".B " + roff(flag)) || hasLine(after, ".BR " + roff(flag))) << flag << '\n'
-                                                                                                  << text;
+                                                                                                   << text;
     }
 }
 
