@@ -58,7 +58,10 @@ struct ParsedCommandLine {
 // input written as a range (FROM:TO:STEP) makes the line a study, which
 // writes CSV and so cannot take --json; the range itself is read later,
 // under the locale's separators. A message quotes at most the start of a
-// value typed by the user (valueExcerpt).
+// value typed by the user (valueExcerpt). The check's options are the rows
+// of its table (core/check/CheckOptions.h): their flags, what each needs and
+// the words of each problem are the table's; their numbers are read later,
+// under the locale's separators, like the inputs.
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // The one-line synopsis, and the full help text that starts with it.
