@@ -5,6 +5,7 @@
 #include "cli/CalcCommand.h"
 #include "cli/CommandLine.h"
 #include "core/check/CheckOptions.h"
+#include "support/PlantedCheckOptionRow.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,6 @@
 
 namespace dravelin::cli {
 namespace {
-
-// A KG of its own name: the planted option's physics is the KG's.
-check::CheckOptionRow plantedRow()
-{
-    check::CheckOptionRow row;
-    row.flag = "--planted-kg";
-    row.keyword = "planted_kg";
-    row.label = "Planted KG (m):";
-    row.unit = "m";
-    row.valueName = "X";
-    row.range = {check::RangeEnd::Open, 0.0, check::RangeEnd::Unbounded, 0.0};
-    row.meaning = "a planted KG, m";
-    row.needsCheckWords = "{self} belongs to the design check; give {check} too";
-    row.needsOneOf = {"tp"};
-    row.needsWords = "{self} is planted beside {tp}; give {tp} too";
-    row.help = "a planted KG, X > 0 m; needs --tp";
-    row.apply = [](double value, double&, check::CheckChoices& choices) { choices.kg = value; };
-    return row;
-}
 
 // What one run of dravelin-calc writes and returns.
 struct CalcRun {
@@ -95,7 +77,7 @@ std::vector<std::string> with(std::vector<std::string> more)
 
 TEST(CheckOptionPlanting, APlantedOptionIsParsedCheckedAndHelpedFromItsRow)
 {
-    const check::PlantedCheckOption planted(plantedRow());
+    const check::PlantedCheckOption planted(test::plantedKgRow());
 
     const ParsedCommandLine parsed = parseCommandLine({"--capacity", "1", "--payload", "2", "--hs", "3", "--variant",
                                                        "40", "--check", "--tp", "12", "--planted-kg=14.5"});
@@ -135,7 +117,7 @@ TEST(CheckOptionPlanting, APlantedOptionIsParsedCheckedAndHelpedFromItsRow)
 
 TEST(CheckOptionPlanting, APlantedOptionChangesTheCheckInTheJson)
 {
-    const check::PlantedCheckOption planted(plantedRow());
+    const check::PlantedCheckOption planted(test::plantedKgRow());
 
     const CalcRun byPlanted = calc(with({"--json", "--check", "--tp", "12", "--planted-kg", "14.5"}));
     const CalcRun byKg = calc(with({"--json", "--check", "--tp", "12", "--kg", "14.5"}));

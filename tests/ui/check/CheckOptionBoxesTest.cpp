@@ -5,6 +5,7 @@
 
 #include "core/check/CheckOptions.h"
 #include "support/GuiTestSupport.h"
+#include "support/PlantedCheckOptionRow.h"
 #include "ui/check/DesignCheckWindow.h"
 #include "ui/main/PressController.h"
 
@@ -95,19 +96,7 @@ void CheckOptionBoxesTest::eachBoxIsItsRows()
 
 void CheckOptionBoxesTest::aPlantedOptionGetsABoxThatChecksWithIt()
 {
-    check::CheckOptionRow row;
-    row.flag = "--planted-kg";
-    row.keyword = "planted_kg";
-    row.label = "Planted KG (m):";
-    row.unit = "m";
-    row.valueName = "X";
-    row.range = {check::RangeEnd::Open, 0.0, check::RangeEnd::Unbounded, 0.0};
-    row.meaning = "a planted KG, m";
-    row.needsCheckWords = "{self} belongs to the design check; give {check} too";
-    row.help = "a planted option";
-    row.box = {"plantedKg", "Planted KG", 2, 0.0, 0.0, 1.0};
-    row.apply = [](double value, double&, check::CheckChoices& choices) { choices.kg = value; };
-    const check::PlantedCheckOption planted(row);
+    const check::PlantedCheckOption planted(plantedKgRow());
 
     ModalWatchdog watchdog;
     GuiSession session;
