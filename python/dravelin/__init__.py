@@ -421,6 +421,8 @@ class Design:
                 without scatter), as dravelin-calc refuses it; ScatterError (a
                 ValueError) for a scatter diagram that does not read, with
                 its line and column.
+            TypeError: a value that is no number, or a keyword that is no
+                option of the check.
             CalculationError: the check stopped, where the JSON says
                 {"error": ...}.
         """
