@@ -34,6 +34,67 @@ STUDIES = [
 ]
 
 
+# The check's options: each option's bad values and what it needs, in both
+# forms and both separators, and the help that lists them.
+_SITE = "data/sites/illustrative-scatter.csv"
+_ONE = ["--capacity", "1000", "--payload", "20000", "--hs", "10", "--variant", "40"]
+OPTION_CASES = [
+    ["--help"],
+    _ONE + ["--help", "--tp", "x"],
+    _ONE + ["--check", "--damping", "0"],
+    _ONE + ["--check", "--damping", "1"],
+    _ONE + ["--check", "--damping", "abc"],
+    _ONE + ["--check", "--damping=", "--json"],
+    _ONE + ["--check", "--damping", "0,5", "--locale", "de_DE", "--json"],
+    _ONE + ["--check", "--damping", "0.5", "--locale", "de_DE"],
+    _ONE + ["--damping", "0.1"],
+    _ONE + ["--check", "--tp", "0"],
+    _ONE + ["--check", "--tp", "-3", "--json"],
+    _ONE + ["--check", "--tp", "1e999"],
+    _ONE + ["--check", "--tp=", "--json"],
+    _ONE + ["--check", "--tp", "12", "--json"],
+    _ONE + ["--tp", "12"],
+    _ONE + ["--check", "--gamma", "3"],
+    _ONE + ["--check", "--tp", "12", "--gamma", "0.99"],
+    _ONE + ["--check", "--tp", "12", "--gamma", "7.01"],
+    _ONE + ["--check", "--tp", "12", "--gamma", "7", "--json"],
+    _ONE + ["--check", "--tp", "12", "--gamma", "1", "--json"],
+    _ONE + ["--gamma", "2", "--tp", "12"],
+    _ONE + ["--check", "--scatter="],
+    _ONE + ["--check", "--scatter", "no such file.csv"],
+    _ONE + ["--scatter", _SITE],
+    _ONE + ["--check", "--scatter", _SITE, "--json"],
+    _ONE + ["--check", "--scatter", _SITE, "--gamma", "3.3", "--heave-limit", "2", "--years", "25"],
+    _ONE + ["--check", "--heave-limit", "1"],
+    _ONE + ["--check", "--scatter", _SITE, "--heave-limit", "0"],
+    _ONE + ["--check", "--scatter", _SITE, "--heave-limit", "-1"],
+    _ONE + ["--check", "--years", "10"],
+    _ONE + ["--check", "--scatter", _SITE, "--years", "0"],
+    _ONE + ["--years", "10"],
+    _ONE + ["--check", "--kg", "0"],
+    _ONE + ["--check", "--kg", "x"],
+    _ONE + ["--check", "--kg", "14.5", "--json"],
+    _ONE + ["--kg", "14"],
+    _ONE + ["--check", "--kg", "14", "--kg", "15"],
+    _ONE + ["--check", "--tp"],
+    _ONE + ["--check", "--tp", "--kg", "3"],
+    _ONE + ["--tp", "0", "--damping", "2"],
+    _ONE + ["--heave-limit", "1", "--gamma", "2", "--kg", "1"],
+    _ONE + ["--check", "--heave-limit", "1", "--gamma", "2"],
+    _ONE + ["--check", "--years", "1", "--heave-limit", "2", "--gamma", "2"],
+    _ONE + ["--check", "--damping", "2", "--tp", "0"],
+    _ONE + ["--check", "--kg", "0", "--tp", "0"],
+    _ONE + ["--report", "out.pdf", "--tp", "0"],
+    _ONE + ["--tp", "1", "--report="],
+    ["--capacity", "100:500:100", "--payload", "0", "--hs", "10", "--variant", "40", "--check", "--tp", "12"],
+    ["--capacity", "100:500:100", "--payload", "0", "--hs", "10", "--variant", "40", "--tp", "12"],
+    ["--capacity", "100:500:100", "--payload", "0", "--hs", "10", "--variant", "40", "--check", "--kg", "-2"],
+    ["--capacity", "100:500:100", "--payload", "0", "--hs", "10", "--variant", "40", "--check", "--scatter", _SITE],
+    ["--check", "--tp", "0"],
+    ["--tp", "5", "--check", "--bogus"],
+]
+
+
 def designs(n):
     rng = random.Random(19)
     texts = ["0", "-100", "1e-300", "1e300", "abc", "", "-5", "0.0001", "20", "35", "100000", "2.5", "3.5", "-0.5"]
@@ -78,6 +139,7 @@ def main():
         jobs.extend(inputs + mode for mode in MODES)
     for study in STUDIES:
         jobs.extend([study + ["--threads", "1"], study + ["--threads", "4"]])
+    jobs.extend(OPTION_CASES)
     differing = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         for args, same in pool.map(lambda a: compare(before, after, a), jobs):

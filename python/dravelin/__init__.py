@@ -26,6 +26,7 @@ import decimal as _decimal
 import math as _math
 import numbers as _numbers
 import os as _os
+import warnings as _warnings
 from collections.abc import Sequence as _Sequence
 
 import numpy as _np
@@ -38,7 +39,9 @@ __all__ = [
     "Design",
     "InputError",
     "LOCALES",
+    "Range",
     "ScatterError",
+    "check_options",
     "design",
     "number_text",
     "separators",
@@ -246,13 +249,14 @@ def _arrangement(arrangement) -> int:
     return int(arrangement)
 
 
-def _real(value, what: str) -> float:
-    if isinstance(value, (bool, _np.bool_)) or not isinstance(value, _numbers.Real):
-        raise TypeError(f"{what} is a number")
-    number = float(value)
-    if not _math.isfinite(number):
-        raise ValueError(f"{what} must be a finite number, not {value!r}")
-    return number
+def check_options() -> list[dict]:
+    """The check's options as the core's table holds them, one dict each:
+    "keyword" (of ``Design.check`` and ``study``), "flag" (dravelin-calc's),
+    "label" (the check window's), "unit", "kind" ("number" or "file"),
+    "default" (None: the check's own choice), "low", "low_end", "high",
+    "high_end" (an end "open", "closed" or "none"), "range" (in words),
+    "needs_check", "needs_one_of" and "rules_out" (keywords)."""
+    return _core.check_options()
 
 
 def _scatter(scatter):
@@ -271,36 +275,52 @@ def _scatter(scatter):
     return read
 
 
-def _check_options(damping, tp, gamma, scatter, heave_limit, years, kg) -> tuple:
-    """The check's options as the core takes them, each tested first, as
-    dravelin-calc tests --damping, --tp, --gamma, --scatter, --heave-limit,
-    --years and --kg: an option that would change nothing is refused rather
-    than ignored, so that gamma without a sea state to shape, say, is not
-    taken silently for the textbook sea."""
-    damping = _real(damping, "the damping ratio")
-    if not 0.0 < damping < 1.0:
-        raise ValueError("the damping ratio must be a number between 0 and 1, both excluded")
-    if tp is not None:
-        tp = _real(tp, "the peak period tp")
-        if not tp > 0.0:
-            raise ValueError("the peak period tp must be a number above 0 (s)")
-    if gamma is not None and tp is None and scatter is None:
-        raise ValueError("gamma sets the peakedness of the sea state of tp or of the scatter diagram's sea states; "
-                         "give one of them too")
-    for name, value in (("heave_limit", heave_limit), ("years", years)):
-        if value is not None and scatter is None:
-            raise ValueError(f"{name} belongs to the site; give its scatter diagram too")
-    gamma = 1.0 if gamma is None else _real(gamma, "gamma")
-    heave_limit = 1.5 if heave_limit is None else _real(heave_limit, "the heave limit")
-    years = 100.0 if years is None else _real(years, "the design life in years")
-    problem = _core.site_settings_error(gamma, heave_limit, years)
+def _option_number(value, keyword: str):
+    """A number option's value as a float; its range is the core's to judge."""
+    if isinstance(value, (bool, _np.bool_)) or not isinstance(value, _numbers.Real):
+        raise TypeError(f"{keyword} is a number")
+    return float(value)
+
+
+def _check_options(given: dict, check: bool = True) -> tuple:
+    """The check's options as the core takes them, (damping, tp, gamma,
+    scatter, heave_limit, years, kg), each tested by the core's table of the
+    check's options, the rows dravelin-calc reads its flags from, and worded
+    as it words them with the keywords for the flags. ``given`` maps a
+    keyword to its value, None for one not given; ``check`` says whether the
+    design check is asked for. An option that would change nothing is
+    refused rather than ignored, so that gamma without a sea state to shape,
+    say, is not taken silently for the textbook sea, nor tp in a study
+    without the check."""
+    rows = _core.check_options()
+    known = {row["keyword"] for row in rows}
+    for keyword in given:
+        if keyword not in known:
+            raise TypeError(f"unexpected keyword argument {keyword!r}")
+    problem = _core.check_option_problem([k for k, v in given.items() if v is not None], check)
     if problem is not None:
         raise ValueError(problem)
-    if kg is not None:
-        kg = _real(kg, "kg")
-        if not kg > 0.0:
-            raise ValueError("kg must be a number above 0 (KG above the keel, m)")
-    diagram = None if scatter is None else _scatter(scatter)
+    values = {}
+    for row in rows:
+        value = given.get(row["keyword"])
+        if value is None or row["kind"] != "number":
+            continue
+        number = _option_number(value, row["keyword"])
+        problem = _core.check_value_problem(row["keyword"], number, repr(value))
+        if problem is not None:
+            raise ValueError(problem)
+        values[row["keyword"]] = number
+    # The scatter file is read last, once every number is known to be good.
+    diagram = None
+    for row in rows:
+        value = given.get(row["keyword"])
+        if value is not None and row["kind"] == "file":
+            if isinstance(value, str):
+                problem = _core.check_file_problem(row["keyword"], value)
+                if problem is not None:
+                    raise ValueError(problem)
+            diagram = _scatter(value)
+    damping, tp, gamma, heave_limit, years, kg = _core.check_settings(values)
     return (damping, tp, gamma, diagram, heave_limit, years, kg)
 
 
@@ -345,6 +365,7 @@ class Design:
         heave_limit: float | None = None,
         years: float | None = None,
         kg: float | None = None,
+        **options,
     ) -> dict:
         """The design check, as dravelin-calc --check --json writes it.
 
@@ -391,6 +412,8 @@ class Design:
                 100); only with scatter.
             kg: the centre of gravity above the keel, m, > 0, for both
                 conditions; None: each condition's own estimate.
+            options: any further option of the check's table
+                (``check_options()``), by its keyword.
 
         Raises:
             ValueError: an option out of its range, or given without what it
@@ -398,11 +421,14 @@ class Design:
                 without scatter), as dravelin-calc refuses it; ScatterError (a
                 ValueError) for a scatter diagram that does not read, with
                 its line and column.
+            TypeError: a value that is no number, or a keyword that is no
+                option of the check.
             CalculationError: the check stopped, where the JSON says
                 {"error": ...}.
         """
-        options = _check_options(damping, tp, gamma, scatter, heave_limit, years, kg)
-        figures = self._press.check(*options)
+        given = {"damping": damping, "tp": tp, "gamma": gamma, "scatter": scatter, "heave_limit": heave_limit}
+        given.update(years=years, kg=kg, **options)
+        figures = self._press.check(*_check_options(given))
         if isinstance(figures, tuple):
             raise CalculationError(*figures)
         return figures
@@ -445,10 +471,45 @@ def design(capacity, payload, hs, arrangement, locale=None) -> Design:
     return Design(press)
 
 
+class Range:
+    """A range of a study input: the exact decimal sums FROM, FROM + STEP,
+    ... up to TO, as "FROM:TO:STEP" is on the command line.
+
+    Each end and the step is a number or a text as a user types it (see
+    ``number_text``): ``Range(500, 1500, 100)``, ``Range("2.5", "10", "0.5")``.
+    """
+
+    __slots__ = ("start", "stop", "step")
+
+    def __init__(self, start, stop, step):
+        self.start = start
+        self.stop = stop
+        self.step = step
+
+    def __repr__(self) -> str:
+        return f"dravelin.Range({self.start!r}, {self.stop!r}, {self.step!r})"
+
+    def __eq__(self, other) -> bool:
+        if not isinstance(other, Range):
+            return NotImplemented
+        return (self.start, self.stop, self.step) == (other.start, other.stop, other.step)
+
+    def __hash__(self) -> int:
+        return hash((self.start, self.stop, self.step))
+
+
 def _study_input(value, index: int, decimal_sep: str):
     """One study input as the core takes it: ("single", text),
-    ("range", "FROM:TO:STEP") or ("values", [texts])."""
+    ("range", "FROM:TO:STEP") or ("values", [texts]).
+
+    A range is a ``Range``, the text "FROM:TO:STEP" or a Python ``range``;
+    any other sequence, numpy array or pandas Series is a list of values. A
+    triple of numbers was a range once: it still is, with a
+    DeprecationWarning, until it becomes a list of values like any other."""
     name = _INPUTS[index][0]
+    if isinstance(value, Range):
+        parts = [_input_text(v, index, decimal_sep) for v in (value.start, value.stop, value.step)]
+        return ("range", ":".join(parts))
     if isinstance(value, range):
         if len(value) == 0:
             raise ValueError(f"{name}: the range is empty")
@@ -457,8 +518,16 @@ def _study_input(value, index: int, decimal_sep: str):
     if isinstance(value, str):
         return ("range" if ":" in value else "single", value)
     if isinstance(value, tuple) and len(value) == 3 and all(not isinstance(v, str) for v in value):
+        _warnings.warn(
+            f"{name}: a (FROM, TO, STEP) tuple as a range is deprecated; give dravelin.Range(FROM, TO, STEP)"
+            " (a tuple will be a list of values)",
+            DeprecationWarning,
+            stacklevel=3,
+        )
         parts = [_input_text(v, index, decimal_sep) for v in value]
         return ("range", ":".join(parts))
+    if _is_series(value):
+        value = list(value)
     if isinstance(value, (_Sequence, _np.ndarray)) and not isinstance(value, (bytes, bytearray)):
         values = [_input_text(v, index, decimal_sep) for v in value]
         if not values:
@@ -467,13 +536,19 @@ def _study_input(value, index: int, decimal_sep: str):
     return ("single", _input_text(value, index, decimal_sep))
 
 
+def _is_series(value) -> bool:
+    """Whether ``value`` is a pandas Series, without importing pandas."""
+    kind = type(value)
+    return kind.__name__ == "Series" and kind.__module__.split(".", 1)[0] == "pandas"
+
+
 def study(
     capacity,
     payload,
     hs,
     arrangements=(40, 50, 60),
     check: bool = False,
-    damping: float = 0.05,
+    damping: float | None = None,
     threads: int | None = None,
     locale=None,
     frame: bool | None = None,
@@ -485,15 +560,18 @@ def study(
     heave_limit: float | None = None,
     years: float | None = None,
     kg: float | None = None,
+    **options,
 ):
     """Every combination of the inputs, for each arrangement, as a table.
 
     Each input is:
         - one number or text, held for every design;
-        - a range: a Python ``range``, a triple ``(FROM, TO, STEP)`` of
-          numbers, or the text "FROM:TO:STEP" of dravelin-calc; its values
-          are the exact decimal sums FROM, FROM + STEP, ... up to TO;
-        - a list (or numpy array) of values, taken in their order.
+        - a range: ``dravelin.Range(FROM, TO, STEP)``, a Python ``range``
+          or the text "FROM:TO:STEP" of dravelin-calc; its values are the
+          exact decimal sums FROM, FROM + STEP, ... up to TO (a triple
+          ``(FROM, TO, STEP)`` is still a range, with a DeprecationWarning);
+        - any other sequence, numpy array or pandas Series: a list of
+          values, taken in their order.
 
     The designs run capacity outermost, then payload, then wave height, for
     each arrangement in turn, on ``threads`` worker threads (default: one per
@@ -515,9 +593,12 @@ def study(
     CSV: its inputs, empty fields, "error_kind" and "error_at".
 
     ``check=True`` adds the design check's columns of every complete design,
-    at ``damping`` and with the check's options of ``Design.check`` (``tp``,
-    ``gamma``, ``scatter``, ``heave_limit``, ``years``, ``kg``); a scatter
-    diagram is read once for the whole study.
+    at ``damping`` (None: 0.05) and with the check's options of
+    ``Design.check`` (``tp``, ``gamma``, ``scatter``, ``heave_limit``,
+    ``years``, ``kg``); a scatter diagram is read once for the whole study.
+    Without ``check=True`` the check's options would change nothing, and
+    giving one is a ValueError, as dravelin-calc refuses them without
+    --check.
     """
     decimal_sep, group_sep = separators(locale)
     variants = [_arrangement(a) for a in ((arrangements,) if isinstance(arrangements, int) else arrangements)]
@@ -527,8 +608,13 @@ def study(
         threads = 0
     elif isinstance(threads, bool) or not isinstance(threads, _numbers.Integral) or not 1 <= threads <= 1024:
         raise ValueError("threads must be a whole number from 1 to 1024")
-    options = _check_options(damping, tp, gamma, scatter, heave_limit, years, kg)
-    specs = [_study_input(v, i, decimal_sep) for i, v in enumerate((capacity, payload, hs))]
+    given = {"damping": damping, "tp": tp, "gamma": gamma, "scatter": scatter, "heave_limit": heave_limit}
+    given.update(years=years, kg=kg, **options)
+    options = _check_options(given, check=bool(check))
+    # A plain loop, so that a deprecation is reported at the caller's line.
+    specs = []
+    for index, value in enumerate((capacity, payload, hs)):
+        specs.append(_study_input(value, index, decimal_sep))
     if shard is None:
         shard = (1, 1)
     whole = [isinstance(v, _numbers.Integral) and not isinstance(v, bool) for v in shard] if isinstance(shard, tuple) else []

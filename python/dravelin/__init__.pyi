@@ -13,11 +13,26 @@ Arrangement = Literal[40, 50, 60]
 Locale = Union[None, str, tuple[str, str]]
 # A scatter diagram: the path of its CSV file, or the CSV's text itself.
 Scatter = Union[str, os.PathLike[str]]
-# One input of a study: a number or text, a range(), a (FROM, TO, STEP)
-# triple, the text "FROM:TO:STEP", or a sequence of values.
-StudyInput = Union[Number, range, tuple[Number, Number, Number], Sequence[Number], npt.NDArray[np.number]]
+class Range:
+    """A study input's range FROM, FROM + STEP, ... up to TO, as "FROM:TO:STEP"."""
+
+    start: Number
+    stop: Number
+    step: Number
+    def __init__(self, start: Number, stop: Number, step: Number) -> None: ...
+
+# One input of a study: a number or text, a Range, a range(), the text
+# "FROM:TO:STEP", or a sequence of values (a list, a numpy array, a pandas
+# Series). A (FROM, TO, STEP) triple is still a range, deprecated.
+StudyInput = Union[
+    Number, Range, range, tuple[Number, Number, Number], Sequence[Number], npt.NDArray[np.number], pandas.Series
+]
 
 ARRANGEMENTS: dict[int, str]
+
+def check_options() -> list[dict[str, Any]]:
+    """The check's options as the core's table holds them: keyword, flag, label, unit, range, needs."""
+
 LOCALES: dict[str, tuple[str, str]]
 
 class InputError(ValueError):
@@ -64,6 +79,7 @@ class Design:
         heave_limit: float | None = ...,
         years: float | None = ...,
         kg: float | None = ...,
+        **options: float | None,
     ) -> dict[str, Any]:
         """The design check under the JSON's keys: sea, ballast, loaded, strength, site (with a scatter), notes.
 
@@ -86,7 +102,7 @@ def study(
     hs: StudyInput,
     arrangements: Arrangement | Sequence[Arrangement] = ...,
     check: bool = ...,
-    damping: float = ...,
+    damping: float | None = ...,
     threads: int | None = ...,
     locale: Locale = ...,
     frame: Literal[True, None] = ...,
@@ -98,6 +114,7 @@ def study(
     heave_limit: float | None = ...,
     years: float | None = ...,
     kg: float | None = ...,
+    **options: float | None,
 ) -> pandas.DataFrame: ...
 @overload
 def study(
@@ -106,7 +123,7 @@ def study(
     hs: StudyInput,
     arrangements: Arrangement | Sequence[Arrangement] = ...,
     check: bool = ...,
-    damping: float = ...,
+    damping: float | None = ...,
     threads: int | None = ...,
     locale: Locale = ...,
     *,
@@ -119,4 +136,5 @@ def study(
     heave_limit: float | None = ...,
     years: float | None = ...,
     kg: float | None = ...,
+    **options: float | None,
 ) -> dict[str, np.ndarray]: ...

@@ -15,7 +15,9 @@ import dravelin
 # Every capacity from 500 to 3,000 thousand barrels in steps of 25, at a
 # payload of 20,000 t in a sea of Hs 10 m, for each arrangement, with the
 # design check (its loaded significant heave is one of the check columns).
-table = dravelin.study(capacity=(500, 3000, 25), payload=20000, hs=10, arrangements=(40, 50, 60), check=True)
+table = dravelin.study(
+    capacity=dravelin.Range(500, 3000, 25), payload=20000, hs=10, arrangements=(40, 50, 60), check=True
+)
 
 stopped = table[table["error_kind"] != ""]
 print(f"{len(table)} designs, {len(stopped)} stopped")

@@ -4,6 +4,7 @@
 // designs and study rows across, and runs a study on worker threads without
 // the GIL.
 
+#include "CheckOptionsBinding.h"
 #include "CorePress.h"
 
 #include "core/check/CheckQuantities.h"
@@ -565,6 +566,7 @@ StudyInput studyInput(const py::tuple& spec)
 PYBIND11_MODULE(_core, m)
 {
     m.doc() = "The Dravelin calculation core (used through the dravelin package).";
+    python::registerCheckOptions(m);
     // pybind11 hands the translator the exception by value.
     py::register_exception_translator([](std::exception_ptr p) { // NOLINT(performance-unnecessary-value-param)
         try {

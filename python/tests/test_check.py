@@ -186,16 +186,16 @@ def test_a_scatter_file_that_does_not_open(design, tmp_path):
         ({"tp": 0}, "peak period"),
         ({"tp": -3}, "peak period"),
         ({"tp": math.nan}, "peak period"),
-        ({"tp": 10, "gamma": 0.5}, "gamma is outside 1 to 7"),
-        ({"scatter": _one_cell(), "gamma": 7.5}, "gamma is outside 1 to 7"),
-        ({"scatter": _one_cell(), "heave_limit": 0}, "heave limit is not above 0"),
-        ({"scatter": _one_cell(), "years": -1}, "design life in years is not above 0"),
+        ({"tp": 10, "gamma": 0.5}, r"gamma must be a number from 1 to 7 \(the peakedness\), not 0.5"),
+        ({"scatter": _one_cell(), "gamma": 7.5}, "gamma must be a number from 1 to 7"),
+        ({"scatter": _one_cell(), "heave_limit": 0}, "heave_limit must be a number above 0"),
+        ({"scatter": _one_cell(), "years": -1}, r"years must be a number above 0 \(the design life, years\), not -1"),
         ({"kg": math.inf}, "kg"),
         ({"kg": 0}, "kg must be a number above 0"),
         # An option that would change nothing is refused, as dravelin-calc refuses it.
         ({"gamma": 3.3}, "give one of them too"),
-        ({"heave_limit": 1}, "heave_limit belongs to the site"),
-        ({"years": 50, "tp": 10}, "years belongs to the site"),
+        ({"heave_limit": 1}, "heave_limit sets the operability limit at the site; give scatter too"),
+        ({"years": 50, "tp": 10}, "years sets the design life of the site's long-term heave; give scatter too"),
     ],
 )
 def test_options_out_of_range_are_value_errors(design, options, message):
@@ -215,7 +215,10 @@ def test_a_study_checks_with_the_same_options(design):
         for key in ("natural_period", "period_ratio", "significant_heave", "max_heave_3h"):
             figure = expected[condition][key]
             assert row[f"check_{condition}_{key}_value"] == pytest.approx(round(figure, 2), abs=1e-9), key
-    # Without check=True the options change no column.
-    assert list(dravelin.study(1000, 20000, _HS, arrangements=40, tp=_TP)) == list(
-        dravelin.study(1000, 20000, _HS, arrangements=40)
-    )
+    # Without check=True an option would change nothing, and is refused as
+    # dravelin-calc refuses it without --check.
+    for option in ({"tp": _TP}, {"kg": 14.5}, {"scatter": _one_cell()}, {"heave_limit": 1.0}):
+        with pytest.raises(ValueError, match="belongs to the design check; give check=True too"):
+            dravelin.study(1000, 20000, _HS, arrangements=40, **option)
+    with pytest.raises(ValueError, match="damping sets the damping of the design check; give check=True too"):
+        dravelin.study(1000, 20000, _HS, arrangements=40, damping=0.05)

@@ -63,16 +63,18 @@ def test_a_stopped_design_is_a_row_with_its_error():
 
 def test_numbers_ranges_and_lists_give_the_same_designs():
     by_text = dravelin.study("1000:1100:50", 900, 10, arrangements=50)
-    by_triple = dravelin.study((1000, 1100, 50), 900, 10, arrangements=50)
+    with pytest.warns(DeprecationWarning):
+        by_triple = dravelin.study((1000, 1100, 50), 900, 10, arrangements=50)
+    by_range_of_the_package = dravelin.study(dravelin.Range(1000, 1100, 50), 900, 10, arrangements=50)
     by_range = dravelin.study(range(1000, 1101, 50), 900, 10, arrangements=50)
     by_list = dravelin.study([1000, 1050.0, "1100"], 900, 10, arrangements=50)
     by_array = dravelin.study(np.array([1000, 1050, 1100]), 900, 10, arrangements=50)
-    for other in (by_triple, by_range, by_list, by_array):
+    for other in (by_triple, by_range_of_the_package, by_range, by_list, by_array):
         pandas.testing.assert_frame_equal(other, by_text)
 
 
 def test_exact_decimal_steps():
-    frame = dravelin.study((0.1, 0.5, 0.1), 900, 10, arrangements=40)
+    frame = dravelin.study(dravelin.Range(0.1, 0.5, 0.1), 900, 10, arrangements=40)
     assert frame["capacity"].tolist() == ["0.1", "0.2", "0.3", "0.4", "0.5"]
 
 

@@ -104,53 +104,28 @@ StudyProgress::Clock::duration progressQuietStart()
     return std::chrono::milliseconds(milliseconds);
 }
 
-// One number of the check's options: the text typed for `option`, read under
-// the locale's separators, if `accepts` takes it. `range` words what is
-// accepted, for the usage error.
-struct OptionNumber {
-    const char* option;
-    const std::optional<std::string>& text;
-    bool (*accepts)(double value);
-    const char* range;
-};
-
-// The check's sea, site and KG of the command line, or the exit status of
-// the usage error (2) or of a scatter file that cannot be used (2, like an
-// input that is not a number), said on standard error. Everything is read
-// before anything is computed, the scatter file last and once, however
-// many designs share it.
-std::variant<check::CheckChoices, int> readCheckChoices(const CalcRequest& request, const NumberText& numbers)
+// The check's damping, sea, site and KG of the command line, or the exit
+// status of the usage error (2) or of a scatter file that cannot be used (2,
+// like an input that is not a number), said on standard error. Every number
+// is read under the locale's separators and tested against its row's range,
+// in the table's order, before anything is computed; the scatter file is
+// read last and once, however many designs share it.
+std::variant<check::CheckSettings, int> readCheckSettings(const CalcRequest& request, const NumberText& numbers)
 {
-    check::CheckChoices choices;
-    std::optional<double> peakPeriod, gamma, heaveLimit, years, kg;
-    const std::array<std::pair<OptionNumber, std::optional<double>*>, 5> options{{
-        {{"--tp", request.peakPeriod, [](double t) { return t > 0.0; }, "a number above 0 (the peak period, s)"},
-         &peakPeriod},
-        {{"--gamma", request.gamma, [](double g) { return g >= 1.0 && g <= 7.0; },
-          "a number from 1 to 7 (the peakedness)"},
-         &gamma},
-        {{"--heave-limit", request.heaveLimit, [](double x) { return x > 0.0; },
-          "a number above 0 (the significant heave amplitude, m)"},
-         &heaveLimit},
-        {{"--years", request.years, [](double n) { return n > 0.0; }, "a number above 0 (the design life, years)"},
-         &years},
-        {{"--kg", request.kg, [](double x) { return x > 0.0; }, "a number above 0 (KG above the keel, m)"}, &kg},
-    }};
-    for (const auto& [option, slot] : options) {
-        if (!option.text)
+    check::CheckSettings settings;
+    for (const check::CheckOptionRow& row : check::checkOptions()) {
+        const std::string* text = request.checkOption(row.keyword);
+        if (text == nullptr || row.kind != check::CheckOptionKind::Number)
             continue;
-        *slot = readOptionNumber(*option.text, numbers);
-        if (!*slot || !option.accepts(**slot))
-            return usageError(std::string(option.option) + " must be " + option.range + ", not \"" +
-                              valueExcerpt(*option.text) + "\"");
+        const std::optional<double> value = readOptionNumber(*text, numbers);
+        std::string shown(1, '"');
+        shown.append(valueExcerpt(*text)).push_back('"');
+        if (const auto problem = check::valueProblem(row, value, shown, check::OptionNaming::Flag))
+            return usageError(*problem);
+        check::applyCheckOption(row, *value, settings);
     }
-    choices.peakPeriod = peakPeriod;
-    choices.peakedness = gamma.value_or(choices.peakedness);
-    choices.heaveLimit = heaveLimit.value_or(choices.heaveLimit);
-    choices.years = years.value_or(choices.years);
-    choices.kg = kg;
-    if (request.scatter) {
-        ScatterOutcome read = readScatterFile(*request.scatter);
+    if (const std::string* scatter = request.checkOption("scatter")) {
+        ScatterOutcome read = readScatterFile(*scatter);
         if (read.error) {
             // The reader names the line and column; a file that does not
             // read at all is named by the reader's own message.
@@ -158,14 +133,14 @@ std::variant<check::CheckChoices, int> readCheckChoices(const CalcRequest& reque
             TextOut said;
             said << "dravelin-calc: --scatter";
             if (!message.starts_with("cannot read "))
-                said << ' ' << valueExcerpt(*request.scatter);
+                said << ' ' << valueExcerpt(*scatter);
             said << ": " << message << '\n';
             say(said);
             return kUsageError;
         }
-        choices.scatter = std::make_shared<const ScatterDiagram>(std::move(*read.diagram));
+        settings.choices.scatter = std::make_shared<const ScatterDiagram>(std::move(*read.diagram));
     }
-    return choices;
+    return settings;
 }
 
 bool isStudy(const DesignInputs& inputs)
@@ -312,22 +287,17 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
     if (variant == nullptr)
         return usageError("--variant must be 40, 50 or 60");
 
-    // The check's damping is typed like the inputs, under the locale's
+    // The check's options are typed like the inputs, under the locale's
     // separators; a bad one is a usage error, found before anything is computed.
     std::optional<double> checkDamping;
-    if (request.check || request.report) {
-        checkDamping = request.damping ? readDampingRatio(*request.damping, numbers) : check::kDefaultDampingRatio;
-        if (!checkDamping)
-            return usageError("--damping must be a number between 0 and 1, both excluded, not \"" +
-                              valueExcerpt(*request.damping) + "\"");
-    }
-
     check::CheckChoices choices;
     if (request.check || request.report) {
-        auto read = readCheckChoices(request, numbers);
+        auto read = readCheckSettings(request, numbers);
         if (const int* status = std::get_if<int>(&read))
             return *status;
-        choices = std::move(std::get<check::CheckChoices>(read));
+        auto& settings = std::get<check::CheckSettings>(read);
+        checkDamping = settings.dampingRatio;
+        choices = std::move(settings.choices);
     }
 
     if (isStudy(request.inputs))

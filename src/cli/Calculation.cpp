@@ -12,14 +12,6 @@ Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, 
         {pressDesign(variant.arrangement, inputs, numbers, options)}, checkDamping.has_value(), numbers.separators()};
 }
 
-std::optional<double> readDampingRatio(std::string_view text, const NumberText& numbers)
-{
-    const auto z = readOptionNumber(text, numbers);
-    if (z && *z > 0.0 && *z < 1.0)
-        return z;
-    return std::nullopt;
-}
-
 std::optional<double> readOptionNumber(std::string_view text, const NumberText& numbers)
 {
     const auto number = numbers.parse(text);

@@ -32,12 +32,9 @@ struct Calculation : PressOutcome {
                                     CurveTexts curveTexts = CurveTexts::Written,
                                     const check::CheckChoices& choices = {});
 
-// The damping ratio of --damping, read under the locale's separators, or
-// nothing unless it is a number with 0 < Z < 1.
-[[nodiscard]] std::optional<double> readDampingRatio(std::string_view text, const NumberText& numbers);
-
-// A number typed for an option (--tp, --kg, ...), read under the locale's
-// separators as --damping is, or nothing unless it reads as a finite double.
+// A number typed for one of the check's options (--damping, --tp, ...), read
+// under the locale's separators, or nothing unless it reads as a finite double;
+// its range is its row's (core/check/CheckOptions.h).
 [[nodiscard]] std::optional<double> readOptionNumber(std::string_view text, const NumberText& numbers);
 
 // The name of the first input that fails the numeric test, in the order in

@@ -4,9 +4,11 @@
 #include "core/study/InputRange.h"
 #include "core/study/StudyGrid.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <span>
 
 namespace dravelin::cli {
 
@@ -24,13 +26,6 @@ enum class Option {
     Header,
     NoHeader,
     Check,
-    Damping,
-    PeakPeriod,
-    Gamma,
-    Scatter,
-    HeaveLimit,
-    Years,
-    Kg,
     Report,
     Help,
     Version
@@ -45,19 +40,32 @@ struct CommandLineOption {
     bool takesValue;
 };
 
-constexpr std::array<CommandLineOption, 21> kOptions{{
-    {"--capacity", Option::Capacity, true}, {"--payload", Option::Payload, true},
-    {"--hs", Option::WaveHeight, true},     {"--variant", Option::Variant, true},
-    {"--json", Option::Json, false},        {"--locale", Option::Locale, true},
-    {"--threads", Option::Threads, true},   {"--shard", Option::Shard, true},
-    {"--header", Option::Header, false},    {"--no-header", Option::NoHeader, false},
-    {"--check", Option::Check, false},      {"--damping", Option::Damping, true},
-    {"--tp", Option::PeakPeriod, true},     {"--gamma", Option::Gamma, true},
-    {"--scatter", Option::Scatter, true},   {"--heave-limit", Option::HeaveLimit, true},
-    {"--years", Option::Years, true},       {"--kg", Option::Kg, true},
-    {"--report", Option::Report, true},     {"--help", Option::Help, false},
+// The command line's own options; the check's come from its table
+// (core/check/CheckOptions.h).
+constexpr std::array<CommandLineOption, 14> kOptions{{
+    {"--capacity", Option::Capacity, true},
+    {"--payload", Option::Payload, true},
+    {"--hs", Option::WaveHeight, true},
+    {"--variant", Option::Variant, true},
+    {"--json", Option::Json, false},
+    {"--locale", Option::Locale, true},
+    {"--threads", Option::Threads, true},
+    {"--shard", Option::Shard, true},
+    {"--header", Option::Header, false},
+    {"--no-header", Option::NoHeader, false},
+    {"--check", Option::Check, false},
+    {"--report", Option::Report, true},
+    {"--help", Option::Help, false},
     {"--version", Option::Version, false},
 }};
+
+const check::CheckOptionRow* findCheckOptionFlag(std::string_view name)
+{
+    for (const check::CheckOptionRow& row : check::checkOptions())
+        if (row.flag == name)
+            return &row;
+    return nullptr;
+}
 
 const CommandLineOption* findOption(std::string_view name)
 {
@@ -135,7 +143,115 @@ std::optional<StudyShard> readShard(std::string_view text)
     return shard;
 }
 
+// The synopsis of the check's options: "dravelin-calc ... --check" and each
+// option the usage line does not name already, an option that needs one
+// other alone inside that one's brackets, wrapped between brackets.
+std::string checkSynopsis()
+{
+    const std::span<const check::CheckOptionRow> rows = check::checkOptions();
+    const std::string_view usage = usageLine();
+    // "[FLAG VALUE", the start of an option's brackets.
+    const auto opening = [](const check::CheckOptionRow& row) {
+        std::string text(1, '[');
+        text.append(row.flag).append(1, ' ').append(row.valueName);
+        return text;
+    };
+    const auto inUsage = [&](const check::CheckOptionRow& row) {
+        return usage.find(opening(row)) != std::string_view::npos;
+    };
+    std::vector<std::string> groups;
+    for (const check::CheckOptionRow& row : rows) {
+        if (inUsage(row) || row.needsOneOf.size() == 1)
+            continue;
+        std::string group = opening(row);
+        for (const check::CheckOptionRow& inner : rows)
+            if (!inUsage(inner) && inner.needsOneOf.size() == 1 && inner.needsOneOf.front() == row.keyword)
+                group.append(1, ' ').append(opening(inner)).append(1, ']');
+        group.push_back(']');
+        groups.push_back(std::move(group));
+    }
+    constexpr std::size_t kWidth = 79;
+    const std::string start = "       dravelin-calc ... --check";
+    const std::string indent(21, ' ');
+    std::string text = start;
+    std::size_t lineLength = start.size();
+    for (const std::string& group : groups) {
+        const bool wraps = lineLength + 1 + group.size() > kWidth;
+        if (wraps)
+            text.append(1, '\n').append(indent);
+        else
+            text.push_back(' ');
+        text.append(group);
+        lineLength = (wraps ? indent.size() : lineLength + 1) + group.size();
+    }
+    return text + '\n';
+}
+
+// The check's options in the help, one paragraph each from its row: the
+// flag and its value in the first column, the row's lines beside them.
+std::string checkOptionHelp()
+{
+    constexpr std::size_t kDescriptionColumn = 20;
+    std::string text;
+    for (const check::CheckOptionRow& row : check::checkOptions()) {
+        std::string head = "  " + std::string(row.flag) + " " + std::string(row.valueName);
+        head.resize(std::max(kDescriptionColumn, head.size() + 1), ' ');
+        text += head;
+        for (const char c : row.help) {
+            text += c;
+            if (c == '\n')
+                text.append(kDescriptionColumn, ' ');
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// "The texts are read ... and so are the numbers of --damping, ... and
+// --kg.", naming every number option of the check, wrapped as the help is.
+std::string numberOptionsSentence()
+{
+    std::vector<std::string> flags;
+    for (const check::CheckOptionRow& row : check::checkOptions())
+        if (row.kind == check::CheckOptionKind::Number)
+            flags.emplace_back(row.flag);
+    std::string list;
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == flags.size() ? " and " : ", ") + flags[i];
+    const std::string sentence =
+        "The texts are read as the main window reads what a user types, and so are the numbers of " + list + ".";
+    constexpr std::size_t kWidth = 76;
+    std::string text;
+    std::size_t lineLength = 0;
+    std::size_t at = 0;
+    while (at < sentence.size()) {
+        std::size_t end = sentence.find(' ', at);
+        if (end == std::string::npos)
+            end = sentence.size();
+        const std::string_view word(sentence.data() + at, end - at);
+        if (lineLength > 0 && lineLength + 1 + word.size() > kWidth) {
+            text += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            text += ' ';
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+        at = end + 1;
+    }
+    return text + '\n';
+}
+
 } // namespace
+
+const std::string* CalcRequest::checkOption(std::string_view keyword) const
+{
+    for (const CheckOptionText& given : checkOptions)
+        if (given.row->keyword == keyword)
+            return &given.text;
+    return nullptr;
+}
 
 std::string_view usageLine()
 {
@@ -151,10 +267,9 @@ std::string_view versionText()
 std::string helpText()
 {
     std::string text(usageLine());
-    text += R"(
-       dravelin-calc ... --check [--tp T] [--gamma G]
-                     [--scatter FILE [--heave-limit X] [--years N]] [--kg X]
-       dravelin-calc --help | --version
+    text += '\n';
+    text += checkSynopsis();
+    text += R"(       dravelin-calc --help | --version
 
 Computes one Dravelin design headlessly: the Pierson-Moskowitz spectrum and
 the whole results window of one hull arrangement, exactly as the desktop
@@ -183,30 +298,9 @@ field name, its caption, the caption's unit and the text the field shows.
                     columns check_ballast_draft ... check_error_at before
                     error_kind). An error of the check is reported there and
                     leaves the design and the exit status as they are
-  --damping Z       the check's heave damping ratio, 0 < Z < 1 (default 0.05),
-                    written under the locale's separators; needs --check
-                    or --report
-  --tp T            the check's sea becomes the JONSWAP sea state of the typed
-                    Hs, peak period T s (T > 0) and --gamma, instead of the
-                    textbook sea of Hs; needs --check or --report
-  --gamma G         the peakedness gamma, 1 <= G <= 7 (default 1, the
-                    Pierson-Moskowitz shape), of the --tp sea state and of the
-                    --scatter diagram's sea states; needs --tp or --scatter
-  --scatter FILE    the site's scatter diagram, a CSV table of Hs rows and Tp
-                    or Tz columns (see the manual page); the check adds each
-                    condition's operability, long-term heave and worst sea
-                    state (a "site" object in the JSON, a "Site" section in
-                    the table). A file that does not read is an error naming
-                    its line and column, exit status 2; needs --check or
-                    --report
-  --heave-limit X   the largest significant heave amplitude the plant allows,
-                    X > 0 m (default 1.5), for the operability; needs --scatter
-  --years N         the design life of the long-term heave, N > 0 years
-                    (default 100); needs --scatter
-  --kg X            the centre of gravity above the keel, X > 0 m, for both
-                    conditions, instead of each condition's estimate; needs
-                    --check or --report
-  --report FILE     write the design report of the one design to FILE as PDF
+)";
+    text += checkOptionHelp();
+    text += R"(  --report FILE     write the design report of the one design to FILE as PDF
                     (A4, or Letter where the locale asks for it) instead of
                     the table: the inputs, every field with its caption, the
                     three charts, the design check and a note on the model,
@@ -218,9 +312,9 @@ field name, its caption, the caption's unit and the text the field shows.
 Each option also takes the form --name=VALUE, which allows an empty value or
 one that begins with "-": --capacity=-500, --payload=
 
-The texts are read as the main window reads what a user types, and so are
-the numbers of --damping, --tp, --gamma, --heave-limit, --years and --kg.
-
+)";
+    text += numberOptionsSentence();
+    text += R"(
 A design study: give any of --capacity, --payload, --hs as FROM:TO:STEP, e.g.
 --capacity 500:1,500:100 --hs 2.5:10:0.5, with the numbers written under the
 locale's separators. Every combination is computed (capacity outermost, then
@@ -263,7 +357,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
     std::optional<std::string> capacity, payload, waveHeight, variant, locale, threads, shard;
     bool json = false;
     bool check = false;
-    std::optional<std::string> damping, peakPeriod, gamma, scatter, heaveLimit, years, kg;
+    std::vector<CheckOptionText> checkOptions;
     std::optional<std::string> report;
     bool header = false;
     bool noHeader = false;
@@ -278,15 +372,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
         const CommandLineOption* known = findOption(name);
-        if (known == nullptr)
+        const check::CheckOptionRow* checkOption = known == nullptr ? findCheckOptionFlag(name) : nullptr;
+        if (known == nullptr && checkOption == nullptr)
             return failure("unknown option " + valueExcerpt(name));
+        // Every option of the check takes a value.
+        const bool takesValue = known == nullptr || known->takesValue;
 
         std::optional<std::string> value;
         if (equals != std::string_view::npos) {
-            if (!known->takesValue)
+            if (!takesValue)
                 return failure(std::string(name) + " takes no value");
             value = std::string(argument.substr(equals + 1));
-        } else if (known->takesValue) {
+        } else if (takesValue) {
             // The separate form takes the next argument, even "-500"; a
             // following option means the value was forgotten.
             if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--"))
@@ -300,6 +397,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
             slot = std::move(value);
             return true;
         };
+        if (checkOption != nullptr) {
+            for (const CheckOptionText& given : checkOptions)
+                if (given.row == checkOption)
+                    return failure(std::string(name) + " given twice");
+            checkOptions.push_back({checkOption, std::move(*value)});
+            continue;
+        }
         bool fresh = true;
         switch (known->option) {
         case Option::Capacity:
@@ -334,27 +438,6 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         case Option::Check:
             fresh = !check;
             check = true;
-            break;
-        case Option::Damping:
-            fresh = store(damping);
-            break;
-        case Option::PeakPeriod:
-            fresh = store(peakPeriod);
-            break;
-        case Option::Gamma:
-            fresh = store(gamma);
-            break;
-        case Option::Scatter:
-            fresh = store(scatter);
-            break;
-        case Option::HeaveLimit:
-            fresh = store(heaveLimit);
-            break;
-        case Option::Years:
-            fresh = store(years);
-            break;
-        case Option::Kg:
-            fresh = store(kg);
             break;
         case Option::Report:
             fresh = store(report);
@@ -405,22 +488,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
     if (json && (InputRange::isRangeText(request.inputs.capacity) || InputRange::isRangeText(request.inputs.payload) ||
                  InputRange::isRangeText(request.inputs.waveHeight)))
         return failure("--json shows one design; a study with a range writes CSV");
-    if (damping && !check && !report)
-        return failure("--damping sets the damping of the design check; give --check too");
-    for (const auto& [slot, name] :
-         {std::pair{&peakPeriod, "--tp"}, std::pair{&gamma, "--gamma"}, std::pair{&scatter, "--scatter"},
-          std::pair{&heaveLimit, "--heave-limit"}, std::pair{&years, "--years"}, std::pair{&kg, "--kg"}})
-        if (*slot && !check && !report)
-            return failure(std::string(name) + " belongs to the design check; give --check too");
-    if (gamma && !peakPeriod && !scatter)
-        return failure("--gamma sets the peakedness of the sea state of --tp or of the --scatter diagram's sea "
-                       "states; give one of them too");
-    if (heaveLimit && !scatter)
-        return failure("--heave-limit sets the operability limit at the site; give --scatter too");
-    if (years && !scatter)
-        return failure("--years sets the design life of the site's long-term heave; give --scatter too");
-    if (scatter && scatter->empty())
-        return failure("--scatter needs the name of the scatter diagram's CSV file");
+    check::GivenCheckOptions given;
+    given.check = check || report;
+    for (const CheckOptionText& option : checkOptions)
+        given.keywords.push_back(option.row->keyword);
+    if (const auto problem = check::checkOptionProblem(given, check::OptionNaming::Flag))
+        return failure(*problem);
+    for (const check::CheckOptionRow& row : check::checkOptions())
+        for (const CheckOptionText& option : checkOptions)
+            if (option.row == &row && row.kind == check::CheckOptionKind::File)
+                if (const auto problem = check::fileNameProblem(row, option.text, check::OptionNaming::Flag))
+                    return failure(*problem);
     if (report) {
         if (report->empty())
             return failure("--report needs the name of the PDF file to write");
@@ -434,13 +512,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         request.report = std::move(report);
     }
     request.check = check;
-    request.damping = std::move(damping);
-    request.peakPeriod = std::move(peakPeriod);
-    request.gamma = std::move(gamma);
-    request.scatter = std::move(scatter);
-    request.heaveLimit = std::move(heaveLimit);
-    request.years = std::move(years);
-    request.kg = std::move(kg);
+    request.checkOptions = std::move(checkOptions);
     if (threads) {
         unsigned count = 0;
         const char* end = threads->data() + threads->size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/check/CheckOptions.h"
 #include "core/hull/LoadSequence.h"
 #include "core/study/StudyShard.h"
 
@@ -10,23 +11,23 @@
 
 namespace dravelin::cli {
 
+// One of the check's options as given on the command line.
+struct CheckOptionText {
+    const check::CheckOptionRow* row = nullptr;
+    std::string text; // as typed
+};
+
 // One calculation requested on the command line.
 struct CalcRequest {
-    DesignInputs inputs;                // the three texts exactly as given
-    int variant = 0;                    // 40, 50 or 60
-    bool json = false;                  // one JSON object instead of the readable table
-    std::string locale;                 // empty: "." decimal and "," group separator
-    unsigned threads = 0;               // workers of a study; 0: one per core
-    bool check = false;                 // --check: the design check beside the design
-    std::optional<std::string> damping; // --damping Z as typed, read under the locale; only with --check or --report
-    // The check's sea, site and KG, each as typed and read under the locale
-    // like --damping; only with --check or --report.
-    std::optional<std::string> peakPeriod; // --tp T
-    std::optional<std::string> gamma;      // --gamma G, with --tp or --scatter
-    std::optional<std::string> scatter;    // --scatter FILE
-    std::optional<std::string> heaveLimit; // --heave-limit X, with --scatter
-    std::optional<std::string> years;      // --years N, with --scatter
-    std::optional<std::string> kg;         // --kg X
+    DesignInputs inputs;  // the three texts exactly as given
+    int variant = 0;      // 40, 50 or 60
+    bool json = false;    // one JSON object instead of the readable table
+    std::string locale;   // empty: "." decimal and "," group separator
+    unsigned threads = 0; // workers of a study; 0: one per core
+    bool check = false;   // --check: the design check beside the design
+    // The check's options (core/check/CheckOptions.h), each as typed, read
+    // later under the locale; only with --check or --report.
+    std::vector<CheckOptionText> checkOptions;
     // --report FILE: the design report written to FILE as PDF, instead of the
     // table on standard output; one design only.
     std::optional<std::string> report;
@@ -35,6 +36,9 @@ struct CalcRequest {
     // part 1 unless --header or --no-header says otherwise.
     std::optional<StudyShard> shard;
     std::optional<bool> header;
+
+    // The text typed for the check's option `keyword`, or nothing.
+    [[nodiscard]] const std::string* checkOption(std::string_view keyword) const;
 };
 
 // The command line read: a request, a request for help, or what was wrong.
@@ -54,7 +58,10 @@ struct ParsedCommandLine {
 // input written as a range (FROM:TO:STEP) makes the line a study, which
 // writes CSV and so cannot take --json; the range itself is read later,
 // under the locale's separators. A message quotes at most the start of a
-// value typed by the user (valueExcerpt).
+// value typed by the user (valueExcerpt). The check's options are the rows
+// of its table (core/check/CheckOptions.h): their flags, what each needs and
+// the words of each problem are the table's; their numbers are read later,
+// under the locale's separators, like the inputs.
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // The one-line synopsis, and the full help text that starts with it.

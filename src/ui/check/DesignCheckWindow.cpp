@@ -6,6 +6,7 @@
 #include "core/sea/ScatterDiagram.h"
 #include "ui/charts/ChartContextMenu.h"
 #include "ui/charts/CheckChart.h"
+#include "ui/check/CheckOptionBoxes.h"
 #include "ui/check/PitchChart.h"
 #include "ui/check/SeaChoice.h"
 #include "ui/check/SeaGroup.h"
@@ -33,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPixmap>
@@ -78,20 +80,34 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     ChartContextMenu::attachTo(pitchChart_, [this] { return tableText(); });
 
     auto* dampingRow = new QHBoxLayout;
-    auto* dampingLabel = new QLabel(QStringLiteral("Damping ratio \u03b6 (fraction of critical):"), this);
     dampingBox_ = new QDoubleSpinBox(this);
-    dampingBox_->setObjectName(QStringLiteral("dampingRatio"));
-    dampingBox_->setLocale(QLocale::system());
-    dampingBox_->setDecimals(3);
-    dampingBox_->setRange(0.001, 0.999);
-    dampingBox_->setSingleStep(0.01);
+    setUpCheckOptionBox(dampingBox_, checkOptionRow("damping"));
     dampingBox_->setValue(inputs.dampingRatio);
-    dampingBox_->setAccessibleName(QStringLiteral("Damping ratio"));
-    dampingLabel->setBuddy(dampingBox_);
+    auto* dampingLabel = checkOptionLabel(checkOptionRow("damping"), dampingBox_, this);
     dampingRow->addWidget(dampingLabel);
     dampingRow->addWidget(dampingBox_);
+    // The check's further options, those without a place of their own
+    // here: a typed box each, in the table's order, beside the damping.
+    for (const check::CheckOptionRow& row : check::checkOptions()) {
+        if (hasOwnPlace(row) || row.kind != check::CheckOptionKind::Number)
+            continue;
+        auto* box = new QLineEdit(this);
+        setUpCheckOptionBox(box, row);
+        if (row.defaultValue)
+            box->setText(qText(check::checkNumberText(*row.defaultValue, 2, numbers_.separators())));
+        dampingRow->addWidget(checkOptionLabel(row, box, this));
+        dampingRow->addWidget(box);
+        const std::string keyword(row.keyword);
+        connect(box, &QLineEdit::textEdited, this, [this, keyword, box] { chooseFurtherOption(keyword, box->text()); });
+    }
     dampingRow->addStretch(1);
     layout->addLayout(dampingRow);
+    optionProblem_ = new QLabel(this);
+    optionProblem_->setObjectName(QStringLiteral("optionProblem"));
+    optionProblem_->setTextFormat(Qt::PlainText);
+    optionProblem_->setStyleSheet(QStringLiteral("color:#a00000"));
+    optionProblem_->hide();
+    layout->addWidget(optionProblem_);
     layout->addWidget(seaGroup_);
 
     auto* details = new QScrollArea(this);
@@ -409,6 +425,51 @@ void DesignCheckWindow::chooseSea(const SeaChoice& choice)
     candidate.site.peakedness = choice.peakedness;
     if (const std::optional<QString> problem = tryInputs(candidate))
         seaGroup_->showProblem(*problem);
+}
+
+void DesignCheckWindow::chooseFurtherOption(const std::string& keyword, const QString& typed)
+{
+    const check::CheckOptionRow* row = check::findCheckOption(keyword);
+    if (row == nullptr || typed.trimmed().isEmpty()) {
+        showOptionProblem(QString());
+        return;
+    }
+    std::optional<double> value;
+    if (const std::optional<DecimalNumber> parsed = numbers_.parse(typed.toStdString())) {
+        try {
+            value = NumberText::toDouble(*parsed).value();
+        } catch (const ArithmeticError&) {
+            // beyond the double range: no number either
+        }
+    }
+    const QString shown = QStringLiteral("\u201c%1\u201d").arg(typed);
+    if (const auto problem = check::valueProblem(*row, value, shown.toStdString(), check::OptionNaming::Keyword)) {
+        showOptionProblem(qText(*problem) + QStringLiteral("."));
+        return;
+    }
+    // The option's row says what it changes: applied to the check's
+    // settings as they stand, then to the inputs.
+    check::CheckSettings settings;
+    settings.dampingRatio = inputs_.dampingRatio;
+    check::CheckChoices& choices = settings.choices;
+    choices.peakPeriod = inputs_.peakPeriod;
+    choices.peakedness = inputs_.peakedness;
+    choices.scatter = inputs_.scatter;
+    choices.heaveLimit = inputs_.site.heaveLimit;
+    choices.years = inputs_.site.years;
+    choices.kg = inputs_.kg;
+    choices.notes = inputs_.notes;
+    check::applyCheckOption(*row, *value, settings);
+    check::DesignCheckInputs candidate = inputs_;
+    check::applyCheckChoices(candidate, choices);
+    candidate.dampingRatio = settings.dampingRatio;
+    showOptionProblem(tryInputs(candidate).value_or(QString()));
+}
+
+void DesignCheckWindow::showOptionProblem(const QString& problem)
+{
+    optionProblem_->setText(problem);
+    optionProblem_->setVisible(!problem.isEmpty());
 }
 
 void DesignCheckWindow::chooseKg(std::optional<double> kg)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 class QChart;
@@ -103,6 +104,10 @@ class DesignCheckWindow : public QWidget {
     // the ballast and the loaded cell of a row.
     void setFigures(const std::function<std::pair<QString, QString>(int row)>& texts);
     void chooseKg(std::optional<double> kg);
+    // A further option of the check typed into its box: applied through its
+    // row when it reads and is within its range, else told below the boxes.
+    void chooseFurtherOption(const std::string& keyword, const QString& typed);
+    void showOptionProblem(const QString& problem);
     // A new limit or design life: the site's verdicts again from the
     // responses already worked out, without the frequency grid.
     void changeSiteSettings(double heaveLimit, double years);
@@ -115,6 +120,7 @@ class DesignCheckWindow : public QWidget {
     NumberText numbers_;
     check::DesignCheckOutcome outcome_;
     QDoubleSpinBox* dampingBox_ = nullptr;
+    QLabel* optionProblem_ = nullptr;
     QLabel* sea_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* notes_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/check/CheckNumberText.h"
 #include "core/sea/SeaState.h"
+#include "ui/check/CheckOptionBoxes.h"
 #include "ui/common/QtText.h"
 
 #include <QButtonGroup>
@@ -34,21 +35,22 @@ SeaGroup::SeaGroup(double waveHeight, NumberText numbers, QWidget* parent)
     auto* hsLabel = new QLabel(QStringLiteral("Hs %1 m as typed").arg(hs), this);
     hsLabel->setObjectName(QStringLiteral("seaHs"));
 
-    auto* tpLabel = new QLabel(QStringLiteral("Peak period Tp (s):"), this);
+    const check::CheckOptionRow& tpRow = checkOptionRow("tp");
     peakPeriodBox = new QLineEdit(this);
-    peakPeriodBox->setObjectName(QStringLiteral("peakPeriod"));
-    peakPeriodBox->setAccessibleName(QStringLiteral("Peak period"));
+    setUpCheckOptionBox(peakPeriodBox, tpRow);
     peakPeriodBox->setEnabled(false);
-    tpLabel->setBuddy(peakPeriodBox);
+    auto* tpLabel = checkOptionLabel(tpRow, peakPeriodBox, this);
 
-    auto* gammaLabel = new QLabel(QStringLiteral("Peakedness \u03b3 (1 to 7):"), this);
-    peakednessBox = new QLineEdit(qText(check::checkNumberText(1.0, 0, numbers_.separators())), this);
-    peakednessBox->setObjectName(QStringLiteral("peakedness"));
-    peakednessBox->setAccessibleName(QStringLiteral("Peakedness"));
-    gammaLabel->setBuddy(peakednessBox);
+    // The box starts at gamma's default, the Pierson-Moskowitz shape.
+    const check::CheckOptionRow& gammaRow = checkOptionRow("gamma");
+    peakednessBox = new QLineEdit(
+        qText(check::checkNumberText(gammaRow.defaultValue.value_or(1.0), 0, numbers_.separators())), this);
+    setUpCheckOptionBox(peakednessBox, gammaRow);
+    auto* gammaLabel = checkOptionLabel(gammaRow, peakednessBox, this);
 
-    siteButton = new QPushButton(QStringLiteral("Site\u2026"), this);
-    siteButton->setObjectName(QStringLiteral("openSite"));
+    const check::CheckOptionRow& siteRow = checkOptionRow("scatter");
+    siteButton = new QPushButton(qText(siteRow.label), this);
+    siteButton->setObjectName(qText(siteRow.box.objectName));
     siteButton->setToolTip(QStringLiteral("Open the site's scatter diagram (CSV)"));
 
     problemLabel = new QLabel(this);

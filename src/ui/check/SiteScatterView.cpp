@@ -1,6 +1,7 @@
 #include "ui/check/SiteScatterView.h"
 
 #include "core/check/CheckNumberText.h"
+#include "ui/check/CheckOptionBoxes.h"
 #include "ui/check/SiteScatterModel.h"
 #include "ui/common/QtText.h"
 
@@ -48,28 +49,13 @@ SiteScatterView::SiteScatterView(NumberText numbers, QWidget* parent)
     conditionBox->addItem(QStringLiteral("Loaded"));
     conditionBox->setAccessibleName(QStringLiteral("Condition"));
     heaveLimitBox = new QDoubleSpinBox(this);
-    heaveLimitBox->setObjectName(QStringLiteral("heaveLimit"));
-    heaveLimitBox->setLocale(QLocale::system());
-    heaveLimitBox->setDecimals(2);
-    heaveLimitBox->setRange(0.01, 100.0);
-    heaveLimitBox->setSingleStep(0.1);
-    heaveLimitBox->setValue(check::SiteSettings{}.heaveLimit);
-    heaveLimitBox->setSuffix(QStringLiteral(" m"));
-    heaveLimitBox->setAccessibleName(QStringLiteral("Heave limit"));
+    setUpCheckOptionBox(heaveLimitBox, checkOptionRow("heave_limit"));
     yearsBox = new QDoubleSpinBox(this);
-    yearsBox->setObjectName(QStringLiteral("designLife"));
-    yearsBox->setLocale(QLocale::system());
-    yearsBox->setDecimals(0);
-    yearsBox->setRange(1.0, 10000.0);
-    yearsBox->setValue(check::SiteSettings{}.years);
-    yearsBox->setSuffix(QStringLiteral(" years"));
-    yearsBox->setAccessibleName(QStringLiteral("Design life"));
+    setUpCheckOptionBox(yearsBox, checkOptionRow("years"));
     auto* conditionLabel = new QLabel(QStringLiteral("Condition:"), this);
     conditionLabel->setBuddy(conditionBox);
-    auto* limitLabel = new QLabel(QStringLiteral("Heave limit (significant amplitude):"), this);
-    limitLabel->setBuddy(heaveLimitBox);
-    auto* yearsLabel = new QLabel(QStringLiteral("Design life:"), this);
-    yearsLabel->setBuddy(yearsBox);
+    auto* limitLabel = checkOptionLabel(checkOptionRow("heave_limit"), heaveLimitBox, this);
+    auto* yearsLabel = checkOptionLabel(checkOptionRow("years"), yearsBox, this);
     settings->addWidget(conditionLabel);
     settings->addWidget(conditionBox);
     settings->addSpacing(8);

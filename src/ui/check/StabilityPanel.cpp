@@ -2,6 +2,7 @@
 
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
+#include "ui/check/CheckOptionBoxes.h"
 #include "ui/common/QtText.h"
 
 #include <QGridLayout>
@@ -24,14 +25,12 @@ StabilityPanel::StabilityPanel(NumberText numbers, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* kgRow = new QHBoxLayout;
-    auto* kgCaption = new QLabel(QStringLiteral("KG above the keel (m):"), this);
     kgBox = new QLineEdit(this);
-    kgBox->setObjectName(QStringLiteral("kg"));
+    setUpCheckOptionBox(kgBox, checkOptionRow("kg"));
+    auto* kgCaption = checkOptionLabel(checkOptionRow("kg"), kgBox, this);
     kgBox->setPlaceholderText(QStringLiteral("estimated"));
-    kgBox->setAccessibleName(QStringLiteral("KG"));
     kgBox->setToolTip(QStringLiteral("Empty: each condition's own estimate from where its masses sit"));
     kgBox->setMaximumWidth(kgBox->fontMetrics().horizontalAdvance(QStringLiteral("estimated0000")) + 12);
-    kgCaption->setBuddy(kgBox);
     kgLabel = new QLabel(this);
     kgLabel->setObjectName(QStringLiteral("kgShown"));
     kgLabel->setTextFormat(Qt::PlainText);
@@ -114,7 +113,7 @@ void StabilityPanel::readKg()
             return;
         }
         // A centre of gravity at or below the keel is no ship's.
-        if (!(value > 0.0) || !std::isfinite(value)) {
+        if (!checkOptionRow("kg").range.contains(value)) {
             showKgProblem(QStringLiteral("KG must be above 0 m (above the keel)."));
             return;
         }
