@@ -3,6 +3,7 @@ and needs worded as dravelin-calc words its flags, the stub's signatures,
 and study inputs as ranges or lists of values."""
 
 import ast
+import importlib
 import inspect
 import pathlib
 import warnings
@@ -12,7 +13,9 @@ import pandas
 import pytest
 
 import dravelin
-from dravelin import _core
+
+# The compiled module itself, whose test hooks the package's stub leaves out.
+_core = importlib.import_module("dravelin._core")
 
 _STUB = pathlib.Path(__file__).resolve().parents[1] / "dravelin" / "__init__.pyi"
 _HS = 10
