@@ -2,7 +2,6 @@
 
 #include "core/check/CheckNumberText.h"
 #include "core/sea/ScatterDiagram.h"
-#include "core/study/CsvField.h"
 #include "core/study/StudyEvaluation.h"
 #include "core/study/StudyQuantity.h"
 #include "ui/charts/ChartContextMenu.h"
@@ -709,23 +708,9 @@ bool DesignStudyWindow::saveCsv(int percent, const QString& path, QString* error
 
 QByteArray DesignStudyWindow::tableCsv() const
 {
-    const int columns = model_->columnCount();
-    if (!result_ || columns == 0)
+    if (!result_)
         return {};
-    // The delimiter dravelin-calc uses under the same separators.
-    const char delimiter = numbers_.separators().decimal == "," ? ';' : ',';
-    std::string out;
-    auto line = [&](auto&& cell) {
-        for (int column = 0; column < columns; ++column) {
-            if (column > 0)
-                out += delimiter;
-            appendCsvField(out, cell(column).toStdString(), delimiter);
-        }
-        out += '\n';
-    };
-    line([this](int column) { return model_->headerData(column, Qt::Horizontal).toString(); });
-    for (int row = 0; row < model_->rowCount(); ++row)
-        line([this, row](int column) { return model_->cellText(row, column); });
+    const std::string out = model_->table().csv();
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
