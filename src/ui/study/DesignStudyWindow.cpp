@@ -9,6 +9,7 @@
 #include "ui/common/CopiedTable.h"
 #include "ui/common/QtText.h"
 #include "ui/common/SiteFile.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/study/StudyChart.h"
 #include "ui/study/StudyRunner.h"
 #include "ui/study/StudyTableModel.h"
@@ -121,6 +122,31 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     model_ = new StudyTableModel(numbers_, this);
 
     auto* controls = new QGridLayout;
+    addRangeControls(*controls, design);
+    addArrangementControls(*controls);
+    addQuantityControls(*controls);
+    addSiteControls(*controls);
+    controls->setColumnStretch(3, 1);
+    controls->setColumnStretch(5, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(makeChartAndTable(), 1);
+    layout->addLayout(makeStatusLine());
+    resize(1280, 700);
+
+    addKeys();
+    connectStudy();
+    connectControls();
+
+    varied_ = StudyInput::Payload; // so that the capacity below is a change
+    setVariedInput(StudyInput::Capacity);
+    enableInputBoxes();
+    updateSaveMenu();
+}
+
+void DesignStudyWindow::addRangeControls(QGridLayout& controls, const DesignInputs& design)
+{
     variedBox = new QComboBox(this);
     variedBox->setObjectName(QStringLiteral("variedInput"));
     variedBox->setAccessibleName(QStringLiteral("Varied input"));
@@ -151,29 +177,32 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     payloadBox->setText(QString::fromStdString(design.payload));
     waveHeightBox->setText(QString::fromStdString(design.waveHeight));
 
-    controls->addWidget(caption(QStringLiteral("Vary"), this), 0, 0);
-    controls->addWidget(variedBox, 0, 1);
-    controls->addWidget(caption(QStringLiteral("from"), this), 0, 2);
-    controls->addWidget(fromBox, 0, 3);
-    controls->addWidget(caption(QStringLiteral("to"), this), 0, 4);
-    controls->addWidget(toBox, 0, 5);
-    controls->addWidget(caption(QStringLiteral("step"), this), 0, 6);
-    controls->addWidget(stepBox, 0, 7);
-    controls->addWidget(caption(QStringLiteral("Curves of"), this), 1, 0);
-    controls->addWidget(curvesBox, 1, 1);
-    controls->addWidget(caption(QStringLiteral("from"), this), 1, 2);
-    controls->addWidget(curveFromBox, 1, 3);
-    controls->addWidget(caption(QStringLiteral("to"), this), 1, 4);
-    controls->addWidget(curveToBox, 1, 5);
-    controls->addWidget(caption(QStringLiteral("step"), this), 1, 6);
-    controls->addWidget(curveStepBox, 1, 7);
-    controls->addWidget(caption(QStringLiteral("Capacity (1000 bbls)"), this), 2, 0);
-    controls->addWidget(capacityBox, 2, 1);
-    controls->addWidget(caption(QStringLiteral("Payload (tonnes)"), this), 2, 2);
-    controls->addWidget(payloadBox, 2, 3);
-    controls->addWidget(caption(QStringLiteral("Hs (m)"), this), 2, 4);
-    controls->addWidget(waveHeightBox, 2, 5);
+    controls.addWidget(caption(QStringLiteral("Vary"), this), 0, 0);
+    controls.addWidget(variedBox, 0, 1);
+    controls.addWidget(caption(QStringLiteral("from"), this), 0, 2);
+    controls.addWidget(fromBox, 0, 3);
+    controls.addWidget(caption(QStringLiteral("to"), this), 0, 4);
+    controls.addWidget(toBox, 0, 5);
+    controls.addWidget(caption(QStringLiteral("step"), this), 0, 6);
+    controls.addWidget(stepBox, 0, 7);
+    controls.addWidget(caption(QStringLiteral("Curves of"), this), 1, 0);
+    controls.addWidget(curvesBox, 1, 1);
+    controls.addWidget(caption(QStringLiteral("from"), this), 1, 2);
+    controls.addWidget(curveFromBox, 1, 3);
+    controls.addWidget(caption(QStringLiteral("to"), this), 1, 4);
+    controls.addWidget(curveToBox, 1, 5);
+    controls.addWidget(caption(QStringLiteral("step"), this), 1, 6);
+    controls.addWidget(curveStepBox, 1, 7);
+    controls.addWidget(caption(QStringLiteral("Capacity (1000 bbls)"), this), 2, 0);
+    controls.addWidget(capacityBox, 2, 1);
+    controls.addWidget(caption(QStringLiteral("Payload (tonnes)"), this), 2, 2);
+    controls.addWidget(payloadBox, 2, 3);
+    controls.addWidget(caption(QStringLiteral("Hs (m)"), this), 2, 4);
+    controls.addWidget(waveHeightBox, 2, 5);
+}
 
+void DesignStudyWindow::addArrangementControls(QGridLayout& controls)
+{
     auto* arrangements = new QHBoxLayout;
     for (std::size_t i = 0; i < kArrangements.size(); ++i) {
         auto* check = new QCheckBox(QString::number(percentOf(kArrangements[i])), this);
@@ -189,9 +218,13 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     arrangements->addSpacing(12);
     arrangements->addWidget(sideBySideBox);
     arrangements->addStretch();
-    controls->addWidget(caption(QStringLiteral("Arrangements"), this), 3, 0);
-    controls->addLayout(arrangements, 3, 1);
+    controls.addWidget(caption(QStringLiteral("Arrangements"), this), 3, 0);
+    controls.addLayout(arrangements, 3, 1);
+}
 
+// The quantities of the study's table, the check's figures among them.
+void DesignStudyWindow::addQuantityControls(QGridLayout& controls)
+{
     quantityBox = new QComboBox(this);
     quantityBox->setObjectName(QStringLiteral("quantityBox"));
     secondQuantityBox = new QComboBox(this);
@@ -207,22 +240,27 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         secondQuantityBox->addItem(name, qText(quantity.key));
     }
     quantityBox->setCurrentIndex(quantityBox->findData(QStringLiteral("WS")));
-    controls->addWidget(caption(QStringLiteral("Plot"), this), 3, 2);
-    controls->addWidget(quantityBox, 3, 3);
-    controls->addWidget(caption(QStringLiteral("and"), this), 3, 4);
-    controls->addWidget(secondQuantityBox, 3, 5, 1, 3);
+    controls.addWidget(caption(QStringLiteral("Plot"), this), 3, 2);
+    controls.addWidget(quantityBox, 3, 3);
+    controls.addWidget(caption(QStringLiteral("and"), this), 3, 4);
+    controls.addWidget(secondQuantityBox, 3, 5, 1, 3);
+}
+
+void DesignStudyWindow::addSiteControls(QGridLayout& controls)
+{
     siteButton = new QPushButton(QStringLiteral("Site\u2026"), this);
     siteButton->setObjectName(QStringLiteral("studySite"));
     siteButton->setToolTip(
         QStringLiteral("Open the site's scatter diagram (CSV), for operability and long-term heave"));
     siteLabel = caption(QStringLiteral("No site"), this);
     siteLabel->setObjectName(QStringLiteral("studySiteName"));
-    controls->addWidget(caption(QStringLiteral("Site"), this), 4, 0);
-    controls->addWidget(siteButton, 4, 1);
-    controls->addWidget(siteLabel, 4, 2, 1, 6);
-    controls->setColumnStretch(3, 1);
-    controls->setColumnStretch(5, 1);
+    controls.addWidget(caption(QStringLiteral("Site"), this), 4, 0);
+    controls.addWidget(siteButton, 4, 1);
+    controls.addWidget(siteLabel, 4, 2, 1, 6);
+}
 
+QSplitter* DesignStudyWindow::makeChartAndTable()
+{
     chart = new StudyChart(numbers_, this);
     chart->setMinimumSize(480, 360);
     ChartContextMenu::attachTo(chart, [this] { return tableText(); });
@@ -244,7 +282,11 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({660, 600});
+    return splitter;
+}
 
+QHBoxLayout* DesignStudyWindow::makeStatusLine()
+{
     status = caption(QString(), this);
     status->setObjectName(QStringLiteral("studyStatus"));
     status->setWordWrap(true);
@@ -272,24 +314,15 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     bottom->addSpacing(12);
     bottom->addWidget(copyButton);
     bottom->addWidget(saveButton);
+    copyButton->setToolTip(QStringLiteral("The table as tab-separated text, for a spreadsheet"));
+    saveButton->setToolTip(QStringLiteral("The study as dravelin-calc writes it, one CSV per arrangement"));
+    return bottom;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(controls);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(bottom);
-    resize(1280, 700);
-
+void DesignStudyWindow::addKeys()
+{
     // Escape and Ctrl+W close the window, as the other tool windows do.
-    // Ctrl+W whatever the platform's own Close is (Ctrl+F4 on some).
-    QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
-    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close))
-        if (!closeKeys.contains(keys))
-            closeKeys.append(keys);
-    auto* close = new QAction(QStringLiteral("Close"), this);
-    close->setShortcuts(closeKeys);
-    close->setShortcutContext(Qt::WindowShortcut);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    addCloseKeys(*this);
 
     // Ctrl+C copies the table where no text box takes it.
     auto* copy = new QAction(QStringLiteral("Copy table"), this);
@@ -297,9 +330,11 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, &DesignStudyWindow::copyTable);
     table->addAction(copy);
-    copyButton->setToolTip(QStringLiteral("The table as tab-separated text, for a spreadsheet"));
-    saveButton->setToolTip(QStringLiteral("The study as dravelin-calc writes it, one CSV per arrangement"));
+}
 
+// The runner's studies, their progress and their end.
+void DesignStudyWindow::connectStudy()
+{
     requestTimer_.setSingleShot(true);
     requestTimer_.setInterval(0);
     connect(&requestTimer_, &QTimer::timeout, this, &DesignStudyWindow::startStudy);
@@ -317,6 +352,11 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         stopProgress();
         status->setText(QStringLiteral("The study could not be completed: %1").arg(reason));
     });
+}
+
+// Every control starts the study again; the buttons do what they say.
+void DesignStudyWindow::connectControls()
+{
     connect(cancelButton, &QPushButton::clicked, this, &DesignStudyWindow::cancelStudy);
     connect(sideBySideBox, &QCheckBox::toggled, this, [this](bool sideBySide) {
         model_->setSideBySide(sideBySide);
@@ -342,11 +382,6 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         connect(check, &QCheckBox::toggled, this, &DesignStudyWindow::requestStudy);
     for (QComboBox* combo : {quantityBox, secondQuantityBox})
         connect(combo, &QComboBox::currentIndexChanged, this, &DesignStudyWindow::requestStudy);
-
-    varied_ = StudyInput::Payload; // so that the capacity below is a change
-    setVariedInput(StudyInput::Capacity);
-    enableInputBoxes();
-    updateSaveMenu();
 }
 
 DesignStudyWindow::~DesignStudyWindow()
@@ -467,9 +502,7 @@ StudyRequest DesignStudyWindow::request() const
 
 void DesignStudyWindow::chooseSite()
 {
-    const QString path = askForSiteFile(this, siteFolder_);
-    if (!path.isEmpty())
-        openSite(path);
+    dravelin::chooseSite(this, siteFolder_, [this](const QString& path) { openSite(path); });
 }
 
 bool DesignStudyWindow::openSite(const QString& path)

@@ -45,8 +45,8 @@ TEST(StudyTable, HeadingsAndTextsOfAStackedTable)
     ASSERT_EQ(table.rows(), 6);
     ASSERT_EQ(table.columns(), 6);
     EXPECT_EQ(table.errorColumn(), 5);
-    const char* headings[] = {"Arrangement", "Capacity (1000 bbls)", "Payload (tonnes)", "Hs (m)",
-                              "Steel weight (tonnes)", "Error"};
+    const char* headings[] = {"Arrangement", "Capacity (1000 bbls)",  "Payload (tonnes)",
+                              "Hs (m)",      "Steel weight (tonnes)", "Error"};
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(table.heading(column), headings[column]) << column;
     EXPECT_EQ(table.cellText(0, 0), "40");
