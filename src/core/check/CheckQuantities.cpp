@@ -14,7 +14,17 @@ using Figure = std::optional<double>;
 // The check is an estimate: its figures are read to the step at which they
 // still mean something, masses to the tonne and frequencies to the
 // thousandth of a rad/s.
-constexpr std::array<CheckQuantity, 21> kQuantities{{
+// A test build (DRAVELIN_PLANTED_QUANTITY) plants one more row, to show
+// that a row of this table is all a new quantity needs to reach every front
+// end: the JSON, the terminal table, the check window, the report, a study's
+// CSV and plot list, and Python.
+#ifdef DRAVELIN_PLANTED_QUANTITY
+constexpr std::size_t kPlantedQuantities = 1;
+#else
+constexpr std::size_t kPlantedQuantities = 0;
+#endif
+
+constexpr std::array<CheckQuantity, 21 + kPlantedQuantities> kQuantities{{
     {"displacement", "Displacement", "Displacement", "t", 0, [](C c) -> Figure { return c.heave.displacement; },
      nullptr, "Displacement", 2},
     {"draft", "Draft", "Draft", "m", 2, [](C c) -> Figure { return c.heave.draft; }, nullptr, "Draft", 2},
@@ -57,6 +67,12 @@ constexpr std::array<CheckQuantity, 21> kQuantities{{
      [](C c) -> Figure { return c.significantPitch; }, nullptr, "Significant pitch amplitude", 2},
     {"max_pitch_3h", "Largest pitch in 3 h", "Largest pitch in 3 h", "deg", 2,
      [](C c) -> Figure { return c.maxPitch3h; }, nullptr, "Largest pitch in three hours", 2},
+#ifdef DRAVELIN_PLANTED_QUANTITY
+    // The draft and the freeboard add up to the moulded depth, which the
+    // planted tests know from the design's own field.
+    {"planted_depth", "Planted depth, draft + freeboard", "Planted depth", "m", 2,
+     [](C c) -> Figure { return c.heave.draft + c.heave.freeboard; }, nullptr, "Planted depth, draft + freeboard", 2},
+#endif
 }};
 
 using S = const SeaCheck&;
