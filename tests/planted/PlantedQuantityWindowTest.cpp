@@ -60,8 +60,7 @@ void PlantedQuantityWindowTest::studyWindowPlotsThePlantedFigure()
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     const int index = window.secondQuantityBox->findData(QStringLiteral("check_loaded_planted_depth"));
     QVERIFY(index > 0);
-    QCOMPARE(window.secondQuantityBox->itemText(index),
-             QStringLiteral("Planted depth, loaded (check) (m)"));
+    QCOMPARE(window.secondQuantityBox->itemText(index), QStringLiteral("Planted depth, loaded (check) (m)"));
     QVERIFY(window.quantityBox->findData(QStringLiteral("check_ballast_planted_depth")) >= 0);
 
     // The moulded depth on the left axis, the planted figure on the right.

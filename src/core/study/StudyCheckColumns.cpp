@@ -95,4 +95,14 @@ const std::vector<StudyCheckColumn>& studyCheckColumns()
     return columns;
 }
 
+bool studyColumnHoldsNumbers(std::string_view name)
+{
+    if (name.ends_with("error_kind") || name.ends_with("error_at"))
+        return false;
+    const std::vector<StudyCheckColumn>& columns = studyCheckColumns();
+    const auto found =
+        std::find_if(columns.begin(), columns.end(), [name](const StudyCheckColumn& c) { return c.name == name; });
+    return found == columns.end() || !found->figure.isYesNo();
+}
+
 } // namespace dravelin

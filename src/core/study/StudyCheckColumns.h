@@ -3,6 +3,7 @@
 #include "core/check/CheckQuantities.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravelin {
@@ -36,5 +37,10 @@ struct StudyCheckColumn {
 // check_site_<condition>_<key>, so that no key of the site can ever meet one
 // of a condition.
 const std::vector<StudyCheckColumn>& studyCheckColumns();
+
+// Whether a study's column of that name holds numbers: every input, field
+// and figure of the check does; the error columns and the check's yes/no
+// do not.
+bool studyColumnHoldsNumbers(std::string_view name);
 
 } // namespace dravelin
