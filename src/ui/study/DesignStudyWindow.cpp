@@ -40,7 +40,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <initializer_list>
 #include <thread>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -177,28 +179,22 @@ void DesignStudyWindow::addRangeControls(QGridLayout& controls, const DesignInpu
     payloadBox->setText(QString::fromStdString(design.payload));
     waveHeightBox->setText(QString::fromStdString(design.waveHeight));
 
-    controls.addWidget(caption(QStringLiteral("Vary"), this), 0, 0);
-    controls.addWidget(variedBox, 0, 1);
-    controls.addWidget(caption(QStringLiteral("from"), this), 0, 2);
-    controls.addWidget(fromBox, 0, 3);
-    controls.addWidget(caption(QStringLiteral("to"), this), 0, 4);
-    controls.addWidget(toBox, 0, 5);
-    controls.addWidget(caption(QStringLiteral("step"), this), 0, 6);
-    controls.addWidget(stepBox, 0, 7);
-    controls.addWidget(caption(QStringLiteral("Curves of"), this), 1, 0);
-    controls.addWidget(curvesBox, 1, 1);
-    controls.addWidget(caption(QStringLiteral("from"), this), 1, 2);
-    controls.addWidget(curveFromBox, 1, 3);
-    controls.addWidget(caption(QStringLiteral("to"), this), 1, 4);
-    controls.addWidget(curveToBox, 1, 5);
-    controls.addWidget(caption(QStringLiteral("step"), this), 1, 6);
-    controls.addWidget(curveStepBox, 1, 7);
-    controls.addWidget(caption(QStringLiteral("Capacity (1000 bbls)"), this), 2, 0);
-    controls.addWidget(capacityBox, 2, 1);
-    controls.addWidget(caption(QStringLiteral("Payload (tonnes)"), this), 2, 2);
-    controls.addWidget(payloadBox, 2, 3);
-    controls.addWidget(caption(QStringLiteral("Hs (m)"), this), 2, 4);
-    controls.addWidget(waveHeightBox, 2, 5);
+    // A row of the grid, each control after its caption.
+    const auto addRow = [&](int row, std::initializer_list<std::pair<QString, QWidget*>> cells) {
+        int column = 0;
+        for (const auto& [text, widget] : cells) {
+            controls.addWidget(caption(text, this), row, column++);
+            controls.addWidget(widget, row, column++);
+        }
+    };
+    const QString from = QStringLiteral("from");
+    const QString to = QStringLiteral("to");
+    const QString step = QStringLiteral("step");
+    addRow(0, {{QStringLiteral("Vary"), variedBox}, {from, fromBox}, {to, toBox}, {step, stepBox}});
+    addRow(1, {{QStringLiteral("Curves of"), curvesBox}, {from, curveFromBox}, {to, curveToBox}, {step, curveStepBox}});
+    addRow(2, {{QStringLiteral("Capacity (1000 bbls)"), capacityBox},
+               {QStringLiteral("Payload (tonnes)"), payloadBox},
+               {QStringLiteral("Hs (m)"), waveHeightBox}});
 }
 
 void DesignStudyWindow::addArrangementControls(QGridLayout& controls)

@@ -28,8 +28,8 @@ TEST(StudyCheckColumns, EveryFigureOfTheCheckIsOneColumnOfItsOwnName)
     // The columns written before the error columns come first, and only they.
     const auto firstLater = std::find_if(columns.begin(), columns.end(),
                                          [](const StudyCheckColumn& column) { return !column.beforeErrors; });
-    EXPECT_TRUE(std::all_of(firstLater, columns.end(),
-                            [](const StudyCheckColumn& column) { return !column.beforeErrors; }));
+    EXPECT_TRUE(
+        std::all_of(firstLater, columns.end(), [](const StudyCheckColumn& column) { return !column.beforeErrors; }));
 }
 
 TEST(StudyCheckColumns, NamesFollowThePartAndTheCondition)
@@ -46,8 +46,8 @@ TEST(StudyCheckColumns, NamesFollowThePartAndTheCondition)
         {"check_strength_utilisation", check::CheckPart::Strength, std::nullopt, "utilisation", true},
         {"check_loaded_operability", check::CheckPart::Site, check::Condition::Loaded, "operability", true},
         {"check_hs_from_spectrum", check::CheckPart::Sea, std::nullopt, "hs_from_spectrum", false},
-        {"check_ballast_exceeds_max_draft", check::CheckPart::Condition, check::Condition::Ballast,
-         "exceeds_max_draft", false},
+        {"check_ballast_exceeds_max_draft", check::CheckPart::Condition, check::Condition::Ballast, "exceeds_max_draft",
+         false},
         {"check_strength_wave_coefficient", check::CheckPart::Strength, std::nullopt, "wave_coefficient", false},
         {"check_site_loaded_worst_tp", check::CheckPart::Site, check::Condition::Loaded, "worst_tp", false},
     };
@@ -97,8 +97,8 @@ TEST(CheckFigure, FindsOnlyWhatItsPartHas)
     EXPECT_EQ(check::findCheckFigure(check::CheckPart::Condition, check::Condition::Loaded, "draft")->value(result),
               9.5);
     result.loaded.heave.exceedsMaxDraft = true;
-    const auto exceeds = check::findCheckFigure(check::CheckPart::Condition, check::Condition::Loaded,
-                                                "exceeds_max_draft");
+    const auto exceeds =
+        check::findCheckFigure(check::CheckPart::Condition, check::Condition::Loaded, "exceeds_max_draft");
     EXPECT_TRUE(exceeds->holds(result));
     EXPECT_FALSE(exceeds->value(result));
 }
