@@ -42,16 +42,18 @@ struct StudyCheckColumn;
 // A study made with a damping ratio also runs the design check of every
 // complete design (check::checkDesign, at that damping) and writes its
 // figures in the check columns (checkColumns()), between the field columns
-// and error_kind. They are plain decimal texts under the decimal separator,
+// and error_kind, and in its further columns (laterCheckColumns()) after
+// error_at. They are plain decimal texts under the decimal separator,
 // without group separators so that a spreadsheet reads them as numbers, with
 // the decimals the check window shows them with; a yes/no, such as
-// check_loaded_exceeds_max_draft, is "yes" or "no". The columns are those of
-// studyCheckColumns(): every figure of the check's JSON. Those a study has
-// always written stand here; the others follow error_at, so the header
-// without them is the beginning of the header with them. A check that stops leaves the numbers empty and names its
-// error in check_error_kind and check_error_at; a design that stopped leaves
-// every check column empty. Without a damping ratio there are no check
-// columns, and the header and rows are those of a study without the check.
+// check_loaded_exceeds_max_draft, is "yes" or "no". Together the columns are
+// those of studyCheckColumns(), every figure of the check's JSON: those a
+// study has always written stand before error_kind, the others follow
+// error_at, so the header without them is the beginning of the header with
+// them. A check that stops leaves the numbers empty and names its error in
+// check_error_kind and check_error_at; a design that stopped leaves every
+// check column empty. Without a damping ratio there are no check columns,
+// and the header and rows are those of a study without the check.
 class StudyRows {
   public:
     // `checkDampingRatio`: the check's damping ratio, 0 < zeta < 1, for a
