@@ -3,7 +3,9 @@
 move a digit: single designs of all three arrangements (--json and the plain
 table, under the default separators and under de_DE's, with and without the
 check), designs that stop in the spectrum, the load or the heave sweeps, and
-studies. stdout, stderr and the exit status must match.
+studies. stdout, stderr and the exit status must match; a study with
+--check may append columns: each of its lines of AFTER starts with the line
+of BEFORE and goes on with a delimiter (the check's further figures).
 
     bench/compare-calc-outputs.py BEFORE/src/apps/dravelin-calc AFTER/src/apps/dravelin-calc [N]
 
@@ -31,6 +33,9 @@ STUDIES = [
     # Heights whose sweeps are not proven, or fail.
     ["--capacity", "100:100000:9000", "--payload", "0:5000:5000", "--hs", "1e8:2.1e9:1e8", "--variant", "40"],
     ["--capacity", "-1000:1000:250", "--payload", "0:5000:2500", "--hs", "0:15:5", "--variant", "60", "--check"],
+    # Every figure of the check, the site's too, and a check that stops.
+    ["--capacity", "300:1500:600", "--payload", "-100000:900:50450", "--hs", "6:12:6", "--variant", "40", "--check",
+     "--scatter", "data/sites/illustrative-scatter.csv"],
 ]
 
 
@@ -126,8 +131,19 @@ def run(calc, args):
     return done.returncode, done.stdout, done.stderr
 
 
+def appended_columns(before, after):
+    """Whether each line of `after` is that of `before` with columns appended."""
+    old, new = before.split(b"\n"), after.split(b"\n")
+    return len(old) == len(new) and all(
+        n == o or (n.startswith(o) and n[len(o):len(o) + 1] in (b",", b";")) for o, n in zip(old, new))
+
+
 def compare(before, after, args):
-    return args, run(before, args) == run(after, args)
+    was, now = run(before, args), run(after, args)
+    if was == now:
+        return args, True
+    study = "--check" in args and any(":" in a for a in args)
+    return args, study and was[0] == now[0] and was[2] == now[2] and appended_columns(was[1], now[1])
 
 
 def main():

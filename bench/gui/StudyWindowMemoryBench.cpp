@@ -96,7 +96,7 @@ int memoryScene()
     bool shown = false;
     QObject::connect(window, &DesignStudyWindow::studyShown, [&] { shown = true; });
     window->secondQuantityBox->setCurrentIndex(
-        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+        window->secondQuantityBox->findData(QStringLiteral("check_loaded_significant_heave")));
     setRange(*window, QStringLiteral("1"), QStringLiteral("100000"), QStringLiteral("1"));
     if (!waitFor([&] { return shown && !window->isRunning(); }))
         return 1;
@@ -124,7 +124,7 @@ int millionScene()
                          "1",
                          {"500", "900", "10"},
                          {40, 50, 60},
-                         {"WS", "check.loaded.significantHeave"}};
+                         {"WS", "check_loaded_significant_heave"}};
     auto read = readStudyRequest(request, numbers);
     if (!std::holds_alternative<StudyPlan>(read))
         return 1;
@@ -188,7 +188,7 @@ int keysScene(int samples)
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     window.secondQuantityBox->setCurrentIndex(
-        window.secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+        window.secondQuantityBox->findData(QStringLiteral("check_loaded_significant_heave")));
     setRange(window, QStringLiteral("1"), QStringLiteral("100000"), QStringLiteral("1"));
     window.fromBox->setFocus();
     window.fromBox->end(false);

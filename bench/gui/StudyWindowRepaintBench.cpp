@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     const std::vector<Study> studies{
         {"31 values x 3 arrangements", "250", "1000", "1025", "25", {}},
         {"10,000 values x 3, a check quantity on the right", "1", "10000", "9999", "1",
-         QStringLiteral("check.loaded.significantHeave")},
+         QStringLiteral("check_loaded_significant_heave")},
     };
     std::printf("a new TO to the study window repainted (goal: within 16.7 ms idle, under 25 ms busy)\n");
     for (const bool busy : {false, true}) {

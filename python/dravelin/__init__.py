@@ -585,7 +585,8 @@ def study(
     False; a dict of numpy arrays otherwise) with one row per design:
     "arrangement", then the columns of dravelin-calc's CSV with its texts
     ("capacity", "payload", "hs", the field columns in load order, the check
-    columns under ``check=True``, "error_kind", "error_at"), then a float
+    columns under ``check=True``, "error_kind", "error_at", then under
+    ``check=True`` the check's further figures), then a float
     column "<name>_value" for each numeric column: the cell's text read as a
     number, NaN where it is empty. The cubic number keeps the CSV's column
     of each arrangement (CN40, CN50, CN60), empty in the rows of the other

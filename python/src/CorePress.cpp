@@ -6,6 +6,7 @@
 #include "core/study/RangeProblemText.h"
 #include "core/study/SpectrumCache.h"
 #include "core/study/StudyAxis.h"
+#include "core/study/StudyCheckColumns.h"
 #include "core/study/StudyGrid.h"
 #include "core/study/StudyPlan.h"
 #include "core/study/StudyRows.h"
@@ -175,16 +176,7 @@ StudyAxis countingAxis(std::uint64_t values)
 // figure does; the errors and the check's yes/no do not.
 bool numericColumn(std::string_view column)
 {
-    if (column.ends_with("error_kind") || column.ends_with("error_at"))
-        return false;
-    for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
-        const std::string prefix = "check_" + std::string(check::conditionKey(condition)) + "_";
-        if (column.starts_with(prefix)) {
-            const check::CheckQuantity* quantity = check::findCheckQuantity(column.substr(prefix.size()));
-            return quantity == nullptr || quantity->isFigure();
-        }
-    }
-    return true;
+    return studyColumnHoldsNumbers(column);
 }
 
 } // namespace

@@ -996,6 +996,46 @@ HEAVE_COLUMNS = ["check_ballast_significant_heave", "check_loaded_significant_he
                  "check_loaded_pitch_rao_at_natural_frequency", "check_ballast_significant_pitch",
                  "check_loaded_significant_pitch", "check_ballast_max_pitch_3h", "check_loaded_max_pitch_3h"]
 
+# The figures besides the heave's that the damping ratio moves.
+DAMPED_COLUMNS = ["check_ballast_rao_at_natural_frequency", "check_loaded_rao_at_natural_frequency",
+                  "check_ballast_zero_crossing_period", "check_loaded_zero_crossing_period"]
+SEA_KEYS = ["hs_from_spectrum", "peak_frequency", "peak_period"]
+CONDITION_KEYS = ["displacement", "draft", "freeboard", "exceeds_max_draft", "added_mass", "stiffness",
+                  "natural_frequency", "natural_period", "rao_at_natural_frequency", "significant_heave",
+                  "zero_crossing_period", "max_heave_3h", "period_ratio", "kg", "gm", "roll_period",
+                  "roll_period_ratio", "pitch_natural_period", "pitch_rao_at_natural_frequency", "significant_pitch",
+                  "max_pitch_3h"]
+STRENGTH_KEYS = ["wave_coefficient", "wave_moment_hogging", "wave_moment_sagging", "still_water_moment",
+                 "min_section_modulus", "required_section_modulus", "estimated_section_modulus", "utilisation"]
+SITE_FIGURE_KEYS = ["operability", "long_term_heave", "worst_significant_heave", "worst_hs", "worst_tp"]
+
+
+def later_check_columns(site):
+    """The check's figures a study writes after its error columns, in the JSON's order: those not among
+    CHECK_COLUMNS and, with a site, SITE_COLUMNS (the site's operability and long-term heave)."""
+    columns = ["check_" + key for key in SEA_KEYS]
+    columns += [f"check_{c}_{key}" for c in ("ballast", "loaded") for key in CONDITION_KEYS]
+    columns += ["check_strength_" + key for key in STRENGTH_KEYS]
+    columns = [c for c in columns if c not in CHECK_COLUMNS]
+    if site:
+        columns += [f"check_site_{c}_{key}" for c in ("ballast", "loaded") for key in SITE_FIGURE_KEYS
+                    if f"check_{c}_{key}" not in SITE_COLUMNS]
+    return columns
+
+
+def json_figure(check, column):
+    """The figure of --check --json that a study's column shows."""
+    key = column[len("check_"):]
+    if key.startswith("site_"):
+        condition, _, key = key[len("site_"):].partition("_")
+        return check["site"][condition][key]
+    if key.startswith("strength_"):
+        return check["strength"][key[len("strength_"):]] if check["strength"] is not None else None
+    for condition in ("ballast", "loaded"):
+        if key.startswith(condition + "_"):
+            return check[condition][key[len(condition) + 1:]]
+    return check["sea"][key]
+
 
 def check_number_text(value, decimal="."):
     """A check figure as a study column: two decimals rounded from the double, no group separator, no "-0";
@@ -1025,8 +1065,10 @@ class StudyCheck(unittest.TestCase):
         for variant in ("40", "60"):
             with self.subTest(variant=variant):
                 rows, _ = self.check_study(*design_args("500:600:100", "900", "10", variant))
-                self.assertEqual(rows[0], STUDY_INPUTS + [f"CN{variant}"] + FIELD_ORDER + CHECK_COLUMNS +
-                                 ERROR_COLUMNS)
+                today = STUDY_INPUTS + [f"CN{variant}"] + FIELD_ORDER + CHECK_COLUMNS + ERROR_COLUMNS
+                self.assertEqual(rows[0][:len(today)], today)
+                # The check's further figures follow the error columns.
+                self.assertEqual(rows[0][len(today):], later_check_columns(False))
         # Without --check the study has no check columns.
         self.assertEqual(study(*design_args("500:600:100"))[1][0], study_header(40))
 
@@ -1056,7 +1098,19 @@ class StudyCheck(unittest.TestCase):
                     self.assertEqual(cells["check_loaded_exceeds_max_draft"], "yes" if flag else "no")
                     exceeds.add(flag)
                     self.assertEqual([cells["check_error_kind"], cells["check_error_at"]], ["", ""])
-                    self.assertEqual(row[-2:], ["", ""])
+                    self.assertEqual([cells["error_kind"], cells["error_at"]], ["", ""])
+                    # Every figure of the JSON is a column, each to its own decimals.
+                    for column in later_check_columns(False):
+                        value = json_figure(check, column)
+                        if isinstance(value, bool):
+                            self.assertEqual(cells[column], "yes" if value else "no", column)
+                        elif value is None:
+                            self.assertEqual(cells[column], "", column)
+                        else:
+                            shown = cells[column].replace(decimal, ".")
+                            digits = len(shown.partition(".")[2])
+                            self.assertLessEqual(abs(float(shown) - value), 0.5 * 10 ** -digits + 1e-9 * abs(value),
+                                                 (row[:3], column))
                 self.assertEqual(exceeds, {True, False})
 
     def test_the_check_columns_leave_the_rest_of_each_row_as_without_check(self):
@@ -1064,7 +1118,7 @@ class StudyCheck(unittest.TestCase):
         plain = study(*args)[1]
         rows, _ = self.check_study(*args)
         first, last = len(study_header(40)) - 2, len(study_header(40)) - 2 + len(CHECK_COLUMNS)
-        self.assertEqual([row[:first] + row[last:] for row in rows], plain)
+        self.assertEqual([row[:first] + row[last:last + 2] for row in rows], plain)
         self.assertTrue(any(row[-2] for row in plain) and any(not row[-2] for row in plain))
 
     def test_a_stopped_design_leaves_every_check_column_empty(self):
@@ -1075,7 +1129,8 @@ class StudyCheck(unittest.TestCase):
             with self.subTest(inputs=row[:3]):
                 self.assertNotEqual(cells["error_kind"], "")
                 self.assertEqual([cells[c] for c in CHECK_COLUMNS], [""] * len(CHECK_COLUMNS))
-        self.assertEqual([row[-2:] for row in rows[1:]],
+        errors = len(study_header(40)) - 2 + len(CHECK_COLUMNS)
+        self.assertEqual([row[errors:errors + 2] for row in rows[1:]],
                          [["division by zero", "the spectrum at point 1"],
                           ["invalid argument", "the length between perpendiculars"],
                           ["division by zero", "the spectrum at point 1"], ["division by zero", "the steel weight"]])
@@ -1105,6 +1160,8 @@ class StudyCheck(unittest.TestCase):
                 with self.subTest(inputs=a[:3], column=column):
                     if column in HEAVE_COLUMNS:
                         self.assertGreater(float(cells_a[column]), float(cells_b[column]))
+                    elif column in DAMPED_COLUMNS:
+                        self.assertNotEqual(cells_a[column], cells_b[column])
                     else:
                         self.assertEqual(cells_a[column], cells_b[column])
 
@@ -1343,8 +1400,9 @@ class StudySite(unittest.TestCase):
             extra = ["--scatter", path, "--gamma", "2", "--heave-limit", "1.2"]
             status, rows, out, err = study(*design_args("300:1500:600", "900", "6:12:6"), "--check", *extra)
             self.assertEqual(status, 0, err)
-            self.assertEqual(rows[0], STUDY_INPUTS + ["CN40"] + FIELD_ORDER + CHECK_COLUMNS[:-2] + SITE_COLUMNS +
-                             CHECK_COLUMNS[-2:] + ERROR_COLUMNS)
+            today = (STUDY_INPUTS + ["CN40"] + FIELD_ORDER + CHECK_COLUMNS[:-2] + SITE_COLUMNS + CHECK_COLUMNS[-2:] +
+                     ERROR_COLUMNS)
+            self.assertEqual(rows[0], today + later_check_columns(True))
             for row in rows[1:]:
                 cells = dict(zip(rows[0], row))
                 with self.subTest(inputs=row[:3]):

@@ -20,26 +20,49 @@ std::string_view conditionKey(Condition condition);
 // That condition of a whole check.
 const ConditionCheck& conditionOf(const DesignCheckResult& result, Condition condition);
 
-// One quantity the check works out for each condition, as every front end
-// tables it. The window, the report and a study read it to `decimals`; the
-// terminal table reads the masses and the RAO to a finer step and words two
-// captions out in full, as it always has.
-struct CheckQuantity {
-    const char* key;           // "draft": the JSON's key; a study's column is check_<condition>_<key>
-    const char* quantity;      // "Draft": the row of the check window and of the report
-    const char* tableQuantity; // the row of dravelin-calc's table
-    const char* unit;          // "m"; empty for a ratio and a yes/no
-    int decimals;              // the window's, the report's and a study's
-    int tableDecimals;         // dravelin-calc's table's
-    // The figure of a condition; nullptr for a yes/no quantity. Empty where
-    // the condition has no such figure (no roll period for GM <= 0): the
-    // JSON writes null and a table an empty cell.
-    std::optional<double> (*value)(const ConditionCheck& condition);
-    // The yes/no of a condition; nullptr for a figure.
-    bool (*holds)(const ConditionCheck& condition);
+// The parts of a check's figures, each with a table of its own: the sea,
+// each loading condition, the hull girder against the rule and, with a
+// scatter diagram, each condition at the site.
+enum class CheckPart { Sea, Condition, Strength, Site };
+
+// One quantity of the check, as every front end tables it: the JSON, the
+// terminal table, the check window, the report, a study's CSV columns and its
+// plot list. `Source` is what the part's figures are read from (the sea, a
+// condition, the hull girder, a condition at the site); `Figure` is double,
+// or std::optional<double> for a condition, where a figure may be missing.
+// The window, the report and a study read a figure to `decimals`; the
+// terminal table reads a condition's masses and RAOs to a finer step and
+// words two captions out in full.
+template <class Source, class Figure = double> struct Quantity {
+    const char* key;      // "draft": the JSON's key, and that of the study's column and plot
+    const char* quantity; // "Draft": the row of the check window and of the report
+    // The short words of a study's plot list and axis, which add the
+    // condition and "(check)" or "(site)": "Significant heave, ballast (check)".
+    const char* studyQuantity;
+    const char* unit; // "m"; empty for a ratio and a yes/no
+    int decimals;     // the window's, the report's and a study's
+    // The figure; nullptr for a yes/no quantity. For a condition it is empty
+    // where the condition has no such figure (no roll period for GM <= 0):
+    // the JSON writes null and a table an empty cell.
+    Figure (*value)(const Source& source) = nullptr;
+    // The yes/no; nullptr for a figure.
+    bool (*holds)(const Source& source) = nullptr;
+    // The row of dravelin-calc's table and its decimals (set for a
+    // condition's quantities, which that table words differently).
+    const char* tableQuantity = nullptr;
+    int tableDecimals = 0;
 
     bool isFigure() const noexcept { return value != nullptr; }
 };
+
+// A quantity of each loading condition.
+using CheckQuantity = Quantity<ConditionCheck, std::optional<double>>;
+// A figure of the sea as the check sees it.
+using SeaQuantity = Quantity<SeaCheck>;
+// A figure of the hull girder against the rule.
+using StrengthQuantity = Quantity<HullGirderCheck>;
+// A figure of a condition at the site.
+using SiteQuantity = Quantity<SiteCondition>;
 
 // Every quantity of a condition, in the order of the JSON and of
 // dravelin-calc's table.
@@ -52,47 +75,55 @@ const std::vector<CheckQuantity>& checkFigures();
 // The quantity of that key, or nullptr.
 const CheckQuantity* findCheckQuantity(std::string_view key);
 
-// One figure of the sea as the check sees it.
-struct SeaQuantity {
-    const char* key;      // "peak_period": the JSON's key; a study's column is check_<key>
-    const char* quantity; // "Peak period"
-    const char* unit;     // "s"
-    int decimals;
-    double (*value)(const SeaCheck& sea);
-};
-
 // The sea's figures, in the order of the JSON and of dravelin-calc's table.
 std::span<const SeaQuantity> seaQuantities();
 
 // The sea's figure of that key, or nullptr.
 const SeaQuantity* findSeaQuantity(std::string_view key);
 
-// One figure of the hull girder against the rule.
-struct StrengthQuantity {
-    const char* key;      // "utilisation": the JSON's key in check.strength; a study's column is check_strength_<key>
-    const char* quantity; // "Utilisation, required / estimated modulus"
-    const char* unit;     // "kN m", "m3"; empty for a ratio
-    int decimals;
-    double (*value)(const HullGirderCheck& strength);
-};
-
 // The hull girder's figures, in the order of the JSON and of the tables.
 std::span<const StrengthQuantity> strengthQuantities();
 
-// One figure of a condition at the site.
-struct SiteQuantity {
-    const char* key;      // "operability": the JSON's key; a study's column is check_<condition>_<key>
-    const char* quantity; // "Operability"
-    const char* unit;     // "m", "s"; empty for a fraction
-    int decimals;
-    double (*value)(const SiteCondition& site);
-};
+// The hull girder's figure of that key, or nullptr.
+const StrengthQuantity* findStrengthQuantity(std::string_view key);
 
 // A condition's figures at the site, in the order of the JSON and of the tables.
 std::span<const SiteQuantity> siteQuantities();
 
 // The site's figure of that key, or nullptr.
 const SiteQuantity* findSiteQuantity(std::string_view key);
+
+// One figure of a whole check: a row of its part's table, in a condition for
+// a condition's and the site's parts. What a study makes a column and a
+// point of its plot list, read the same way for every part.
+struct CheckFigure {
+    CheckPart part;
+    std::optional<Condition> condition; // none for the sea and the hull girder
+    std::size_t row;                    // of the part's table
+
+    std::string_view key() const;
+    std::string_view quantity() const;
+    std::string_view studyQuantity() const;
+    std::string_view unit() const;
+    int decimals() const;
+    // A yes/no rather than a number.
+    bool isYesNo() const;
+    // The figure in `result`; empty where the check has none (a roll period
+    // for GM <= 0, the rule outside its lengths, no site) and for a yes/no.
+    std::optional<double> value(const DesignCheckResult& result) const;
+    // The yes/no in `result`; false for a figure.
+    bool holds(const DesignCheckResult& result) const;
+
+    friend bool operator==(const CheckFigure&, const CheckFigure&) = default;
+};
+
+// The figure of that part, condition and key, or nothing.
+std::optional<CheckFigure> findCheckFigure(CheckPart part, std::optional<Condition> condition, std::string_view key);
+
+// Every figure of a check in the order of the JSON: the sea, the ballast
+// condition, the loaded, the hull girder, then the site's ballast and loaded
+// condition; yes/no quantities included.
+const std::vector<CheckFigure>& everyCheckFigure();
 
 // The decimals a site's design life is written with: none for whole years,
 // as it is mostly typed, else two, so that 2.5 years never reads as 3.

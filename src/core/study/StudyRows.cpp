@@ -5,93 +5,9 @@
 #include "core/hull/ResultCaptions.h"
 #include "core/study/CsvField.h"
 #include "core/study/SpectrumCache.h"
-
-#include <algorithm>
-#include <array>
+#include "core/study/StudyCheckColumns.h"
 
 namespace dravelin {
-
-namespace {
-
-// One check column of a study: a quantity of the check's table in one
-// condition, a figure of the sea, of the hull girder or, with a scatter
-// diagram, of a condition at the site. Its figures have the decimals the
-// check window reads them to: the check is an estimate, and more digits
-// would only suggest an accuracy it does not have.
-struct CheckColumn {
-    enum class Part { Condition, Sea, Strength, Site };
-    Part part;
-    std::optional<check::Condition> condition; // none for the sea and the hull girder
-    std::string_view key;                      // of the part's table of quantities
-};
-
-using check::Condition;
-using Part = CheckColumn::Part;
-
-// The drafts and the freeboard first, then the response in the sea, then
-// stability, roll and pitch, then the hull girder; the site's columns come
-// last, and only with a scatter diagram.
-constexpr std::array<CheckColumn, 36> kCheckColumns{{
-    {Part::Condition, Condition::Ballast, "draft"},
-    {Part::Condition, Condition::Loaded, "draft"},
-    {Part::Condition, Condition::Loaded, "freeboard"},
-    {Part::Condition, Condition::Loaded, "exceeds_max_draft"},
-    {Part::Sea, std::nullopt, "peak_period"},
-    {Part::Condition, Condition::Ballast, "natural_period"},
-    {Part::Condition, Condition::Loaded, "natural_period"},
-    {Part::Condition, Condition::Ballast, "period_ratio"},
-    {Part::Condition, Condition::Loaded, "period_ratio"},
-    {Part::Condition, Condition::Ballast, "significant_heave"},
-    {Part::Condition, Condition::Loaded, "significant_heave"},
-    {Part::Condition, Condition::Ballast, "max_heave_3h"},
-    {Part::Condition, Condition::Loaded, "max_heave_3h"},
-    {Part::Condition, Condition::Ballast, "kg"},
-    {Part::Condition, Condition::Loaded, "kg"},
-    {Part::Condition, Condition::Ballast, "gm"},
-    {Part::Condition, Condition::Loaded, "gm"},
-    {Part::Condition, Condition::Ballast, "roll_period"},
-    {Part::Condition, Condition::Loaded, "roll_period"},
-    {Part::Condition, Condition::Ballast, "roll_period_ratio"},
-    {Part::Condition, Condition::Loaded, "roll_period_ratio"},
-    {Part::Condition, Condition::Ballast, "pitch_natural_period"},
-    {Part::Condition, Condition::Loaded, "pitch_natural_period"},
-    {Part::Condition, Condition::Ballast, "pitch_rao_at_natural_frequency"},
-    {Part::Condition, Condition::Loaded, "pitch_rao_at_natural_frequency"},
-    {Part::Condition, Condition::Ballast, "significant_pitch"},
-    {Part::Condition, Condition::Loaded, "significant_pitch"},
-    {Part::Condition, Condition::Ballast, "max_pitch_3h"},
-    {Part::Condition, Condition::Loaded, "max_pitch_3h"},
-    {Part::Strength, std::nullopt, "required_section_modulus"},
-    {Part::Strength, std::nullopt, "estimated_section_modulus"},
-    {Part::Strength, std::nullopt, "utilisation"},
-    {Part::Site, Condition::Ballast, "operability"},
-    {Part::Site, Condition::Loaded, "operability"},
-    {Part::Site, Condition::Ballast, "long_term_heave"},
-    {Part::Site, Condition::Loaded, "long_term_heave"},
-}};
-
-constexpr std::size_t kSiteColumns = 4;
-
-// check_<condition>_<key>, check_strength_<key> for the hull girder, or
-// check_<key> for the sea.
-std::string columnName(const CheckColumn& column)
-{
-    std::string name = "check_";
-    if (column.part == Part::Strength)
-        name.append("strength_");
-    if (column.condition)
-        name.append(check::conditionKey(*column.condition)).push_back('_');
-    return name.append(column.key);
-}
-
-const check::StrengthQuantity& strengthQuantity(std::string_view key)
-{
-    const auto quantities = check::strengthQuantities();
-    return *std::find_if(quantities.begin(), quantities.end(),
-                         [key](const check::StrengthQuantity& q) { return q.key == key; });
-}
-
-} // namespace
 
 StudyRows::StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText numbers,
                      std::optional<double> checkDampingRatio, CheckColumns checkColumns,
@@ -109,9 +25,9 @@ StudyRows::StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText nu
     // A row writes figures, never the check's sentences.
     checkChoices_.notes = false;
     // The site's columns only where the study has a scatter diagram.
-    const std::size_t columns = kCheckColumns.size() - (checkChoices_.scatter ? 0 : kSiteColumns);
-    for (std::size_t i = 0; i < columns; ++i)
-        checkColumnNames_.push_back(columnName(kCheckColumns[i]));
+    for (const StudyCheckColumn& column : studyCheckColumns())
+        if (checkChoices_.scatter || !column.needsSite())
+            (column.beforeErrors ? checkFigures_ : laterCheckFigures_).push_back(&column);
     // Every field in load order, under its control name.
     for (const ResultField field : kResultFields)
         fieldColumns_.push_back(resultFieldName(field, variant));
@@ -124,10 +40,20 @@ std::vector<std::string_view> StudyRows::checkColumns() const
     std::vector<std::string_view> names;
     if (!hasCheck())
         return names;
-    for (const std::string& name : checkColumnNames_)
-        names.push_back(name);
+    for (const StudyCheckColumn* column : checkFigures_)
+        names.push_back(column->name);
     names.push_back("check_error_kind");
     names.push_back("check_error_at");
+    return names;
+}
+
+std::vector<std::string_view> StudyRows::laterCheckColumns() const
+{
+    std::vector<std::string_view> names;
+    if (!hasCheck())
+        return names;
+    for (const StudyCheckColumn* column : laterCheckFigures_)
+        names.push_back(column->name);
     return names;
 }
 
@@ -157,7 +83,10 @@ std::string StudyRows::header() const
     for (const std::string_view column : checkColumns())
         out.append(column).push_back(delimiter_);
     out.append("error_kind").push_back(delimiter_);
-    out.append("error_at").push_back('\n');
+    out.append("error_at");
+    for (const std::string_view column : laterCheckColumns())
+        out.append(1, delimiter_).append(column);
+    out.push_back('\n');
     return out;
 }
 
@@ -165,6 +94,28 @@ void StudyRows::appendRows(std::uint64_t first, std::uint64_t last, std::string&
 {
     for (std::uint64_t design = first; design < last; ++design)
         appendRow(row(design), out);
+}
+
+void StudyRows::appendFigure(const check::CheckFigure& figure, const check::DesignCheckResult& result,
+                             std::string& out) const
+{
+    if (figure.isYesNo())
+        out.append(figure.holds(result) ? "yes" : "no");
+    else
+        appendCsvField(out, check::checkNumberText(figure.value(result), figure.decimals(), checkSeparators_),
+                       delimiter_);
+}
+
+void StudyRows::appendLaterCheckColumns(const StudyRow& row, std::string& out) const
+{
+    if (!hasCheck())
+        return;
+    const check::DesignCheckResult* result = row.check && row.check->result ? &*row.check->result : nullptr;
+    for (const StudyCheckColumn* column : laterCheckFigures_) {
+        out.push_back(delimiter_);
+        if (result != nullptr)
+            appendFigure(column->figure, *result, out);
+    }
 }
 
 void StudyRows::appendCheckColumns(const StudyRow& row, std::string& out) const
@@ -175,7 +126,7 @@ void StudyRows::appendCheckColumns(const StudyRow& row, std::string& out) const
     // A stopped design has no check: every column empty. A check error: the
     // numbers empty and the error named.
     if (result == nullptr) {
-        out.append(checkColumnNames_.size(), delimiter_);
+        out.append(checkFigures_.size(), delimiter_);
         if (row.check && row.check->error) {
             appendCsvField(out, errorKindName(row.check->error->kind()), delimiter_);
             out.push_back(delimiter_);
@@ -186,40 +137,12 @@ void StudyRows::appendCheckColumns(const StudyRow& row, std::string& out) const
         }
         return;
     }
-    const auto number = [&](const std::optional<double>& value, int decimals) {
-        appendCsvField(out, check::checkNumberText(value, decimals, checkSeparators_), delimiter_);
-    };
-    for (std::size_t i = 0; i < checkColumnNames_.size(); ++i) {
-        const CheckColumn& column = kCheckColumns[i];
-        switch (column.part) {
-        case Part::Sea: {
-            const check::SeaQuantity& sea = *check::findSeaQuantity(column.key);
-            number(sea.value(result->sea), sea.decimals);
-            break;
-        }
-        case Part::Condition: {
-            const check::CheckQuantity& quantity = *check::findCheckQuantity(column.key);
-            const check::ConditionCheck& condition = check::conditionOf(*result, *column.condition);
-            if (quantity.isFigure())
-                number(quantity.value(condition), quantity.decimals);
-            else
-                out.append(quantity.holds(condition) ? "yes" : "no");
-            break;
-        }
-        case Part::Strength: {
-            // Empty for a length outside the rule's range.
-            const check::StrengthQuantity& quantity = strengthQuantity(column.key);
-            if (result->strength)
-                number(quantity.value(*result->strength), quantity.decimals);
-            break;
-        }
-        case Part::Site: {
-            const check::SiteQuantity& quantity = *check::findSiteQuantity(column.key);
-            if (result->site)
-                number(quantity.value(check::siteConditionOf(*result->site, *column.condition)), quantity.decimals);
-            break;
-        }
-        }
+    // Each figure with the decimals the check window reads it to: the check
+    // is an estimate, and more digits would only suggest an accuracy it does
+    // not have. A figure the check lacks (no roll period for GM <= 0, no rule
+    // outside its lengths) is an empty cell.
+    for (const StudyCheckColumn* column : checkFigures_) {
+        appendFigure(column->figure, *result, out);
         out.push_back(delimiter_);
     }
     out.append(2, delimiter_); // no check error
@@ -237,6 +160,7 @@ void StudyRows::appendRow(const StudyRow& row, std::string& out) const
         appendCsvField(out, errorKindName(row.error->kind()), delimiter_);
         out.push_back(delimiter_);
         appendCsvField(out, row.error->at(), delimiter_);
+        appendLaterCheckColumns(row, out);
         out.push_back('\n');
         return;
     }
@@ -247,6 +171,7 @@ void StudyRows::appendRow(const StudyRow& row, std::string& out) const
     }
     appendCheckColumns(row, out);
     out.push_back(delimiter_); // no error: both error columns empty
+    appendLaterCheckColumns(row, out);
     out.push_back('\n');
 }
 

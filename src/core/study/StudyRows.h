@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/check/CheckQuantities.h"
 #include "core/hull/DesignVariant.h"
 #include "core/numeric/NumberText.h"
 #include "core/study/StudyGrid.h"
@@ -15,6 +16,7 @@
 namespace dravelin {
 
 class SpectrumCache;
+struct StudyCheckColumn;
 
 // The rows of a design study: each design of the grid computed as one press
 // of the variant's button, and its CSV text. The one source of rows for
@@ -40,13 +42,18 @@ class SpectrumCache;
 // A study made with a damping ratio also runs the design check of every
 // complete design (check::checkDesign, at that damping) and writes its
 // figures in the check columns (checkColumns()), between the field columns
-// and error_kind. They are plain decimal texts under the decimal separator,
+// and error_kind, and in its further columns (laterCheckColumns()) after
+// error_at. They are plain decimal texts under the decimal separator,
 // without group separators so that a spreadsheet reads them as numbers, with
-// two decimals as the check window shows them; check_loaded_exceeds_max_draft
-// is "yes" or "no". A check that stops leaves the numbers empty and names its
-// error in check_error_kind and check_error_at; a design that stopped leaves
-// every check column empty. Without a damping ratio there are no check
-// columns, and the header and rows are those of a study without the check.
+// the decimals the check window shows them with; a yes/no, such as
+// check_loaded_exceeds_max_draft, is "yes" or "no". Together the columns are
+// those of studyCheckColumns(), every figure of the check's JSON: those a
+// study has always written stand before error_kind, the others follow
+// error_at, so the header without them is the beginning of the header with
+// them. A check that stops leaves the numbers empty and names its error in
+// check_error_kind and check_error_at; a design that stopped leaves every
+// check column empty. Without a damping ratio there are no check columns,
+// and the header and rows are those of a study without the check.
 class StudyRows {
   public:
     // `checkDampingRatio`: the check's damping ratio, 0 < zeta < 1, for a
@@ -72,6 +79,10 @@ class StudyRows {
     // The names of the check columns, check_ballast_draft ... check_error_at;
     // empty for a study without the check.
     std::vector<std::string_view> checkColumns() const;
+    // The names of the check's further columns, written after error_at:
+    // every figure of the check's JSON that checkColumns() does not hold;
+    // empty for a study without the check.
+    std::vector<std::string_view> laterCheckColumns() const;
     // "," or, where "," is the decimal separator, ";".
     char delimiter() const noexcept { return delimiter_; }
 
@@ -90,6 +101,10 @@ class StudyRows {
   private:
     // The check columns of `row`, each followed by the delimiter.
     void appendCheckColumns(const StudyRow& row, std::string& out) const;
+    // One figure of the check as its cell's text.
+    void appendFigure(const check::CheckFigure& figure, const check::DesignCheckResult& result, std::string& out) const;
+    // The further check columns of `row`, each after a delimiter.
+    void appendLaterCheckColumns(const StudyRow& row, std::string& out) const;
 
     const DesignVariant& variant_;
     StudyGrid grid_;
@@ -103,7 +118,10 @@ class StudyRows {
     Separators checkSeparators_;
     char delimiter_;
     std::vector<std::string_view> fieldColumns_;
-    std::vector<std::string> checkColumnNames_; // check_ballast_draft ... check_loaded_max_heave_3h
+    // The check's columns this study writes: those of studyCheckColumns(),
+    // the site's only with a scatter diagram.
+    std::vector<const StudyCheckColumn*> checkFigures_;
+    std::vector<const StudyCheckColumn*> laterCheckFigures_;
     std::unique_ptr<SpectrumCache> spectra_;
 };
 

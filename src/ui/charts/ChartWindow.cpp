@@ -3,6 +3,7 @@
 #include "core/numeric/Curve.h"
 #include "ui/charts/PointChart.h"
 #include "ui/common/QtText.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/common/Twips.h"
 
 #include <QChart>
@@ -50,15 +51,7 @@ void ChartWindow::feed(const Curve& curve)
 void ChartWindow::showChart()
 {
     chart->draw();
-    if (isVisible()) {
-        // A minimised window comes back as it was.
-        if (isMinimized())
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-        raise();
-    } else {
-        show();
-    }
-    activateWindow();
+    bringToFront(*this);
 }
 
 void ChartWindow::closeEvent(QCloseEvent* event)

@@ -16,6 +16,7 @@
 #include "ui/common/QtText.h"
 #include "ui/common/RegionalNumbers.h"
 #include "ui/common/SiteFile.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/common/WindowLook.h"
 
 #include <QAction>
@@ -208,12 +209,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     table_->installEventFilter(this);
 
     // Closed from the keyboard as the study window is: Escape or Ctrl+W.
-    auto* close = new QAction(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("closeCheck"));
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    close->setShortcutContext(Qt::WindowShortcut);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    addCloseKeys(*this)->setObjectName(QStringLiteral("closeCheck"));
 
     connect(dampingBox_, &QDoubleSpinBox::valueChanged, this, [this](double) { recompute(); });
     connect(seaGroup_, &SeaGroup::seaChosen, this, &DesignCheckWindow::chooseSea);
@@ -484,9 +480,7 @@ void DesignCheckWindow::chooseKg(std::optional<double> kg)
 
 void DesignCheckWindow::chooseSite()
 {
-    const QString path = askForSiteFile(this, siteFolder_);
-    if (!path.isEmpty())
-        openSite(path);
+    dravelin::chooseSite(this, siteFolder_, [this](const QString& path) { openSite(path); });
 }
 
 bool DesignCheckWindow::openSite(const QString& path)

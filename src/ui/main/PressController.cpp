@@ -5,6 +5,7 @@
 #include "core/report/WindowTitles.h"
 #include "ui/common/QtText.h"
 #include "ui/common/TimeSource.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/common/WindowPlacement.h"
 
 #include "core/hull/InputsBehind.h"
@@ -245,15 +246,7 @@ void PressController::press(int percent)
 
 void PressController::bringToFront(QWidget& window)
 {
-    if (window.isVisible()) {
-        // A minimised window comes back as it was.
-        if (window.isMinimized())
-            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.raise();
-    } else {
-        window.show();
-    }
-    window.activateWindow();
+    dravelin::bringToFront(window);
 }
 
 ResultsWindow* PressController::createResultsWindow(Arrangement arrangement)

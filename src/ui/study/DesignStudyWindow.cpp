@@ -2,7 +2,6 @@
 
 #include "core/check/CheckNumberText.h"
 #include "core/sea/ScatterDiagram.h"
-#include "core/study/CsvField.h"
 #include "core/study/StudyEvaluation.h"
 #include "core/study/StudyQuantity.h"
 #include "ui/charts/ChartContextMenu.h"
@@ -10,6 +9,7 @@
 #include "ui/common/CopiedTable.h"
 #include "ui/common/QtText.h"
 #include "ui/common/SiteFile.h"
+#include "ui/common/ToolWindow.h"
 #include "ui/study/StudyChart.h"
 #include "ui/study/StudyRunner.h"
 #include "ui/study/StudyTableModel.h"
@@ -40,7 +40,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <initializer_list>
 #include <thread>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -122,6 +124,31 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     model_ = new StudyTableModel(numbers_, this);
 
     auto* controls = new QGridLayout;
+    addRangeControls(*controls, design);
+    addArrangementControls(*controls);
+    addQuantityControls(*controls);
+    addSiteControls(*controls);
+    controls->setColumnStretch(3, 1);
+    controls->setColumnStretch(5, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(makeChartAndTable(), 1);
+    layout->addLayout(makeStatusLine());
+    resize(1280, 700);
+
+    addKeys();
+    connectStudy();
+    connectControls();
+
+    varied_ = StudyInput::Payload; // so that the capacity below is a change
+    setVariedInput(StudyInput::Capacity);
+    enableInputBoxes();
+    updateSaveMenu();
+}
+
+void DesignStudyWindow::addRangeControls(QGridLayout& controls, const DesignInputs& design)
+{
     variedBox = new QComboBox(this);
     variedBox->setObjectName(QStringLiteral("variedInput"));
     variedBox->setAccessibleName(QStringLiteral("Varied input"));
@@ -152,29 +179,26 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     payloadBox->setText(QString::fromStdString(design.payload));
     waveHeightBox->setText(QString::fromStdString(design.waveHeight));
 
-    controls->addWidget(caption(QStringLiteral("Vary"), this), 0, 0);
-    controls->addWidget(variedBox, 0, 1);
-    controls->addWidget(caption(QStringLiteral("from"), this), 0, 2);
-    controls->addWidget(fromBox, 0, 3);
-    controls->addWidget(caption(QStringLiteral("to"), this), 0, 4);
-    controls->addWidget(toBox, 0, 5);
-    controls->addWidget(caption(QStringLiteral("step"), this), 0, 6);
-    controls->addWidget(stepBox, 0, 7);
-    controls->addWidget(caption(QStringLiteral("Curves of"), this), 1, 0);
-    controls->addWidget(curvesBox, 1, 1);
-    controls->addWidget(caption(QStringLiteral("from"), this), 1, 2);
-    controls->addWidget(curveFromBox, 1, 3);
-    controls->addWidget(caption(QStringLiteral("to"), this), 1, 4);
-    controls->addWidget(curveToBox, 1, 5);
-    controls->addWidget(caption(QStringLiteral("step"), this), 1, 6);
-    controls->addWidget(curveStepBox, 1, 7);
-    controls->addWidget(caption(QStringLiteral("Capacity (1000 bbls)"), this), 2, 0);
-    controls->addWidget(capacityBox, 2, 1);
-    controls->addWidget(caption(QStringLiteral("Payload (tonnes)"), this), 2, 2);
-    controls->addWidget(payloadBox, 2, 3);
-    controls->addWidget(caption(QStringLiteral("Hs (m)"), this), 2, 4);
-    controls->addWidget(waveHeightBox, 2, 5);
+    // A row of the grid, each control after its caption.
+    const auto addRow = [&](int row, std::initializer_list<std::pair<QString, QWidget*>> cells) {
+        int column = 0;
+        for (const auto& [text, widget] : cells) {
+            controls.addWidget(caption(text, this), row, column++);
+            controls.addWidget(widget, row, column++);
+        }
+    };
+    const QString from = QStringLiteral("from");
+    const QString to = QStringLiteral("to");
+    const QString step = QStringLiteral("step");
+    addRow(0, {{QStringLiteral("Vary"), variedBox}, {from, fromBox}, {to, toBox}, {step, stepBox}});
+    addRow(1, {{QStringLiteral("Curves of"), curvesBox}, {from, curveFromBox}, {to, curveToBox}, {step, curveStepBox}});
+    addRow(2, {{QStringLiteral("Capacity (1000 bbls)"), capacityBox},
+               {QStringLiteral("Payload (tonnes)"), payloadBox},
+               {QStringLiteral("Hs (m)"), waveHeightBox}});
+}
 
+void DesignStudyWindow::addArrangementControls(QGridLayout& controls)
+{
     auto* arrangements = new QHBoxLayout;
     for (std::size_t i = 0; i < kArrangements.size(); ++i) {
         auto* check = new QCheckBox(QString::number(percentOf(kArrangements[i])), this);
@@ -190,9 +214,13 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     arrangements->addSpacing(12);
     arrangements->addWidget(sideBySideBox);
     arrangements->addStretch();
-    controls->addWidget(caption(QStringLiteral("Arrangements"), this), 3, 0);
-    controls->addLayout(arrangements, 3, 1);
+    controls.addWidget(caption(QStringLiteral("Arrangements"), this), 3, 0);
+    controls.addLayout(arrangements, 3, 1);
+}
 
+// The quantities of the study's table, the check's figures among them.
+void DesignStudyWindow::addQuantityControls(QGridLayout& controls)
+{
     quantityBox = new QComboBox(this);
     quantityBox->setObjectName(QStringLiteral("quantityBox"));
     secondQuantityBox = new QComboBox(this);
@@ -208,22 +236,27 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         secondQuantityBox->addItem(name, qText(quantity.key));
     }
     quantityBox->setCurrentIndex(quantityBox->findData(QStringLiteral("WS")));
-    controls->addWidget(caption(QStringLiteral("Plot"), this), 3, 2);
-    controls->addWidget(quantityBox, 3, 3);
-    controls->addWidget(caption(QStringLiteral("and"), this), 3, 4);
-    controls->addWidget(secondQuantityBox, 3, 5, 1, 3);
+    controls.addWidget(caption(QStringLiteral("Plot"), this), 3, 2);
+    controls.addWidget(quantityBox, 3, 3);
+    controls.addWidget(caption(QStringLiteral("and"), this), 3, 4);
+    controls.addWidget(secondQuantityBox, 3, 5, 1, 3);
+}
+
+void DesignStudyWindow::addSiteControls(QGridLayout& controls)
+{
     siteButton = new QPushButton(QStringLiteral("Site\u2026"), this);
     siteButton->setObjectName(QStringLiteral("studySite"));
     siteButton->setToolTip(
         QStringLiteral("Open the site's scatter diagram (CSV), for operability and long-term heave"));
     siteLabel = caption(QStringLiteral("No site"), this);
     siteLabel->setObjectName(QStringLiteral("studySiteName"));
-    controls->addWidget(caption(QStringLiteral("Site"), this), 4, 0);
-    controls->addWidget(siteButton, 4, 1);
-    controls->addWidget(siteLabel, 4, 2, 1, 6);
-    controls->setColumnStretch(3, 1);
-    controls->setColumnStretch(5, 1);
+    controls.addWidget(caption(QStringLiteral("Site"), this), 4, 0);
+    controls.addWidget(siteButton, 4, 1);
+    controls.addWidget(siteLabel, 4, 2, 1, 6);
+}
 
+QSplitter* DesignStudyWindow::makeChartAndTable()
+{
     chart = new StudyChart(numbers_, this);
     chart->setMinimumSize(480, 360);
     ChartContextMenu::attachTo(chart, [this] { return tableText(); });
@@ -245,7 +278,11 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({660, 600});
+    return splitter;
+}
 
+QHBoxLayout* DesignStudyWindow::makeStatusLine()
+{
     status = caption(QString(), this);
     status->setObjectName(QStringLiteral("studyStatus"));
     status->setWordWrap(true);
@@ -273,24 +310,15 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     bottom->addSpacing(12);
     bottom->addWidget(copyButton);
     bottom->addWidget(saveButton);
+    copyButton->setToolTip(QStringLiteral("The table as tab-separated text, for a spreadsheet"));
+    saveButton->setToolTip(QStringLiteral("The study as dravelin-calc writes it, one CSV per arrangement"));
+    return bottom;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(controls);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(bottom);
-    resize(1280, 700);
-
+void DesignStudyWindow::addKeys()
+{
     // Escape and Ctrl+W close the window, as the other tool windows do.
-    // Ctrl+W whatever the platform's own Close is (Ctrl+F4 on some).
-    QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
-    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close))
-        if (!closeKeys.contains(keys))
-            closeKeys.append(keys);
-    auto* close = new QAction(QStringLiteral("Close"), this);
-    close->setShortcuts(closeKeys);
-    close->setShortcutContext(Qt::WindowShortcut);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
+    addCloseKeys(*this);
 
     // Ctrl+C copies the table where no text box takes it.
     auto* copy = new QAction(QStringLiteral("Copy table"), this);
@@ -298,9 +326,11 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, &DesignStudyWindow::copyTable);
     table->addAction(copy);
-    copyButton->setToolTip(QStringLiteral("The table as tab-separated text, for a spreadsheet"));
-    saveButton->setToolTip(QStringLiteral("The study as dravelin-calc writes it, one CSV per arrangement"));
+}
 
+// The runner's studies, their progress and their end.
+void DesignStudyWindow::connectStudy()
+{
     requestTimer_.setSingleShot(true);
     requestTimer_.setInterval(0);
     connect(&requestTimer_, &QTimer::timeout, this, &DesignStudyWindow::startStudy);
@@ -318,6 +348,11 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         stopProgress();
         status->setText(QStringLiteral("The study could not be completed: %1").arg(reason));
     });
+}
+
+// Every control starts the study again; the buttons do what they say.
+void DesignStudyWindow::connectControls()
+{
     connect(cancelButton, &QPushButton::clicked, this, &DesignStudyWindow::cancelStudy);
     connect(sideBySideBox, &QCheckBox::toggled, this, [this](bool sideBySide) {
         model_->setSideBySide(sideBySide);
@@ -343,11 +378,6 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
         connect(check, &QCheckBox::toggled, this, &DesignStudyWindow::requestStudy);
     for (QComboBox* combo : {quantityBox, secondQuantityBox})
         connect(combo, &QComboBox::currentIndexChanged, this, &DesignStudyWindow::requestStudy);
-
-    varied_ = StudyInput::Payload; // so that the capacity below is a change
-    setVariedInput(StudyInput::Capacity);
-    enableInputBoxes();
-    updateSaveMenu();
 }
 
 DesignStudyWindow::~DesignStudyWindow()
@@ -468,9 +498,7 @@ StudyRequest DesignStudyWindow::request() const
 
 void DesignStudyWindow::chooseSite()
 {
-    const QString path = askForSiteFile(this, siteFolder_);
-    if (!path.isEmpty())
-        openSite(path);
+    dravelin::chooseSite(this, siteFolder_, [this](const QString& path) { openSite(path); });
 }
 
 bool DesignStudyWindow::openSite(const QString& path)
@@ -709,23 +737,9 @@ bool DesignStudyWindow::saveCsv(int percent, const QString& path, QString* error
 
 QByteArray DesignStudyWindow::tableCsv() const
 {
-    const int columns = model_->columnCount();
-    if (!result_ || columns == 0)
+    if (!result_)
         return {};
-    // The delimiter dravelin-calc uses under the same separators.
-    const char delimiter = numbers_.separators().decimal == "," ? ';' : ',';
-    std::string out;
-    auto line = [&](auto&& cell) {
-        for (int column = 0; column < columns; ++column) {
-            if (column > 0)
-                out += delimiter;
-            appendCsvField(out, cell(column).toStdString(), delimiter);
-        }
-        out += '\n';
-    };
-    line([this](int column) { return model_->headerData(column, Qt::Horizontal).toString(); });
-    for (int row = 0; row < model_->rowCount(); ++row)
-        line([this, row](int column) { return model_->cellText(row, column); });
+    const std::string out = model_->table().csv();
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 

@@ -19,10 +19,13 @@ struct ScatterDiagram;
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTableView;
 
 namespace dravelin {
@@ -158,6 +161,21 @@ class DesignStudyWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The window's parts, each laid out by one function: the varied input's
+    // range, the carpet's and the fixed inputs (rows 0 to 2 of `controls`);
+    // the arrangements; the quantities to plot; the site; the chart beside
+    // the table; the status line with its buttons; the keys; and the wiring
+    // of the study and of the controls.
+    void addRangeControls(QGridLayout& controls, const DesignInputs& design);
+    void addArrangementControls(QGridLayout& controls);
+    void addQuantityControls(QGridLayout& controls);
+    void addSiteControls(QGridLayout& controls);
+    QSplitter* makeChartAndTable();
+    QHBoxLayout* makeStatusLine();
+    void addKeys();
+    void connectStudy();
+    void connectControls();
+
     void requestStudy();
     void showResult(std::shared_ptr<const StudyResult> result);
     void showProgress();

@@ -170,7 +170,7 @@ TEST(StudyPlan, TheCheckRunsForTheLimitsOfASmallStudyOnly)
     const Case cases[] = {
         {"10000", "WS", true},
         {"10001", "WS", false},
-        {"10001", "check.loaded.significantHeave", true},
+        {"10001", "check_loaded_significant_heave", true},
     };
     for (const Case& c : cases) {
         setVaried(request, "1", c.to, "1");

@@ -21,25 +21,47 @@ TEST(StudyQuantity, EveryCheckQuantityOfAStudyIsAFigureOfTheTable)
     for (const StudyQuantity& q : studyQuantities()) {
         if (!q.fromCheck())
             continue;
-        switch (q.part) {
-        case StudyCheckPart::Condition: {
-            const check::CheckQuantity* row = check::findCheckQuantity(q.checkKey);
-            ASSERT_NE(row, nullptr) << q.key;
-            EXPECT_TRUE(row->isFigure()) << q.key;
-            break;
-        }
-        case StudyCheckPart::Strength: {
-            const auto rows = check::strengthQuantities();
-            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const check::StrengthQuantity& row) {
-                return row.key == q.checkKey;
-            })) << q.key;
-            break;
-        }
-        case StudyCheckPart::Site:
-            EXPECT_NE(check::findSiteQuantity(q.checkKey), nullptr) << q.key;
-            break;
-        }
+        ASSERT_NE(q.checkColumn, nullptr) << q.key;
+        // The plot's key is the CSV column's, and a yes/no is no curve.
+        EXPECT_EQ(q.key, q.checkColumn->name);
+        EXPECT_FALSE(q.checkColumn->figure.isYesNo()) << q.key;
+        EXPECT_EQ(q.decimals, q.checkColumn->figure.decimals()) << q.key;
+        EXPECT_EQ(findStudyQuantity(q.key), &q);
     }
+}
+
+TEST(StudyQuantity, EveryFigureOfTheCheckIsAQuantityOfAStudy)
+{
+    // A figure added to the check's tables is a quantity a study plots.
+    for (const check::CheckFigure& figure : check::everyCheckFigure()) {
+        const auto quantities = studyQuantities();
+        const bool plotted = std::any_of(quantities.begin(), quantities.end(), [&](const StudyQuantity& q) {
+            return q.checkColumn != nullptr && q.checkColumn->figure == figure;
+        });
+        EXPECT_EQ(plotted, !figure.isYesNo()) << figure.key();
+    }
+}
+
+TEST(StudyQuantity, CheckQuantitiesAreNamedWithTheirConditionAndPart)
+{
+    const struct {
+        const char* key;
+        const char* name;
+        const char* unit;
+    } cases[] = {
+        {"check_loaded_significant_heave", "Significant heave, loaded (check)", "m"},
+        {"check_ballast_operability", "Operability, ballast (site)", ""},
+        {"check_strength_utilisation", "Hull girder utilisation (check)", ""},
+        {"check_peak_period", "Peak period (check)", "s"},
+        {"check_site_loaded_worst_hs", "Worst sea state's Hs, loaded (site)", "m"},
+    };
+    for (const auto& c : cases) {
+        const StudyQuantity* q = findStudyQuantity(c.key);
+        ASSERT_NE(q, nullptr) << c.key;
+        EXPECT_EQ(q->name, c.name);
+        EXPECT_EQ(q->unit, c.unit);
+    }
+    EXPECT_EQ(findStudyQuantity("check_loaded_exceeds_max_draft"), nullptr);
 }
 
 StudyRequest siteRequest(const char* quantity)
@@ -57,7 +79,7 @@ StudyRequest siteRequest(const char* quantity)
 
 TEST(StudyQuantity, SiteQuantityNeedsAScatterDiagram)
 {
-    const auto plan = readStudyRequest(siteRequest("check.ballast.operability"), NumberText{});
+    const auto plan = readStudyRequest(siteRequest("check_ballast_operability"), NumberText{});
     ASSERT_TRUE(std::holds_alternative<std::string>(plan));
     EXPECT_EQ(std::get<std::string>(plan), "Operability, ballast (site) needs the site's scatter diagram.");
 }
@@ -66,8 +88,8 @@ TEST(StudyQuantity, SiteQuantityIsTheChecksFigureAtTheSite)
 {
     const ScatterOutcome read = readScatterDiagram("Hs/Tp, 6, 9, 12\n1, 10, 20, 5\n3, 4, 30, 12\n6, , 3, 9\n");
     ASSERT_TRUE(read.diagram);
-    StudyRequest request = siteRequest("check.loaded.operability");
-    request.quantities.push_back("check.loaded.longTermHeave");
+    StudyRequest request = siteRequest("check_loaded_operability");
+    request.quantities.push_back("check_loaded_long_term_heave");
     request.checkChoices.scatter = std::make_shared<const ScatterDiagram>(*read.diagram);
     const auto plan = readStudyRequest(request, NumberText{});
     ASSERT_TRUE(std::holds_alternative<StudyPlan>(plan));

@@ -100,7 +100,7 @@ void DesignStudySiteTest::siteOpensThroughTheDialogAndOperabilityPlots()
 
     // Without a site, a quantity of the site is refused and said so.
     window->secondQuantityBox->setCurrentIndex(
-        window->secondQuantityBox->findData(QStringLiteral("check.ballast.operability")));
+        window->secondQuantityBox->findData(QStringLiteral("check_ballast_operability")));
     QTRY_COMPARE_WITH_TIMEOUT(window->problem(),
                               QStringLiteral("Operability, ballast (site) needs the site's scatter diagram."), 10000);
     QVERIFY(window->status->text().contains(QStringLiteral("last complete study")));
@@ -152,7 +152,7 @@ void DesignStudySiteTest::badSiteFileIsToldAndTheStudyStays()
     QTemporaryDir dir;
     QVERIFY(window->openSite(writeFile(dir, QStringLiteral("good.csv"), kSite)));
     window->secondQuantityBox->setCurrentIndex(
-        window->secondQuantityBox->findData(QStringLiteral("check.loaded.longTermHeave")));
+        window->secondQuantityBox->findData(QStringLiteral("check_loaded_long_term_heave")));
     QVERIFY(waitShown(*window));
     const StudyResult* before = window->result();
     const QString label = window->siteLabel->text();
@@ -180,10 +180,10 @@ void DesignStudySiteTest::badSiteFileIsToldAndTheStudyStays()
 void DesignStudySiteTest::hullQuantitiesPlotTheChecksFigures_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::newRow("GM loaded") << "check.loaded.gm";
-    QTest::newRow("roll period ballast") << "check.ballast.rollPeriod";
-    QTest::newRow("significant pitch loaded") << "check.loaded.significantPitch";
-    QTest::newRow("hull girder utilisation") << "check.strength.utilisation";
+    QTest::newRow("GM loaded") << "check_loaded_gm";
+    QTest::newRow("roll period ballast") << "check_ballast_roll_period";
+    QTest::newRow("significant pitch loaded") << "check_loaded_significant_pitch";
+    QTest::newRow("hull girder utilisation") << "check_strength_utilisation";
 }
 
 void DesignStudySiteTest::hullQuantitiesPlotTheChecksFigures()

@@ -270,7 +270,7 @@ void DesignStudyWindowTest::chartHasACurvePerArrangementAndQuantity()
     window->arrangementBoxes[0]->setChecked(false);
     window->arrangementBoxes[2]->setChecked(false);
     window->secondQuantityBox->setCurrentIndex(
-        window->secondQuantityBox->findData(QStringLiteral("check.ballast.significantHeave")));
+        window->secondQuantityBox->findData(QStringLiteral("check_ballast_significant_heave")));
     QVERIFY(waitShown(*window));
     QCOMPARE(window->chart->curves().size(), 2u);
     QCOMPARE(window->chart->curves()[1].points, 31);
@@ -440,13 +440,13 @@ void DesignStudyWindowTest::savedCsvIsDravelinCalcs_data()
         << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 50 << "" << -1;
     QTest::newRow("payload, comma decimal") << "de_DE" << static_cast<int>(StudyInput::Payload) << 60 << "" << -1;
     QTest::newRow("capacity, a check quantity charted")
-        << "" << static_cast<int>(StudyInput::Capacity) << 40 << "check.loaded.significantHeave" << -1;
+        << "" << static_cast<int>(StudyInput::Capacity) << 40 << "check_loaded_significant_heave" << -1;
     QTest::newRow("wave height, comma decimal, a check quantity charted")
-        << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 60 << "check.ballast.maxHeave3h" << -1;
+        << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 60 << "check_ballast_max_heave_3h" << -1;
     QTest::newRow("capacity on curves of payload")
         << "" << static_cast<int>(StudyInput::Capacity) << 40 << "" << static_cast<int>(StudyInput::Payload);
     QTest::newRow("wave height on curves of capacity, comma decimal, a check quantity charted")
-        << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 50 << "check.loaded.significantHeave"
+        << "de_DE" << static_cast<int>(StudyInput::WaveHeight) << 50 << "check_loaded_significant_heave"
         << static_cast<int>(StudyInput::Capacity);
 }
 
@@ -560,7 +560,7 @@ void DesignStudyWindowTest::rowsBreakingALimitAreMarked()
     window->arrangementBoxes[1]->setChecked(false);
     window->arrangementBoxes[2]->setChecked(false);
     window->secondQuantityBox->setCurrentIndex(
-        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+        window->secondQuantityBox->findData(QStringLiteral("check_loaded_significant_heave")));
     window->setVariedInput(StudyInput::WaveHeight);
     setRange(*window, "2", "8", "2");
     QVERIFY(waitShown(*window));
@@ -735,7 +735,7 @@ void DesignStudyWindowTest::tableWritesNumbersAsTheInputsAndTheCheck()
     window->arrangementBoxes[1]->setChecked(false);
     window->arrangementBoxes[2]->setChecked(false);
     window->secondQuantityBox->setCurrentIndex(
-        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+        window->secondQuantityBox->findData(QStringLiteral("check_loaded_significant_heave")));
     window->setVariedInput(StudyInput::Payload);
     setRange(*window, "-1000", "1500,5", "2500,5");
     QVERIFY(waitShown(*window));
@@ -807,7 +807,7 @@ void DesignStudyWindowTest::arrangementsSideBySide()
     auto window = openWindow();
     QVERIFY(waitShown(*window));
     window->secondQuantityBox->setCurrentIndex(
-        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+        window->secondQuantityBox->findData(QStringLiteral("check_loaded_significant_heave")));
     window->setVariedInput(StudyInput::WaveHeight);
     setRange(*window, "2", "8", "2");
     QVERIFY(waitShown(*window));
@@ -962,7 +962,7 @@ void DesignStudyWindowTest::tableCsvHoldsEveryArrangement()
     QVERIFY(waitShown(*window));
     QVERIFY(window->saveButton->menu()->findChild<QAction*>(QStringLiteral("saveTableCsv")) != nullptr);
     window->secondQuantityBox->setCurrentIndex(
-        window->secondQuantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+        window->secondQuantityBox->findData(QStringLiteral("check_loaded_significant_heave")));
     QVERIFY(waitShown(*window));
     for (const bool sideBySide : {false, true}) {
         window->sideBySideBox->setChecked(sideBySide);
@@ -998,7 +998,7 @@ void DesignStudyWindowTest::longCurvesAreDrawnFromFewerPointsKeepingTheirPeaks()
     window->arrangementBoxes[1]->setChecked(false);
     window->arrangementBoxes[2]->setChecked(false);
     window->quantityBox->setCurrentIndex(
-        window->quantityBox->findData(QStringLiteral("check.loaded.significantHeave")));
+        window->quantityBox->findData(QStringLiteral("check_loaded_significant_heave")));
     window->setVariedInput(StudyInput::WaveHeight);
     setRange(*window, "0.5", "20.4995", "0.001");
     QVERIFY(waitShown(*window, 60000));

@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
         window.resize(1340, 700);
     } else {
         window.secondQuantityBox->setCurrentIndex(
-            window.secondQuantityBox->findData(QStringLiteral("check.ballast.significantHeave")));
+            window.secondQuantityBox->findData(QStringLiteral("check_ballast_significant_heave")));
         window.fromBox->setText(QStringLiteral("-50"));
         window.toBox->setText(QStringLiteral("1500"));
         window.stepBox->setText(QStringLiteral("50"));
@@ -80,9 +80,9 @@ int main(int argc, char* argv[])
     shown = false;
     if (!window.openSite(QString::fromLocal8Bit(argv[2])))
         return 1;
-    window.quantityBox->setCurrentIndex(window.quantityBox->findData(QStringLiteral("check.ballast.operability")));
+    window.quantityBox->setCurrentIndex(window.quantityBox->findData(QStringLiteral("check_ballast_operability")));
     window.secondQuantityBox->setCurrentIndex(
-        window.secondQuantityBox->findData(QStringLiteral("check.loaded.operability")));
+        window.secondQuantityBox->findData(QStringLiteral("check_loaded_operability")));
     window.fromBox->setText(QStringLiteral("200"));
     window.toBox->setText(QStringLiteral("2000"));
     window.stepBox->setText(QStringLiteral("50"));
