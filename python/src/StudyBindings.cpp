@@ -3,16 +3,15 @@
 
 #include "Bindings.h"
 
+#include "core/study/OrderedBlockWriter.h"
+
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <exception>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -37,31 +36,26 @@ PyObject* pythonText(std::string_view text)
     return object;
 }
 
-// A study run on worker threads. Workers take blocks of consecutive designs
-// and compute each block's cells and numbers without the GIL; the calling
-// thread waits for the blocks in design order, with the GIL released while
-// it waits, and makes each ready block's texts into Python strings while the
-// workers go on. It polls for Ctrl+C between blocks. Workers run at most a
-// few blocks ahead of the texts, so the cells in hand stay bounded.
+// A study run on the core's engine of ordered blocks. Workers compute each
+// block's cells and numbers without the GIL; the calling thread takes the
+// blocks in design order, with the GIL released while it waits, and makes
+// each block's texts into Python strings while the workers go on. It looks
+// for Ctrl+C whenever a block arrives and while it waits for one, so an
+// interrupt is answered within a block, that is within one design of a
+// costly study.
 class StudyRun {
   public:
     StudyRun(const StudyPress& study, DesignRange range, unsigned threads, py::object progress)
         : study_(study)
-        , first_(range.first)
-        , designs_(range.size())
+        , range_(range)
         , columns_(study.columns().size())
         , progress_(std::move(progress))
     {
-        const std::uint64_t designs = designs_;
         if (threads == 0)
             threads = std::max(1U, std::thread::hardware_concurrency());
-        blockSize_ = std::clamp<std::uint64_t>(designs / (std::uint64_t{threads} * 16), 1, 512);
-        blocks_ = designs == 0 ? 0 : (designs + blockSize_ - 1) / blockSize_;
-        threads_ = static_cast<unsigned>(std::min<std::uint64_t>(threads, std::max<std::uint64_t>(blocks_, 1)));
-        window_ = std::uint64_t{threads_} * 4;
-        ready_ = std::vector<Block>(blocks_);
+        threads_ = threads;
 
-        const auto n = static_cast<py::ssize_t>(designs);
+        const auto n = static_cast<py::ssize_t>(range.size());
         for (std::size_t c = 0; c < columns_; ++c) {
             texts_.emplace_back(py::dtype("O"), std::vector<py::ssize_t>{n});
             if (study.numericColumns()[c]) {
@@ -85,64 +79,33 @@ class StudyRun {
 
     ~StudyRun()
     {
-        try {
-            stopWorkers();
-        } catch (...) {
-            // A worker that cannot be joined leaves nothing to save here:
-            // the run is being given up already.
-        }
         for (PyObject* object : lastObject_)
             Py_XDECREF(object);
     }
 
+    StudyRun(const StudyRun&) = delete;
+    StudyRun& operator=(const StudyRun&) = delete;
+
     py::tuple run()
     {
+        const OrderedBlocks engine(OrderedBlocks::Settings{threads_, 0, nullptr});
+        blocks_.assign(engine.slots(), Block{});
+        toldAt_ = Clock::now();
         {
             py::gil_scoped_release released;
-            for (unsigned i = 0; i < threads_; ++i)
-                workers_.emplace_back([this] { work(); });
+            engine.run(
+                range_, [this](DesignRange block, std::size_t slot) { compute(block, blocks_[slot]); },
+                [this](DesignRange block, std::size_t slot) {
+                    const py::gil_scoped_acquire acquired;
+                    toPython(block, blocks_[slot]);
+                    return true;
+                },
+                [this](std::uint64_t done, bool afterBlock) {
+                    const py::gil_scoped_acquire acquired;
+                    report(done, afterBlock);
+                });
         }
-        std::uint64_t converted = 0;
-        while (converted < blocks_) {
-            bool ready = false, failed = false;
-            {
-                py::gil_scoped_release released;
-                std::unique_lock lock(mutex_);
-                readyCv_.wait_for(lock, std::chrono::milliseconds(50),
-                                  [&] { return stop_ || ready_[converted].ready; });
-                ready = ready_[converted].ready;
-                failed = stop_;
-            }
-            if (failed && !ready) {
-                stopWorkers();
-                if (failure_)
-                    std::rethrow_exception(failure_);
-            }
-            if (PyErr_CheckSignals() != 0) {
-                stopWorkers();
-                throw py::error_already_set();
-            }
-            if (!ready)
-                continue;
-            toPython(converted);
-            {
-                std::lock_guard lock(mutex_);
-                ++converted_;
-                converted = converted_;
-            }
-            // One block taken makes room for one more: waking every waiting
-            // worker would send all but one back to sleep.
-            roomCv_.notify_one();
-            if (!progress_.is_none()) {
-                try {
-                    progress_(std::min(converted * blockSize_, designs_), designs_);
-                } catch (...) {
-                    stopWorkers();
-                    throw;
-                }
-            }
-        }
-        stopWorkers();
+        blocks_.clear();
         py::list texts, numbers;
         for (std::size_t c = 0; c < columns_; ++c) {
             texts.append(texts_[c]);
@@ -152,107 +115,92 @@ class StudyRun {
     }
 
   private:
+    using Clock = std::chrono::steady_clock;
+    // The caller's progress is told between blocks at most this often, and
+    // at least every kProgressBeat while a slow block is awaited; the whole
+    // study is always told last.
+    static constexpr std::chrono::milliseconds kProgressInterval{100};
+    static constexpr std::chrono::milliseconds kProgressBeat{250};
+
     // A finished block's texts, row after row, each row's cells in column
     // order, packed into one buffer: the thread that makes them into Python
     // strings reads them from another core's cache, and a packed buffer it
     // reads front to back costs it a fraction of the misses of one string
     // object per cell.
     struct Block {
-        bool ready = false;
         std::string text;
         std::vector<std::uint32_t> ends; // where each cell's text ends in `text`
+        std::string scratch;             // a row's CSV line, reused from design to design
     };
 
-    void work()
+    // On a worker, without the GIL: the cells of `block` into `out`, and
+    // the numbers of its numeric columns straight into their arrays.
+    void compute(DesignRange block, Block& out) const
     {
-        std::string scratch;
         const NumberText& numbers = study_.numbers();
-        for (;;) {
-            std::uint64_t block = 0;
-            {
-                std::unique_lock lock(mutex_);
-                roomCv_.wait(lock, [&] { return stop_ || next_ >= blocks_ || next_ < converted_ + window_; });
-                if (stop_ || next_ >= blocks_)
-                    return;
-                block = next_++;
+        out.text.clear();
+        out.ends.clear();
+        out.text.reserve(block.size() * columns_ * 10);
+        out.ends.reserve(block.size() * columns_);
+        for (std::uint64_t design = block.first; design < block.last; ++design) {
+            const std::uint64_t d = design - range_.first;
+            const std::size_t row = out.ends.size();
+            const std::uint32_t start = out.ends.empty() ? 0 : out.ends.back();
+            study_.appendCells(design, out.text, out.ends, out.scratch);
+            // A row of the header's width: cells missing are empty, cells
+            // beyond it are not the table's.
+            if (out.ends.size() - row > columns_) {
+                out.ends.resize(row + columns_);
+                out.text.resize(columns_ == 0 ? start : out.ends.back());
             }
-            try {
-                const std::uint64_t first = block * blockSize_;
-                const std::uint64_t last = std::min(first + blockSize_, designs_);
-                Block out;
-                out.text.reserve((last - first) * columns_ * 10);
-                out.ends.reserve((last - first) * columns_);
-                for (std::uint64_t d = first; d < last; ++d) {
-                    const std::size_t row = out.ends.size();
-                    const std::uint32_t start = out.ends.empty() ? 0 : out.ends.back();
-                    study_.appendCells(first_ + d, out.text, out.ends, scratch);
-                    // A row of the header's width: cells missing are empty,
-                    // cells beyond it are not the table's.
-                    if (out.ends.size() - row > columns_) {
-                        out.ends.resize(row + columns_);
-                        out.text.resize(columns_ == 0 ? start : out.ends.back());
-                    }
-                    while (out.ends.size() - row < columns_)
-                        out.ends.push_back(static_cast<std::uint32_t>(out.text.size()));
-                    std::uint32_t cell = start;
-                    for (std::size_t c = 0; c < columns_; ++c) {
-                        const std::uint32_t end = out.ends[row + c];
-                        if (numberData_[c] != nullptr)
-                            numberData_[c][d] =
-                                shownValue(numbers, std::string_view(out.text.data() + cell, end - cell));
-                        cell = end;
-                    }
-                }
-                // The block's slots are faulted in here, by the worker, so
-                // that the one thread that fills them finds their pages
-                // mapped: they are still NULL, as numpy made them.
-                if (zeroed_)
-                    for (PyObject** slots : textData_)
-                        std::fill(slots + first, slots + last, nullptr);
-                out.ready = true;
-                bool awaited = false;
-                {
-                    std::lock_guard lock(mutex_);
-                    ready_[block] = std::move(out);
-                    awaited = block == converted_;
-                }
-                // Only the calling thread waits for blocks, and only for the
-                // next one in design order: a block finished ahead of it
-                // need not wake it (a wake-up is a system call on both
-                // sides, hundreds of them a study).
-                if (awaited)
-                    readyCv_.notify_one();
-            } catch (...) {
-                {
-                    std::lock_guard lock(mutex_);
-                    if (!failure_)
-                        failure_ = std::current_exception();
-                    stop_ = true;
-                }
-                readyCv_.notify_all();
-                roomCv_.notify_all();
+            while (out.ends.size() - row < columns_)
+                out.ends.push_back(static_cast<std::uint32_t>(out.text.size()));
+            std::uint32_t cell = start;
+            for (std::size_t c = 0; c < columns_; ++c) {
+                const std::uint32_t end = out.ends[row + c];
+                if (numberData_[c] != nullptr)
+                    numberData_[c][d] = shownValue(numbers, std::string_view(out.text.data() + cell, end - cell));
+                cell = end;
             }
         }
+        // The block's slots are faulted in here, by the worker, so that the
+        // one thread that fills them finds their pages mapped: they are
+        // still NULL, as numpy made them.
+        if (zeroed_)
+            for (PyObject** slots : textData_)
+                std::fill(slots + (block.first - range_.first), slots + (block.last - range_.first), nullptr);
+    }
+
+    // With the GIL: Ctrl+C, then the caller's progress.
+    void report(std::uint64_t done, bool afterBlock)
+    {
+        if (PyErr_CheckSignals() != 0)
+            throw py::error_already_set();
+        if (progress_.is_none())
+            return;
+        const Clock::time_point now = Clock::now();
+        const bool whole = done == range_.size();
+        const bool due =
+            afterBlock ? told_ < 0 || whole || now - toldAt_ >= kProgressInterval : now - toldAt_ >= kProgressBeat;
+        if (!due || (whole && told_ == static_cast<std::int64_t>(done)))
+            return;
+        toldAt_ = now;
+        told_ = static_cast<std::int64_t>(done);
+        progress_(done, range_.size());
     }
 
     // The texts of a ready block into the columns' object arrays. A column
     // often repeats its text from row to row (an input held fixed, the empty
     // error columns), and then the same string object is shared.
-    void toPython(std::uint64_t block)
+    void toPython(DesignRange block, const Block& cells)
     {
-        Block cells;
-        {
-            std::lock_guard lock(mutex_);
-            std::swap(cells, ready_[block]);
-            ready_[block].ready = true; // stays done: only its texts were taken
-        }
-        const std::uint64_t first = block * blockSize_;
+        const std::uint64_t first = block.first - range_.first;
         const std::uint64_t rows = cells.ends.size() / std::max<std::size_t>(columns_, 1);
         std::vector<std::string_view> last(columns_);
         std::vector<PyObject**> slots(columns_);
         for (std::size_t c = 0; c < columns_; ++c) {
             last[c] = lastText_[c];
-            slots[c] = static_cast<PyObject**>(texts_[c].mutable_data()) + first;
+            slots[c] = textData_[c] + first;
         }
         std::uint32_t start = 0;
         for (std::uint64_t r = 0; r < rows; ++r) {
@@ -280,33 +228,16 @@ class StudyRun {
                 slot = lastObject_[c];
             }
         }
-        // The next block compares with this one's last texts, which are
-        // about to go with this block's buffer.
+        // The next block compares with this one's last texts, which stay in
+        // its slot only until the slot is reused.
         for (std::size_t c = 0; c < columns_; ++c)
             lastText_[c] = std::string(last[c]);
     }
 
-    void stopWorkers()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        roomCv_.notify_all();
-        readyCv_.notify_all();
-        if (workers_.empty())
-            return;
-        py::gil_scoped_release released;
-        for (std::thread& worker : workers_)
-            worker.join();
-        workers_.clear();
-    }
-
     const StudyPress& study_;
-    std::uint64_t first_, designs_; // the designs of the study (or of its part) computed
+    DesignRange range_; // the designs of the study (or of its part) computed
     std::size_t columns_;
     py::object progress_;
-    std::uint64_t blockSize_ = 1, blocks_ = 0, window_ = 1;
     unsigned threads_ = 1;
     std::vector<py::array> texts_;
     std::vector<py::array_t<double>> numbers_;
@@ -315,14 +246,9 @@ class StudyRun {
     std::vector<PyObject*> lastObject_;
     bool zeroed_ = true; // the object arrays start as NULL, not None
     std::vector<PyObject**> textData_;
-
-    std::mutex mutex_;
-    std::condition_variable readyCv_, roomCv_;
-    std::vector<Block> ready_;
-    std::uint64_t next_ = 0, converted_ = 0;
-    bool stop_ = false;
-    std::exception_ptr failure_;
-    std::vector<std::thread> workers_;
+    std::vector<Block> blocks_;
+    Clock::time_point toldAt_{};
+    std::int64_t told_ = -1; // the designs last told to the progress; -1 before the first
 };
 
 StudyInput studyInput(const py::tuple& spec)
