@@ -1,5 +1,7 @@
 #include "ui/study/StudyRunner.h"
 
+#include "ui/common/AtomicFile.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -22,6 +24,7 @@ StudyRunner::~StudyRunner()
     // design once cancelled, and a study's rows are given back with the
     // window rather than some time after it.
     retire();
+    mailbox_->closing = true;
     std::unique_lock lock(mailbox_->mutex);
     mailbox_->runner = nullptr;
     mailbox_->ended.wait(lock, [this] { return mailbox_->running == 0; });
@@ -78,8 +81,52 @@ void StudyRunner::start(StudyPlan plan, unsigned threads)
 
 void StudyRunner::cancel()
 {
-    if (job_)
-        job_->cancel = true;
+    if (!job_)
+        return;
+    const std::uint64_t number = job_->number;
+    retire();
+    // Said once the caller's handler has returned, as a study's own outcome
+    // would be; not at all when another study has been started meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this, number] {
+            if (!job_ && started_ == number)
+                emit cancelled();
+        },
+        Qt::QueuedConnection);
+}
+
+void StudyRunner::saveCsv(std::shared_ptr<const StudyResult> result, const DesignVariant& variant, const QString& path,
+                          unsigned threads)
+{
+    if (threads == 0)
+        threads = std::max(1U, std::thread::hardware_concurrency());
+    ++saves_;
+    mailbox_->running.fetch_add(1);
+    std::thread([mailbox = mailbox_, result = std::move(result), &variant, path, threads, numbers = numbers_] {
+        QString error;
+        try {
+            const std::string text = studyCsv(result->plan, variant, numbers, threads, mailbox->closing);
+            // Empty only when given up: the runner is going, and so is the
+            // window that would say how the save went.
+            if (!text.empty())
+                AtomicFile::write(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
+        } catch (const std::exception& failure) {
+            // Only running out of memory gets here.
+            error = QString::fromLocal8Bit(failure.what());
+        }
+        const std::lock_guard lock(mailbox->mutex);
+        if (StudyRunner* runner = mailbox->runner)
+            QMetaObject::invokeMethod(
+                runner,
+                [runner, path, error] {
+                    --runner->saves_;
+                    emit runner->csvSaved(path, error);
+                },
+                Qt::QueuedConnection);
+        mailbox->running.fetch_sub(1);
+        mailbox->ended.notify_all();
+    }).detach();
 }
 
 std::uint64_t StudyRunner::rowsDone() const

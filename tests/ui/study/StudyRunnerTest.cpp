@@ -1,0 +1,145 @@
+// The study runner: a Cancel is answered at once, however much the running
+// study's designs cost, and a study's CSV is saved off the window thread,
+// byte for byte what studyCsv writes, with a clear error for a file that
+// cannot be written.
+
+#include "ui/study/StudyRunner.h"
+
+#include "core/hull/DesignVariant.h"
+#include "core/study/StudyEvaluation.h"
+#include "core/study/StudyPlan.h"
+#include "core/study/StudyQuantity.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+#include <variant>
+
+using namespace dravelin;
+
+namespace {
+
+const DesignInputs kDesign{"500", "900", "10"};
+
+StudyPlan planOf(const std::string& from, const std::string& to, const std::string& step,
+                 std::vector<std::string> quantities = {"WS"})
+{
+    const StudyRequest request{StudyInput::Capacity, from, to, step, kDesign, {40, 50, 60}, std::move(quantities),
+                               {}};
+    auto plan = readStudyRequest(request, NumberText());
+    if (const auto* problem = std::get_if<std::string>(&plan))
+        qFatal("the test's study does not read: %s", problem->c_str());
+    return std::get<StudyPlan>(std::move(plan));
+}
+
+} // namespace
+
+class StudyRunnerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cancelIsAnsweredAtOnceAndOnlyOnce();
+    void aCancelledStudyDoesNotSpeakForTheNextOne();
+    void csvIsSavedOffTheWindowThread();
+    void csvThatCannotBeWrittenSaysWhy();
+};
+
+void StudyRunnerTest::cancelIsAnsweredAtOnceAndOnlyOnce()
+{
+    StudyRunner runner{NumberText()};
+    QSignalSpy cancelled(&runner, &StudyRunner::cancelled);
+    QSignalSpy finished(&runner, &StudyRunner::finished);
+    runner.start(planOf("1", "100000", "1"), 2);
+    QVERIFY(runner.running());
+    runner.cancel();
+    // Not running the moment Cancel returns, and said in the next turn of
+    // the event loop, before the study's thread need have stopped.
+    QVERIFY(!runner.running());
+    QTRY_COMPARE(cancelled.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(runner.threadsEnded(), 60000);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(cancelled.count(), 1);
+    QCOMPARE(finished.count(), 0);
+}
+
+void StudyRunnerTest::aCancelledStudyDoesNotSpeakForTheNextOne()
+{
+    StudyRunner runner{NumberText()};
+    QSignalSpy cancelled(&runner, &StudyRunner::cancelled);
+    QSignalSpy finished(&runner, &StudyRunner::finished);
+    runner.start(planOf("1", "100000", "1"), 2);
+    runner.cancel();
+    runner.start(planOf("400", "500", "10"), 2);
+    QVERIFY(finished.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(runner.threadsEnded(), 60000);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(cancelled.count(), 0);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().value<std::shared_ptr<const StudyResult>>()->designs(), 11u);
+}
+
+void StudyRunnerTest::csvIsSavedOffTheWindowThread()
+{
+    // With and without the check's columns, under both separators.
+    std::string fromCheck;
+    for (const StudyQuantity& quantity : studyQuantities())
+        if (quantity.fromCheck() && fromCheck.empty())
+            fromCheck = std::string(quantity.key);
+    QVERIFY(!fromCheck.empty());
+    struct Case {
+        std::string quantity;
+        Separators separators;
+    };
+    const Case cases[] = {{"WS", Separators{".", ","}}, {"WS", Separators{",", "."}}, {fromCheck, Separators{".", ","}}};
+    for (const Case& c : cases) {
+        const NumberText numbers(c.separators);
+        const StudyRequest request{StudyInput::Capacity, "400", "900", "5", kDesign, {40, 50, 60}, {c.quantity}, {}};
+        auto read = readStudyRequest(request, numbers);
+        QVERIFY(std::holds_alternative<StudyPlan>(read));
+        const std::atomic<bool> never{false};
+        auto evaluated = evaluateStudy(std::get<StudyPlan>(read), numbers, 2, never);
+        QVERIFY(evaluated);
+        const auto result = std::make_shared<const StudyResult>(std::move(*evaluated));
+
+        StudyRunner runner{numbers};
+        QSignalSpy saved(&runner, &StudyRunner::csvSaved);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("study.csv"));
+        runner.saveCsv(result, designVariant(Arrangement::CubicNumber50), path, 3);
+        QCOMPARE(runner.savesRunning(), 1);
+        QVERIFY(saved.wait(60000));
+        QCOMPARE(saved.first().at(0).toString(), path);
+        QCOMPARE(saved.first().at(1).toString(), QString());
+        QCOMPARE(runner.savesRunning(), 0);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const std::string expected =
+            studyCsv(result->plan, designVariant(Arrangement::CubicNumber50), numbers, 1, never);
+        QCOMPARE(written.readAll(), QByteArray(expected.data(), static_cast<qsizetype>(expected.size())));
+    }
+}
+
+void StudyRunnerTest::csvThatCannotBeWrittenSaysWhy()
+{
+    const NumberText numbers;
+    const std::atomic<bool> never{false};
+    auto evaluated = evaluateStudy(planOf("400", "500", "10"), numbers, 2, never);
+    QVERIFY(evaluated);
+    const auto result = std::make_shared<const StudyResult>(std::move(*evaluated));
+    StudyRunner runner{numbers};
+    QSignalSpy saved(&runner, &StudyRunner::csvSaved);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("no such folder/study.csv"));
+    runner.saveCsv(result, designVariant(Arrangement::CubicNumber40), path);
+    QVERIFY(saved.wait(60000));
+    QCOMPARE(saved.first().at(0).toString(), path);
+    QVERIFY(!saved.first().at(1).toString().isEmpty());
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(StudyRunnerTest)
+#include "StudyRunnerTest.moc"
