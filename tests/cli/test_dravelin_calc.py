@@ -706,6 +706,72 @@ class LongValues(unittest.TestCase):
         self.assertIn('not "' + "\u00e9" * 60 + '..."', err)
 
 
+class StudyInterrupted(unittest.TestCase):
+    # A study far longer than any test waits for, with the check's columns so
+    # that each row is long and a cut row would show.
+    ARGS = design_args("1:4000000:1", "900", "10") + ["--check", "--threads=3"]
+
+    def interrupt(self, number, extra=()):
+        """Runs the study to a pipe, sends signal `number` once rows have arrived; what was written."""
+        process = subprocess.Popen([CALC, *self.ARGS, *extra], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            head = process.stdout.readline() + process.stdout.readline()
+            process.send_signal(number)
+            # Read through the same buffered file as the first lines: what it
+            # holds already is part of the output. Standard error holds one
+            # short line, so it cannot fill its pipe meanwhile.
+            rest = process.stdout.read()
+            err = process.stderr.read()
+            process.wait(timeout=120)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        return process.returncode, head + rest, err.decode()
+
+    def test_a_signal_stops_the_study_with_whole_rows_and_ends_by_the_signal(self):
+        import signal
+
+        for number in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal=number.name):
+                status, out, err = self.interrupt(number)
+                self.assertEqual(status, -number, err)
+                rows = list(csv.reader(io.StringIO(out.decode(), newline="")))
+                self.assertGreater(len(rows), 1)
+                self.assertTrue(out.endswith(b"\n"))
+                self.assertTrue(all(len(row) == len(rows[0]) for row in rows), "a row cut short")
+                # The rows are the study's own from its first design on.
+                self.assertEqual([row[0] for row in rows[1:4]], ["1", "2", "3"][: len(rows) - 1])
+                match = re.fullmatch(r"dravelin-calc: the study was interrupted after (\d+) designs\n", err)
+                self.assertIsNotNone(match, err)
+                self.assertEqual(int(match.group(1)), len(rows) - 1)
+
+    def test_a_signal_the_program_was_started_ignoring_stays_ignored(self):
+        import signal
+
+        # As a study started in the background of a script: Ctrl+C at the
+        # terminal is not for it. SIGTERM then ends it.
+        process = subprocess.Popen([CALC, *self.ARGS], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_IGN))
+        try:
+            process.stdout.readline()
+            process.send_signal(signal.SIGINT)
+            # Rows still come after the ignored Ctrl+C: many more than a
+            # block and the pipe's buffer hold.
+            for _ in range(20000):
+                self.assertTrue(process.stdout.readline(), "the study ended at the ignored signal")
+            process.send_signal(signal.SIGTERM)
+            process.stdout.read()
+            err = process.stderr.read()
+            process.wait(timeout=120)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        self.assertEqual(process.returncode, -signal.SIGTERM)
+        self.assertIn("the study was interrupted after", err.decode())
+
+
 class StudyProgressLine(unittest.TestCase):
     # 300 designs, each with its own wave height and so its own spectrum, on
     # one worker. The progress's quiet second is cut to nothing, so even this
