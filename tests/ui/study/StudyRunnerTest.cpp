@@ -28,8 +28,7 @@ const DesignInputs kDesign{"500", "900", "10"};
 StudyPlan planOf(const std::string& from, const std::string& to, const std::string& step,
                  std::vector<std::string> quantities = {"WS"})
 {
-    const StudyRequest request{StudyInput::Capacity, from, to, step, kDesign, {40, 50, 60}, std::move(quantities),
-                               {}};
+    const StudyRequest request{StudyInput::Capacity, from, to, step, kDesign, {40, 50, 60}, std::move(quantities), {}};
     auto plan = readStudyRequest(request, NumberText());
     if (const auto* problem = std::get_if<std::string>(&plan))
         qFatal("the test's study does not read: %s", problem->c_str());
@@ -94,7 +93,8 @@ void StudyRunnerTest::csvIsSavedOffTheWindowThread()
         std::string quantity;
         Separators separators;
     };
-    const Case cases[] = {{"WS", Separators{".", ","}}, {"WS", Separators{",", "."}}, {fromCheck, Separators{".", ","}}};
+    const Case cases[] = {
+        {"WS", Separators{".", ","}}, {"WS", Separators{",", "."}}, {fromCheck, Separators{".", ","}}};
     for (const Case& c : cases) {
         const NumberText numbers(c.separators);
         const StudyRequest request{StudyInput::Capacity, "400", "900", "5", kDesign, {40, 50, 60}, {c.quantity}, {}};
