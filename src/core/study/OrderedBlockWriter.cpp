@@ -205,17 +205,17 @@ OrderedBlockWriter::OrderedBlockWriter(BlockProducer produce, unsigned threads, 
 
 bool OrderedBlockWriter::write(std::ostream& out, DesignRange designs, const Progress& progress) const
 {
-    return writeBlocks(out, designs, progress, nullptr) != OrderedBlocks::Ending::Refused;
+    return writeBlocks(out, designs, progress, nullptr, false) != OrderedBlocks::Ending::Refused;
 }
 
 OrderedBlocks::Ending OrderedBlockWriter::write(std::ostream& out, DesignRange designs, const Progress& progress,
                                                 const std::atomic<bool>& stop) const
 {
-    return writeBlocks(out, designs, progress, &stop);
+    return writeBlocks(out, designs, progress, &stop, true);
 }
 
 OrderedBlocks::Ending OrderedBlockWriter::writeBlocks(std::ostream& out, DesignRange designs, const Progress& progress,
-                                                      const std::atomic<bool>* stop) const
+                                                      const std::atomic<bool>* stop, bool beats) const
 {
     const OrderedBlocks blocks(OrderedBlocks::Settings{threads_, blockSize_, stop});
     std::vector<std::string> texts(blocks.slots());
@@ -232,7 +232,7 @@ OrderedBlocks::Ending OrderedBlockWriter::writeBlocks(std::ostream& out, DesignR
             return static_cast<bool>(out);
         },
         [&](std::uint64_t written, bool afterBlock) {
-            if (progress && afterBlock)
+            if (progress && (afterBlock || beats))
                 progress(written);
         });
 }

@@ -111,13 +111,16 @@ class OrderedBlockWriter {
     bool write(std::ostream& out, DesignRange designs, const Progress& progress = {}) const;
 
     // The same, ending early once `stop` is raised: the text written is then
-    // whole blocks, every design in it complete.
+    // whole blocks, every design in it complete. `progress` is called after
+    // each block and also at least every OrderedBlocks::kBeat while a block
+    // is slow to come (then with the count it had), so that a progress line
+    // and its quiet start keep time while a costly design computes.
     OrderedBlocks::Ending write(std::ostream& out, DesignRange designs, const Progress& progress,
                                 const std::atomic<bool>& stop) const;
 
   private:
     OrderedBlocks::Ending writeBlocks(std::ostream& out, DesignRange designs, const Progress& progress,
-                                      const std::atomic<bool>* stop) const;
+                                      const std::atomic<bool>* stop, bool beats) const;
 
     BlockProducer produce_;
     unsigned threads_;
