@@ -20,11 +20,11 @@ StudyRunner::StudyRunner(NumberText numbers, QObject* parent)
 
 StudyRunner::~StudyRunner()
 {
-    // Only here does the window thread wait: every thread stops within one
-    // design once cancelled, and a study's rows are given back with the
-    // window rather than some time after it.
+    // Only here does the window thread wait: every study thread stops
+    // within one design once cancelled, and a study's rows are given back
+    // with the window rather than some time after it. A save asked for is
+    // finished, not given up.
     retire();
-    mailbox_->closing = true;
     std::unique_lock lock(mailbox_->mutex);
     mailbox_->runner = nullptr;
     mailbox_->ended.wait(lock, [this] { return mailbox_->running == 0; });
@@ -106,11 +106,9 @@ void StudyRunner::saveCsv(std::shared_ptr<const StudyResult> result, const Desig
     std::thread([mailbox = mailbox_, result = std::move(result), &variant, path, threads, numbers = numbers_] {
         QString error;
         try {
-            const std::string text = studyCsv(result->plan, variant, numbers, threads, mailbox->closing);
-            // Empty only when given up: the runner is going, and so is the
-            // window that would say how the save went.
-            if (!text.empty())
-                AtomicFile::write(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
+            const std::atomic<bool> never{false};
+            const std::string text = studyCsv(result->plan, variant, numbers, threads, never);
+            AtomicFile::write(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
         } catch (const std::exception& failure) {
             // Only running out of memory gets here.
             error = QString::fromLocal8Bit(failure.what());

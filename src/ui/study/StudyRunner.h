@@ -51,8 +51,9 @@ class StudyRunner : public QObject {
     // Writes the CSV of arrangement `variant` of `result` to `path` (the
     // bytes studyCsv gives, renamed over the file once whole) on `threads`
     // workers (0: one per core), off the window thread; csvSaved() follows.
-    // A save still running when the runner goes is given up, and the file
-    // is left as it was.
+    // A save still running when the runner goes is finished first: the
+    // destructor waits for it, so a window closed while it saves loses no
+    // file.
     void saveCsv(std::shared_ptr<const StudyResult> result, const DesignVariant& variant, const QString& path,
                  unsigned threads = 0);
     // How many saves have not yet said how they went.
@@ -87,8 +88,6 @@ class StudyRunner : public QObject {
         std::condition_variable ended;
         StudyRunner* runner = nullptr;
         std::atomic<int> running{0};
-        // Raised when the runner goes: a save still writing gives up.
-        std::atomic<bool> closing{false};
     };
     void retire();
     void deliver(std::uint64_t number, std::shared_ptr<const StudyResult> result, const QString& failure);

@@ -45,6 +45,7 @@ class StudyRunnerTest : public QObject {
     void aCancelledStudyDoesNotSpeakForTheNextOne();
     void csvIsSavedOffTheWindowThread();
     void csvThatCannotBeWrittenSaysWhy();
+    void aSaveAskedForIsFinishedWhenTheRunnerGoes();
 };
 
 void StudyRunnerTest::cancelIsAnsweredAtOnceAndOnlyOnce()
@@ -139,6 +140,27 @@ void StudyRunnerTest::csvThatCannotBeWrittenSaysWhy()
     QCOMPARE(saved.first().at(0).toString(), path);
     QVERIFY(!saved.first().at(1).toString().isEmpty());
     QVERIFY(!QFile::exists(path));
+}
+
+void StudyRunnerTest::aSaveAskedForIsFinishedWhenTheRunnerGoes()
+{
+    // The window closed the moment its save began: the file is still
+    // written whole.
+    const NumberText numbers;
+    const std::atomic<bool> never{false};
+    auto evaluated = evaluateStudy(planOf("1", "20000", "1"), numbers, 2, never);
+    QVERIFY(evaluated);
+    const auto result = std::make_shared<const StudyResult>(std::move(*evaluated));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("study.csv"));
+    {
+        StudyRunner runner{numbers};
+        runner.saveCsv(result, designVariant(Arrangement::CubicNumber60), path, 2);
+    }
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const std::string expected = studyCsv(result->plan, designVariant(Arrangement::CubicNumber60), numbers, 1, never);
+    QCOMPARE(written.readAll(), QByteArray(expected.data(), static_cast<qsizetype>(expected.size())));
 }
 
 QTEST_MAIN(StudyRunnerTest)
