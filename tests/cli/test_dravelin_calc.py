@@ -18,6 +18,7 @@ import pty
 import re
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -711,30 +712,35 @@ class StudyInterrupted(unittest.TestCase):
     # that each row is long and a cut row would show.
     ARGS = design_args("1:4000000:1", "900", "10") + ["--check", "--threads=3"]
 
-    def interrupt(self, number, extra=()):
-        """Runs the study to a pipe, sends signal `number` once rows have arrived; what was written."""
-        process = subprocess.Popen([CALC, *self.ARGS, *extra], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    def interrupt(self, *sends, ignore_sigint=False):
+        """Runs the study to a pipe and, for each (rows, signal) of `sends`, reads that many rows more, then sends
+        the signal; the status, what was written and what was said."""
+        ignoring = (lambda: signal.signal(signal.SIGINT, signal.SIG_IGN)) if ignore_sigint else None
+        process = subprocess.Popen([CALC, *self.ARGS], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   preexec_fn=ignoring)
         try:
-            head = process.stdout.readline() + process.stdout.readline()
-            process.send_signal(number)
+            out = []
+            for rows, number in sends:
+                for _ in range(rows):
+                    out.append(process.stdout.readline())
+                    self.assertTrue(out[-1], f"the study ended before {number.name}")
+                process.send_signal(number)
             # Read through the same buffered file as the first lines: what it
             # holds already is part of the output. Standard error holds one
             # short line, so it cannot fill its pipe meanwhile.
-            rest = process.stdout.read()
+            out.append(process.stdout.read())
             err = process.stderr.read()
             process.wait(timeout=120)
         finally:
             if process.poll() is None:
                 process.kill()
                 process.wait()
-        return process.returncode, head + rest, err.decode()
+        return process.returncode, b"".join(out), err.decode()
 
     def test_a_signal_stops_the_study_with_whole_rows_and_ends_by_the_signal(self):
-        import signal
-
         for number in (signal.SIGINT, signal.SIGTERM):
             with self.subTest(signal=number.name):
-                status, out, err = self.interrupt(number)
+                status, out, err = self.interrupt((2, number))
                 self.assertEqual(status, -number, err)
                 rows = list(csv.reader(io.StringIO(out.decode(), newline="")))
                 self.assertGreater(len(rows), 1)
@@ -747,29 +753,13 @@ class StudyInterrupted(unittest.TestCase):
                 self.assertEqual(int(match.group(1)), len(rows) - 1)
 
     def test_a_signal_the_program_was_started_ignoring_stays_ignored(self):
-        import signal
-
         # As a study started in the background of a script: Ctrl+C at the
-        # terminal is not for it. SIGTERM then ends it.
-        process = subprocess.Popen([CALC, *self.ARGS], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                   preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_IGN))
-        try:
-            process.stdout.readline()
-            process.send_signal(signal.SIGINT)
-            # Rows still come after the ignored Ctrl+C: many more than a
-            # block and the pipe's buffer hold.
-            for _ in range(20000):
-                self.assertTrue(process.stdout.readline(), "the study ended at the ignored signal")
-            process.send_signal(signal.SIGTERM)
-            process.stdout.read()
-            err = process.stderr.read()
-            process.wait(timeout=120)
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-        self.assertEqual(process.returncode, -signal.SIGTERM)
-        self.assertIn("the study was interrupted after", err.decode())
+        # terminal is not for it. Rows still come after it, many more than a
+        # block and the pipe's buffer hold, and SIGTERM then ends it.
+        status, out, err = self.interrupt((1, signal.SIGINT), (20000, signal.SIGTERM), ignore_sigint=True)
+        self.assertEqual(status, -signal.SIGTERM)
+        self.assertGreater(out.count(b"\n"), 20000)
+        self.assertIn("the study was interrupted after", err)
 
 
 class StudyProgressLine(unittest.TestCase):

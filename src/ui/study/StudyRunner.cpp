@@ -49,11 +49,7 @@ void StudyRunner::start(StudyPlan plan, unsigned threads)
     job->total = plan.designs() * plan.arrangements.size();
     job->number = ++started_;
     job_ = job;
-    // Counted without the mailbox's lock: a study thread at its low
-    // priority may hold that lock when the machine is busy, and the window
-    // thread never waits on it but when the runner goes.
-    mailbox_->running.fetch_add(1);
-    std::thread([mailbox = mailbox_, job = std::move(job), plan = std::move(plan), threads, numbers = numbers_] {
+    runOffWindowThread([job = std::move(job), plan = std::move(plan), threads, numbers = numbers_] {
         std::shared_ptr<const StudyResult> result;
         QString failure;
         try {
@@ -64,16 +60,26 @@ void StudyRunner::start(StudyPlan plan, unsigned threads)
             // is a row's own.
             failure = QString::fromLocal8Bit(error.what());
         }
+        return [number = job->number, result = std::move(result), failure](StudyRunner& runner) {
+            runner.deliver(number, result, failure);
+        };
+    });
+}
+
+void StudyRunner::runOffWindowThread(std::function<Delivery()> work)
+{
+    // Counted without the mailbox's lock: a study thread at its low
+    // priority may hold that lock when the machine is busy, and the window
+    // thread never waits on it but when the runner goes.
+    mailbox_->running.fetch_add(1);
+    std::thread([mailbox = mailbox_, work = std::move(work)] {
+        Delivery delivery = work();
         const std::lock_guard lock(mailbox->mutex);
         // The runner cannot be deleted while the mailbox is locked, and
         // once it is, nothing is posted to it.
         if (StudyRunner* runner = mailbox->runner)
             QMetaObject::invokeMethod(
-                runner,
-                [runner, number = job->number, result = std::move(result), failure] {
-                    runner->deliver(number, result, failure);
-                },
-                Qt::QueuedConnection);
+                runner, [runner, delivery = std::move(delivery)] { delivery(*runner); }, Qt::QueuedConnection);
         mailbox->running.fetch_sub(1);
         mailbox->ended.notify_all();
     }).detach();
@@ -102,8 +108,7 @@ void StudyRunner::saveCsv(std::shared_ptr<const StudyResult> result, const Desig
     if (threads == 0)
         threads = std::max(1U, std::thread::hardware_concurrency());
     ++saves_;
-    mailbox_->running.fetch_add(1);
-    std::thread([mailbox = mailbox_, result = std::move(result), &variant, path, threads, numbers = numbers_] {
+    runOffWindowThread([result = std::move(result), &variant, path, threads, numbers = numbers_] {
         QString error;
         try {
             const std::atomic<bool> never{false};
@@ -113,18 +118,11 @@ void StudyRunner::saveCsv(std::shared_ptr<const StudyResult> result, const Desig
             // Only running out of memory gets here.
             error = QString::fromLocal8Bit(failure.what());
         }
-        const std::lock_guard lock(mailbox->mutex);
-        if (StudyRunner* runner = mailbox->runner)
-            QMetaObject::invokeMethod(
-                runner,
-                [runner, path, error] {
-                    --runner->saves_;
-                    emit runner->csvSaved(path, error);
-                },
-                Qt::QueuedConnection);
-        mailbox->running.fetch_sub(1);
-        mailbox->ended.notify_all();
-    }).detach();
+        return [path, error](StudyRunner& runner) {
+            --runner.saves_;
+            emit runner.csvSaved(path, error);
+        };
+    });
 }
 
 std::uint64_t StudyRunner::rowsDone() const

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -89,6 +90,11 @@ class StudyRunner : public QObject {
         StudyRunner* runner = nullptr;
         std::atomic<int> running{0};
     };
+    // What a thread hands back, called on the window thread with the runner.
+    using Delivery = std::function<void(StudyRunner&)>;
+    // Runs `work` on a detached thread counted in the mailbox; what it
+    // returns is posted to the runner, if the runner still lives.
+    void runOffWindowThread(std::function<Delivery()> work);
     void retire();
     void deliver(std::uint64_t number, std::shared_ptr<const StudyResult> result, const QString& failure);
 

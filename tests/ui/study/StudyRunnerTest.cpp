@@ -26,13 +26,34 @@ namespace {
 const DesignInputs kDesign{"500", "900", "10"};
 
 StudyPlan planOf(const std::string& from, const std::string& to, const std::string& step,
-                 std::vector<std::string> quantities = {"WS"})
+                 std::vector<std::string> quantities = {"WS"}, const NumberText& numbers = {})
 {
     const StudyRequest request{StudyInput::Capacity, from, to, step, kDesign, {40, 50, 60}, std::move(quantities), {}};
-    auto plan = readStudyRequest(request, NumberText());
+    auto plan = readStudyRequest(request, numbers);
     if (const auto* problem = std::get_if<std::string>(&plan))
         qFatal("the test's study does not read: %s", problem->c_str());
     return std::get<StudyPlan>(std::move(plan));
+}
+
+// A complete study of `plan`, as the window holds it.
+std::shared_ptr<const StudyResult> studied(const StudyPlan& plan, const NumberText& numbers)
+{
+    const std::atomic<bool> never{false};
+    auto evaluated = evaluateStudy(plan, numbers, 2, never);
+    if (!evaluated)
+        qFatal("the test's study did not complete");
+    return std::make_shared<const StudyResult>(std::move(*evaluated));
+}
+
+// Whether the file at `path` holds the bytes studyCsv writes for `arrangement` of `result`.
+bool holdsTheCsv(const QString& path, const StudyResult& result, Arrangement arrangement, const NumberText& numbers)
+{
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const std::atomic<bool> never{false};
+    const std::string expected = studyCsv(result.plan, designVariant(arrangement), numbers, 1, never);
+    return written.readAll() == QByteArray(expected.data(), static_cast<qsizetype>(expected.size()));
 }
 
 } // namespace
@@ -98,14 +119,7 @@ void StudyRunnerTest::csvIsSavedOffTheWindowThread()
         {"WS", Separators{".", ","}}, {"WS", Separators{",", "."}}, {fromCheck, Separators{".", ","}}};
     for (const Case& c : cases) {
         const NumberText numbers(c.separators);
-        const StudyRequest request{StudyInput::Capacity, "400", "900", "5", kDesign, {40, 50, 60}, {c.quantity}, {}};
-        auto read = readStudyRequest(request, numbers);
-        QVERIFY(std::holds_alternative<StudyPlan>(read));
-        const std::atomic<bool> never{false};
-        auto evaluated = evaluateStudy(std::get<StudyPlan>(read), numbers, 2, never);
-        QVERIFY(evaluated);
-        const auto result = std::make_shared<const StudyResult>(std::move(*evaluated));
-
+        const auto result = studied(planOf("400", "900", "5", {c.quantity}, numbers), numbers);
         StudyRunner runner{numbers};
         QSignalSpy saved(&runner, &StudyRunner::csvSaved);
         QTemporaryDir folder;
@@ -116,21 +130,14 @@ void StudyRunnerTest::csvIsSavedOffTheWindowThread()
         QCOMPARE(saved.first().at(0).toString(), path);
         QCOMPARE(saved.first().at(1).toString(), QString());
         QCOMPARE(runner.savesRunning(), 0);
-        QFile written(path);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        const std::string expected =
-            studyCsv(result->plan, designVariant(Arrangement::CubicNumber50), numbers, 1, never);
-        QCOMPARE(written.readAll(), QByteArray(expected.data(), static_cast<qsizetype>(expected.size())));
+        QVERIFY(holdsTheCsv(path, *result, Arrangement::CubicNumber50, numbers));
     }
 }
 
 void StudyRunnerTest::csvThatCannotBeWrittenSaysWhy()
 {
     const NumberText numbers;
-    const std::atomic<bool> never{false};
-    auto evaluated = evaluateStudy(planOf("400", "500", "10"), numbers, 2, never);
-    QVERIFY(evaluated);
-    const auto result = std::make_shared<const StudyResult>(std::move(*evaluated));
+    const auto result = studied(planOf("400", "500", "10"), numbers);
     StudyRunner runner{numbers};
     QSignalSpy saved(&runner, &StudyRunner::csvSaved);
     QTemporaryDir folder;
@@ -147,20 +154,14 @@ void StudyRunnerTest::aSaveAskedForIsFinishedWhenTheRunnerGoes()
     // The window closed the moment its save began: the file is still
     // written whole.
     const NumberText numbers;
-    const std::atomic<bool> never{false};
-    auto evaluated = evaluateStudy(planOf("1", "20000", "1"), numbers, 2, never);
-    QVERIFY(evaluated);
-    const auto result = std::make_shared<const StudyResult>(std::move(*evaluated));
+    const auto result = studied(planOf("1", "20000", "1"), numbers);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("study.csv"));
     {
         StudyRunner runner{numbers};
         runner.saveCsv(result, designVariant(Arrangement::CubicNumber60), path, 2);
     }
-    QFile written(path);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    const std::string expected = studyCsv(result->plan, designVariant(Arrangement::CubicNumber60), numbers, 1, never);
-    QCOMPARE(written.readAll(), QByteArray(expected.data(), static_cast<qsizetype>(expected.size())));
+    QVERIFY(holdsTheCsv(path, *result, Arrangement::CubicNumber60, numbers));
 }
 
 QTEST_MAIN(StudyRunnerTest)
