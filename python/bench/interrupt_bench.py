@@ -16,6 +16,7 @@ Each figure is the median and the worst of the rounds.
 
 import argparse
 import os
+import random
 import signal
 import statistics
 import subprocess
@@ -41,7 +42,7 @@ def python_latency(threads, **study):
 
     def interrupt():
         started.wait()
-        time.sleep(0.3)  # well inside the study, past its first blocks
+        time.sleep(random.uniform(0.3, 0.7))  # inside the study, anywhere in a design of a third of a second
         sent.append(time.perf_counter())
         os.kill(os.getpid(), signal.SIGINT)
 
@@ -67,7 +68,7 @@ def calc_latency(calc, threads, extra):
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     process.stdout.readline()
     process.stdout.readline()  # one design at least is written: the study is under way
-    time.sleep(0.3)
+    time.sleep(random.uniform(0.3, 0.7))
     sent = time.perf_counter()
     process.send_signal(signal.SIGINT)
     process.stdout.read()
@@ -84,6 +85,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--threads", type=int, default=os.cpu_count())
     args = parser.parse_args()
+    random.seed(7)
     calc = os.environ.get("DRAVELIN_CALC")
     with tempfile.TemporaryDirectory() as folder:
         site = os.path.join(folder, "site.csv")

@@ -1,5 +1,7 @@
 #include "core/study/OrderedBlockWriter.h"
 
+#include "core/check/CheckStop.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
@@ -48,6 +50,9 @@ OrderedBlocks::Ending OrderedBlocks::run(DesignRange designs, const Produce& pro
     std::uint64_t delivered = 0;              // blocks handed on
     double secondsPerDesign = 0;              // the cost measured so far; 0 before any block
     bool stop = false;
+    // Raised with `stop`, for the checks in the workers' designs: a design
+    // checked at a large site ends within a row of its sea states.
+    std::atomic<bool> halted{false};
     std::exception_ptr failure;
 
     // Under the lock: the size of the next block.
@@ -65,11 +70,13 @@ OrderedBlocks::Ending OrderedBlocks::run(DesignRange designs, const Produce& pro
             const std::lock_guard lock(mutex);
             stop = true;
         }
+        halted.store(true, std::memory_order_relaxed);
         readyCv.notify_all();
         roomCv.notify_all();
     };
 
     auto work = [&] {
+        const check::CheckStopScope checksStop(&halted);
         for (;;) {
             std::uint64_t block = 0;
             DesignRange range;
@@ -90,6 +97,10 @@ OrderedBlocks::Ending OrderedBlocks::run(DesignRange designs, const Produce& pro
             const Clock::time_point started = Clock::now();
             try {
                 produce(range, block % window);
+            } catch (const check::CheckStopped&) {
+                // The run is stopping already: the block is dropped as
+                // unfinished, which it is.
+                return;
             } catch (...) {
                 // The half-filled slot is dropped: the delivery stops before
                 // this block, so no design is handed on in part.

@@ -5,6 +5,8 @@
 
 #include "core/study/OrderedBlockWriter.h"
 
+#include "core/check/CheckStop.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -341,6 +343,36 @@ TEST(OrderedBlocks, TheCallingThreadIsWokenWhileABlockIsSlowToCome)
         });
     EXPECT_EQ(ending, OrderedBlocks::Ending::Complete);
     EXPECT_TRUE(seen);
+}
+
+TEST(OrderedBlocks, AStopEndsADesignThatLooksAtItMidway)
+{
+    // A design that would never end but for its check's look at the stop
+    // (a check at a large site does so once a row of sea states): each way
+    // the run stops reaches it.
+    const auto endless = [](DesignRange block, std::size_t) {
+        if (block.first >= 3)
+            for (;;)
+                dravelin::check::throwIfStopped();
+    };
+    std::atomic<bool> stop{false};
+    const OrderedBlocks stoppable(OrderedBlocks::Settings{2, 1, &stop});
+    EXPECT_EQ(stoppable.run({0, 100}, endless,
+                            [&](DesignRange block, std::size_t) {
+                                stop = stop || block.first == 2;
+                                return true;
+                            }),
+              OrderedBlocks::Ending::Stopped);
+    const OrderedBlocks blocks(OrderedBlocks::Settings{2, 1, nullptr});
+    EXPECT_EQ(blocks.run({0, 100}, endless, [](DesignRange block, std::size_t) { return block.first < 2; }),
+              OrderedBlocks::Ending::Refused);
+    EXPECT_THROW(blocks.run({0, 100}, endless,
+                            [](DesignRange block, std::size_t) {
+                                if (block.first == 2)
+                                    throw std::runtime_error("the stream is gone");
+                                return true;
+                            }),
+                 std::runtime_error);
 }
 
 } // namespace
