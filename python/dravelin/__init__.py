@@ -576,7 +576,9 @@ def study(
     The designs run capacity outermost, then payload, then wave height, for
     each arrangement in turn, on ``threads`` worker threads (default: one per
     core) with the GIL released. Ctrl+C stops the study (KeyboardInterrupt).
-    ``progress(done, total)``, if given, is called between blocks of designs.
+    ``progress(done, total)``, if given, is called between blocks of designs
+    (at most ten times a second, and the whole study last) and, while a
+    costly block is awaited, at least every quarter of a second.
     ``shard=(K, N)`` computes only the K-th of N contiguous, equal parts of
     each arrangement's study, as ``dravelin-calc --shard K/N`` divides it;
     the N parts concatenated in order are the whole study.

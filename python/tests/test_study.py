@@ -5,6 +5,8 @@ import math
 import os
 import signal
 import sys
+import threading
+import time
 
 import numpy as np
 import pandas
@@ -219,6 +221,34 @@ def test_ctrl_c_stops_a_study_and_the_module_goes_on():
 
     with pytest.raises(KeyboardInterrupt):
         dravelin.study("1000:400999:1", 900, 10, arrangements=40, threads=2, progress=interrupt)
+    assert dravelin.study(1000, 900, 10, arrangements=40)["WS"].tolist() == [dravelin.design(1000, 900, 10, 40).fields["WS"]]
+
+
+def test_ctrl_c_from_elsewhere_stops_a_study_that_reports_no_progress():
+    # The interrupt comes from another thread once the study is under way,
+    # not from a callback of the study's: the waiting thread looks for it
+    # on its own.
+    started = threading.Event()
+
+    def interrupt():
+        started.wait(60)
+        os.kill(os.getpid(), signal.SIGINT)
+
+    sender = threading.Thread(target=interrupt)
+    sender.start()
+    outran = False
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            dravelin.study("1000:4000999:1", 900, 10, arrangements=40, threads=2, progress=lambda done, total: started.set())
+            # A study that outran the interrupt fails the test below; the
+            # interrupt is taken here, so that it stops nothing else.
+            outran = True
+            while True:
+                time.sleep(0.01)
+    finally:
+        started.set()
+        sender.join()
+    assert not outran, "the study ended before the interrupt reached it"
     assert dravelin.study(1000, 900, 10, arrangements=40)["WS"].tolist() == [dravelin.design(1000, 900, 10, 40).fields["WS"]]
 
 

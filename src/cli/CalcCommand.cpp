@@ -12,6 +12,7 @@
 #include "cli/CommandLine.h"
 #include "cli/DisplayText.h"
 #include "cli/JsonReport.h"
+#include "cli/StudyInterruption.h"
 #include "cli/StudyProgress.h"
 #include "cli/TableReport.h"
 #include "cli/TextOut.h"
@@ -224,15 +225,24 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
     bool ok = true;
     if (header)
         ok = static_cast<bool>(out << rows.header());
+    // Ctrl+C or SIGTERM stops the study after a block of designs, with the
+    // rows written whole, and then ends the program by that signal.
+    const StudyInterruption interruption;
+    OrderedBlocks::Ending ending = OrderedBlocks::Ending::Complete;
     try {
         const OrderedBlockWriter writer(
             [&rows](std::uint64_t first, std::uint64_t last, std::string& out) { rows.appendRows(first, last, out); },
             threads);
-        ok = ok && writer.write(out, designs, [&](std::uint64_t count) {
-            written = count;
-            if (progress)
-                progress->update(count);
-        });
+        if (ok)
+            ending = writer.write(
+                out, designs,
+                [&](std::uint64_t count) {
+                    written = count;
+                    if (progress)
+                        progress->update(count);
+                },
+                StudyInterruption::stop());
+        ok = ok && ending != OrderedBlocks::Ending::Refused;
     } catch (const std::exception& error) {
         // Only running out of memory gets here: the rows hold every
         // arithmetic error themselves. The rows written so far are whole
@@ -244,6 +254,11 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
     }
     if (progress)
         progress->finish(written);
+    if (ending == OrderedBlocks::Ending::Stopped) {
+        say(TextOut() << "dravelin-calc: the study was interrupted after " << written << " designs\n");
+        std::fflush(stderr);
+        interruption.raiseAgain();
+    }
     if (!ok) {
         say(TextOut() << "dravelin-calc: the output could not be written\n");
         return kOutputError;

@@ -18,6 +18,7 @@ import pty
 import re
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -704,6 +705,61 @@ class LongValues(unittest.TestCase):
         status, _, err = run(*design_args(variant="\u00e9" * 65000))
         self.assertEqual(status, 2)
         self.assertIn('not "' + "\u00e9" * 60 + '..."', err)
+
+
+class StudyInterrupted(unittest.TestCase):
+    # A study far longer than any test waits for, with the check's columns so
+    # that each row is long and a cut row would show.
+    ARGS = design_args("1:4000000:1", "900", "10") + ["--check", "--threads=3"]
+
+    def interrupt(self, *sends, ignore_sigint=False):
+        """Runs the study to a pipe and, for each (rows, signal) of `sends`, reads that many rows more, then sends
+        the signal; the status, what was written and what was said."""
+        ignoring = (lambda: signal.signal(signal.SIGINT, signal.SIG_IGN)) if ignore_sigint else None
+        process = subprocess.Popen([CALC, *self.ARGS], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   preexec_fn=ignoring)
+        try:
+            out = []
+            for rows, number in sends:
+                for _ in range(rows):
+                    out.append(process.stdout.readline())
+                    self.assertTrue(out[-1], f"the study ended before {number.name}")
+                process.send_signal(number)
+            # Read through the same buffered file as the first lines: what it
+            # holds already is part of the output. Standard error holds one
+            # short line, so it cannot fill its pipe meanwhile.
+            out.append(process.stdout.read())
+            err = process.stderr.read()
+            process.wait(timeout=120)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        return process.returncode, b"".join(out), err.decode()
+
+    def test_a_signal_stops_the_study_with_whole_rows_and_ends_by_the_signal(self):
+        for number in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal=number.name):
+                status, out, err = self.interrupt((2, number))
+                self.assertEqual(status, -number, err)
+                rows = list(csv.reader(io.StringIO(out.decode(), newline="")))
+                self.assertGreater(len(rows), 1)
+                self.assertTrue(out.endswith(b"\n"))
+                self.assertTrue(all(len(row) == len(rows[0]) for row in rows), "a row cut short")
+                # The rows are the study's own from its first design on.
+                self.assertEqual([row[0] for row in rows[1:4]], ["1", "2", "3"][: len(rows) - 1])
+                match = re.fullmatch(r"dravelin-calc: the study was interrupted after (\d+) designs\n", err)
+                self.assertIsNotNone(match, err)
+                self.assertEqual(int(match.group(1)), len(rows) - 1)
+
+    def test_a_signal_the_program_was_started_ignoring_stays_ignored(self):
+        # As a study started in the background of a script: Ctrl+C at the
+        # terminal is not for it. Rows still come after it, many more than a
+        # block and the pipe's buffer hold, and SIGTERM then ends it.
+        status, out, err = self.interrupt((1, signal.SIGINT), (20000, signal.SIGTERM), ignore_sigint=True)
+        self.assertEqual(status, -signal.SIGTERM)
+        self.assertGreater(out.count(b"\n"), 20000)
+        self.assertIn("the study was interrupted after", err)
 
 
 class StudyProgressLine(unittest.TestCase):

@@ -3,6 +3,7 @@
 #include "core/check/CheckArithmetic.h"
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
+#include "core/check/CheckStop.h"
 #include "core/check/SeaOnGrid.h"
 #include "core/sea/SeaState.h"
 
@@ -197,6 +198,7 @@ SiteCheck siteCheck(const HeaveCondition& ballast, const HeaveCondition& loaded,
     SpectrumOnGrid own;
 
     for (std::size_t row = 0; row < diagram.heights.size(); ++row) {
+        throwIfStopped();
         for (std::size_t column = 0; column < diagram.periods.size(); ++column) {
             const std::size_t cell = row * diagram.periods.size() + column;
             SiteSeaState s;

@@ -15,10 +15,6 @@ namespace dravelin {
 
 namespace {
 
-// Thrown by a worker that sees the study cancelled: the writer drops the
-// block, stops the other workers and hands it back once they have ended.
-struct StudyCancelled {};
-
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // The messages of one arrangement's stopped designs, each kept once; the
@@ -157,24 +153,24 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
                              checked ? std::optional<double>(check::kDefaultDampingRatio) : std::nullopt,
                              StudyRows::CheckColumns::Left, limitChoices);
         // Each worker fills the elements of its own designs, so no two write
-        // the same one; the writer joins them before it returns.
-        const OrderedBlockWriter writer(
-            [&](std::uint64_t first, std::uint64_t last, std::string&) {
-                for (std::uint64_t design = first; design < last; ++design) {
+        // the same one; the engine joins them before it returns. A worker
+        // looks at the cancel after each design, so a Cancel waits for one
+        // design at most.
+        const OrderedBlocks blocks(OrderedBlocks::Settings{threads, 0, &cancel});
+        const OrderedBlocks::Ending ending = blocks.run(
+            DesignRange{0, designs},
+            [&](DesignRange block, std::size_t) {
+                for (std::uint64_t design = block.first; design < block.last; ++design) {
                     if (cancel.load(std::memory_order_relaxed))
-                        throw StudyCancelled{};
+                        return;
                     keepRow(rows.row(design), plan, design, numbers, study, messages);
                 }
                 if (done)
-                    done->fetch_add(last - first, std::memory_order_relaxed);
+                    done->fetch_add(block.size(), std::memory_order_relaxed);
             },
-            threads);
-        std::ostringstream nothing;
-        try {
-            writer.write(nothing, DesignRange{0, designs});
-        } catch (const StudyCancelled&) {
+            [](DesignRange, std::size_t) { return true; });
+        if (ending != OrderedBlocks::Ending::Complete)
             return std::nullopt;
-        }
         result.arrangements.push_back(std::move(study));
     }
     if (cancel.load())
@@ -189,19 +185,11 @@ std::string studyCsv(const StudyPlan& plan, const DesignVariant& variant, const 
                          plan.needsCheck() ? std::optional<double>(check::kDefaultDampingRatio) : std::nullopt,
                          StudyRows::CheckColumns::Written, plan.checkChoices);
     const OrderedBlockWriter writer(
-        [&](std::uint64_t first, std::uint64_t last, std::string& out) {
-            if (cancel.load(std::memory_order_relaxed))
-                throw StudyCancelled{};
-            rows.appendRows(first, last, out);
-        },
-        threads);
+        [&](std::uint64_t first, std::uint64_t last, std::string& out) { rows.appendRows(first, last, out); }, threads);
     std::ostringstream csv;
     csv << rows.header();
-    try {
-        writer.write(csv, DesignRange{0, plan.designs()});
-    } catch (const StudyCancelled&) {
+    if (writer.write(csv, DesignRange{0, plan.designs()}, {}, cancel) != OrderedBlocks::Ending::Complete)
         return {};
-    }
     return std::move(csv).str();
 }
 

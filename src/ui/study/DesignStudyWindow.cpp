@@ -348,6 +348,11 @@ void DesignStudyWindow::connectStudy()
         stopProgress();
         status->setText(QStringLiteral("The study could not be completed: %1").arg(reason));
     });
+    connect(runner_, &StudyRunner::csvSaved, this, [this](const QString& path, const QString& error) {
+        if (!error.isEmpty())
+            QMessageBox::warning(this, QStringLiteral("Save CSV"),
+                                 QStringLiteral("The study could not be saved to %1: %2").arg(path, error));
+    });
 }
 
 // Every control starts the study again; the buttons do what they say.
@@ -779,13 +784,14 @@ void DesignStudyWindow::saveCsvAs(int percent)
                                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = saveCsv(percent, path, &error);
-    QApplication::restoreOverrideCursor();
-    if (!saved)
-        QMessageBox::warning(this, QStringLiteral("Save CSV"),
-                             QStringLiteral("The study could not be saved to %1: %2").arg(path, error));
+    // Written again from the rows on the runner's thread, so the window
+    // answers while a large study is saved; csvSaved says how it went.
+    for (const ArrangementStudy& arrangement : result_->arrangements)
+        if (arrangement.variant->percent == percent)
+            return runner_->saveCsv(result_, *arrangement.variant, path, threads_);
+    QMessageBox::warning(this, QStringLiteral("Save CSV"),
+                         QStringLiteral("The study could not be saved to %1: %2")
+                             .arg(path, QStringLiteral("The study has no arrangement %1.").arg(percent)));
 }
 
 void DesignStudyWindow::closeEvent(QCloseEvent* event)

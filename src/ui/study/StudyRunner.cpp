@@ -1,5 +1,7 @@
 #include "ui/study/StudyRunner.h"
 
+#include "ui/common/AtomicFile.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -18,9 +20,10 @@ StudyRunner::StudyRunner(NumberText numbers, QObject* parent)
 
 StudyRunner::~StudyRunner()
 {
-    // Only here does the window thread wait: every thread stops within one
-    // design once cancelled, and a study's rows are given back with the
-    // window rather than some time after it.
+    // Only here does the window thread wait: every study thread stops
+    // within one design once cancelled, and a study's rows are given back
+    // with the window rather than some time after it. A save asked for is
+    // finished, not given up.
     retire();
     std::unique_lock lock(mailbox_->mutex);
     mailbox_->runner = nullptr;
@@ -46,11 +49,7 @@ void StudyRunner::start(StudyPlan plan, unsigned threads)
     job->total = plan.designs() * plan.arrangements.size();
     job->number = ++started_;
     job_ = job;
-    // Counted without the mailbox's lock: a study thread at its low
-    // priority may hold that lock when the machine is busy, and the window
-    // thread never waits on it but when the runner goes.
-    mailbox_->running.fetch_add(1);
-    std::thread([mailbox = mailbox_, job = std::move(job), plan = std::move(plan), threads, numbers = numbers_] {
+    runOffWindowThread([job = std::move(job), plan = std::move(plan), threads, numbers = numbers_] {
         std::shared_ptr<const StudyResult> result;
         QString failure;
         try {
@@ -61,16 +60,26 @@ void StudyRunner::start(StudyPlan plan, unsigned threads)
             // is a row's own.
             failure = QString::fromLocal8Bit(error.what());
         }
+        return [number = job->number, result = std::move(result), failure](StudyRunner& runner) {
+            runner.deliver(number, result, failure);
+        };
+    });
+}
+
+void StudyRunner::runOffWindowThread(std::function<Delivery()> work)
+{
+    // Counted without the mailbox's lock: a study thread at its low
+    // priority may hold that lock when the machine is busy, and the window
+    // thread never waits on it but when the runner goes.
+    mailbox_->running.fetch_add(1);
+    std::thread([mailbox = mailbox_, work = std::move(work)] {
+        Delivery delivery = work();
         const std::lock_guard lock(mailbox->mutex);
         // The runner cannot be deleted while the mailbox is locked, and
         // once it is, nothing is posted to it.
         if (StudyRunner* runner = mailbox->runner)
             QMetaObject::invokeMethod(
-                runner,
-                [runner, number = job->number, result = std::move(result), failure] {
-                    runner->deliver(number, result, failure);
-                },
-                Qt::QueuedConnection);
+                runner, [runner, delivery = std::move(delivery)] { delivery(*runner); }, Qt::QueuedConnection);
         mailbox->running.fetch_sub(1);
         mailbox->ended.notify_all();
     }).detach();
@@ -78,8 +87,42 @@ void StudyRunner::start(StudyPlan plan, unsigned threads)
 
 void StudyRunner::cancel()
 {
-    if (job_)
-        job_->cancel = true;
+    if (!job_)
+        return;
+    const std::uint64_t number = job_->number;
+    retire();
+    // Said once the caller's handler has returned, as a study's own outcome
+    // would be; not at all when another study has been started meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this, number] {
+            if (!job_ && started_ == number)
+                emit cancelled();
+        },
+        Qt::QueuedConnection);
+}
+
+void StudyRunner::saveCsv(std::shared_ptr<const StudyResult> result, const DesignVariant& variant, const QString& path,
+                          unsigned threads)
+{
+    if (threads == 0)
+        threads = std::max(1U, std::thread::hardware_concurrency());
+    ++saves_;
+    runOffWindowThread([result = std::move(result), &variant, path, threads, numbers = numbers_] {
+        QString error;
+        try {
+            const std::atomic<bool> never{false};
+            const std::string text = studyCsv(result->plan, variant, numbers, threads, never);
+            AtomicFile::write(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
+        } catch (const std::exception& failure) {
+            // Only running out of memory gets here.
+            error = QString::fromLocal8Bit(failure.what());
+        }
+        return [path, error](StudyRunner& runner) {
+            --runner.saves_;
+            emit runner.csvSaved(path, error);
+        };
+    });
 }
 
 std::uint64_t StudyRunner::rowsDone() const

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -19,12 +20,16 @@ namespace dravelin {
 // its outcome to the runner through a mailbox that the runner closes when it
 // is deleted, so a thread that ends after its runner posts nothing.
 //
-// A new start() cancels the running study without waiting for it: the old
-// job's cancel flag is raised and its thread, detached, stops within one
-// design and posts an outcome that names an old job and is dropped. So
-// typing never waits for a study's thread; only the runner's destructor
-// waits for its cancelled threads to end. Only complete studies reach
-// finished().
+// A new start() or a cancel() stops the running study without waiting for
+// it: the old job's cancel flag is raised and its thread, detached, stops
+// within one design and posts an outcome that names an old job and is
+// dropped. So typing and Cancel never wait for a study's thread, however
+// much its designs cost; only the runner's destructor waits for its
+// cancelled threads to end. Only complete studies reach finished().
+//
+// The CSV of a study is saved the same way, on a thread of its own: it is
+// written again from the rows on the core's engine, and the window stays
+// responsive while it is.
 class StudyRunner : public QObject {
     Q_OBJECT
 
@@ -35,13 +40,25 @@ class StudyRunner : public QObject {
     // Starts `plan` on `threads` workers (0: one per core), cancelling the
     // study running.
     void start(StudyPlan plan, unsigned threads = 0);
-    // Stops the running study; cancelled() follows once it has stopped.
+    // Stops the running study; cancelled() follows at once, without
+    // waiting for the study's thread to end.
     void cancel();
     // Stops the running study quietly: nothing follows, as for a study
     // superseded by start().
     void abandon() { retire(); }
 
     bool running() const { return job_ != nullptr; }
+
+    // Writes the CSV of arrangement `variant` of `result` to `path` (the
+    // bytes studyCsv gives, renamed over the file once whole) on `threads`
+    // workers (0: one per core), off the window thread; csvSaved() follows.
+    // A save still running when the runner goes is finished first: the
+    // destructor waits for it, so a window closed while it saves loses no
+    // file.
+    void saveCsv(std::shared_ptr<const StudyResult> result, const DesignVariant& variant, const QString& path,
+                 unsigned threads = 0);
+    // How many saves have not yet said how they went.
+    int savesRunning() const { return saves_; }
     // Whether every study thread this runner started, cancelled ones
     // included, has ended: what they post is then in the event queue.
     bool threadsEnded() const { return mailbox_->running == 0; }
@@ -54,6 +71,9 @@ class StudyRunner : public QObject {
     void cancelled();
     // The study could not be completed (out of memory).
     void failed(const QString& reason);
+    // A save has ended: `error` says why the file could not be written,
+    // empty once it is.
+    void csvSaved(const QString& path, const QString& error);
 
   private:
     struct Job {
@@ -70,6 +90,11 @@ class StudyRunner : public QObject {
         StudyRunner* runner = nullptr;
         std::atomic<int> running{0};
     };
+    // What a thread hands back, called on the window thread with the runner.
+    using Delivery = std::function<void(StudyRunner&)>;
+    // Runs `work` on a detached thread counted in the mailbox; what it
+    // returns is posted to the runner, if the runner still lives.
+    void runOffWindowThread(std::function<Delivery()> work);
     void retire();
     void deliver(std::uint64_t number, std::shared_ptr<const StudyResult> result, const QString& failure);
 
@@ -77,6 +102,7 @@ class StudyRunner : public QObject {
     std::shared_ptr<Mailbox> mailbox_;
     std::shared_ptr<Job> job_;
     std::uint64_t started_ = 0;
+    int saves_ = 0;
 };
 
 } // namespace dravelin

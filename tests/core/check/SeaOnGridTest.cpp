@@ -8,6 +8,7 @@
 #include "core/check/SeaOnGrid.h"
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
+#include "core/check/CheckStop.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/SiteCheck.h"
 #include "core/hull/DesignVariant.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -240,6 +242,29 @@ TEST(RememberedPhase, ACheckIsTheSameWhateverHullsItsThreadCheckedBefore)
         const std::size_t h = order[n];
         EXPECT_EQ(gridFigures(*runDesignCheck(hulls[h]).result), alone[h]) << "hull " << h << ", check " << n;
     }
+}
+
+TEST(SiteCheck, AStopOnTheThreadEndsTheSiteCheckAndLeavesItsFiguresAloneUntilRaised)
+{
+    const DesignCheckResult design = *runDesignCheck(inputsOf("1000", "5000", "10")).result;
+    const SiteSettings settings{3.3, 1.5, 100.0};
+    for (const std::size_t heights : {20U, 21U}) { // the spectra remembered, and formed sea state by sea state
+        const dravelin::ScatterDiagram diagram = diagramOf(heights, 20, dravelin::ScatterPeriod::Peak);
+        const SiteCheck free = siteCheck(design.ballast.heave, design.loaded.heave, diagram, settings);
+        std::atomic<bool> stop{false};
+        const CheckStopScope scope(&stop);
+        const SiteCheck watched = siteCheck(design.ballast.heave, design.loaded.heave, diagram, settings);
+        ASSERT_EQ(watched.seaStates.size(), free.seaStates.size());
+        for (std::size_t i = 0; i < free.seaStates.size(); ++i) {
+            EXPECT_EQ(watched.seaStates[i].ballast.m0, free.seaStates[i].ballast.m0) << i;
+            EXPECT_EQ(watched.seaStates[i].loaded.m0, free.seaStates[i].loaded.m0) << i;
+        }
+        stop = true;
+        EXPECT_THROW(siteCheck(design.ballast.heave, design.loaded.heave, diagram, settings), CheckStopped);
+    }
+    // Without a stop on the thread the check runs, as it does for a window.
+    EXPECT_NO_THROW(siteCheck(design.ballast.heave, design.loaded.heave,
+                              diagramOf(20, 20, dravelin::ScatterPeriod::Peak), settings));
 }
 
 } // namespace

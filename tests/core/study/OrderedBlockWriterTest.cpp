@@ -5,22 +5,29 @@
 
 #include "core/study/OrderedBlockWriter.h"
 
+#include "core/check/CheckStop.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using dravelin::DesignRange;
+using dravelin::OrderedBlocks;
 using dravelin::OrderedBlockWriter;
 
 // The text of one design: its number and a line feed.
@@ -191,6 +198,181 @@ TEST(OrderedBlockWriter, AStreamThatThrowsIsReportedAfterTheWorkersEnd)
     out.exceptions(std::ios::badbit);
     const OrderedBlockWriter writer(appendDesigns, 4, 1);
     EXPECT_THROW(writer.write(out, {0, 100'000}), std::ios::failure);
+}
+
+TEST(OrderedBlockWriter, AStopEndsTheWritingWithWholeDesigns)
+{
+    struct Case {
+        unsigned threads;
+        std::uint64_t blockSize;
+        bool raisedBefore; // raised before the writing starts, or by design 500
+    };
+    const Case cases[] = {{1, 0, false}, {4, 0, false}, {4, 7, false}, {8, 1, false}, {4, 0, true}};
+    for (const Case& c : cases) {
+        std::atomic<bool> stop{c.raisedBefore};
+        std::atomic<std::uint64_t> produced{0};
+        const OrderedBlockWriter writer(
+            [&](std::uint64_t first, std::uint64_t last, std::string& out) {
+                for (std::uint64_t design = first; design < last; ++design) {
+                    if (design == 500)
+                        stop = true;
+                    ++produced;
+                    appendDesigns(design, design + 1, out);
+                }
+            },
+            c.threads, c.blockSize);
+        std::ostringstream out;
+        EXPECT_EQ(writer.write(out, {0, 10'000'000}, {}, stop), OrderedBlocks::Ending::Stopped) << c.threads;
+        const std::string text = out.str();
+        // A prefix of the whole text that ends with a whole design.
+        EXPECT_EQ(designsText({0, 600}).compare(0, text.size(), text), 0) << c.threads << " threads";
+        EXPECT_TRUE(text.empty() || text.ends_with('\n'));
+        EXPECT_LT(produced.load(), 100'000u) << c.threads << " threads: the workers went on after the stop";
+        if (c.raisedBefore) {
+            EXPECT_EQ(produced.load(), 0u);
+        }
+    }
+}
+
+TEST(OrderedBlockWriter, AStopRaisedAfterTheLastDesignLeavesTheRunComplete)
+{
+    std::atomic<bool> stop{false};
+    const OrderedBlockWriter writer(appendDesigns, 4);
+    std::ostringstream out;
+    EXPECT_EQ(writer.write(
+                  out, {0, 1000}, [&](std::uint64_t written) { stop = written == 1000; }, stop),
+              OrderedBlocks::Ending::Complete);
+    EXPECT_EQ(out.str(), designsText({0, 1000}));
+}
+
+// The block sizes the engine chooses for designs of a given cost.
+std::vector<std::uint64_t> blockSizes(std::uint64_t designs, unsigned threads,
+                                      const std::function<void(std::uint64_t design)>& compute)
+{
+    const OrderedBlocks blocks(OrderedBlocks::Settings{threads, 0, nullptr});
+    std::mutex mutex;
+    std::vector<std::uint64_t> sizes;
+    const auto ending = blocks.run(
+        {0, designs},
+        [&](DesignRange block, std::size_t) {
+            for (std::uint64_t design = block.first; design < block.last; ++design)
+                compute(design);
+            const std::lock_guard lock(mutex);
+            sizes.push_back(block.size());
+        },
+        [](DesignRange, std::size_t) { return true; });
+    EXPECT_EQ(ending, OrderedBlocks::Ending::Complete);
+    return sizes;
+}
+
+TEST(OrderedBlocks, BlocksAreSizedByWhatTheirDesignsCost)
+{
+    // A design that costs far more than a block's time goes alone, so a stop
+    // waits for one design at most.
+    const auto costly =
+        blockSizes(24, 2, [](std::uint64_t) { std::this_thread::sleep_for(OrderedBlocks::kBlockTime * 3); });
+    EXPECT_EQ(std::accumulate(costly.begin(), costly.end(), std::uint64_t{0}), 24u);
+    EXPECT_EQ(*std::max_element(costly.begin(), costly.end()), 1u);
+
+    // Cheap designs go in large blocks, however the first ones were sized.
+    std::atomic<std::uint64_t> sum{0};
+    const auto cheap = blockSizes(1'000'000, 2, [&](std::uint64_t design) { sum += design % 7; });
+    EXPECT_EQ(std::accumulate(cheap.begin(), cheap.end(), std::uint64_t{0}), 1'000'000u);
+    EXPECT_GT(*std::max_element(cheap.begin(), cheap.end()), 16u);
+    EXPECT_LE(*std::max_element(cheap.begin(), cheap.end()), OrderedBlocks::kLargestBlock);
+}
+
+TEST(OrderedBlocks, AWorkerHeldUpDoesNotHoldUpTheOthers)
+{
+    // Block 0 waits until the other worker has computed many more blocks
+    // than the two workers have between them: the others go on while one is
+    // held up. The wait is bounded, so an engine whose window is too small
+    // fails the test instead of hanging it.
+    constexpr std::uint64_t kAhead = 40;
+    std::mutex mutex;
+    std::condition_variable done;
+    std::uint64_t laterBlocks = 0;
+    bool overtaken = false;
+    const OrderedBlocks blocks(OrderedBlocks::Settings{2, 1, nullptr});
+    std::vector<std::uint64_t> order;
+    const auto ending = blocks.run(
+        {0, 200},
+        [&](DesignRange block, std::size_t) {
+            std::unique_lock lock(mutex);
+            if (block.first == 0) {
+                overtaken = done.wait_for(lock, std::chrono::seconds(10), [&] { return laterBlocks >= kAhead; });
+                return;
+            }
+            ++laterBlocks;
+            done.notify_all();
+        },
+        [&](DesignRange block, std::size_t) {
+            order.push_back(block.first);
+            return true;
+        });
+    EXPECT_EQ(ending, OrderedBlocks::Ending::Complete);
+    EXPECT_TRUE(overtaken) << "the other worker stopped before " << kAhead << " blocks";
+    ASSERT_EQ(order.size(), 200u);
+    for (std::uint64_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(order[i], i);
+}
+
+TEST(OrderedBlocks, TheCallingThreadIsWokenWhileABlockIsSlowToCome)
+{
+    // The one block waits until the calling thread has been woken without a
+    // block: a Ctrl+C or a progress bar is seen while a design computes.
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool beat = false;
+    bool seen = false;
+    const OrderedBlocks blocks(OrderedBlocks::Settings{1, 0, nullptr});
+    const auto ending = blocks.run(
+        {0, 1},
+        [&](DesignRange, std::size_t) {
+            std::unique_lock lock(mutex);
+            seen = woken.wait_for(lock, std::chrono::seconds(10), [&] { return beat; });
+        },
+        [](DesignRange, std::size_t) { return true; },
+        [&](std::uint64_t delivered, bool afterBlock) {
+            if (!afterBlock) {
+                EXPECT_EQ(delivered, 0u);
+                const std::lock_guard lock(mutex);
+                beat = true;
+                woken.notify_all();
+            }
+        });
+    EXPECT_EQ(ending, OrderedBlocks::Ending::Complete);
+    EXPECT_TRUE(seen);
+}
+
+TEST(OrderedBlocks, AStopEndsADesignThatLooksAtItMidway)
+{
+    // A design that would never end but for its check's look at the stop
+    // (a check at a large site does so once a row of sea states): each way
+    // the run stops reaches it.
+    const auto endless = [](DesignRange block, std::size_t) {
+        if (block.first >= 3)
+            for (;;)
+                dravelin::check::throwIfStopped();
+    };
+    std::atomic<bool> stop{false};
+    const OrderedBlocks stoppable(OrderedBlocks::Settings{2, 1, &stop});
+    EXPECT_EQ(stoppable.run({0, 100}, endless,
+                            [&](DesignRange block, std::size_t) {
+                                stop = stop || block.first == 2;
+                                return true;
+                            }),
+              OrderedBlocks::Ending::Stopped);
+    const OrderedBlocks blocks(OrderedBlocks::Settings{2, 1, nullptr});
+    EXPECT_EQ(blocks.run({0, 100}, endless, [](DesignRange block, std::size_t) { return block.first < 2; }),
+              OrderedBlocks::Ending::Refused);
+    EXPECT_THROW(blocks.run({0, 100}, endless,
+                            [](DesignRange block, std::size_t) {
+                                if (block.first == 2)
+                                    throw std::runtime_error("the stream is gone");
+                                return true;
+                            }),
+                 std::runtime_error);
 }
 
 } // namespace

@@ -1,0 +1,126 @@
+// The design check for Python: a press's check, the scatter diagram of a
+// site and the site's settings, each in the core's own words.
+
+#include "Bindings.h"
+
+#include "core/check/CheckQuantities.h"
+
+#include <pybind11/stl.h>
+
+namespace dravelin::python {
+
+namespace {
+
+// A scatter diagram, or the reader's (line, column, message).
+py::object scatterOf(const ScatterReading& reading)
+{
+    if (reading.error)
+        return py::make_tuple(reading.error->line, reading.error->column, reading.error->message);
+    return py::cast(Scatter{reading.diagram});
+}
+
+py::object figure(const std::optional<double>& value)
+{
+    return value ? py::object(py::float_(*value)) : py::object(py::none());
+}
+
+// The check's figures under the keys of dravelin-calc's JSON, in its order,
+// each read from the core's tables of the check's quantities: a quantity
+// added there is here too.
+py::dict checkDict(const check::DesignCheckResult& r)
+{
+    py::dict sea;
+    for (const check::SeaQuantity& q : check::seaQuantities())
+        sea[q.key] = q.value(r.sea);
+    py::dict out;
+    out["sea"] = sea;
+    for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
+        const check::ConditionCheck& c = check::conditionOf(r, condition);
+        py::dict figures;
+        for (const check::CheckQuantity& q : check::checkQuantities())
+            figures[q.key] = q.isFigure() ? figure(q.value(c)) : py::object(py::bool_(q.holds(c)));
+        out[py::str(std::string(check::conditionKey(condition)))] = figures;
+    }
+    if (r.strength) {
+        py::dict strength;
+        for (const check::StrengthQuantity& q : check::strengthQuantities())
+            strength[q.key] = q.value(*r.strength);
+        out["strength"] = strength;
+    } else {
+        out["strength"] = py::none();
+    }
+    if (r.site) {
+        // sea_states counts the sea states that occur, those the figures are of.
+        py::dict site;
+        site["sea_states"] = r.site->occurringSeaStates;
+        site["gamma"] = r.site->settings.peakedness;
+        site["heave_limit"] = r.site->settings.heaveLimit;
+        site["years"] = r.site->settings.years;
+        for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
+            py::dict figures;
+            for (const check::SiteQuantity& q : check::siteQuantities())
+                figures[q.key] = q.value(check::siteConditionOf(*r.site, condition));
+            site[py::str(std::string(check::conditionKey(condition)))] = figures;
+        }
+        out["site"] = site;
+    }
+    // The heave check's notes, then those of stability, pitch and strength.
+    py::list notes;
+    for (const auto* list : {&r.notes, &r.hullNotes})
+        for (const std::string& note : *list)
+            notes.append(py::str(note));
+    out["notes"] = notes;
+    return out;
+}
+
+py::object checkFigures(const Press& press, double dampingRatio, std::optional<double> peakPeriod, double peakedness,
+                        const py::object& scatter, double heaveLimit, double years, std::optional<double> kg)
+{
+    const check::CheckChoices choices = checkChoices(peakPeriod, peakedness, scatter, heaveLimit, years, kg);
+    std::optional<check::DesignCheckOutcome> outcome;
+    {
+        py::gil_scoped_release released;
+        outcome = checkPress(press, dampingRatio, choices);
+    }
+    if (!outcome)
+        return py::none();
+    if (!outcome->result)
+        return errorTuple(outcome->error);
+    return checkDict(*outcome->result);
+}
+
+} // namespace
+
+check::CheckChoices checkChoices(std::optional<double> peakPeriod, double peakedness, const py::object& scatter,
+                                 double heaveLimit, double years, std::optional<double> kg)
+{
+    check::CheckChoices choices;
+    choices.peakPeriod = peakPeriod;
+    choices.peakedness = peakedness;
+    if (!scatter.is_none())
+        choices.scatter = scatter.cast<const Scatter&>().diagram;
+    choices.heaveLimit = heaveLimit;
+    choices.years = years;
+    choices.kg = kg;
+    return choices;
+}
+
+void registerCheck(py::module_& m)
+{
+    py::reinterpret_borrow<py::class_<Press>>(m.attr("Press"))
+        .def("check", &checkFigures, py::arg("damping"), py::arg("tp"), py::arg("gamma"), py::arg("scatter"),
+             py::arg("heave_limit"), py::arg("years"), py::arg("kg"));
+
+    py::class_<Scatter>(m, "Scatter").def_property_readonly("sea_states", [](const Scatter& s) {
+        return s.diagram->seaStates();
+    });
+    m.def("read_scatter_text", [](const std::string& text) { return scatterOf(readScatterText(text)); });
+    m.def("read_scatter_path", [](const std::string& path) { return scatterOf(readScatterPath(path)); });
+    // What is wrong with a site's gamma, heave limit and design life, in the
+    // core's words, or None.
+    m.def("site_settings_error", [](double gamma, double heaveLimit, double years) {
+        return check::siteSettingsError(check::SiteSettings{gamma, heaveLimit, years});
+    });
+}
+
+} // namespace dravelin::python
