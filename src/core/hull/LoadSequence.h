@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hull/DesignInputTable.h"
 #include "core/hull/DesignVariant.h"
 #include "core/hull/ResultField.h"
 #include "core/numeric/ArithmeticError.h"
@@ -15,12 +16,6 @@
 
 namespace dravelin {
 
-// The three design inputs, as the user typed them into the main window.
-struct DesignInputs {
-    std::string capacity;   // txtOSC, thousands of barrels
-    std::string payload;    // txtPay, tonnes
-    std::string waveHeight; // txtHs, metres
-};
 
 // One result field as its window shows it.
 struct ShownField {

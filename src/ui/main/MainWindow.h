@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <string_view>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -80,7 +82,7 @@ class MainWindow : public QWidget {
     // below. The caption may grow into it (see fitCaption()).
     QLabel* addLabel(const char* name, const QString& caption, const Twips& twips, QRect twipRect, qreal pointSize,
                      QPoint roomEnd);
-    QLineEdit* addBox(const char* name, const Twips& twips, QRect twipRect);
+    QLineEdit* addBox(std::string_view name, const Twips& twips, QRect twipRect);
     QPushButton* addButton(const char* name, const QString& caption, const Twips& twips, QRect twipRect);
     QFrame* addLine(const char* name, const Twips& twips, int left, int top, int right);
 

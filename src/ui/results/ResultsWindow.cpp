@@ -1,5 +1,6 @@
 #include "ui/results/ResultsWindow.h"
 
+#include "core/hull/DesignInputTable.h"
 #include "core/hull/ResultCaptions.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/common/PanelStatusBar.h"
@@ -153,15 +154,15 @@ void ResultsWindow::setDesignOrigin(const DesignInputs& inputs, const QDateTime&
     const QLocale locale = QLocale::system();
     const QString when = locale.toString(computedAt.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                          locale.toString(computedAt.time(), StatusClock::timeFormatWithSeconds(locale));
-    const QString capacity = qText(inputs.capacity).trimmed();
-    const QString payload = qText(inputs.payload).trimmed();
-    const QString waveHeight = qText(inputs.waveHeight).trimmed();
-    origin_ = QStringLiteral("Capacity %1 (1000 bbls), payload %2 t, Hs %3 m; computed %4")
-                  .arg(capacity, payload, waveHeight, when);
+    // The texts as typed, without the blanks around them.
+    DesignInputs typed;
+    for (const DesignInputRow& input : designInputTable())
+        inputText(typed, input.input) = qText(inputText(inputs, input.input)).trimmed().toStdString();
+    const QString sentence = qText(inputsSentence(typed));
+    origin_ = sentence.left(1).toUpper() + sentence.mid(1) + QStringLiteral("; computed %1").arg(when);
     CopiedTable heading;
-    heading.addRow("Capacity (1000 bbls)", {capacity.toStdString()});
-    heading.addRow("Payload (tonnes)", {payload.toStdString()});
-    heading.addRow("Wave height Hs (m)", {waveHeight.toStdString()});
+    for (const DesignInputRow& input : designInputTable())
+        heading.addRow(captionWithUnit(input), {inputText(typed, input.input)});
     heading.addRow("Computed", {when.toStdString()});
     clipboard_->setHeading(std::move(heading));
     const QString keeps = QStringLiteral("This window keeps its design while it is open. For the inputs as they are "

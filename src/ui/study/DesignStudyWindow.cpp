@@ -1,6 +1,7 @@
 #include "ui/study/DesignStudyWindow.h"
 
 #include "core/check/CheckNumberText.h"
+#include "core/hull/DesignInputTable.h"
 #include "core/sea/ScatterDiagram.h"
 #include "core/study/CsvField.h"
 #include "core/study/StudyEvaluation.h"
@@ -145,9 +146,11 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     curveFromBox = box("curveFromBox", QStringLiteral("Curves from"));
     curveToBox = box("curveToBox", QStringLiteral("Curves to"));
     curveStepBox = box("curveStepBox", QStringLiteral("Curves step"));
-    capacityBox = box("capacityBox", QStringLiteral("Capacity (1000 bbls)"));
-    payloadBox = box("payloadBox", QStringLiteral("Payload (tonnes)"));
-    waveHeightBox = box("waveHeightBox", QStringLiteral("Wave height Hs (m)"));
+    const auto inputCaption = [](DesignInput input) { return qText(captionWithUnit(designInputRow(input))); };
+    const auto inputHeader = [](DesignInput input) { return qText(shortCaptionWithUnit(designInputRow(input))); };
+    capacityBox = box("capacityBox", inputCaption(DesignInput::Capacity));
+    payloadBox = box("payloadBox", inputCaption(DesignInput::Payload));
+    waveHeightBox = box("waveHeightBox", inputCaption(DesignInput::WaveHeight));
     capacityBox->setText(QString::fromStdString(design.capacity));
     payloadBox->setText(QString::fromStdString(design.payload));
     waveHeightBox->setText(QString::fromStdString(design.waveHeight));
@@ -168,11 +171,11 @@ DesignStudyWindow::DesignStudyWindow(const DesignInputs& design, NumberText numb
     controls->addWidget(curveToBox, 1, 5);
     controls->addWidget(caption(QStringLiteral("step"), this), 1, 6);
     controls->addWidget(curveStepBox, 1, 7);
-    controls->addWidget(caption(QStringLiteral("Capacity (1000 bbls)"), this), 2, 0);
+    controls->addWidget(caption(inputHeader(DesignInput::Capacity), this), 2, 0);
     controls->addWidget(capacityBox, 2, 1);
-    controls->addWidget(caption(QStringLiteral("Payload (tonnes)"), this), 2, 2);
+    controls->addWidget(caption(inputHeader(DesignInput::Payload), this), 2, 2);
     controls->addWidget(payloadBox, 2, 3);
-    controls->addWidget(caption(QStringLiteral("Hs (m)"), this), 2, 4);
+    controls->addWidget(caption(inputHeader(DesignInput::WaveHeight), this), 2, 4);
     controls->addWidget(waveHeightBox, 2, 5);
 
     auto* arrangements = new QHBoxLayout;

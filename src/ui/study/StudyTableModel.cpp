@@ -1,5 +1,6 @@
 #include "ui/study/StudyTableModel.h"
 
+#include "core/hull/DesignInputTable.h"
 #include "core/study/StudyQuantity.h"
 #include "ui/common/QtText.h"
 
@@ -156,11 +157,9 @@ QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, i
     case 0:
         return QStringLiteral("Arrangement");
     case 1:
-        return QStringLiteral("Capacity (1000 bbls)");
     case 2:
-        return QStringLiteral("Payload (tonnes)");
     case 3:
-        return QStringLiteral("Hs (m)");
+        return qText(shortCaptionWithUnit(designInputTable()[static_cast<std::size_t>(column - 1)]));
     default:
         break;
     }
