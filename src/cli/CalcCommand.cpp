@@ -195,8 +195,8 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
             continue;
         input.parts = InputRange::split(input.text);
         if (!input.parts)
-            return usageError(input.option + " takes one number or FROM:TO:STEP, not \"" +
-                              valueExcerpt(input.text) + "\"");
+            return usageError(input.option + " takes one number or FROM:TO:STEP, not \"" + valueExcerpt(input.text) +
+                              "\"");
     }
 
     // The numeric test as for one design, in the same order; of a range, FROM

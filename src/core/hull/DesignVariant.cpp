@@ -9,11 +9,11 @@ namespace {
 // architect reads; the 60 arrangement sizes from the value it holds.
 constexpr std::array<DesignVariant, 3> kVariants{{
     {Arrangement::CubicNumber40, 40, "CN40", "OSC x 400", CubicNumberKind::CY, true,
-     "Cubic Number 40% Forward accommondation,Internal turret"},
+     "Cubic Number 40% Forward accommondation,Internal turret", "Cubic 40", "Cubic 40"},
     {Arrangement::CubicNumber50, 50, "CN50", "OSC x 320", CubicNumberKind::VariantCY, true,
-     "Cubic Number 50% Aft accommondation,Internal turret"},
+     "Cubic Number 50% Aft accommondation,Internal turret", "Form4", "Cubic 50"},
     {Arrangement::CubicNumber60, 60, "CN60", "OSC x (266 + 2/3), rounded to four decimals", CubicNumberKind::CY, false,
-     "Cubic Number 60% Aft accommondation,external mooring"},
+     "Cubic Number 60% Aft accommondation,external mooring", "Cubic 60", "Cubic 60"},
 }};
 
 } // namespace

@@ -16,7 +16,6 @@
 
 namespace dravelin {
 
-
 // One result field as its window shows it.
 struct ShownField {
     std::string_view name;                        // the field's control name: "CN40", "BC1", ... "vSF"

@@ -181,7 +181,8 @@ DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, 
     DesignInputs typed;
     for (const DesignInputRow& input : designInputTable()) {
         inputText(typed, input.input) = plainCaption(inputText(inputs, input.input));
-        report.inputs.rows.push_back({std::string(input.heldName), captionWithUnit(input), {inputText(typed, input.input)}});
+        report.inputs.rows.push_back(
+            {std::string(input.heldName), captionWithUnit(input), {inputText(typed, input.input)}});
     }
     report.footer = report.arrangement + ": " + inputsSentence(typed);
 

@@ -18,6 +18,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace dravelin {
 
 namespace {
@@ -70,17 +74,17 @@ MainWindow::MainWindow(NumberText numbers, const TimeSource& time, QWidget* pare
     capacityBox = addBox(row(DesignInput::Capacity).boxName, twips, {3840, 1560, 2775, 285});
     setFieldColour(capacityBox, Qt::white);
 
-    waveHeightCaption =
-        addLabel("Label3", qText(row(DesignInput::WaveHeight).label), twips, {120, 2400, 3375, 375}, 13.5, {3840, 3000});
-    payloadUnit =
-        addLabel("Label1", qText(row(DesignInput::Payload).unitLabel), twips, {2760, 2040, 1095, 255}, kDefaultFont, {3840, 2400});
-    payloadCaption =
-        addLabel("Label12_1", qText(row(DesignInput::Payload).label), twips, {120, 1920, 2535, 375}, 13.5, {2760, 2400});
+    waveHeightCaption = addLabel("Label3", qText(row(DesignInput::WaveHeight).label), twips, {120, 2400, 3375, 375},
+                                 13.5, {3840, 3000});
+    payloadUnit = addLabel("Label1", qText(row(DesignInput::Payload).unitLabel), twips, {2760, 2040, 1095, 255},
+                           kDefaultFont, {3840, 2400});
+    payloadCaption = addLabel("Label12_1", qText(row(DesignInput::Payload).label), twips, {120, 1920, 2535, 375}, 13.5,
+                              {2760, 2400});
     buttonRule = addLine("Line2", twips, 120, 3000, 6600);
     titleRule = addLine("Line1", twips, 120, 1320, 6600);
     heading = addLabel("Label13", QStringLiteral("Dravelin"), twips, {120, 360, 6495, 615}, 24, {kWidth - 120, 1320});
-    capacityUnit = addLabel("Label12_0", qText(row(DesignInput::Capacity).unitLabel), twips, {2880, 1560, 1095, 255}, kDefaultFont,
-                            {3840, 2040});
+    capacityUnit = addLabel("Label12_0", qText(row(DesignInput::Capacity).unitLabel), twips, {2880, 1560, 1095, 255},
+                            kDefaultFont, {3840, 2040});
     capacityCaption =
         addLabel("Label2", qText(row(DesignInput::Capacity).label), twips, {120, 1440, 2535, 375}, 13.5, {2880, 1920});
 
@@ -118,9 +122,12 @@ MainWindow::MainWindow(NumberText numbers, const TimeSource& time, QWidget* pare
     for (QWidget* box : {static_cast<QWidget*>(capacityBox), static_cast<QWidget*>(payloadBox),
                          static_cast<QWidget*>(waveHeightBox), static_cast<QWidget*>(spectrumList)})
         box->installEventFilter(this);
-    connect(cubic40Button, &QPushButton::clicked, this, [this] { pressVariant(40); });
-    connect(cubic50Button, &QPushButton::clicked, this, [this] { pressVariant(50); });
-    connect(cubic60Button, &QPushButton::clicked, this, [this] { pressVariant(60); });
+    // Each button is read as its arrangement here, once.
+    const std::array<std::pair<QPushButton*, Arrangement>, 3> buttons{{{cubic40Button, Arrangement::CubicNumber40},
+                                                                       {cubic50Button, Arrangement::CubicNumber50},
+                                                                       {cubic60Button, Arrangement::CubicNumber60}}};
+    for (const auto& [button, arrangement] : buttons)
+        connect(button, &QPushButton::clicked, this, [this, arrangement] { pressArrangement(arrangement); });
 
     designStudyAction = new QAction(QStringLiteral("Design study\u2026"), this);
     designStudyAction->setObjectName(QStringLiteral("designStudy"));
@@ -193,9 +200,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QLineEdit* MainWindow::inputBox(DesignInput input) const
+{
+    switch (input) {
+    case DesignInput::Capacity:
+        return capacityBox;
+    case DesignInput::Payload:
+        return payloadBox;
+    case DesignInput::WaveHeight:
+        break;
+    }
+    return waveHeightBox;
+}
+
 DesignInputs MainWindow::inputs() const
 {
-    return {capacityBox->text().toStdString(), payloadBox->text().toStdString(), waveHeightBox->text().toStdString()};
+    DesignInputs typed;
+    for (const DesignInputRow& row : designInputTable())
+        inputText(typed, row.input) = inputBox(row.input)->text().toStdString();
+    return typed;
 }
 
 void MainWindow::appendSpectrum(const Curve& spectrum)
@@ -203,26 +226,23 @@ void MainWindow::appendSpectrum(const Curve& spectrum)
     spectrumList->appendCurve(spectrum);
 }
 
-void MainWindow::pressVariant(int percent)
+void MainWindow::pressArrangement(Arrangement arrangement)
 {
     // Only the first failing input is reported; the later ones keep their text.
-    for (QLineEdit* box : {capacityBox, payloadBox, waveHeightBox}) {
-        if (!isNumberOrReport(box))
-            return;
+    if (const std::optional<DesignInput> failed = firstNonNumericInput(inputs(), numbers_)) {
+        reportNotANumber(inputBox(*failed));
+        return;
     }
-    emit variantAccepted(percent);
+    emit arrangementAccepted(arrangement);
 }
 
-bool MainWindow::isNumberOrReport(QLineEdit* box)
+void MainWindow::reportNotANumber(QLineEdit* box)
 {
-    if (numbers_.isNumber(box->text().toStdString()))
-        return true;
     QMessageBox message(QMessageBox::NoIcon, QStringLiteral("Dravelin"), QStringLiteral("Not a Number!"),
                         QMessageBox::Ok, this);
     message.exec();
     box->clear();
     box->setFocus();
-    return false;
 }
 
 } // namespace dravelin

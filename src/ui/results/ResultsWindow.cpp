@@ -46,7 +46,7 @@ ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& tim
     const Twips twips = Twips::forScreen();
 
     setObjectName(qText(layout.windowName));
-    setWindowTitle(qText(layout.title));
+    setWindowTitle(qText(variant.resultsWindowTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(dialogFont());
     setBackColour(this, kFormBackground);
@@ -62,7 +62,7 @@ ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& tim
     QLabel* description = addLabel(QStringLiteral("Description"), variant.description,
                                    twips.rect(layout.descriptionLeft, t0, layout.descriptionWidth, kDescriptionHeight),
                                    QPoint(twips.x(kFieldLeft), twips.y(t0 + kBallastRowTop)));
-    const bool cubicNumberEditable = variant.percent == 60;
+    const bool cubicNumberEditable = layout.cubicNumberEditable;
     QLineEdit* cubicNumber = addField(variant.cubicField, twips.rect(kFieldLeft, t0, kFieldWidth, kFieldHeight),
                                       cubicNumberEditable ? nullptr : &kCubicNumberColour, !cubicNumberEditable,
                                       description, spokenCaption(variant.description));
