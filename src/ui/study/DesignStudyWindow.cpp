@@ -69,14 +69,7 @@ QString inputWords(StudyInput input)
 // A count of rows under the regional group separator: "81,152".
 QString groupedCount(std::uint64_t count, const Separators& separators)
 {
-    const std::string digits = std::to_string(count);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += separators.group;
-        text += digits[i];
-    }
-    return QString::fromStdString(text);
+    return QString::fromStdString(groupedDigits(std::to_string(count), separators.group));
 }
 
 // "Design study", or, where that title is taken by another open study

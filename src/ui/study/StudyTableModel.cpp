@@ -42,11 +42,7 @@ QString grouped(const std::string& plain, const Separators& separators)
     while (end < plain.size() && plain[end] >= '0' && plain[end] <= '9')
         ++end;
     std::string text = plain.substr(0, first);
-    for (std::size_t i = first; i < end; ++i) {
-        if (i > first && (end - i) % 3 == 0)
-            text += separators.group;
-        text += plain[i];
-    }
+    text += groupedDigits(std::string_view(plain).substr(first, end - first), separators.group);
     text += plain.substr(end);
     return QString::fromStdString(text);
 }
