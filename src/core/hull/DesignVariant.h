@@ -6,7 +6,7 @@
 
 namespace dravelin {
 
-// How a variant holds its cubic number while the load runs.
+// How an arrangement holds its cubic number while the load runs.
 enum class CubicNumberKind {
     CY,        // a plain CY
     VariantCY, // a Variant holding a CY (formats and multiplies alike)
@@ -56,10 +56,11 @@ struct DesignVariant {
 };
 
 const std::array<DesignVariant, 3>& designVariants();
-// The variant of 40, 50 or 60; nullptr for any other number.
+// The arrangement of 40, 50 or 60 as it reads from a number (the command
+// line's --variant); nullptr for any other number.
 const DesignVariant* findDesignVariant(int percent);
 
-// The variant of an arrangement; every arrangement has one.
+// The row of an arrangement; every arrangement has one.
 const DesignVariant& designVariant(Arrangement arrangement) noexcept;
 
 } // namespace dravelin

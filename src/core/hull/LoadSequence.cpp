@@ -90,7 +90,7 @@ void Load::cubicNumber(const DesignVariant& variant)
         // Held in a Variant holding a CY; its products with a double are
         // doubles, so the ballast range comes out as from a plain CY.
         const Variant CN =
-            computing("the cubic number", [&] { return Variant(dravelin::cubicNumber(variant.percent, h.OSC)); });
+            computing("the cubic number", [&] { return Variant(dravelin::cubicNumber(variant.arrangement, h.OSC)); });
         h.CN = CN.toCY();
         show(ResultField::CubicNumber, h.CN);
         h.BC1 = computing("the lower ballast capacity", [&] { return lowerBallastCapacity(CN); });
@@ -99,7 +99,7 @@ void Load::cubicNumber(const DesignVariant& variant)
         show(ResultField::UpperBallastCapacity, h.BC2);
         return;
     }
-    h.CN = computing("the cubic number", [&] { return dravelin::cubicNumber(variant.percent, h.OSC); });
+    h.CN = computing("the cubic number", [&] { return dravelin::cubicNumber(variant.arrangement, h.OSC); });
     show(ResultField::CubicNumber, h.CN);
     h.BC1 = computing("the lower ballast capacity", [&] { return lowerBallastCapacity(h.CN); });
     show(ResultField::LowerBallastCapacity, h.BC1);

@@ -63,7 +63,7 @@ struct [[nodiscard]] Design {
     const ShownField* field(std::string_view name) const noexcept;
 };
 
-// Runs the whole load sequence of one variant on the three input texts,
+// Runs the whole load sequence of one arrangement on the three input texts,
 // reading and writing number text with `numbers`' separators. Never throws
 // ArithmeticError: an error ends the sequence and is returned in Design::error.
 //

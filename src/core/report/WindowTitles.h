@@ -9,9 +9,9 @@ namespace dravelin {
 // The title bar of the results window of an arrangement: "Cubic 40",
 // "Form4", "Cubic 60". The report names its arrangement by it, so that a
 // printed design is known by the window it came from.
-inline std::string_view resultsWindowTitle(const DesignVariant& variant) noexcept
+inline std::string_view resultsWindowTitle(const DesignVariant& arrangement) noexcept
 {
-    return variant.resultsWindowTitle;
+    return arrangement.resultsWindowTitle;
 }
 
 inline std::string_view resultsWindowTitle(Arrangement arrangement) noexcept

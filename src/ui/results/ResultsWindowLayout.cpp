@@ -98,10 +98,10 @@ const std::array<ResultsWindowLayout, 3>& resultsWindowLayouts()
     return kLayouts;
 }
 
-const ResultsWindowLayout& resultsWindowLayout(const DesignVariant& variant)
+const ResultsWindowLayout& resultsWindowLayout(const DesignVariant& arrangement)
 {
     for (const ResultsWindowLayout& layout : kLayouts)
-        if (layout.arrangement == variant.arrangement)
+        if (layout.arrangement == arrangement.arrangement)
             return layout;
     throw std::out_of_range("no results window for this arrangement");
 }

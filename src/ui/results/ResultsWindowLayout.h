@@ -53,7 +53,7 @@ const std::array<ResultsWindowLayout, 3>& resultsWindowLayouts();
 // The layout of the window of that arrangement. Throws std::out_of_range
 // for an arrangement without a window, which only a new row in the
 // arrangement table without its layout could cause.
-const ResultsWindowLayout& resultsWindowLayout(const DesignVariant& variant);
+const ResultsWindowLayout& resultsWindowLayout(const DesignVariant& arrangement);
 
 // What the three windows share, in twips. Row tops are offsets from the
 // window's row base.
