@@ -100,14 +100,14 @@ struct [[nodiscard]] Design {
 // a sweep that provably cannot fail), so the fields, the error and the
 // point it names are those of the load that keeps its curves.
 enum class LoadCurves { Kept, Dropped };
-[[nodiscard]] Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs,
+[[nodiscard]] Design runLoadSequence(const DesignVariant& arrangement, const DesignInputs& inputs,
                                      const NumberText& numbers, CurveTexts curveTexts = CurveTexts::Written,
                                      LoadCurves curves = LoadCurves::Kept);
 
 // The same load into `design`, a Design as its default constructor leaves it,
 // for a caller that keeps the design inside a larger outcome: a design with
 // both curves is 24 KB, and moving one copies their values.
-void runLoadSequence(Design& design, const DesignVariant& variant, const DesignInputs& inputs,
+void runLoadSequence(Design& design, const DesignVariant& arrangement, const DesignInputs& inputs,
                      const NumberText& numbers, CurveTexts curveTexts, LoadCurves curves);
 
 } // namespace dravelin
