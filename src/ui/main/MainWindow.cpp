@@ -202,15 +202,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 QLineEdit* MainWindow::inputBox(DesignInput input) const
 {
-    switch (input) {
-    case DesignInput::Capacity:
-        return capacityBox;
-    case DesignInput::Payload:
-        return payloadBox;
-    case DesignInput::WaveHeight:
-        break;
-    }
-    return waveHeightBox;
+    // In the order of the design-input table.
+    const std::array<QLineEdit*, 3> boxes{capacityBox, payloadBox, waveHeightBox};
+    return boxes[static_cast<std::size_t>(input)];
 }
 
 DesignInputs MainWindow::inputs() const
