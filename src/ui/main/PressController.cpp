@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QMessageBox>
 
+#include <functional>
 #include <optional>
 
 namespace dravelin {
@@ -243,44 +244,42 @@ ResultsWindow* PressController::createResultsWindow(Arrangement arrangement)
     connect(window, &ResultsWindow::closed, this, [&slot] { slot.clear(); });
     slot = window;
 
-    auto* check = new QAction(QStringLiteral("Check design\u2026"), window);
-    check->setObjectName(QStringLiteral("checkDesign"));
-    check->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    check->setStatusTip(QStringLiteral("This design worked through again with consistent hydrostatics and heave"));
-    connect(check, &QAction::triggered, this, [this, arrangement] { showDesignCheck(arrangement); });
-    window->addDesignAction(check);
-
-    auto* study = new QAction(QStringLiteral("Study around this design\u2026"), window);
-    study->setObjectName(QStringLiteral("studyDesign"));
-    study->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    study->setStatusTip(QStringLiteral("One input of this design varied over a range, for the three arrangements"));
-    connect(study, &QAction::triggered, this, [this, arrangement] { showDesignStudy(arrangement); });
-    window->addDesignAction(study);
-
-    auto* save = new QAction(QStringLiteral("Save report\u2026"), window);
-    save->setObjectName(QStringLiteral("saveReport"));
-    save->setShortcut(QKeySequence::Save);
-    save->setStatusTip(QStringLiteral("This design as a PDF report: inputs, fields, charts and the design check"));
-    connect(save, &QAction::triggered, this, [this, arrangement] { saveReport(arrangement); });
-    window->addDesignAction(save);
-    auto* print = new QAction(QStringLiteral("Print\u2026"), window);
-    print->setObjectName(QStringLiteral("printReport"));
-    print->setShortcut(QKeySequence::Print);
-    print->setStatusTip(QStringLiteral("This design's report on a printer"));
-    connect(print, &QAction::triggered, this, [this, arrangement] { printReport(arrangement); });
-    window->addDesignAction(print);
-    auto* details = new QAction(QStringLiteral("Report details\u2026"), window);
-    details->setObjectName(QStringLiteral("reportDetails"));
-    details->setStatusTip(QStringLiteral("Project, author and revision for the reports of this session"));
-    connect(details, &QAction::triggered, this,
-            [this, window] { ReportDialogs::editParticulars(window, particulars_); });
-    window->addDesignAction(details);
-    auto* preview = new QAction(QStringLiteral("Print preview\u2026"), window);
-    preview->setObjectName(QStringLiteral("printPreview"));
-    preview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    preview->setStatusTip(QStringLiteral("This design's report as it will be printed, page by page"));
-    connect(preview, &QAction::triggered, this, [this, arrangement] { previewReport(arrangement); });
-    window->addDesignAction(preview);
+    // The design's own actions, in the order of the window's context menu.
+    struct DesignAction {
+        const char* name;
+        QString caption;
+        QKeySequence shortcut; // none for an empty one
+        QString statusTip;
+        std::function<void()> run;
+    };
+    const DesignAction actions[] = {
+        {"checkDesign", QStringLiteral("Check design\u2026"), QKeySequence(Qt::CTRL | Qt::Key_K),
+         QStringLiteral("This design worked through again with consistent hydrostatics and heave"),
+         [this, arrangement] { showDesignCheck(arrangement); }},
+        {"studyDesign", QStringLiteral("Study around this design\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T),
+         QStringLiteral("One input of this design varied over a range, for the three arrangements"),
+         [this, arrangement] { showDesignStudy(arrangement); }},
+        {"saveReport", QStringLiteral("Save report\u2026"), QKeySequence(QKeySequence::Save),
+         QStringLiteral("This design as a PDF report: inputs, fields, charts and the design check"),
+         [this, arrangement] { saveReport(arrangement); }},
+        {"printReport", QStringLiteral("Print\u2026"), QKeySequence(QKeySequence::Print),
+         QStringLiteral("This design's report on a printer"), [this, arrangement] { printReport(arrangement); }},
+        {"reportDetails", QStringLiteral("Report details\u2026"), QKeySequence(),
+         QStringLiteral("Project, author and revision for the reports of this session"),
+         [this, window] { ReportDialogs::editParticulars(window, particulars_); }},
+        {"printPreview", QStringLiteral("Print preview\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+         QStringLiteral("This design's report as it will be printed, page by page"),
+         [this, arrangement] { previewReport(arrangement); }},
+    };
+    for (const DesignAction& entry : actions) {
+        auto* action = new QAction(entry.caption, window);
+        action->setObjectName(QLatin1String(entry.name));
+        if (!entry.shortcut.isEmpty())
+            action->setShortcut(entry.shortcut);
+        action->setStatusTip(entry.statusTip);
+        connect(action, &QAction::triggered, this, entry.run);
+        window->addDesignAction(action);
+    }
     return window;
 }
 
