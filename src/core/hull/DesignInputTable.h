@@ -30,8 +30,9 @@ enum class DesignInput { Capacity, Payload, WaveHeight };
 // model's: each is read as a CY, so a value beyond the CY range stops the
 // press with an overflow; the wave height is read for the spectrum as a
 // Long as well, so beyond the 32-bit range it stops the spectrum. Nothing
-// checks a range before that, because a negative or zero input is a design
-// the formulas answer.
+// checks a range before that: the numeric test is all an input must pass,
+// and a negative or zero value goes on to the formulas, which answer it or
+// stop with their arithmetic error.
 struct DesignInputRow {
     DesignInput input;
     std::string DesignInputs::*text; // where the typed text is kept
