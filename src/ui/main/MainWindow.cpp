@@ -20,7 +20,6 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 
 namespace dravelin {
 
@@ -66,9 +65,26 @@ MainWindow::MainWindow(NumberText numbers, const TimeSource& time, QWidget* pare
     statusBar->setGeometry(twips.rect(0, kHeight - kStatusHeight, kWidth, kStatusHeight));
     clock = new StatusClock(*statusBar, time, QLocale::system(), this);
 
-    cubic60Button = addButton("cmdcub60", QStringLiteral("Cubic &60"), twips, {4560, 3360, 1695, 375});
-    cubic50Button = addButton("cmdcub50", QStringLiteral("Cubic &50"), twips, {2640, 3360, 1575, 375});
-    cubic40Button = addButton("cmdcub40", QStringLiteral("Cubic &40"), twips, {480, 3360, 1815, 375});
+    // The arrangements' buttons, in the stacking order. A button is read as
+    // its arrangement here, once; a press hands on the arrangement.
+    struct ArrangementButton {
+        QPushButton* MainWindow::*button;
+        const char* name;
+        const char* caption;
+        QRect twipRect;
+        Arrangement arrangement;
+    };
+    constexpr ArrangementButton kButtons[] = {
+        {&MainWindow::cubic60Button, "cmdcub60", "Cubic &60", {4560, 3360, 1695, 375}, Arrangement::CubicNumber60},
+        {&MainWindow::cubic50Button, "cmdcub50", "Cubic &50", {2640, 3360, 1575, 375}, Arrangement::CubicNumber50},
+        {&MainWindow::cubic40Button, "cmdcub40", "Cubic &40", {480, 3360, 1815, 375}, Arrangement::CubicNumber40},
+    };
+    for (const ArrangementButton& entry : kButtons) {
+        QPushButton* button = addButton(entry.name, QString::fromLatin1(entry.caption), twips, entry.twipRect);
+        this->*entry.button = button;
+        connect(button, &QPushButton::clicked, this,
+                [this, arrangement = entry.arrangement] { pressArrangement(arrangement); });
+    }
     cubic40Button->setDefault(true);
 
     capacityBox = addBox(row(DesignInput::Capacity).boxName, twips, {3840, 1560, 2775, 285});
@@ -122,12 +138,6 @@ MainWindow::MainWindow(NumberText numbers, const TimeSource& time, QWidget* pare
     for (QWidget* box : {static_cast<QWidget*>(capacityBox), static_cast<QWidget*>(payloadBox),
                          static_cast<QWidget*>(waveHeightBox), static_cast<QWidget*>(spectrumList)})
         box->installEventFilter(this);
-    // Each button is read as its arrangement here, once.
-    const std::array<std::pair<QPushButton*, Arrangement>, 3> buttons{{{cubic40Button, Arrangement::CubicNumber40},
-                                                                       {cubic50Button, Arrangement::CubicNumber50},
-                                                                       {cubic60Button, Arrangement::CubicNumber60}}};
-    for (const auto& [button, arrangement] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, arrangement] { pressArrangement(arrangement); });
 
     designStudyAction = new QAction(QStringLiteral("Design study\u2026"), this);
     designStudyAction->setObjectName(QStringLiteral("designStudy"));
