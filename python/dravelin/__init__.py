@@ -316,7 +316,7 @@ class Design:
     def __init__(self, press):
         self._press = press
         self.arrangement = press.variant
-        self.inputs = dict(zip(("capacity", "payload", "hs"), press.inputs))
+        self.inputs = dict(zip((name for name, _, _ in _INPUTS), press.inputs))
         fields = press.fields
         self.fields = {name: text for name, text, _ in fields}
         self.values = {name: value for name, _, value in fields}
