@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     main.capacityBox->setText(QStringLiteral("500"));
     main.payloadBox->setText(QStringLiteral("900"));
     main.waveHeightBox->setText(QStringLiteral("10"));
-    controller.press(40);
+    controller.press(dravelin::Arrangement::CubicNumber40);
     QApplication::processEvents();
 
     QTemporaryDir dir;
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < reports + 1; ++i) {
         QElapsedTimer clock;
         clock.start();
-        const auto pages = controller.designReport(40);
+        const auto pages = controller.designReport(dravelin::Arrangement::CubicNumber40);
         QString error;
         if (!pages || !dravelin::writeReportPdf(*pages, path, QLocale::system(), &error)) {
             std::fprintf(stderr, "report_bench: no report: %s\n", qPrintable(error));

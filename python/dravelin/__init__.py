@@ -50,19 +50,11 @@ __all__ = [
 
 #: The three hull arrangements, by the percentage of their cubic number, and
 #: what each is, as its results window says it.
-ARRANGEMENTS = {
-    40: "Cubic Number 40% Forward accommondation,Internal turret",
-    50: "Cubic Number 50% Aft accommondation,Internal turret",
-    60: "Cubic Number 60% Aft accommondation,external mooring",
-}
+ARRANGEMENTS: dict[int, str] = _core.arrangements()
 
-# The three inputs: the keyword, the main window's label of the box, and
-# dravelin-calc's option.
-_INPUTS = (
-    ("capacity", "Oil Storage Capasity", "--capacity"),
-    ("payload", "Payload", "--payload"),
-    ("hs", "Wave amplitude (Hs)", "--hs"),
-)
+# The three inputs, from the core's table: the keyword, the main window's
+# label of the box, and dravelin-calc's option.
+_INPUTS: tuple[tuple[str, str, str], ...] = _core.design_inputs()
 
 _NBSP = "\u00a0"
 _NNBSP = "\u202f"
@@ -344,7 +336,7 @@ class Design:
     def __init__(self, press):
         self._press = press
         self.arrangement = press.variant
-        self.inputs = dict(zip(("capacity", "payload", "hs"), press.inputs))
+        self.inputs = dict(zip((name for name, _, _ in _INPUTS), press.inputs))
         fields = press.fields
         self.fields = {name: text for name, text, _ in fields}
         self.values = {name: value for name, _, value in fields}

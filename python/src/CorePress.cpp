@@ -26,11 +26,8 @@ Press press(Arrangement arrangement, DesignInputs inputs, const NumberText& numb
 
 int firstNonNumericInput(const DesignInputs& inputs, const NumberText& numbers)
 {
-    const std::array<const std::string*, 3> texts{&inputs.capacity, &inputs.payload, &inputs.waveHeight};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (!numbers.isNumber(*texts[i]))
-            return static_cast<int>(i);
-    return -1;
+    const std::optional<DesignInput> failed = dravelin::firstNonNumericInput(inputs, numbers);
+    return failed ? static_cast<int>(*failed) : -1;
 }
 
 std::optional<check::DesignCheckOutcome> checkPress(const Press& press, double dampingRatio,

@@ -3,6 +3,8 @@
 
 #include "Bindings.h"
 
+#include "core/hull/DesignInputTable.h"
+#include "core/hull/PlainCaption.h"
 #include "core/response/FrequencySweep.h"
 
 #include <pybind11/numpy.h>
@@ -151,6 +153,20 @@ void registerDesign(py::module_& m)
         py::arg("group"));
 
     m.def("frequencies", &frequencies);
+    // The core's tables of the design inputs and the arrangements, so the
+    // package names each as the windows and dravelin-calc do.
+    m.def("design_inputs", [] {
+        py::list rows;
+        for (const DesignInputRow& row : designInputTable())
+            rows.append(py::make_tuple(std::string(row.name), plainCaption(row.label), "--" + std::string(row.name)));
+        return py::tuple(rows);
+    });
+    m.def("arrangements", [] {
+        py::dict descriptions;
+        for (const DesignVariant& arrangement : designVariants())
+            descriptions[py::int_(arrangement.percent)] = std::string(arrangement.description);
+        return descriptions;
+    });
 
     // The press's own time per design, timed in C++ around the very call
     // design() makes, for the benchmark that sets the two side by side.

@@ -123,6 +123,14 @@ def test_numbers_are_read_as_calc_reads_their_text(calc):
         assert dravelin.design(value, 900, 10, 40).fields == expected["fields"]
 
 
+def test_arrangements_say_what_their_results_window_says():
+    assert dravelin.ARRANGEMENTS == {
+        40: "Cubic Number 40% Forward accommondation,Internal turret",
+        50: "Cubic Number 50% Aft accommondation,Internal turret",
+        60: "Cubic Number 60% Aft accommondation,external mooring",
+    }
+
+
 NOT_A_NUMBER = [
     (("", "", ""), "capacity", "Oil Storage Capasity"),
     (("500", "abc", "10"), "payload", "Payload"),

@@ -83,7 +83,7 @@ int finish(int status)
     return status;
 }
 
-int notANumber(const char* option)
+int notANumber(std::string_view option)
 {
     say(TextOut() << "Not a Number! " << option << '\n');
     return kUsageError;
@@ -156,21 +156,23 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
              std::optional<double> checkDamping, const check::CheckChoices& choices)
 {
     struct Input {
-        const char* option;
+        std::string option;
         const std::string& text;
         std::optional<InputRange::Parts> parts;
     };
-    std::array<Input, 3> inputs{{{"--capacity", request.inputs.capacity, std::nullopt},
-                                 {"--payload", request.inputs.payload, std::nullopt},
-                                 {"--hs", request.inputs.waveHeight, std::nullopt}}};
+    const auto input = [&request](DesignInput which) {
+        return Input{inputOption(which), inputText(request.inputs, which), std::nullopt};
+    };
+    std::array<Input, 3> inputs{
+        {input(DesignInput::Capacity), input(DesignInput::Payload), input(DesignInput::WaveHeight)}};
 
     for (Input& input : inputs) {
         if (!InputRange::isRangeText(input.text))
             continue;
         input.parts = InputRange::split(input.text);
         if (!input.parts)
-            return usageError(std::string(input.option) + " takes one number or FROM:TO:STEP, not \"" +
-                              valueExcerpt(input.text) + "\"");
+            return usageError(input.option + " takes one number or FROM:TO:STEP, not \"" + valueExcerpt(input.text) +
+                              "\"");
     }
 
     // The numeric test as for one design, in the same order; of a range, FROM
@@ -183,7 +185,7 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
         const Input& input = inputs[static_cast<std::size_t>(problem->input)];
         if (!problem->range)
             return notANumber(input.option);
-        return usageError(std::string(input.option) + " " + valueExcerpt(input.text) + ": " +
+        return usageError(input.option + " " + valueExcerpt(input.text) + ": " +
                           describe(*problem->range, *input.parts, RangeWording::Usage));
     }
     StudyAxes& axes = std::get<StudyAxes>(read);
@@ -320,8 +322,8 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
 
     // The main window's numeric test, in its order; only the first failure
     // is reported, and nothing is computed.
-    if (const char* failed = firstNonNumericInput(request.inputs, numbers))
-        return notANumber(failed);
+    if (const std::optional<std::string> failed = firstNonNumericOption(request.inputs, numbers))
+        return notANumber(*failed);
 
     // Only the JSON and the report show the curves' points as texts.
     const CurveTexts curveTexts = request.json || request.report ? CurveTexts::Written : CurveTexts::Skipped;

@@ -25,15 +25,17 @@ std::optional<double> readOptionNumber(std::string_view text, const NumberText& 
     return std::nullopt;
 }
 
-const char* firstNonNumericInput(const DesignInputs& inputs, const NumberText& numbers)
+std::optional<std::string> firstNonNumericOption(const DesignInputs& inputs, const NumberText& numbers)
 {
-    if (!numbers.isNumber(inputs.capacity))
-        return "--capacity";
-    if (!numbers.isNumber(inputs.payload))
-        return "--payload";
-    if (!numbers.isNumber(inputs.waveHeight))
-        return "--hs";
-    return nullptr;
+    const std::optional<DesignInput> failed = dravelin::firstNonNumericInput(inputs, numbers);
+    if (!failed)
+        return std::nullopt;
+    return inputOption(*failed);
+}
+
+std::string inputOption(DesignInput input)
+{
+    return "--" + std::string(designInputRow(input).name);
 }
 
 } // namespace dravelin::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hull/DesignInputTable.h"
 #include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/Curve.h"
@@ -8,6 +9,7 @@
 #include "core/press/DesignPress.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace dravelin::cli {
@@ -37,9 +39,12 @@ struct Calculation : PressOutcome {
 // its range is its row's (core/check/CheckOptions.h).
 [[nodiscard]] std::optional<double> readOptionNumber(std::string_view text, const NumberText& numbers);
 
-// The name of the first input that fails the numeric test, in the order in
+// The option of the first input that fails the numeric test, in the order in
 // which the main window tests them (capacity, payload, wave height), or
-// nullptr when all three are numbers. The names are the option names.
-[[nodiscard]] const char* firstNonNumericInput(const DesignInputs& inputs, const NumberText& numbers);
+// nothing when all three are numbers.
+[[nodiscard]] std::optional<std::string> firstNonNumericOption(const DesignInputs& inputs, const NumberText& numbers);
+
+// The option that gives a design input: "--capacity", "--payload", "--hs".
+[[nodiscard]] std::string inputOption(DesignInput input);
 
 } // namespace dravelin::cli

@@ -1,5 +1,7 @@
 #include "core/check/CheckNumberText.h"
 
+#include "core/numeric/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -25,11 +27,7 @@ std::string checkNumberText(double value, int decimals, const Separators& separa
     std::string out;
     if (value < 0 && digits.find_first_not_of("0.") != std::string_view::npos)
         out += '-';
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            out += separators.group;
-        out += whole[i];
-    }
+    out += groupedDigits(whole, separators.group);
     if (!fraction.empty()) {
         out += separators.decimal;
         out += fraction;

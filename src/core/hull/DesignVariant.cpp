@@ -7,27 +7,27 @@ namespace {
 // The 40 and 50 arrangements size the hull from the cubic number as their
 // window shows it, so the dimensions follow the two-decimal figure the
 // architect reads; the 60 arrangement sizes from the value it holds.
-constexpr std::array<DesignVariant, 3> kVariants{{
+constexpr std::array<DesignVariant, 3> kArrangementTable{{
     {Arrangement::CubicNumber40, 40, "CN40", "OSC x 400", CubicNumberKind::CY, true,
-     "Cubic Number 40% Forward accommondation,Internal turret"},
+     "Cubic Number 40% Forward accommondation,Internal turret", "Cubic 40", "Cubic 40"},
     {Arrangement::CubicNumber50, 50, "CN50", "OSC x 320", CubicNumberKind::VariantCY, true,
-     "Cubic Number 50% Aft accommondation,Internal turret"},
+     "Cubic Number 50% Aft accommondation,Internal turret", "Form4", "Cubic 50"},
     {Arrangement::CubicNumber60, 60, "CN60", "OSC x (266 + 2/3), rounded to four decimals", CubicNumberKind::CY, false,
-     "Cubic Number 60% Aft accommondation,external mooring"},
+     "Cubic Number 60% Aft accommondation,external mooring", "Cubic 60", "Cubic 60"},
 }};
 
 } // namespace
 
 const std::array<DesignVariant, 3>& designVariants()
 {
-    return kVariants;
+    return kArrangementTable;
 }
 
 const DesignVariant* findDesignVariant(int percent)
 {
-    for (const DesignVariant& variant : kVariants)
-        if (variant.percent == percent)
-            return &variant;
+    for (const DesignVariant& arrangement : kArrangementTable)
+        if (arrangement.percent == percent)
+            return &arrangement;
     return nullptr;
 }
 
@@ -43,13 +43,13 @@ const DesignVariant& designVariant(Arrangement arrangement) noexcept
 {
     switch (arrangement) {
     case Arrangement::CubicNumber40:
-        return kVariants[0];
+        return kArrangementTable[0];
     case Arrangement::CubicNumber50:
-        return kVariants[1];
+        return kArrangementTable[1];
     case Arrangement::CubicNumber60:
         break;
     }
-    return kVariants[2];
+    return kArrangementTable[2];
 }
 
 } // namespace dravelin

@@ -6,7 +6,7 @@
 
 namespace dravelin {
 
-// How a variant holds its cubic number while the load runs.
+// How an arrangement holds its cubic number while the load runs.
 enum class CubicNumberKind {
     CY,        // a plain CY
     VariantCY, // a Variant holding a CY (formats and multiplies alike)
@@ -30,9 +30,11 @@ constexpr int percentOf(Arrangement arrangement) noexcept
 [[nodiscard]] std::optional<Arrangement> arrangementOf(int percent) noexcept;
 
 // One of the three hull arrangements, known by the percentage in its cubic
-// number. The table of all three is designVariants(). How a window shows a
-// variant (its name, title and geometry) is the window's business, not
-// the hull's.
+// number. The table of all three is designVariants(). What every front end
+// calls an arrangement (its name and its results window's title) is a
+// column here, so a window, the report and the command line agree; how a
+// window lays it out (its geometry, its controls) is the window's business,
+// not the hull's.
 struct DesignVariant {
     Arrangement arrangement;
     int percent;                 // 40, 50 or 60, percentOf(arrangement)
@@ -43,13 +45,22 @@ struct DesignVariant {
     // decimals, read back from the field's text); false: as held.
     bool dimensionsFromShownCubicNumber;
     std::string_view description; // the window's first label
+    // The title bar of its results window: "Cubic 40", "Form4", "Cubic 60".
+    // The 50 window's title is its form's name, unlike the other two.
+    std::string_view resultsWindowTitle;
+    // The arrangement as a naval architect names it, "Cubic 40", "Cubic 50",
+    // "Cubic 60": the title of the windows of its design other than its
+    // results window (the check), since "Form4" is the name of a form, not
+    // of a hull.
+    std::string_view name;
 };
 
 const std::array<DesignVariant, 3>& designVariants();
-// The variant of 40, 50 or 60; nullptr for any other number.
+// The arrangement of 40, 50 or 60 as it reads from a number (the command
+// line's --variant); nullptr for any other number.
 const DesignVariant* findDesignVariant(int percent);
 
-// The variant of an arrangement; every arrangement has one.
+// The row of an arrangement; every arrangement has one.
 const DesignVariant& designVariant(Arrangement arrangement) noexcept;
 
 } // namespace dravelin

@@ -1,12 +1,10 @@
 #include "core/hull/InputsBehind.h"
 
+#include "core/hull/DesignInputTable.h"
+
 namespace dravelin {
 
 namespace {
-
-constexpr std::string_view kCapacity = "Oil Storage Capasity (1000 bbls)";
-constexpr std::string_view kPayload = "Payload (tonnes)";
-constexpr std::string_view kWaveHeight = "Wave amplitude (Hs)";
 
 struct Step {
     std::string_view start; // how the step's name begins
@@ -53,16 +51,17 @@ std::string inputsBehind(std::string_view at)
         if (!at.starts_with(step.start))
             continue;
         std::string inputs;
-        const auto add = [&inputs](std::string_view caption) {
+        // The inputs are named as the main window labels their boxes.
+        const auto add = [&inputs](DesignInput input) {
             inputs += inputs.empty() ? "" : " or ";
-            inputs += caption;
+            inputs += plainLabel(designInputRow(input));
         };
         if (step.capacity)
-            add(kCapacity);
+            add(DesignInput::Capacity);
         if (step.payload)
-            add(kPayload);
+            add(DesignInput::Payload);
         if (step.waveHeight)
-            add(kWaveHeight);
+            add(DesignInput::WaveHeight);
         return inputs;
     }
     return {};

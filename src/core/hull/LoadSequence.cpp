@@ -41,7 +41,7 @@ class Load {
     {
     }
 
-    void run(const DesignVariant& variant, const DesignInputs& inputs);
+    void run(const DesignVariant& arrangement, const DesignInputs& inputs);
 
   private:
     template <typename Value> void show(ResultField field, Value value)
@@ -55,8 +55,8 @@ class Load {
     Double text(ResultField field) const { return numbers_.toDouble(shownText(field)); }
     CY textCY(ResultField field) const { return numbers_.toCY(shownText(field)); }
 
-    void cubicNumber(const DesignVariant& variant);
-    void principalDimensions(const DesignVariant& variant);
+    void cubicNumber(const DesignVariant& arrangement);
+    void principalDimensions(const DesignVariant& arrangement);
     void steelAndDrafts();
     void naturalPeriodAndFrequencies();
     void heaveCurves();
@@ -69,28 +69,28 @@ class Load {
     LoadCurves curves_;
 };
 
-void Load::run(const DesignVariant& variant, const DesignInputs& inputs)
+void Load::run(const DesignVariant& arrangement, const DesignInputs& inputs)
 {
     HeldValues& h = held_;
     h.Pay = computing("the payload", [&] { return numbers_.toCY(inputs.payload); });
     h.OSC = computing("the capacity", [&] { return numbers_.toCY(inputs.capacity); });
     h.Hs = computing("the wave height", [&] { return numbers_.toCY(inputs.waveHeight); });
-    cubicNumber(variant);
-    principalDimensions(variant);
+    cubicNumber(arrangement);
+    principalDimensions(arrangement);
     steelAndDrafts();
     naturalPeriodAndFrequencies();
     heaveCurves();
     strength();
 }
 
-void Load::cubicNumber(const DesignVariant& variant)
+void Load::cubicNumber(const DesignVariant& arrangement)
 {
     HeldValues& h = held_;
-    if (variant.kind == CubicNumberKind::VariantCY) {
+    if (arrangement.kind == CubicNumberKind::VariantCY) {
         // Held in a Variant holding a CY; its products with a double are
         // doubles, so the ballast range comes out as from a plain CY.
-        const Variant CN =
-            computing("the cubic number", [&] { return Variant(dravelin::cubicNumber(variant.percent, h.OSC)); });
+        const Variant CN = computing("the cubic number",
+                                     [&] { return Variant(dravelin::cubicNumber(arrangement.arrangement, h.OSC)); });
         h.CN = CN.toCY();
         show(ResultField::CubicNumber, h.CN);
         h.BC1 = computing("the lower ballast capacity", [&] { return lowerBallastCapacity(CN); });
@@ -99,7 +99,7 @@ void Load::cubicNumber(const DesignVariant& variant)
         show(ResultField::UpperBallastCapacity, h.BC2);
         return;
     }
-    h.CN = computing("the cubic number", [&] { return dravelin::cubicNumber(variant.percent, h.OSC); });
+    h.CN = computing("the cubic number", [&] { return dravelin::cubicNumber(arrangement.arrangement, h.OSC); });
     show(ResultField::CubicNumber, h.CN);
     h.BC1 = computing("the lower ballast capacity", [&] { return lowerBallastCapacity(h.CN); });
     show(ResultField::LowerBallastCapacity, h.BC1);
@@ -107,7 +107,7 @@ void Load::cubicNumber(const DesignVariant& variant)
     show(ResultField::UpperBallastCapacity, h.BC2);
 }
 
-void Load::principalDimensions(const DesignVariant& variant)
+void Load::principalDimensions(const DesignVariant& arrangement)
 {
     HeldValues& h = held_;
     CY* const dimensions[] = {&h.LBP, &h.Beam, &h.MD1, &h.MDD1};
@@ -117,7 +117,7 @@ void Load::principalDimensions(const DesignVariant& variant)
             // The 40 and 50 arrangements size the hull from the cubic number
             // as the architect reads it in its field, so each dimension
             // reads the two-decimal text again.
-            const Double x = variant.dimensionsFromShownCubicNumber ? text(ResultField::CubicNumber) : Double(h.CN);
+            const Double x = arrangement.dimensionsFromShownCubicNumber ? text(ResultField::CubicNumber) : Double(h.CN);
             return principalDimension(rule, x);
         });
         show(rule.field, *dimensions[d]);
@@ -200,23 +200,23 @@ void Load::strength()
 
 } // namespace
 
-void runLoadSequence(Design& design, const DesignVariant& variant, const DesignInputs& inputs,
+void runLoadSequence(Design& design, const DesignVariant& arrangement, const DesignInputs& inputs,
                      const NumberText& numbers, CurveTexts curveTexts, LoadCurves curves)
 {
-    design.variant = &variant;
+    design.variant = &arrangement;
     design.fields.reserve(15);
     try {
-        Load(design, numbers, curveTexts, curves).run(variant, inputs);
+        Load(design, numbers, curveTexts, curves).run(arrangement, inputs);
     } catch (ArithmeticError& error) {
         design.error = std::move(error);
     }
 }
 
-Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
+Design runLoadSequence(const DesignVariant& arrangement, const DesignInputs& inputs, const NumberText& numbers,
                        CurveTexts curveTexts, LoadCurves curves)
 {
     Design design;
-    runLoadSequence(design, variant, inputs, numbers, curveTexts, curves);
+    runLoadSequence(design, arrangement, inputs, numbers, curveTexts, curves);
     return design;
 }
 

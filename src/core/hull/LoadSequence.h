@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hull/DesignInputTable.h"
 #include "core/hull/DesignVariant.h"
 #include "core/hull/ResultField.h"
 #include "core/numeric/ArithmeticError.h"
@@ -14,13 +15,6 @@
 #include <vector>
 
 namespace dravelin {
-
-// The three design inputs, as the user typed them into the main window.
-struct DesignInputs {
-    std::string capacity;   // txtOSC, thousands of barrels
-    std::string payload;    // txtPay, tonnes
-    std::string waveHeight; // txtHs, metres
-};
 
 // One result field as its window shows it.
 struct ShownField {
@@ -69,7 +63,7 @@ struct [[nodiscard]] Design {
     const ShownField* field(std::string_view name) const noexcept;
 };
 
-// Runs the whole load sequence of one variant on the three input texts,
+// Runs the whole load sequence of one arrangement on the three input texts,
 // reading and writing number text with `numbers`' separators. Never throws
 // ArithmeticError: an error ends the sequence and is returned in Design::error.
 //
@@ -106,14 +100,14 @@ struct [[nodiscard]] Design {
 // a sweep that provably cannot fail), so the fields, the error and the
 // point it names are those of the load that keeps its curves.
 enum class LoadCurves { Kept, Dropped };
-[[nodiscard]] Design runLoadSequence(const DesignVariant& variant, const DesignInputs& inputs,
+[[nodiscard]] Design runLoadSequence(const DesignVariant& arrangement, const DesignInputs& inputs,
                                      const NumberText& numbers, CurveTexts curveTexts = CurveTexts::Written,
                                      LoadCurves curves = LoadCurves::Kept);
 
 // The same load into `design`, a Design as its default constructor leaves it,
 // for a caller that keeps the design inside a larger outcome: a design with
 // both curves is 24 KB, and moving one copies their values.
-void runLoadSequence(Design& design, const DesignVariant& variant, const DesignInputs& inputs,
+void runLoadSequence(Design& design, const DesignVariant& arrangement, const DesignInputs& inputs,
                      const NumberText& numbers, CurveTexts curveTexts, LoadCurves curves);
 
 } // namespace dravelin

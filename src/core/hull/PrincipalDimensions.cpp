@@ -2,16 +2,17 @@
 
 namespace dravelin {
 
-CY cubicNumber(int percent, CY OSC)
+CY cubicNumber(Arrangement arrangement, CY OSC)
 {
-    switch (percent) {
-    case 50:
-        return OSC * 320;
-    case 60:
-        return toCY(OSC * (266 + Double(2) / 3));
-    default:
+    switch (arrangement) {
+    case Arrangement::CubicNumber40:
         return OSC * 400;
+    case Arrangement::CubicNumber50:
+        return OSC * 320;
+    case Arrangement::CubicNumber60:
+        break;
     }
+    return toCY(OSC * (266 + Double(2) / 3));
 }
 
 CY lowerBallastCapacity(CY CN)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hull/DesignVariant.h"
 #include "core/hull/ResultField.h"
 
 #include "core/numeric/CY.h"
@@ -18,8 +19,8 @@ namespace dravelin {
 //   50: OSC x 320, exact
 //   60: [[OSC x (266 + 2 / 3)]], the factor formed in double (266.6666666666667)
 //       and the product rounded to four decimals
-// Throws Overflow beyond the CY range. Any other percentage is the 40 rule.
-CY cubicNumber(int percent, CY OSC);
+// Throws Overflow beyond the CY range.
+CY cubicNumber(Arrangement arrangement, CY OSC);
 
 // The ballast capacity range in cubic metres, 19 % and 24 % of the cubic
 // number: [[CN x 0.19]] and [[CN x 0.24]], each a double product rounded.

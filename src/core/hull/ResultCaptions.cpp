@@ -54,16 +54,17 @@ constexpr std::array<ResultCaption, 12> kCubic60Captions{{
 
 } // namespace
 
-const std::array<ResultCaption, 12>& resultCaptions(const DesignVariant& variant)
+const std::array<ResultCaption, 12>& resultCaptions(const DesignVariant& arrangement)
 {
-    switch (variant.percent) {
-    case 50:
-        return kCub50Captions;
-    case 60:
-        return kCubic60Captions;
-    default:
+    switch (arrangement.arrangement) {
+    case Arrangement::CubicNumber40:
         return kCub40Captions;
+    case Arrangement::CubicNumber50:
+        return kCub50Captions;
+    case Arrangement::CubicNumber60:
+        break;
     }
+    return kCubic60Captions;
 }
 
 } // namespace dravelin

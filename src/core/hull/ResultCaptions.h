@@ -18,9 +18,9 @@ struct ResultCaption {
     std::string_view caption; // e.g. "Length between perpendiculars   (m)"
 };
 
-// The twelve result rows of the variant (LBP ... vSF), top to bottom: rows 3
-// to 14 of its results window.
-const std::array<ResultCaption, 12>& resultCaptions(const DesignVariant& variant);
+// The twelve result rows of the arrangement (LBP ... vSF), top to bottom:
+// rows 3 to 14 of its results window.
+const std::array<ResultCaption, 12>& resultCaptions(const DesignVariant& arrangement);
 
 // The label beside BC1, and the one between BC1 and BC2.
 inline constexpr std::string_view kBallastCaption = "Ballast Capasity between (cu.m)";

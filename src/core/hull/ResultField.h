@@ -51,10 +51,10 @@ inline constexpr std::array<ResultField, 15> kResultFields{
 };
 
 // The control name of a field: "BC1", "LBP", ... "vSF". The cubic number's
-// is the variant's own ("CN40", "CN50", "CN60").
-std::string_view resultFieldName(ResultField field, const DesignVariant& variant) noexcept;
+// is the arrangement's own ("CN40", "CN50", "CN60").
+std::string_view resultFieldName(ResultField field, const DesignVariant& arrangement) noexcept;
 
-// The field of a control name, any variant's cubic number included; nothing
+// The field of a control name, any arrangement's cubic number included; nothing
 // for a name that is no field's.
 std::optional<ResultField> resultFieldNamed(std::string_view name) noexcept;
 

@@ -134,14 +134,14 @@ char* writeGroupedDigits(std::string_view digits, std::string_view group, char* 
     return out;
 }
 
+} // namespace
+
 std::string groupedDigits(std::string_view digits, std::string_view group)
 {
     std::string out(digits.size() + (digits.size() == 0 ? 0 : (digits.size() - 1) / 3) * group.size(), '\0');
     writeGroupedDigits(digits, group, out.data());
     return out;
 }
-
-} // namespace
 
 std::optional<DecimalNumber> NumberText::parse(std::string_view text) const
 {

@@ -44,6 +44,13 @@ namespace dravelin {
 //            1000 -> "1000", -3.25 -> "-3.25".
 // A text written by format reads back (toCY, toDouble) as the value rounded
 // to two decimals.
+// A run of digits with `group` before each group of three after the leading
+// one: "1234567" -> "1,234,567", "123" -> "123", "" -> "". The one writer
+// of grouped digits: the display format, the check's figures, the study's
+// inputs and counts all group through it, so they group alike under every
+// separator, an empty one (no grouping) and one of several bytes included.
+std::string groupedDigits(std::string_view digits, std::string_view group);
+
 class NumberText {
   public:
     NumberText() = default;

@@ -3,6 +3,7 @@
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
 #include "core/check/DesignCheck.h"
+#include "core/hull/DesignInputTable.h"
 #include "core/hull/ResultCaptions.h"
 #include "core/report/WindowTitles.h"
 #include "core/sea/SeaStateNote.h"
@@ -176,17 +177,14 @@ DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, 
     report.documentTitle = "Dravelin design report - " + report.arrangement;
     report.headings = {"Inputs", "Results", "Charts", "Design check", "About the figures"};
 
-    const std::string capacity = plainCaption(inputs.capacity);
-    const std::string payload = plainCaption(inputs.payload);
-    const std::string waveHeight = plainCaption(inputs.waveHeight);
-    report.inputs = {{"Name", "Input", {"As typed"}},
-                     {
-                         {"OSC", "Capacity (1000 bbls)", {capacity}},
-                         {"Pay", "Payload (tonnes)", {payload}},
-                         {"Hs", "Wave height Hs (m)", {waveHeight}},
-                     }};
-    report.footer = report.arrangement + ": capacity " + capacity + " (1000 bbls), payload " + payload + " t, Hs " +
-                    waveHeight + " m";
+    report.inputs.header = {"Name", "Input", {"As typed"}};
+    DesignInputs typed;
+    for (const DesignInputRow& input : designInputTable()) {
+        inputText(typed, input.input) = plainCaption(inputText(inputs, input.input));
+        report.inputs.rows.push_back(
+            {std::string(input.heldName), captionWithUnit(input), {inputText(typed, input.input)}});
+    }
+    report.footer = report.arrangement + ": " + inputsSentence(typed);
 
     // The rows of the results window, top to bottom; BC2 has "And" for its
     // caption, so the ballast range takes two rows.

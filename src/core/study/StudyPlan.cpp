@@ -8,50 +8,6 @@
 
 namespace dravelin {
 
-std::string_view studyInputName(StudyInput input)
-{
-    switch (input) {
-    case StudyInput::Capacity:
-        return "Capacity";
-    case StudyInput::Payload:
-        return "Payload";
-    case StudyInput::WaveHeight:
-        break;
-    }
-    return "Wave height Hs";
-}
-
-std::string_view studyInputUnit(StudyInput input)
-{
-    switch (input) {
-    case StudyInput::Capacity:
-        return "1000 bbls";
-    case StudyInput::Payload:
-        return "tonnes";
-    case StudyInput::WaveHeight:
-        break;
-    }
-    return "m";
-}
-
-const std::string& inputText(const DesignInputs& inputs, StudyInput input)
-{
-    switch (input) {
-    case StudyInput::Capacity:
-        return inputs.capacity;
-    case StudyInput::Payload:
-        return inputs.payload;
-    case StudyInput::WaveHeight:
-        break;
-    }
-    return inputs.waveHeight;
-}
-
-std::string& inputText(DesignInputs& inputs, StudyInput input)
-{
-    return const_cast<std::string&>(inputText(std::as_const(inputs), input));
-}
-
 namespace {
 
 // "payload", "wave height Hs": an input's name inside a sentence.

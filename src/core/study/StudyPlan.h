@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hull/DesignInputTable.h"
 #include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
@@ -18,8 +19,8 @@
 
 namespace dravelin {
 
-// The input a study varies.
-enum class StudyInput { Capacity, Payload, WaveHeight };
+// The input a study varies: one of the design inputs, whose table names it.
+using StudyInput = DesignInput;
 
 // A study as the window's controls hold it: texts as typed.
 struct StudyRequest {
@@ -136,12 +137,15 @@ struct RangeTexts {
 // steps of 1. Nothing where rangeAround gives nothing.
 [[nodiscard]] std::optional<RangeTexts> curveRangeAround(std::string_view value, const NumberText& numbers);
 
-// "Capacity", "Payload", "Wave height Hs".
-std::string_view studyInputName(StudyInput input);
+// "Capacity", "Payload", "Wave height Hs": the caption of the design input.
+inline std::string_view studyInputName(StudyInput input)
+{
+    return designInputRow(input).caption;
+}
 // "1000 bbls", "tonnes", "m".
-std::string_view studyInputUnit(StudyInput input);
-// The text of `input` in `inputs`.
-const std::string& inputText(const DesignInputs& inputs, StudyInput input);
-std::string& inputText(DesignInputs& inputs, StudyInput input);
+inline std::string_view studyInputUnit(StudyInput input)
+{
+    return designInputRow(input).unit;
+}
 
 } // namespace dravelin

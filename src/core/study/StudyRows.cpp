@@ -76,8 +76,8 @@ StudyRow StudyRows::row(std::uint64_t design) const
 std::string StudyRows::header() const
 {
     std::string out;
-    for (const std::string_view name : {"capacity", "payload", "hs"})
-        out.append(name).push_back(delimiter_);
+    for (const DesignInputRow& input : designInputTable())
+        out.append(input.name).push_back(delimiter_);
     for (const std::string_view field : fieldColumns_)
         out.append(field).push_back(delimiter_);
     for (const std::string_view column : checkColumns())

@@ -1,5 +1,6 @@
 #include "core/study/StudyTable.h"
 
+#include "core/hull/DesignInputTable.h"
 #include "core/study/CsvField.h"
 #include "core/study/StudyQuantity.h"
 
@@ -37,11 +38,7 @@ std::string grouped(const std::string& plain, const Separators& separators)
     while (end < plain.size() && plain[end] >= '0' && plain[end] <= '9')
         ++end;
     std::string text = plain.substr(0, first);
-    for (std::size_t i = first; i < end; ++i) {
-        if (i > first && (end - i) % 3 == 0)
-            text += separators.group;
-        text += plain[i];
-    }
+    text += groupedDigits(std::string_view(plain).substr(first, end - first), separators.group);
     text += plain.substr(end);
     return text;
 }
@@ -148,11 +145,9 @@ std::string StudyTable::heading(int section) const
     case 0:
         return "Arrangement";
     case 1:
-        return "Capacity (1000 bbls)";
     case 2:
-        return "Payload (tonnes)";
     case 3:
-        return "Hs (m)";
+        return shortCaptionWithUnit(designInputTable()[static_cast<std::size_t>(column - 1)]);
     default:
         break;
     }

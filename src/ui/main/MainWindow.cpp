@@ -1,5 +1,6 @@
 #include "ui/main/MainWindow.h"
 
+#include "core/hull/DesignInputTable.h"
 #include "core/hull/ResultCaptions.h"
 #include "ui/common/QtText.h"
 
@@ -16,6 +17,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <array>
+#include <optional>
 
 namespace dravelin {
 
@@ -52,35 +56,53 @@ MainWindow::MainWindow(NumberText numbers, const TimeSource& time, QWidget* pare
     // The controls in their stacking order: a later one lies on top.
     spectrumList = new SpectrumList(this);
     spectrumList->setGeometry(twips.rect(8760, 360, 1215, 3255));
-    waveHeightBox = addBox("txtHs", twips, {3840, 2520, 2775, 285});
-    payloadBox = addBox("txtPay", twips, {3840, 2040, 2775, 285});
+    const auto row = [](DesignInput input) -> const DesignInputRow& { return designInputRow(input); };
+    waveHeightBox = addBox(row(DesignInput::WaveHeight).boxName, twips, {3840, 2520, 2775, 285});
+    payloadBox = addBox(row(DesignInput::Payload).boxName, twips, {3840, 2040, 2775, 285});
     setFieldColour(payloadBox, Qt::white);
 
     statusBar = new PanelStatusBar(twips, this);
     statusBar->setGeometry(twips.rect(0, kHeight - kStatusHeight, kWidth, kStatusHeight));
     clock = new StatusClock(*statusBar, time, QLocale::system(), this);
 
-    cubic60Button = addButton("cmdcub60", QStringLiteral("Cubic &60"), twips, {4560, 3360, 1695, 375});
-    cubic50Button = addButton("cmdcub50", QStringLiteral("Cubic &50"), twips, {2640, 3360, 1575, 375});
-    cubic40Button = addButton("cmdcub40", QStringLiteral("Cubic &40"), twips, {480, 3360, 1815, 375});
+    // The arrangements' buttons, in the stacking order. A button is read as
+    // its arrangement here, once; a press hands on the arrangement.
+    struct ArrangementButton {
+        QPushButton* MainWindow::*button;
+        const char* name;
+        const char* caption;
+        QRect twipRect;
+        Arrangement arrangement;
+    };
+    constexpr ArrangementButton kButtons[] = {
+        {&MainWindow::cubic60Button, "cmdcub60", "Cubic &60", {4560, 3360, 1695, 375}, Arrangement::CubicNumber60},
+        {&MainWindow::cubic50Button, "cmdcub50", "Cubic &50", {2640, 3360, 1575, 375}, Arrangement::CubicNumber50},
+        {&MainWindow::cubic40Button, "cmdcub40", "Cubic &40", {480, 3360, 1815, 375}, Arrangement::CubicNumber40},
+    };
+    for (const ArrangementButton& entry : kButtons) {
+        QPushButton* button = addButton(entry.name, QString::fromLatin1(entry.caption), twips, entry.twipRect);
+        this->*entry.button = button;
+        connect(button, &QPushButton::clicked, this,
+                [this, arrangement = entry.arrangement] { pressArrangement(arrangement); });
+    }
     cubic40Button->setDefault(true);
 
-    capacityBox = addBox("txtOSC", twips, {3840, 1560, 2775, 285});
+    capacityBox = addBox(row(DesignInput::Capacity).boxName, twips, {3840, 1560, 2775, 285});
     setFieldColour(capacityBox, Qt::white);
 
-    waveHeightCaption =
-        addLabel("Label3", QStringLiteral("Wave amplitude (Hs)"), twips, {120, 2400, 3375, 375}, 13.5, {3840, 3000});
-    payloadUnit =
-        addLabel("Label1", QStringLiteral("     (tonnes)"), twips, {2760, 2040, 1095, 255}, kDefaultFont, {3840, 2400});
-    payloadCaption =
-        addLabel("Label12_1", QStringLiteral("Payload"), twips, {120, 1920, 2535, 375}, 13.5, {2760, 2400});
+    waveHeightCaption = addLabel("Label3", qText(row(DesignInput::WaveHeight).label), twips, {120, 2400, 3375, 375},
+                                 13.5, {3840, 3000});
+    payloadUnit = addLabel("Label1", qText(row(DesignInput::Payload).unitLabel), twips, {2760, 2040, 1095, 255},
+                           kDefaultFont, {3840, 2400});
+    payloadCaption = addLabel("Label12_1", qText(row(DesignInput::Payload).label), twips, {120, 1920, 2535, 375}, 13.5,
+                              {2760, 2400});
     buttonRule = addLine("Line2", twips, 120, 3000, 6600);
     titleRule = addLine("Line1", twips, 120, 1320, 6600);
     heading = addLabel("Label13", QStringLiteral("Dravelin"), twips, {120, 360, 6495, 615}, 24, {kWidth - 120, 1320});
-    capacityUnit = addLabel("Label12_0", QStringLiteral("(1000 bbls)"), twips, {2880, 1560, 1095, 255}, kDefaultFont,
-                            {3840, 2040});
+    capacityUnit = addLabel("Label12_0", qText(row(DesignInput::Capacity).unitLabel), twips, {2880, 1560, 1095, 255},
+                            kDefaultFont, {3840, 2040});
     capacityCaption =
-        addLabel("Label2", QStringLiteral("Oil Storage Capasity "), twips, {120, 1440, 2535, 375}, 13.5, {2880, 1920});
+        addLabel("Label2", qText(row(DesignInput::Capacity).label), twips, {120, 1440, 2535, 375}, 13.5, {2880, 1920});
 
     // Controls stored later lie on top of earlier ones; the labels overlap
     // the left ends of the boxes, and the boxes must stay clickable.
@@ -90,16 +112,13 @@ MainWindow::MainWindow(NumberText numbers, const TimeSource& time, QWidget* pare
 
     // Each box is known by its caption and unit: the caption is its buddy,
     // and a screen reader says the plain caption, its layout blanks gone.
-    const auto nameBox = [](QLineEdit* box, QLabel* caption, QLabel* unit) {
+    const auto nameBox = [&row](QLineEdit* box, QLabel* caption, DesignInput input) {
         caption->setBuddy(box);
-        QString name = caption->text();
-        if (unit)
-            name += QLatin1Char(' ') + unit->text();
-        box->setAccessibleName(qText(plainCaption(name.toStdString())));
+        box->setAccessibleName(qText(plainLabel(row(input))));
     };
-    nameBox(capacityBox, capacityCaption, capacityUnit);
-    nameBox(payloadBox, payloadCaption, payloadUnit);
-    nameBox(waveHeightBox, waveHeightCaption, nullptr);
+    nameBox(capacityBox, capacityCaption, DesignInput::Capacity);
+    nameBox(payloadBox, payloadCaption, DesignInput::Payload);
+    nameBox(waveHeightBox, waveHeightCaption, DesignInput::WaveHeight);
 
     setTabOrder(capacityBox, payloadBox);
     setTabOrder(payloadBox, waveHeightBox);
@@ -119,9 +138,6 @@ MainWindow::MainWindow(NumberText numbers, const TimeSource& time, QWidget* pare
     for (QWidget* box : {static_cast<QWidget*>(capacityBox), static_cast<QWidget*>(payloadBox),
                          static_cast<QWidget*>(waveHeightBox), static_cast<QWidget*>(spectrumList)})
         box->installEventFilter(this);
-    connect(cubic40Button, &QPushButton::clicked, this, [this] { pressVariant(40); });
-    connect(cubic50Button, &QPushButton::clicked, this, [this] { pressVariant(50); });
-    connect(cubic60Button, &QPushButton::clicked, this, [this] { pressVariant(60); });
 
     designStudyAction = new QAction(QStringLiteral("Design study\u2026"), this);
     designStudyAction->setObjectName(QStringLiteral("designStudy"));
@@ -156,10 +172,10 @@ QLabel* MainWindow::addLabel(const char* name, const QString& caption, const Twi
     return label;
 }
 
-QLineEdit* MainWindow::addBox(const char* name, const Twips& twips, QRect twipRect)
+QLineEdit* MainWindow::addBox(std::string_view name, const Twips& twips, QRect twipRect)
 {
     auto* box = new QLineEdit(this);
-    box->setObjectName(QLatin1String(name));
+    box->setObjectName(qText(name));
     box->setGeometry(twips.rect(twipRect.x(), twipRect.y(), twipRect.width(), twipRect.height()));
     return box;
 }
@@ -194,9 +210,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QLineEdit* MainWindow::inputBox(DesignInput input) const
+{
+    // In the order of the design-input table.
+    const std::array<QLineEdit*, 3> boxes{capacityBox, payloadBox, waveHeightBox};
+    return boxes[static_cast<std::size_t>(input)];
+}
+
 DesignInputs MainWindow::inputs() const
 {
-    return {capacityBox->text().toStdString(), payloadBox->text().toStdString(), waveHeightBox->text().toStdString()};
+    DesignInputs typed;
+    for (const DesignInputRow& row : designInputTable())
+        inputText(typed, row.input) = inputBox(row.input)->text().toStdString();
+    return typed;
 }
 
 void MainWindow::appendSpectrum(const Curve& spectrum)
@@ -204,26 +230,23 @@ void MainWindow::appendSpectrum(const Curve& spectrum)
     spectrumList->appendCurve(spectrum);
 }
 
-void MainWindow::pressVariant(int percent)
+void MainWindow::pressArrangement(Arrangement arrangement)
 {
     // Only the first failing input is reported; the later ones keep their text.
-    for (QLineEdit* box : {capacityBox, payloadBox, waveHeightBox}) {
-        if (!isNumberOrReport(box))
-            return;
+    if (const std::optional<DesignInput> failed = firstNonNumericInput(inputs(), numbers_)) {
+        reportNotANumber(inputBox(*failed));
+        return;
     }
-    emit variantAccepted(percent);
+    emit arrangementAccepted(arrangement);
 }
 
-bool MainWindow::isNumberOrReport(QLineEdit* box)
+void MainWindow::reportNotANumber(QLineEdit* box)
 {
-    if (numbers_.isNumber(box->text().toStdString()))
-        return true;
     QMessageBox message(QMessageBox::NoIcon, QStringLiteral("Dravelin"), QStringLiteral("Not a Number!"),
                         QMessageBox::Ok, this);
     message.exec();
     box->clear();
     box->setFocus();
-    return false;
 }
 
 } // namespace dravelin

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <string_view>
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -20,10 +22,11 @@ class TimeSource;
 class Twips;
 struct Curve;
 
-// The main window: the three design inputs, the three variant buttons, the
-// hidden spectrum list and the status-bar clock. It holds no numbers of its
-// own; a press whose inputs pass the numeric test is handed on as
-// variantAccepted, and whoever runs the calculation reads the inputs back.
+// The main window: the three design inputs, the three arrangements' buttons,
+// the hidden spectrum list and the status-bar clock. It holds no numbers of
+// its own; a press whose inputs pass the numeric test is handed on as
+// arrangementAccepted, and whoever runs the calculation reads the inputs
+// back.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -59,28 +62,30 @@ class MainWindow : public QWidget {
     QAction* designStudyAction = nullptr;
 
   signals:
-    // All three inputs are numbers: run the variant of `percent` (40, 50, 60).
-    void variantAccepted(int percent);
+    // All three inputs are numbers: run the arrangement.
+    void arrangementAccepted(dravelin::Arrangement arrangement);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   public slots:
-    // A press of the variant's button (40, 50 or 60): the numeric test of
-    // the three inputs in order, then variantAccepted.
-    void pressVariant(int percent);
+    // A press of the arrangement's button: the numeric test of the three
+    // inputs in order, then arrangementAccepted.
+    void pressArrangement(dravelin::Arrangement arrangement);
 
   private:
-    // The numeric test of one box; a failure is reported, the box emptied
-    // and focused.
-    bool isNumberOrReport(QLineEdit* box);
+    // The box of a design input.
+    QLineEdit* inputBox(DesignInput input) const;
+    // A text that failed the numeric test: reported, its box emptied and
+    // focused.
+    void reportNotANumber(QLineEdit* box);
 
     // `roomEnd` is where the free space around the label ends, in twips: the
     // left edge of the next control on its right and the top of the next one
     // below. The caption may grow into it (see fitCaption()).
     QLabel* addLabel(const char* name, const QString& caption, const Twips& twips, QRect twipRect, qreal pointSize,
                      QPoint roomEnd);
-    QLineEdit* addBox(const char* name, const Twips& twips, QRect twipRect);
+    QLineEdit* addBox(std::string_view name, const Twips& twips, QRect twipRect);
     QPushButton* addButton(const char* name, const QString& caption, const Twips& twips, QRect twipRect);
     QFrame* addLine(const char* name, const Twips& twips, int left, int top, int right);
 

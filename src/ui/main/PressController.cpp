@@ -8,6 +8,7 @@
 #include "ui/common/ToolWindow.h"
 #include "ui/common/WindowPlacement.h"
 
+#include "core/hull/DesignInputTable.h"
 #include "core/hull/InputsBehind.h"
 #include "core/hull/LoadSequence.h"
 #include "core/press/DesignPress.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QMessageBox>
 
+#include <functional>
 #include <optional>
 
 namespace dravelin {
@@ -47,8 +49,8 @@ MainWindow& PressController::showMainWindow()
 {
     if (!mainWindow_) {
         mainWindow_ = new MainWindow(numbers_, time_);
-        connect(mainWindow_.data(), &MainWindow::variantAccepted, this, &PressController::press);
-        connect(mainWindow_->designStudyAction, &QAction::triggered, this, [this] { showDesignStudy(0); });
+        connect(mainWindow_.data(), &MainWindow::arrangementAccepted, this, &PressController::press);
+        connect(mainWindow_->designStudyAction, &QAction::triggered, this, &PressController::showInputsStudy);
     }
     mainWindow_->show();
     return *mainWindow_;
@@ -56,51 +58,25 @@ MainWindow& PressController::showMainWindow()
 
 std::size_t PressController::slotOf(Arrangement arrangement)
 {
-    switch (arrangement) {
-    case Arrangement::CubicNumber40:
-        return 0;
-    case Arrangement::CubicNumber50:
-        return 1;
-    case Arrangement::CubicNumber60:
-        break;
-    }
-    return 2;
+    std::size_t slot = 0;
+    while (slot + 1 < kArrangements.size() && kArrangements[slot] != arrangement)
+        ++slot;
+    return slot;
 }
 
-std::optional<std::size_t> PressController::slotOf(int percent)
+ResultsWindow* PressController::resultsWindow(Arrangement arrangement) const
 {
-    if (const std::optional<Arrangement> arrangement = arrangementOf(percent))
-        return slotOf(*arrangement);
-    return std::nullopt;
+    return results_[slotOf(arrangement)].data();
 }
 
-std::optional<std::size_t> PressController::studySlotOf(int percent)
+DesignCheckWindow* PressController::checkWindow(Arrangement arrangement) const
 {
-    // 0: the study of the main window's inputs, beside the three
-    // arrangements' own.
-    if (percent == 0)
-        return std::size_t{3};
-    return slotOf(percent);
+    return checks_[slotOf(arrangement)].data();
 }
 
-ResultsWindow* PressController::resultsWindow(int percent) const
+void PressController::showDesignCheck(Arrangement arrangement)
 {
-    const std::optional<std::size_t> slot = slotOf(percent);
-    return slot ? results_[*slot].data() : nullptr;
-}
-
-DesignCheckWindow* PressController::checkWindow(int percent) const
-{
-    const std::optional<std::size_t> slot = slotOf(percent);
-    return slot ? checks_[*slot].data() : nullptr;
-}
-
-void PressController::showDesignCheck(int percent)
-{
-    const std::optional<std::size_t> known = slotOf(percent);
-    if (!known)
-        return;
-    const std::size_t slot = *known;
+    const std::size_t slot = slotOf(arrangement);
     ResultsWindow* results = results_[slot].data();
     if (!results || !shown_[slot])
         return;
@@ -111,7 +87,7 @@ void PressController::showDesignCheck(int percent)
             check::designCheckInputs(shown_[slot]->design, shown_[slot]->inputs, numbers_);
         if (!inputs)
             return;
-        auto* window = new DesignCheckWindow(qText(arrangementName(percent)), *inputs, numbers_);
+        auto* window = new DesignCheckWindow(qText(arrangementName(arrangement)), *inputs, numbers_);
         checks_[slot] = window;
         placeBeside(*window, *results);
         // The check belongs to the design of its results window, so it closes
@@ -121,12 +97,9 @@ void PressController::showDesignCheck(int percent)
     bringToFront(*checks_[slot]);
 }
 
-std::optional<ReportPages> PressController::designReport(int percent) const
+std::optional<ReportPages> PressController::designReport(Arrangement arrangement) const
 {
-    const std::optional<std::size_t> known = slotOf(percent);
-    if (!known)
-        return std::nullopt;
-    const std::size_t slot = *known;
+    const std::size_t slot = slotOf(arrangement);
     if (!results_[slot] || !shown_[slot])
         return std::nullopt;
     const ShownDesign& shown = *shown_[slot];
@@ -139,63 +112,69 @@ std::optional<ReportPages> PressController::designReport(int percent) const
         numbers_);
 }
 
-void PressController::saveReport(int percent)
+void PressController::saveReport(Arrangement arrangement)
 {
-    if (const std::optional<ReportPages> pages = designReport(percent))
-        ReportDialogs::saveReport(resultsWindow(percent), *pages);
+    if (const std::optional<ReportPages> pages = designReport(arrangement))
+        ReportDialogs::saveReport(resultsWindow(arrangement), *pages);
 }
 
-void PressController::printReport(int percent)
+void PressController::printReport(Arrangement arrangement)
 {
-    if (const std::optional<ReportPages> pages = designReport(percent))
-        ReportDialogs::printReport(resultsWindow(percent), *pages);
+    if (const std::optional<ReportPages> pages = designReport(arrangement))
+        ReportDialogs::printReport(resultsWindow(arrangement), *pages);
 }
 
-void PressController::previewReport(int percent)
+void PressController::previewReport(Arrangement arrangement)
 {
-    if (const std::optional<ReportPages> pages = designReport(percent))
-        ReportDialogs::previewReport(resultsWindow(percent), *pages);
+    if (const std::optional<ReportPages> pages = designReport(arrangement))
+        ReportDialogs::previewReport(resultsWindow(arrangement), *pages);
 }
 
-DesignStudyWindow* PressController::studyWindow(int percent) const
+DesignStudyWindow* PressController::studyWindow(Arrangement arrangement) const
 {
-    const std::optional<std::size_t> slot = studySlotOf(percent);
-    return slot ? studies_[*slot].data() : nullptr;
+    return studies_[slotOf(arrangement)].data();
 }
 
-void PressController::showDesignStudy(int percent)
+DesignStudyWindow* PressController::inputsStudyWindow() const
 {
-    const std::optional<std::size_t> known = studySlotOf(percent);
-    if (!known)
+    return studies_[kInputsStudySlot].data();
+}
+
+void PressController::showDesignStudy(Arrangement arrangement)
+{
+    const std::size_t slot = slotOf(arrangement);
+    if (!studies_[slot] && (!results_[slot] || !shown_[slot]))
         return;
-    const std::size_t slot = *known;
-    if (!studies_[slot]) {
-        DesignInputs inputs = DesignStudyWindow::defaultInputs();
-        if (percent != 0) {
-            if (!results_[slot] || !shown_[slot])
-                return;
-            inputs = shown_[slot]->inputs;
-        } else if (mainWindow_) {
-            const DesignInputs typed = mainWindow_->inputs();
-            if (numbers_.isNumber(typed.capacity) && numbers_.isNumber(typed.payload) &&
-                numbers_.isNumber(typed.waveHeight))
-                inputs = typed;
-        }
-        studies_[slot] = new DesignStudyWindow(inputs, numbers_);
+    showStudy(slot, studies_[slot] ? DesignInputs{} : shown_[slot]->inputs);
+}
+
+void PressController::showInputsStudy()
+{
+    DesignInputs inputs = DesignStudyWindow::defaultInputs();
+    if (!studies_[kInputsStudySlot] && mainWindow_) {
+        DesignInputs typed = mainWindow_->inputs();
+        if (!firstNonNumericInput(typed, numbers_))
+            inputs = std::move(typed);
     }
+    showStudy(kInputsStudySlot, inputs);
+}
+
+void PressController::showStudy(std::size_t slot, const DesignInputs& inputs)
+{
+    // An open study keeps what it shows; `inputs` only seed a new one.
+    if (!studies_[slot])
+        studies_[slot] = new DesignStudyWindow(inputs, numbers_);
     bringToFront(*studies_[slot]);
 }
 
-int PressController::loadCount(int percent) const
+int PressController::loadCount(Arrangement arrangement) const
 {
-    const std::optional<std::size_t> slot = slotOf(percent);
-    return slot ? loads_[*slot] : 0;
+    return loads_[slotOf(arrangement)];
 }
 
-void PressController::press(int percent)
+void PressController::press(Arrangement arrangement)
 {
-    const std::optional<Arrangement> arrangement = arrangementOf(percent);
-    if (!arrangement || !mainWindow_)
+    if (!mainWindow_)
         return;
     const DesignInputs inputs = mainWindow_->inputs();
 
@@ -205,9 +184,9 @@ void PressController::press(int percent)
     // spectrum's texts; the chart windows take the other curves' values, so
     // the load writes no curve texts and whatever reads texts later fills
     // them from the values.
-    QPointer<ResultsWindow>& slot = results_[slotOf(*arrangement)];
+    QPointer<ResultsWindow>& slot = results_[slotOf(arrangement)];
     const PressOptions options{CurveTexts::Written, CurveTexts::Skipped, !slot, std::nullopt};
-    PressOutcome outcome = pressDesign(*arrangement, inputs, numbers_, options);
+    PressOutcome outcome = pressDesign(arrangement, inputs, numbers_, options);
     if (outcome.error) {
         reportError(*outcome.error);
         return;
@@ -223,7 +202,7 @@ void PressController::press(int percent)
     spectrumWindow.showChart();
 
     if (design) {
-        ResultsWindow* window = createResultsWindow(*arrangement);
+        ResultsWindow* window = createResultsWindow(arrangement);
         window->showDesign(*design, [this, design] {
             if (design->force) {
                 ChartWindow& forceWindow = charts_.excitingForceWindow();
@@ -238,8 +217,8 @@ void PressController::press(int percent)
         });
         const QDateTime computedAt = time_.now();
         window->setDesignOrigin(inputs, computedAt);
-        shown_[slotOf(*arrangement)] = ShownDesign{std::move(*design), inputs, computedAt};
-        ++loads_[slotOf(*arrangement)];
+        shown_[slotOf(arrangement)] = ShownDesign{std::move(*design), inputs, computedAt};
+        ++loads_[slotOf(arrangement)];
     }
     bringToFront(*slot);
 }
@@ -251,7 +230,6 @@ void PressController::bringToFront(QWidget& window)
 
 ResultsWindow* PressController::createResultsWindow(Arrangement arrangement)
 {
-    const int percent = percentOf(arrangement);
     QPointer<ResultsWindow>& slot = results_[slotOf(arrangement)];
     auto* window = new ResultsWindow(designVariant(arrangement), time_);
     // From its close on a window no longer exists for the next press, even
@@ -259,44 +237,42 @@ ResultsWindow* PressController::createResultsWindow(Arrangement arrangement)
     connect(window, &ResultsWindow::closed, this, [&slot] { slot.clear(); });
     slot = window;
 
-    auto* check = new QAction(QStringLiteral("Check design\u2026"), window);
-    check->setObjectName(QStringLiteral("checkDesign"));
-    check->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    check->setStatusTip(QStringLiteral("This design worked through again with consistent hydrostatics and heave"));
-    connect(check, &QAction::triggered, this, [this, percent] { showDesignCheck(percent); });
-    window->addDesignAction(check);
-
-    auto* study = new QAction(QStringLiteral("Study around this design\u2026"), window);
-    study->setObjectName(QStringLiteral("studyDesign"));
-    study->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    study->setStatusTip(QStringLiteral("One input of this design varied over a range, for the three arrangements"));
-    connect(study, &QAction::triggered, this, [this, percent] { showDesignStudy(percent); });
-    window->addDesignAction(study);
-
-    auto* save = new QAction(QStringLiteral("Save report\u2026"), window);
-    save->setObjectName(QStringLiteral("saveReport"));
-    save->setShortcut(QKeySequence::Save);
-    save->setStatusTip(QStringLiteral("This design as a PDF report: inputs, fields, charts and the design check"));
-    connect(save, &QAction::triggered, this, [this, percent] { saveReport(percent); });
-    window->addDesignAction(save);
-    auto* print = new QAction(QStringLiteral("Print\u2026"), window);
-    print->setObjectName(QStringLiteral("printReport"));
-    print->setShortcut(QKeySequence::Print);
-    print->setStatusTip(QStringLiteral("This design's report on a printer"));
-    connect(print, &QAction::triggered, this, [this, percent] { printReport(percent); });
-    window->addDesignAction(print);
-    auto* details = new QAction(QStringLiteral("Report details\u2026"), window);
-    details->setObjectName(QStringLiteral("reportDetails"));
-    details->setStatusTip(QStringLiteral("Project, author and revision for the reports of this session"));
-    connect(details, &QAction::triggered, this,
-            [this, window] { ReportDialogs::editParticulars(window, particulars_); });
-    window->addDesignAction(details);
-    auto* preview = new QAction(QStringLiteral("Print preview\u2026"), window);
-    preview->setObjectName(QStringLiteral("printPreview"));
-    preview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    preview->setStatusTip(QStringLiteral("This design's report as it will be printed, page by page"));
-    connect(preview, &QAction::triggered, this, [this, percent] { previewReport(percent); });
-    window->addDesignAction(preview);
+    // The design's own actions, in the order of the window's context menu.
+    struct DesignAction {
+        const char* name;
+        QString caption;
+        QKeySequence shortcut; // none for an empty one
+        QString statusTip;
+        std::function<void()> run;
+    };
+    const DesignAction actions[] = {
+        {"checkDesign", QStringLiteral("Check design\u2026"), QKeySequence(Qt::CTRL | Qt::Key_K),
+         QStringLiteral("This design worked through again with consistent hydrostatics and heave"),
+         [this, arrangement] { showDesignCheck(arrangement); }},
+        {"studyDesign", QStringLiteral("Study around this design\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T),
+         QStringLiteral("One input of this design varied over a range, for the three arrangements"),
+         [this, arrangement] { showDesignStudy(arrangement); }},
+        {"saveReport", QStringLiteral("Save report\u2026"), QKeySequence(QKeySequence::Save),
+         QStringLiteral("This design as a PDF report: inputs, fields, charts and the design check"),
+         [this, arrangement] { saveReport(arrangement); }},
+        {"printReport", QStringLiteral("Print\u2026"), QKeySequence(QKeySequence::Print),
+         QStringLiteral("This design's report on a printer"), [this, arrangement] { printReport(arrangement); }},
+        {"reportDetails", QStringLiteral("Report details\u2026"), QKeySequence(),
+         QStringLiteral("Project, author and revision for the reports of this session"),
+         [this, window] { ReportDialogs::editParticulars(window, particulars_); }},
+        {"printPreview", QStringLiteral("Print preview\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+         QStringLiteral("This design's report as it will be printed, page by page"),
+         [this, arrangement] { previewReport(arrangement); }},
+    };
+    for (const DesignAction& entry : actions) {
+        auto* action = new QAction(entry.caption, window);
+        action->setObjectName(QLatin1String(entry.name));
+        if (!entry.shortcut.isEmpty())
+            action->setShortcut(entry.shortcut);
+        action->setStatusTip(entry.statusTip);
+        connect(action, &QAction::triggered, this, entry.run);
+        window->addDesignAction(action);
+    }
     return window;
 }
 

@@ -23,9 +23,10 @@ namespace dravelin {
 class ArithmeticError;
 class TimeSource;
 
-// Owns the windows of one session and runs an accepted press of a variant
-// button: the spectrum into spectrumList and Form2, then the variant's results
-// window, created and computed only if it does not exist.
+// Owns the windows of one session and runs an accepted press of an
+// arrangement's button: the spectrum into spectrumList and Form2, then the
+// arrangement's results window, created and computed only if it does not
+// exist.
 //
 // A press is atomic. The spectrum and, where the results window must be
 // created, its whole load are computed before any window is touched. If
@@ -47,49 +48,54 @@ class PressController : public QObject {
 
     MainWindow* mainWindow() const { return mainWindow_.data(); }
     ChartWindows& charts() { return charts_; }
-    // The results window of 40, 50 or 60 if it exists.
-    ResultsWindow* resultsWindow(int percent) const;
-    // How many loads of the variant have been shown since the start.
-    int loadCount(int percent) const;
-    // The "Design check" window of the results window of 40, 50 or 60, if
-    // it is open.
-    DesignCheckWindow* checkWindow(int percent) const;
-    // The "Design study" window opened from the results window of 40, 50 or
-    // 60, or with 0 the one opened from the main window, if it is open.
-    DesignStudyWindow* studyWindow(int percent) const;
+    // The results window of the arrangement if it exists.
+    ResultsWindow* resultsWindow(Arrangement arrangement) const;
+    // How many loads of the arrangement have been shown since the start.
+    int loadCount(Arrangement arrangement) const;
+    // The "Design check" window of the arrangement's results window, if it
+    // is open.
+    DesignCheckWindow* checkWindow(Arrangement arrangement) const;
+    // The "Design study" window opened from the arrangement's results
+    // window, if it is open.
+    DesignStudyWindow* studyWindow(Arrangement arrangement) const;
+    // The "Design study" window opened from the main window, if it is open.
+    DesignStudyWindow* inputsStudyWindow() const;
 
-    // The design report of the results window of 40, 50 or 60, if it exists:
+    // The design report of the arrangement's results window, if it exists:
     // its design, inputs and time, and the check at the damping of its open
     // check window (the default otherwise).
-    std::optional<ReportPages> designReport(int percent) const;
+    std::optional<ReportPages> designReport(Arrangement arrangement) const;
 
   public slots:
     // The numeric test has passed for all three inputs.
-    void press(int percent);
-    // Opens (or brings forward) the design check of the results window of
-    // 40, 50 or 60, from the design that window shows.
-    void showDesignCheck(int percent);
+    void press(Arrangement arrangement);
+    // Opens (or brings forward) the design check of the arrangement's
+    // results window, from the design that window shows.
+    void showDesignCheck(Arrangement arrangement);
     // Opens (or brings forward) a design study around the design of the
-    // results window of 40, 50 or 60; with 0, around the main window's three
-    // inputs where they are numbers, else the study window's defaults.
-    void showDesignStudy(int percent);
-    // "Save report…" and "Print…" of the results window of 40, 50 or 60.
-    void saveReport(int percent);
-    void printReport(int percent);
+    // arrangement's results window.
+    void showDesignStudy(Arrangement arrangement);
+    // Opens (or brings forward) a design study around the main window's
+    // three inputs where they are numbers, else the study window's defaults.
+    void showInputsStudy();
+    // "Save report…" and "Print…" of the arrangement's results window.
+    void saveReport(Arrangement arrangement);
+    void printReport(Arrangement arrangement);
     // "Print preview…": the report's pages in Qt's print preview.
-    void previewReport(int percent);
+    void previewReport(Arrangement arrangement);
     // The project, author and revision every report of the session prints
     // ("Report details…" of any results window).
     const ReportParticulars& reportParticulars() const { return particulars_; }
     void setReportParticulars(ReportParticulars particulars) { particulars_ = std::move(particulars); }
 
   private:
-    // The slot of an arrangement's windows; nothing for a number that names
-    // no arrangement, which then has no window.
+    // The slot of an arrangement's windows: its place among the main
+    // window's buttons.
     static std::size_t slotOf(Arrangement arrangement);
-    static std::optional<std::size_t> slotOf(int percent);
-    // 3 for the study of the main window's inputs (0), else slotOf.
-    static std::optional<std::size_t> studySlotOf(int percent);
+    // The study of the main window's inputs, after the arrangements' own.
+    static constexpr std::size_t kInputsStudySlot = 3;
+    // Opens (or brings forward) the study in `slot` around `inputs`.
+    void showStudy(std::size_t slot, const DesignInputs& inputs);
     ResultsWindow* createResultsWindow(Arrangement arrangement);
     static void bringToFront(QWidget& window);
     void reportError(const ArithmeticError& error);
@@ -109,7 +115,7 @@ class PressController : public QObject {
     };
     std::array<std::optional<ShownDesign>, 3> shown_;
     std::array<QPointer<DesignCheckWindow>, 3> checks_;
-    std::array<QPointer<DesignStudyWindow>, 4> studies_; // 40, 50, 60, the main window's
+    std::array<QPointer<DesignStudyWindow>, 4> studies_; // the three arrangements', the main window's
     std::array<int, 3> loads_{};
 };
 

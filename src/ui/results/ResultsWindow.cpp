@@ -1,5 +1,6 @@
 #include "ui/results/ResultsWindow.h"
 
+#include "core/hull/DesignInputTable.h"
 #include "core/hull/ResultCaptions.h"
 #include "ui/common/CopiedTable.h"
 #include "ui/common/PanelStatusBar.h"
@@ -35,17 +36,17 @@ const QColor kResultColour{192, 255, 255};
 
 } // namespace
 
-ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& time, QWidget* parent)
+ResultsWindow::ResultsWindow(const DesignVariant& arrangement, const TimeSource& time, QWidget* parent)
     : QWidget(parent)
-    , variant_(variant)
+    , arrangement_(arrangement)
     , clipboard_(new ResultsClipboard(this))
 {
     using namespace resultsGrid;
-    const ResultsWindowLayout& layout = resultsWindowLayout(variant);
+    const ResultsWindowLayout& layout = resultsWindowLayout(arrangement);
     const Twips twips = Twips::forScreen();
 
     setObjectName(qText(layout.windowName));
-    setWindowTitle(qText(layout.title));
+    setWindowTitle(qText(arrangement.resultsWindowTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(dialogFont());
     setBackColour(this, kFormBackground);
@@ -58,14 +59,14 @@ ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& tim
 
     // Row 1: what the arrangement is, and its cubic number. The description
     // is longer than its label is wide and wraps onto a second line there.
-    QLabel* description = addLabel(QStringLiteral("Description"), variant.description,
+    QLabel* description = addLabel(QStringLiteral("Description"), arrangement.description,
                                    twips.rect(layout.descriptionLeft, t0, layout.descriptionWidth, kDescriptionHeight),
                                    QPoint(twips.x(kFieldLeft), twips.y(t0 + kBallastRowTop)));
-    const bool cubicNumberEditable = variant.percent == 60;
-    QLineEdit* cubicNumber = addField(variant.cubicField, twips.rect(kFieldLeft, t0, kFieldWidth, kFieldHeight),
+    const bool cubicNumberEditable = layout.cubicNumberEditable;
+    QLineEdit* cubicNumber = addField(arrangement.cubicField, twips.rect(kFieldLeft, t0, kFieldWidth, kFieldHeight),
                                       cubicNumberEditable ? nullptr : &kCubicNumberColour, !cubicNumberEditable,
-                                      description, spokenCaption(variant.description));
-    clipboard_->addRow(variant.description, {cubicNumber});
+                                      description, spokenCaption(arrangement.description));
+    clipboard_->addRow(arrangement.description, {cubicNumber});
 
     // Row 2: the ballast capacity range. Both ends go on one line of the
     // table, lower then upper, as they stand in the window.
@@ -74,13 +75,13 @@ ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& tim
     QLabel* ballastCaption = addLabel(QStringLiteral("BallastCaption"), kBallastCaption,
                                       twips.rect(0, ballastTop, kBallastCaptionWidth, kLabelHeight),
                                       QPoint(twips.x(kLowerBallastLeft), twips.y(firstResultTop)));
-    QLineEdit* bc1 = addField(resultFieldName(ResultField::LowerBallastCapacity, variant),
+    QLineEdit* bc1 = addField(resultFieldName(ResultField::LowerBallastCapacity, arrangement),
                               twips.rect(kLowerBallastLeft, ballastTop, kLowerBallastWidth, kFieldHeight),
                               &kBallastColour, true, ballastCaption, ballastText + QStringLiteral(", lower"));
     QLabel* ballastAnd = addLabel(QStringLiteral("BallastAnd"), kBallastAndCaption,
                                   twips.rect(kBallastAndLeft, ballastTop, kBallastAndSize, kBallastAndSize),
                                   QPoint(twips.x(kUpperBallastLeft), twips.y(firstResultTop)));
-    QLineEdit* bc2 = addField(resultFieldName(ResultField::UpperBallastCapacity, variant),
+    QLineEdit* bc2 = addField(resultFieldName(ResultField::UpperBallastCapacity, arrangement),
                               twips.rect(kUpperBallastLeft, ballastTop, kUpperBallastWidth, kFieldHeight),
                               &kBallastColour, true, ballastAnd, ballastText + QStringLiteral(", upper"));
     clipboard_->addRow(kBallastCaption, {bc1, bc2});
@@ -89,13 +90,14 @@ ResultsWindow::ResultsWindow(const DesignVariant& variant, const TimeSource& tim
     // gives no width starts narrow and takes what it needs of the room up to
     // its field (see fitCaption()).
     int index = 0;
-    for (const ResultCaption& row : resultCaptions(variant)) {
+    for (const ResultCaption& row : resultCaptions(arrangement)) {
         const int top = t0 + resultRowTop(index++);
-        QLabel* label = addLabel(qText(resultFieldName(row.field, variant)) + QStringLiteral("Caption"), row.caption,
-                                 twips.rect(0, top, layout.labelWidth(row.field).value_or(0), kLabelHeight),
-                                 QPoint(twips.x(kFieldLeft), twips.y(top + kResultRowPitch)));
+        QLabel* label =
+            addLabel(qText(resultFieldName(row.field, arrangement)) + QStringLiteral("Caption"), row.caption,
+                     twips.rect(0, top, layout.labelWidth(row.field).value_or(0), kLabelHeight),
+                     QPoint(twips.x(kFieldLeft), twips.y(top + kResultRowPitch)));
         // The loaded natural frequency accepts typing; nothing reads it back.
-        QLineEdit* box = addField(resultFieldName(row.field, variant),
+        QLineEdit* box = addField(resultFieldName(row.field, arrangement),
                                   twips.rect(kFieldLeft, top, kFieldWidth, kFieldHeight), &kResultColour,
                                   row.field != ResultField::LoadedNaturalFrequency, label, spokenCaption(row.caption));
         clipboard_->addRow(row.caption, {box});
@@ -153,15 +155,15 @@ void ResultsWindow::setDesignOrigin(const DesignInputs& inputs, const QDateTime&
     const QLocale locale = QLocale::system();
     const QString when = locale.toString(computedAt.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                          locale.toString(computedAt.time(), StatusClock::timeFormatWithSeconds(locale));
-    const QString capacity = qText(inputs.capacity).trimmed();
-    const QString payload = qText(inputs.payload).trimmed();
-    const QString waveHeight = qText(inputs.waveHeight).trimmed();
-    origin_ = QStringLiteral("Capacity %1 (1000 bbls), payload %2 t, Hs %3 m; computed %4")
-                  .arg(capacity, payload, waveHeight, when);
+    // The texts as typed, without the blanks around them.
+    DesignInputs typed;
+    for (const DesignInputRow& input : designInputTable())
+        inputText(typed, input.input) = qText(inputText(inputs, input.input)).trimmed().toStdString();
+    const QString sentence = qText(inputsSentence(typed));
+    origin_ = sentence.left(1).toUpper() + sentence.mid(1) + QStringLiteral("; computed %1").arg(when);
     CopiedTable heading;
-    heading.addRow("Capacity (1000 bbls)", {capacity.toStdString()});
-    heading.addRow("Payload (tonnes)", {payload.toStdString()});
-    heading.addRow("Wave height Hs (m)", {waveHeight.toStdString()});
+    for (const DesignInputRow& input : designInputTable())
+        heading.addRow(captionWithUnit(input), {inputText(typed, input.input)});
     heading.addRow("Computed", {when.toStdString()});
     clipboard_->setHeading(std::move(heading));
     const QString keeps = QStringLiteral("This window keeps its design while it is open. For the inputs as they are "

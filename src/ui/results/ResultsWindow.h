@@ -26,7 +26,7 @@ class StatusClock;
 class TimeSource;
 
 // A results window (Cub40, Cub50 or cubic60): the description of its
-// variant, the cubic number, the ballast range and twelve result rows of a
+// arrangement, the cubic number, the ballast range and twelve result rows of a
 // caption and a field, with the clock in its status bar. The three windows
 // share this class; the table of their layouts (ResultsWindowLayout) and the
 // caption table make the difference. Closing the window destroys it.
@@ -39,9 +39,9 @@ class ResultsWindow : public QWidget {
     Q_OBJECT
 
   public:
-    ResultsWindow(const DesignVariant& variant, const TimeSource& time, QWidget* parent = nullptr);
+    ResultsWindow(const DesignVariant& arrangement, const TimeSource& time, QWidget* parent = nullptr);
 
-    const DesignVariant& variant() const { return variant_; }
+    const DesignVariant& arrangement() const { return arrangement_; }
 
     // Shows a completed load: each field's text in load order. The two heave
     // curves come between the natural frequencies and the bending moment;
@@ -100,7 +100,7 @@ class ResultsWindow : public QWidget {
     QLineEdit* addField(std::string_view name, QRect geometry, const QColor* colour, bool readOnly, QLabel* label,
                         const QString& accessibleName);
 
-    const DesignVariant& variant_;
+    const DesignVariant& arrangement_;
     std::vector<std::pair<std::string_view, QLineEdit*>> fields_;
     ResultsClipboard* clipboard_;
     QString origin_;

@@ -1,7 +1,5 @@
 #include "ui/results/ResultsWindowLayout.h"
 
-#include "core/report/WindowTitles.h"
-
 #include <stdexcept>
 
 namespace dravelin {
@@ -9,9 +7,9 @@ namespace dravelin {
 namespace {
 
 constexpr ResultsWindowLayout kCub40{
-    .percent = 40,
+    .arrangement = Arrangement::CubicNumber40,
     .windowName = "Cub40",
-    .title = resultsWindowTitle(40),
+    .cubicNumberEditable = false,
     .clientWidth = 6675,
     .clientHeight = 7395,
     .placed = true,
@@ -38,9 +36,9 @@ constexpr ResultsWindowLayout kCub40{
 // The 50 window's title bar reads "Form4", unlike the other two, and the
 // windowing system places it.
 constexpr ResultsWindowLayout kCub50{
-    .percent = 50,
+    .arrangement = Arrangement::CubicNumber50,
     .windowName = "Cub50",
-    .title = resultsWindowTitle(50),
+    .cubicNumberEditable = false,
     .clientWidth = 6600,
     .clientHeight = 7290,
     .placed = false,
@@ -65,9 +63,9 @@ constexpr ResultsWindowLayout kCub50{
 };
 
 constexpr ResultsWindowLayout kCubic60{
-    .percent = 60,
+    .arrangement = Arrangement::CubicNumber60,
     .windowName = "cubic60",
-    .title = resultsWindowTitle(60),
+    .cubicNumberEditable = true,
     .clientWidth = 6675,
     .clientHeight = 7635,
     .placed = true,
@@ -100,12 +98,12 @@ const std::array<ResultsWindowLayout, 3>& resultsWindowLayouts()
     return kLayouts;
 }
 
-const ResultsWindowLayout& resultsWindowLayout(const DesignVariant& variant)
+const ResultsWindowLayout& resultsWindowLayout(const DesignVariant& arrangement)
 {
     for (const ResultsWindowLayout& layout : kLayouts)
-        if (layout.percent == variant.percent)
+        if (layout.arrangement == arrangement.arrangement)
             return layout;
-    throw std::out_of_range("no results window for this design variant");
+    throw std::out_of_range("no results window for this arrangement");
 }
 
 } // namespace dravelin

@@ -21,9 +21,11 @@ struct ResultLabelWidth {
 // names, client size, placement, the top of the first row, the first label
 // and the widths of the result labels, in twips.
 struct ResultsWindowLayout {
-    int percent;                 // the variant the window shows: 40, 50 or 60
+    Arrangement arrangement;     // the arrangement the window shows; its title is the arrangement's
     std::string_view windowName; // the object name: "Cub40", "Cub50", "cubic60"
-    std::string_view title;      // the title bar: "Cubic 40", "Form4", "Cubic 60"
+    // true: the cubic number's field takes typing and has the system's
+    // field colour, as the 60 window has it; nothing reads the typing back.
+    bool cubicNumberEditable;
     int clientWidth;
     int clientHeight;
     bool placed;    // false: the windowing system's default position
@@ -48,10 +50,10 @@ struct ResultsWindowLayout {
 
 // The layouts of the three windows, Cub40, Cub50 and cubic60.
 const std::array<ResultsWindowLayout, 3>& resultsWindowLayouts();
-// The layout of the window of that variant. Throws std::out_of_range for a
-// variant without a window, which only a new row in the variant table
-// without its layout could cause.
-const ResultsWindowLayout& resultsWindowLayout(const DesignVariant& variant);
+// The layout of the window of that arrangement. Throws std::out_of_range
+// for an arrangement without a window, which only a new row in the
+// arrangement table without its layout could cause.
+const ResultsWindowLayout& resultsWindowLayout(const DesignVariant& arrangement);
 
 // What the three windows share, in twips. Row tops are offsets from the
 // window's row base.

@@ -1,6 +1,7 @@
 #include "ui/study/DesignStudyWindow.h"
 
 #include "core/check/CheckNumberText.h"
+#include "core/hull/DesignInputTable.h"
 #include "core/sea/ScatterDiagram.h"
 #include "core/study/StudyEvaluation.h"
 #include "core/study/StudyQuantity.h"
@@ -70,14 +71,7 @@ QString inputWords(StudyInput input)
 // A count of rows under the regional group separator: "81,152".
 QString groupedCount(std::uint64_t count, const Separators& separators)
 {
-    const std::string digits = std::to_string(count);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += separators.group;
-        text += digits[i];
-    }
-    return QString::fromStdString(text);
+    return QString::fromStdString(groupedDigits(std::to_string(count), separators.group));
 }
 
 // "Design study", or, where that title is taken by another open study
@@ -172,9 +166,11 @@ void DesignStudyWindow::addRangeControls(QGridLayout& controls, const DesignInpu
     curveFromBox = box("curveFromBox", QStringLiteral("Curves from"));
     curveToBox = box("curveToBox", QStringLiteral("Curves to"));
     curveStepBox = box("curveStepBox", QStringLiteral("Curves step"));
-    capacityBox = box("capacityBox", QStringLiteral("Capacity (1000 bbls)"));
-    payloadBox = box("payloadBox", QStringLiteral("Payload (tonnes)"));
-    waveHeightBox = box("waveHeightBox", QStringLiteral("Wave height Hs (m)"));
+    const auto inputCaption = [](DesignInput input) { return qText(captionWithUnit(designInputRow(input))); };
+    const auto inputHeader = [](DesignInput input) { return qText(shortCaptionWithUnit(designInputRow(input))); };
+    capacityBox = box("capacityBox", inputCaption(DesignInput::Capacity));
+    payloadBox = box("payloadBox", inputCaption(DesignInput::Payload));
+    waveHeightBox = box("waveHeightBox", inputCaption(DesignInput::WaveHeight));
     capacityBox->setText(QString::fromStdString(design.capacity));
     payloadBox->setText(QString::fromStdString(design.payload));
     waveHeightBox->setText(QString::fromStdString(design.waveHeight));
@@ -192,9 +188,9 @@ void DesignStudyWindow::addRangeControls(QGridLayout& controls, const DesignInpu
     const QString step = QStringLiteral("step");
     addRow(0, {{QStringLiteral("Vary"), variedBox}, {from, fromBox}, {to, toBox}, {step, stepBox}});
     addRow(1, {{QStringLiteral("Curves of"), curvesBox}, {from, curveFromBox}, {to, curveToBox}, {step, curveStepBox}});
-    addRow(2, {{QStringLiteral("Capacity (1000 bbls)"), capacityBox},
-               {QStringLiteral("Payload (tonnes)"), payloadBox},
-               {QStringLiteral("Hs (m)"), waveHeightBox}});
+    addRow(2, {{inputHeader(DesignInput::Capacity), capacityBox},
+               {inputHeader(DesignInput::Payload), payloadBox},
+               {inputHeader(DesignInput::WaveHeight), waveHeightBox}});
 }
 
 void DesignStudyWindow::addArrangementControls(QGridLayout& controls)

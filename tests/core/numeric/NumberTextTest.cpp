@@ -716,6 +716,31 @@ TEST_P(NumberTextUnder, ReadsDoubleMidpointsCorrectly)
     }
 }
 
+// The one grouping writer, under the separators the windows and the
+// command line meet: none, one byte, several bytes (a narrow no-break space).
+TEST(GroupedDigits, GroupsThreesFromTheRightUnderAnySeparator)
+{
+    struct Case {
+        std::string_view digits;
+        std::string_view group;
+        std::string_view grouped;
+    };
+    constexpr Case kCases[] = {
+        {"", ",", ""},
+        {"7", ",", "7"},
+        {"123", ",", "123"},
+        {"1234", ",", "1,234"},
+        {"12345", ".", "12.345"},
+        {"123456", ",", "123,456"},
+        {"1234567", ",", "1,234,567"},
+        {"1234567", "", "1234567"},
+        {"1234567", "\u202f", "1\u202f234\u202f567"},
+        {"9223372036854775807", ",", "9,223,372,036,854,775,807"},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(groupedDigits(c.digits, c.group), c.grouped) << c.digits << " under \"" << c.group << '"';
+}
+
 TEST(NumberText, DefaultsToPointAndComma)
 {
     const NumberText numbers;

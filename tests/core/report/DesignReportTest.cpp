@@ -231,12 +231,18 @@ TEST(DesignReportPages, PageNumbersReadAsInTheFooter)
     EXPECT_EQ(DesignReport::pageText(12, 12), "Page 12 of 12");
 }
 
-TEST(ResultsWindowTitle, OnlyTheThreeArrangementsHaveOne)
+TEST(ResultsWindowTitle, EachArrangementHasItsTitleAndName)
 {
-    EXPECT_EQ(resultsWindowTitle(40), "Cubic 40");
-    EXPECT_EQ(resultsWindowTitle(50), "Form4");
-    EXPECT_EQ(resultsWindowTitle(60), "Cubic 60");
-    EXPECT_THROW((void)resultsWindowTitle(45), std::out_of_range);
+    // The 50 window is titled by its form's name; everything else that
+    // names the arrangement says "Cubic 50".
+    EXPECT_EQ(resultsWindowTitle(Arrangement::CubicNumber40), "Cubic 40");
+    EXPECT_EQ(resultsWindowTitle(Arrangement::CubicNumber50), "Form4");
+    EXPECT_EQ(resultsWindowTitle(Arrangement::CubicNumber60), "Cubic 60");
+    EXPECT_EQ(arrangementName(Arrangement::CubicNumber40), "Cubic 40");
+    EXPECT_EQ(arrangementName(Arrangement::CubicNumber50), "Cubic 50");
+    EXPECT_EQ(arrangementName(Arrangement::CubicNumber60), "Cubic 60");
+    for (const DesignVariant& variant : designVariants())
+        EXPECT_EQ(resultsWindowTitle(variant), resultsWindowTitle(variant.arrangement));
 }
 
 } // namespace

@@ -76,8 +76,8 @@ int main(int argc, char* argv[])
     form.payloadBox->setText(QStringLiteral("900"));
     form.waveHeightBox->setText(QStringLiteral("10"));
     form.cubic40Button->click();
-    controller.showDesignCheck(40);
-    DesignCheckWindow* window = controller.checkWindow(40);
+    controller.showDesignCheck(Arrangement::CubicNumber40);
+    DesignCheckWindow* window = controller.checkWindow(Arrangement::CubicNumber40);
     if (!window)
         return 1;
     window->setAttribute(Qt::WA_DeleteOnClose, false);

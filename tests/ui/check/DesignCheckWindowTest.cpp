@@ -61,7 +61,7 @@ void pressCubic40(GuiSession& session, const QString& capacity = QStringLiteral(
 // Opens the check of Cub40 through the menu of its results window, as a user does.
 DesignCheckWindow* openFromMenu(GuiSession& session)
 {
-    ResultsWindow* results = session.controller->resultsWindow(40);
+    ResultsWindow* results = session.controller->resultsWindow(Arrangement::CubicNumber40);
     if (!results)
         return nullptr;
     std::unique_ptr<QMenu> menu(results->createContextMenu());
@@ -74,7 +74,7 @@ DesignCheckWindow* openFromMenu(GuiSession& session)
     if (!check)
         return nullptr;
     check->trigger();
-    return session.controller->checkWindow(40);
+    return session.controller->checkWindow(Arrangement::CubicNumber40);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void DesignCheckWindowTest::openedFromTheResultsMenu()
     ModalWatchdog watchdog;
     GuiSession session(numbers);
     pressCubic40(session);
-    ResultsWindow* results = session.controller->resultsWindow(40);
+    ResultsWindow* results = session.controller->resultsWindow(Arrangement::CubicNumber40);
     QVERIFY(results);
 
     // The menu names the action with its shortcut.
@@ -221,9 +221,9 @@ void DesignCheckWindowTest::closesWithItsResultsWindow()
     GuiSession session;
     pressCubic40(session);
     QVERIFY(openFromMenu(session));
-    GuiSession::closeAndDelete(session.controller->resultsWindow(40));
+    GuiSession::closeAndDelete(session.controller->resultsWindow(Arrangement::CubicNumber40));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(session.controller->checkWindow(40) == nullptr);
+    QVERIFY(session.controller->checkWindow(Arrangement::CubicNumber40) == nullptr);
 
     // A new press makes a new results window, and its check is of the new design.
     pressCubic40(session, QStringLiteral("800"));
@@ -379,13 +379,13 @@ void DesignCheckWindowTest::fitsALaptopScreenAndTheKeyboard()
     GuiSession session;
     session.type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
     session.click("cmdcub50");
-    ResultsWindow* results = session.controller->resultsWindow(50);
+    ResultsWindow* results = session.controller->resultsWindow(Arrangement::CubicNumber50);
     QVERIFY(results);
     std::unique_ptr<QMenu> menu(results->createContextMenu());
     for (QAction* action : menu->actions())
         if (action->objectName() == QStringLiteral("checkDesign"))
             action->trigger();
-    QPointer<DesignCheckWindow> window = session.controller->checkWindow(50);
+    QPointer<DesignCheckWindow> window = session.controller->checkWindow(Arrangement::CubicNumber50);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // Titled by the arrangement, not by the form's name.
@@ -427,7 +427,7 @@ void DesignCheckWindowTest::fitsALaptopScreenAndTheKeyboard()
     for (QAction* action : menu->actions())
         if (action->objectName() == QStringLiteral("checkDesign"))
             action->trigger();
-    window = session.controller->checkWindow(50);
+    window = session.controller->checkWindow(Arrangement::CubicNumber50);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);

@@ -87,19 +87,19 @@ int screenshots(PressController& controller, const QString& dir)
     settle(300);
     bool ok = grab(&form, dir + QStringLiteral("/form1.png"));
     form.cubic40Button->click();
-    controller.press(60);
-    controller.press(50);
+    controller.press(Arrangement::CubicNumber60);
+    controller.press(Arrangement::CubicNumber50);
     settle(1500); // the clocks show a time and date
-    ok &= grab(controller.resultsWindow(40), dir + QStringLiteral("/cub40.png"));
-    ok &= grab(controller.resultsWindow(50), dir + QStringLiteral("/cub50.png"));
-    ok &= grab(controller.resultsWindow(60), dir + QStringLiteral("/cubic60.png"));
+    ok &= grab(controller.resultsWindow(Arrangement::CubicNumber40), dir + QStringLiteral("/cub40.png"));
+    ok &= grab(controller.resultsWindow(Arrangement::CubicNumber50), dir + QStringLiteral("/cub50.png"));
+    ok &= grab(controller.resultsWindow(Arrangement::CubicNumber60), dir + QStringLiteral("/cubic60.png"));
     ok &= grab(controller.charts().existingSpectrumWindow(), dir + QStringLiteral("/form2.png"));
     ok &= grab(controller.charts().existingExcitingForceWindow(), dir + QStringLiteral("/form3.png"));
     ok &= grab(controller.charts().existingHeaveAmplitudeWindow(), dir + QStringLiteral("/form5.png"));
     ok &= grab(&form, dir + QStringLiteral("/form1-after-press.png"));
-    controller.showDesignCheck(40);
+    controller.showDesignCheck(Arrangement::CubicNumber40);
     QApplication::processEvents();
-    ok &= grab(controller.checkWindow(40), dir + QStringLiteral("/design-check.png"));
+    ok &= grab(controller.checkWindow(Arrangement::CubicNumber40), dir + QStringLiteral("/design-check.png"));
     return ok ? 0 : 1;
 }
 
@@ -116,12 +116,12 @@ int laptop(PressController& controller, const QString& dir)
     form.cubic40Button->click();
     settle(500);
     bool ok = grab(controller.charts().existingSpectrumWindow(), dir + QStringLiteral("/form2-hs2.png"));
-    controller.showDesignCheck(40);
+    controller.showDesignCheck(Arrangement::CubicNumber40);
     settle(800);
-    ok &= grab(controller.checkWindow(40), dir + QStringLiteral("/design-check-hs2.png"));
+    ok &= grab(controller.checkWindow(Arrangement::CubicNumber40), dir + QStringLiteral("/design-check-hs2.png"));
     // The results window and its check side by side, on top.
-    controller.resultsWindow(40)->raise();
-    controller.checkWindow(40)->raise();
+    controller.resultsWindow(Arrangement::CubicNumber40)->raise();
+    controller.checkWindow(Arrangement::CubicNumber40)->raise();
     settle(800);
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
     ok &= screen.save(dir + QStringLiteral("/laptop-1366x768.png"), "PNG");
@@ -177,7 +177,7 @@ int hover(PressController& controller, const QString& dir)
     delete menu;
 
     // The menu of a results field: its own edit entries and "Copy results".
-    ResultsWindow* cub40 = controller.resultsWindow(40);
+    ResultsWindow* cub40 = controller.resultsWindow(Arrangement::CubicNumber40);
     if (!cub40)
         return 1;
     for (ChartWindow* chartWindow : {form2, controller.charts().existingExcitingForceWindow(),
@@ -212,7 +212,7 @@ int measure(PressController& controller, int runs)
     std::vector<double> handler;
     std::vector<double> shown;
     for (int run = 0; run < runs; ++run) {
-        if (ResultsWindow* cub40 = controller.resultsWindow(40)) {
+        if (ResultsWindow* cub40 = controller.resultsWindow(Arrangement::CubicNumber40)) {
             cub40->close();
             settle(200);
         }
@@ -222,7 +222,8 @@ int measure(PressController& controller, int runs)
         handler.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         // Until the window system has exposed every window and the queued
         // paints are done.
-        while (!(exposed(controller.resultsWindow(40)) && exposed(controller.charts().existingSpectrumWindow()) &&
+        while (!(exposed(controller.resultsWindow(Arrangement::CubicNumber40)) &&
+                 exposed(controller.charts().existingSpectrumWindow()) &&
                  exposed(controller.charts().existingExcitingForceWindow()) &&
                  exposed(controller.charts().existingHeaveAmplitudeWindow())))
             QApplication::processEvents(QEventLoop::AllEvents, 1);

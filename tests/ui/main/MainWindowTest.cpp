@@ -235,12 +235,12 @@ void MainWindowTest::enterInAnInputPressesCubic40()
     form_->capacityBox->setText(QStringLiteral("500"));
     form_->payloadBox->setText(QStringLiteral("900"));
     form_->waveHeightBox->setText(QStringLiteral("10"));
-    QSignalSpy accepted(form_.get(), &MainWindow::variantAccepted);
+    QSignalSpy accepted(form_.get(), &MainWindow::arrangementAccepted);
     auto* input = form_->findChild<QLineEdit*>(box);
     input->setFocus();
     QTest::keyClick(input, Qt::Key_Return);
     QCOMPARE(accepted.count(), 1);
-    QCOMPARE(accepted.front().front().toInt(), 40);
+    QCOMPARE(accepted.front().front().value<Arrangement>(), Arrangement::CubicNumber40);
 }
 
 void MainWindowTest::accessKeysPressTheirVariant_data()
@@ -259,11 +259,11 @@ void MainWindowTest::accessKeysPressTheirVariant()
     form_->capacityBox->setText(QStringLiteral("500"));
     form_->payloadBox->setText(QStringLiteral("900"));
     form_->waveHeightBox->setText(QStringLiteral("10"));
-    QSignalSpy accepted(form_.get(), &MainWindow::variantAccepted);
+    QSignalSpy accepted(form_.get(), &MainWindow::arrangementAccepted);
     QTest::keyClick(form_->capacityBox, static_cast<Qt::Key>(key), Qt::AltModifier);
     // An access key presses its button visibly, so the click comes a moment later.
     QTRY_COMPARE(accepted.count(), 1);
-    QCOMPARE(accepted.front().front().toInt(), percent);
+    QCOMPARE(accepted.front().front().value<Arrangement>(), arrangementOf(percent).value());
 }
 
 void MainWindowTest::firstFailingInputIsReportedEmptiedAndFocused_data()
@@ -299,7 +299,7 @@ void MainWindowTest::firstFailingInputIsReportedEmptiedAndFocused()
     form_->capacityBox->setText(capacity);
     form_->payloadBox->setText(payload);
     form_->waveHeightBox->setText(waveHeight);
-    QSignalSpy accepted(form_.get(), &MainWindow::variantAccepted);
+    QSignalSpy accepted(form_.get(), &MainWindow::arrangementAccepted);
 
     QTest::mouseClick(form_->cubic50Button, Qt::LeftButton);
 
@@ -337,10 +337,10 @@ void MainWindowTest::numericTestAcceptsWhatIsANumber()
     form_->capacityBox->setText(capacity);
     form_->payloadBox->setText(QStringLiteral("900"));
     form_->waveHeightBox->setText(QStringLiteral("10"));
-    QSignalSpy accepted(form_.get(), &MainWindow::variantAccepted);
+    QSignalSpy accepted(form_.get(), &MainWindow::arrangementAccepted);
     QTest::mouseClick(form_->cubic60Button, Qt::LeftButton);
     QCOMPARE(accepted.count(), 1);
-    QCOMPARE(accepted.front().front().toInt(), 60);
+    QCOMPARE(accepted.front().front().value<Arrangement>(), Arrangement::CubicNumber60);
     QCOMPARE(form_->capacityBox->text(), capacity);
 }
 

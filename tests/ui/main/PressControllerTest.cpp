@@ -96,10 +96,10 @@ void PressControllerTest::pressShowsSpectrumResultsAndCurves()
 
     const DesignInputs inputs{"500", "900", "10"};
     const Design expected = runLoadSequence(*findDesignVariant(percent), inputs, session_->numbers);
-    ResultsWindow* window = session_->controller->resultsWindow(percent);
+    ResultsWindow* window = session_->controller->resultsWindow(arrangementOf(percent).value());
     compareFields(window, expected);
     QVERIFY(window->isVisible());
-    QCOMPARE(session_->controller->loadCount(percent), 1);
+    QCOMPARE(session_->controller->loadCount(arrangementOf(percent).value()), 1);
 
     const SpectrumOutcome spectrum = computeWaveSpectrum("10", session_->numbers);
     QCOMPARE(session_->form1->spectrumList->lineCount(), 300);
@@ -121,7 +121,7 @@ void PressControllerTest::secondPressRecomputesOnlyTheSpectrum()
 {
     session_->type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
     session_->click("cmdcub50");
-    ResultsWindow* first = session_->controller->resultsWindow(50);
+    ResultsWindow* first = session_->controller->resultsWindow(Arrangement::CubicNumber50);
     QVERIFY(first);
     const QList<double> force = chartValues(session_->controller->charts().existingExcitingForceWindow());
 
@@ -129,8 +129,8 @@ void PressControllerTest::secondPressRecomputesOnlyTheSpectrum()
     session_->type(QStringLiteral("800"), QStringLiteral("900"), QStringLiteral("4"));
     session_->click("cmdcub50");
 
-    QCOMPARE(session_->controller->resultsWindow(50), first);
-    QCOMPARE(session_->controller->loadCount(50), 1);
+    QCOMPARE(session_->controller->resultsWindow(Arrangement::CubicNumber50), first);
+    QCOMPARE(session_->controller->loadCount(Arrangement::CubicNumber50), 1);
     QCOMPARE(session_->form1->spectrumList->lineCount(), 600);
     QCOMPARE(fieldText(first, "CN50"), QStringLiteral("160,000.00"));
     QCOMPARE(chartValues(session_->controller->charts().existingExcitingForceWindow()), force);
@@ -142,15 +142,15 @@ void PressControllerTest::closedWindowIsComputedAgainWithNewInputs()
 {
     session_->type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
     session_->click("cmdcub50");
-    GuiSession::closeAndDelete(session_->controller->resultsWindow(50));
-    QVERIFY(!session_->controller->resultsWindow(50));
+    GuiSession::closeAndDelete(session_->controller->resultsWindow(Arrangement::CubicNumber50));
+    QVERIFY(!session_->controller->resultsWindow(Arrangement::CubicNumber50));
 
     session_->form1->capacityBox->setText(QStringLiteral("650"));
     session_->click("cmdcub50");
 
-    QCOMPARE(session_->controller->loadCount(50), 2);
+    QCOMPARE(session_->controller->loadCount(Arrangement::CubicNumber50), 2);
     const Design expected = runLoadSequence(*findDesignVariant(50), {"650", "900", "10"}, session_->numbers);
-    compareFields(session_->controller->resultsWindow(50), expected);
+    compareFields(session_->controller->resultsWindow(Arrangement::CubicNumber50), expected);
     QCOMPARE(chartValues(session_->controller->charts().existingExcitingForceWindow()), curveValues(*expected.force));
     QCOMPARE(chartValues(session_->controller->charts().existingHeaveAmplitudeWindow()), curveValues(*expected.heave));
 }
@@ -224,7 +224,7 @@ void PressControllerTest::arithmeticErrorChangesNothing()
     session_->type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
     session_->click("cmdcub40");
     ChartWindows& charts = session_->controller->charts();
-    ResultsWindow* cub40 = session_->controller->resultsWindow(40);
+    ResultsWindow* cub40 = session_->controller->resultsWindow(Arrangement::CubicNumber40);
     const QString cub40Beam = fieldText(cub40, "Beam");
     const QList<double> spectrum = chartValues(charts.existingSpectrumWindow());
     const QList<double> force = chartValues(charts.existingExcitingForceWindow());
@@ -239,8 +239,8 @@ void PressControllerTest::arithmeticErrorChangesNothing()
     QCOMPARE(boxes.front().title, QStringLiteral("Dravelin"));
     QVERIFY2(boxes.front().text.startsWith(message), qPrintable(boxes.front().text));
     if (percent != 40)
-        QVERIFY(!session_->controller->resultsWindow(percent));
-    QCOMPARE(session_->controller->resultsWindow(40), cub40);
+        QVERIFY(!session_->controller->resultsWindow(arrangementOf(percent).value()));
+    QCOMPARE(session_->controller->resultsWindow(Arrangement::CubicNumber40), cub40);
     QCOMPARE(fieldText(cub40, "Beam"), cub40Beam);
     QCOMPARE(chartValues(charts.existingSpectrumWindow()), spectrum);
     QCOMPARE(chartValues(charts.existingExcitingForceWindow()), force);
@@ -252,7 +252,7 @@ void PressControllerTest::arithmeticErrorChangesNothing()
     session_->type(QStringLiteral("700"), QStringLiteral("900"), QStringLiteral("10"));
     session_->click("cmdcub50");
     QVERIFY(watchdog_->clean());
-    compareFields(session_->controller->resultsWindow(50),
+    compareFields(session_->controller->resultsWindow(Arrangement::CubicNumber50),
                   runLoadSequence(*findDesignVariant(50), {"700", "900", "10"}, session_->numbers));
 }
 
@@ -264,7 +264,7 @@ void PressControllerTest::arithmeticErrorOfAFirstPressOpensNoWindow()
     ChartWindows& charts = session_->controller->charts();
     QVERIFY(!charts.existingSpectrumWindow() && !charts.existingExcitingForceWindow() &&
             !charts.existingHeaveAmplitudeWindow());
-    QVERIFY(!session_->controller->resultsWindow(60));
+    QVERIFY(!session_->controller->resultsWindow(Arrangement::CubicNumber60));
     QCOMPARE(session_->form1->spectrumList->lineCount(), 0);
 }
 
@@ -277,7 +277,7 @@ void PressControllerTest::commaDecimalRegionShowsCommas()
     session_->click("cmdcub40");
     QVERIFY(watchdog_->clean());
 
-    ResultsWindow* window = session_->controller->resultsWindow(40);
+    ResultsWindow* window = session_->controller->resultsWindow(Arrangement::CubicNumber40);
     QCOMPARE(fieldText(window, "CN40"), QStringLiteral("200.000,00"));
     QCOMPARE(fieldText(window, "LBP"), QStringLiteral("226,65"));
     QCOMPARE(fieldText(window, "WS"), QStringLiteral("20.361,55"));
@@ -337,7 +337,7 @@ void PressControllerTest::sessionEndsWithItsLastWindow()
             }
             QTimer::singleShot(100, this, [&] {
                 closed << QStringLiteral("Cub40");
-                GuiSession::closeAndDelete(controller.resultsWindow(40));
+                GuiSession::closeAndDelete(controller.resultsWindow(Arrangement::CubicNumber40));
             });
         });
     });
@@ -356,16 +356,19 @@ void PressControllerTest::sessionEndsWithItsLastWindow()
 
 void PressControllerTest::numberOfNoArrangementOpensNoWindow()
 {
-    // A number that names no arrangement is no press of the 60 arrangement.
+    // A press names its arrangement, and a number becomes one only where it
+    // is read: a number that names none gives nothing to press, so no window
+    // opens and no spectrum is listed.
     session_->type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
     for (const int percent : {0, 45, 61, -40})
-        session_->controller->press(percent);
-    for (const int percent : {40, 50, 60, 45}) {
-        QVERIFY(!session_->controller->resultsWindow(percent));
-        QCOMPARE(session_->controller->loadCount(percent), 0);
+        if (const std::optional<Arrangement> arrangement = arrangementOf(percent))
+            session_->controller->press(*arrangement);
+    for (const Arrangement arrangement : kArrangements) {
+        QVERIFY(!session_->controller->resultsWindow(arrangement));
+        QCOMPARE(session_->controller->loadCount(arrangement), 0);
+        QVERIFY(!session_->controller->checkWindow(arrangement));
+        QVERIFY(!session_->controller->studyWindow(arrangement));
     }
-    QVERIFY(!session_->controller->checkWindow(45));
-    QVERIFY(!session_->controller->studyWindow(45));
     QCOMPARE(session_->form1->spectrumList->lineCount(), 0);
 }
 

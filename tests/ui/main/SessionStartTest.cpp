@@ -45,7 +45,7 @@ void SessionStartTest::mainWindowShowsAloneAndTheFirstPressOpensTheDesign()
     QCOMPARE(shownWindows(), QStringList{QStringLiteral("Form1")});
     QVERIFY(!session.controller->charts().existingSpectrumWindow());
     for (const int percent : {40, 50, 60})
-        QVERIFY(!session.controller->resultsWindow(percent));
+        QVERIFY(!session.controller->resultsWindow(arrangementOf(percent).value()));
 
     session.type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
     session.click("cmdcub40");

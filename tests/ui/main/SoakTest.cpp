@@ -110,7 +110,7 @@ class OffscreenLimitsFilter {
 void closeAllButForm1(PressController& controller)
 {
     for (const Button& button : kButtons)
-        GuiSession::closeAndDelete(controller.resultsWindow(button.percent));
+        GuiSession::closeAndDelete(controller.resultsWindow(arrangementOf(button.percent).value()));
     ChartWindows& charts = controller.charts();
     GuiSession::closeAndDelete(charts.existingSpectrumWindow());
     GuiSession::closeAndDelete(charts.existingExcitingForceWindow());
@@ -172,7 +172,7 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
         if (press % 10 == 0) {
             // A capacity of 0 fails in the load, so the results window must
             // not exist for the load to run at all.
-            GuiSession::closeAndDelete(controller.resultsWindow(button.percent));
+            GuiSession::closeAndDelete(controller.resultsWindow(arrangementOf(button.percent).value()));
             const int lines = session.form1->spectrumList->lineCount();
             const QList<double> spectrum = chartValues(controller.charts().existingSpectrumWindow());
             session.type(QStringLiteral("0"), payload, QStringLiteral("10"));
@@ -180,16 +180,16 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
             const QList<SeenBox> boxes = watchdog.take();
             QCOMPARE(boxes.size(), 1);
             QVERIFY2(boxes.front().text.startsWith(QStringLiteral("Division by zero")), qPrintable(boxes.front().text));
-            QVERIFY(!controller.resultsWindow(button.percent));
+            QVERIFY(!controller.resultsWindow(arrangementOf(button.percent).value()));
             QCOMPARE(session.form1->spectrumList->lineCount(), lines);
             QCOMPARE(chartValues(controller.charts().existingSpectrumWindow()), spectrum);
             ++errorPresses;
         } else {
-            const bool loads = !controller.resultsWindow(button.percent);
+            const bool loads = !controller.resultsWindow(arrangementOf(button.percent).value());
             session.type(capacity, payload, QStringLiteral("10"));
             session.click(button.name);
             QVERIFY(watchdog.clean());
-            QVERIFY(controller.resultsWindow(button.percent));
+            QVERIFY(controller.resultsWindow(arrangementOf(button.percent).value()));
             if (loads)
                 ++expectedLoads[slot];
             ++goodPresses;
@@ -211,7 +211,7 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
     const MemorySample last = sampleMemory();
 
     for (std::size_t slot = 0; slot < kButtons.size(); ++slot)
-        QCOMPARE(controller.loadCount(kButtons[slot].percent), expectedLoads[slot]);
+        QCOMPARE(controller.loadCount(arrangementOf(kButtons[slot].percent).value()), expectedLoads[slot]);
     QCOMPARE(errorPresses, kPresses / 10);
     // Far more presses than the list keeps: it is full, and no fuller.
     QVERIFY(goodPresses > SpectrumList::KeptPresses);
@@ -228,7 +228,7 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
     const std::string waveText = waveHeight.toStdString();
     const Design expected = runLoadSequence(*findDesignVariant(50), {"720", payloadText, waveText}, session.numbers);
     QVERIFY(expected.complete());
-    ResultsWindow* window = controller.resultsWindow(50);
+    ResultsWindow* window = controller.resultsWindow(Arrangement::CubicNumber50);
     QVERIFY(window && window->isVisible());
     for (const ShownField& shown : expected.fields) {
         const QString name = QString::fromUtf8(shown.name.data(), static_cast<qsizetype>(shown.name.size()));

@@ -159,9 +159,9 @@ void DesignReportTest::reportHoldsEveryShownText()
     GuiSession session(regionalNumberText(locale.isEmpty() ? QLocale::system() : QLocale(locale)));
     session.type("500", "900", "10");
     session.click(button.toLatin1().constData());
-    ResultsWindow* window = session.controller->resultsWindow(percent);
+    ResultsWindow* window = session.controller->resultsWindow(arrangementOf(percent).value());
     QVERIFY(window);
-    const std::optional<ReportPages> pages = session.controller->designReport(percent);
+    const std::optional<ReportPages> pages = session.controller->designReport(arrangementOf(percent).value());
     QVERIFY(pages);
 
     QTemporaryDir dir;
@@ -214,7 +214,7 @@ void DesignReportTest::chartsAreVectors()
     GuiSession session(regionalNumberText());
     session.type("500", "900", "10");
     session.click("cmdcub40");
-    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    const std::optional<ReportPages> pages = session.controller->designReport(Arrangement::CubicNumber40);
     QVERIFY(pages);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
@@ -255,7 +255,7 @@ void DesignReportTest::calcReportCarriesTheWindowsText()
     const QString capacity = numbersLocale.toString(512.5, 'f', 1);
     session.type(capacity, "900", "10");
     session.click(button.toLatin1().constData());
-    const std::optional<ReportPages> pages = session.controller->designReport(percent);
+    const std::optional<ReportPages> pages = session.controller->designReport(arrangementOf(percent).value());
     QVERIFY(pages);
     QTemporaryDir dir;
     const QString fromWindow = dir.filePath(QStringLiteral("window.pdf"));
@@ -283,8 +283,8 @@ void DesignReportTest::failedSaveNamesItsCauseAndLeavesNothing()
     GuiSession session(regionalNumberText());
     session.type("500", "900", "10");
     session.click("cmdcub40");
-    ResultsWindow* window = session.controller->resultsWindow(40);
-    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    ResultsWindow* window = session.controller->resultsWindow(Arrangement::CubicNumber40);
+    const std::optional<ReportPages> pages = session.controller->designReport(Arrangement::CubicNumber40);
     QVERIFY(window && pages);
 
     // A folder that does not exist: as root no permission stops a write, but
@@ -319,8 +319,8 @@ void DesignReportTest::aDiskThatFillsMidwayFailsSaveAndPrintToFile()
     GuiSession session(regionalNumberText());
     session.type("500", "900", "10");
     session.click("cmdcub40");
-    ResultsWindow* window = session.controller->resultsWindow(40);
-    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    ResultsWindow* window = session.controller->resultsWindow(Arrangement::CubicNumber40);
+    const std::optional<ReportPages> pages = session.controller->designReport(Arrangement::CubicNumber40);
     QVERIFY(window && pages);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
@@ -380,7 +380,7 @@ void DesignReportTest::menuOffersSaveAndPrint()
     GuiSession session(regionalNumberText());
     session.type("500", "900", "10");
     session.click("cmdcub40");
-    ResultsWindow* window = session.controller->resultsWindow(40);
+    ResultsWindow* window = session.controller->resultsWindow(Arrangement::CubicNumber40);
     QVERIFY(window);
     QAction* save = menuAction(window, QStringLiteral("saveReport"));
     QAction* print = menuAction(window, QStringLiteral("printReport"));
@@ -416,8 +416,8 @@ void DesignReportTest::previewShowsThePagesThatArePrinted()
     GuiSession session(regionalNumberText());
     session.type("500", "900", "10");
     session.click("cmdcub40");
-    ResultsWindow* window = session.controller->resultsWindow(40);
-    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    ResultsWindow* window = session.controller->resultsWindow(Arrangement::CubicNumber40);
+    const std::optional<ReportPages> pages = session.controller->designReport(Arrangement::CubicNumber40);
     QVERIFY(window && pages);
     QTemporaryDir dir;
     const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
@@ -442,7 +442,7 @@ void DesignReportTest::particularsAndTheChecksChartArePrinted()
     GuiSession session(regionalNumberText());
     session.type("500", "900", "10");
     session.click("cmdcub40");
-    ResultsWindow* window = session.controller->resultsWindow(40);
+    ResultsWindow* window = session.controller->resultsWindow(Arrangement::CubicNumber40);
     QVERIFY(window);
     QVERIFY(menuAction(window, QStringLiteral("reportDetails")));
 
@@ -458,7 +458,7 @@ void DesignReportTest::particularsAndTheChecksChartArePrinted()
         QVERIFY(!box->accessibleName().isEmpty());
     session.controller->setReportParticulars(ReportDialogs::particularsOf(*form));
 
-    const std::optional<ReportPages> pages = session.controller->designReport(40);
+    const std::optional<ReportPages> pages = session.controller->designReport(Arrangement::CubicNumber40);
     QVERIFY(pages);
     QTemporaryDir dir;
     const QString saved = dir.filePath(QStringLiteral("report.pdf"));
@@ -483,8 +483,8 @@ void DesignReportTest::printsTheSamePages()
     GuiSession session(regionalNumberText());
     session.type("500", "900", "10");
     session.click("cmdcub50");
-    ResultsWindow* window = session.controller->resultsWindow(50);
-    const std::optional<ReportPages> pages = session.controller->designReport(50);
+    ResultsWindow* window = session.controller->resultsWindow(Arrangement::CubicNumber50);
+    const std::optional<ReportPages> pages = session.controller->designReport(Arrangement::CubicNumber50);
     QVERIFY(window && pages);
     QTemporaryDir dir;
     const QString saved = dir.filePath(QStringLiteral("saved.pdf"));

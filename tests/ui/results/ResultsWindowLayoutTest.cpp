@@ -33,9 +33,9 @@ TEST(ResultsWindowLayout, EveryVariantHasItsWindow)
         const DesignVariant* variant = findDesignVariant(c.percent);
         ASSERT_NE(variant, nullptr);
         const ResultsWindowLayout& layout = resultsWindowLayout(*variant);
-        EXPECT_EQ(layout.percent, c.percent);
+        EXPECT_EQ(layout.arrangement, variant->arrangement);
         EXPECT_EQ(layout.windowName, c.windowName);
-        EXPECT_EQ(layout.title, c.title);
+        EXPECT_EQ(variant->resultsWindowTitle, c.title);
     }
     EXPECT_EQ(resultsWindowLayouts().size(), designVariants().size());
 }
@@ -67,10 +67,10 @@ TEST(ResultsWindowLayout, NoWidthForAFieldWithoutALabel)
         EXPECT_EQ(layout.labelWidth(field), std::nullopt) << resultFieldName(field, *findDesignVariant(40));
 }
 
-TEST(ResultsWindowLayout, AVariantWithoutAWindowIsRefused)
+TEST(ResultsWindowLayout, AnArrangementWithoutAWindowIsRefused)
 {
-    // A number that names no arrangement, as a variant from outside the table would carry.
-    const DesignVariant other{static_cast<Arrangement>(45), 45, "CN45", "", CubicNumberKind::CY, false, ""};
+    // A number that names no arrangement, as a row from outside the table would carry.
+    const DesignVariant other{static_cast<Arrangement>(45), 45, "CN45", "", CubicNumberKind::CY, false, "", "", ""};
     EXPECT_THROW(resultsWindowLayout(other), std::out_of_range);
 }
 

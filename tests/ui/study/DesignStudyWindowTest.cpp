@@ -1030,7 +1030,7 @@ void DesignStudyWindowTest::openedFromAResultsWindow()
     GuiSession session;
     session.type("600", "800", "8");
     session.click("cmdcub50");
-    ResultsWindow* results = session.controller->resultsWindow(50);
+    ResultsWindow* results = session.controller->resultsWindow(Arrangement::CubicNumber50);
     QVERIFY(results);
     std::unique_ptr<QMenu> menu(results->createContextMenu());
     QAction* study = nullptr;
@@ -1043,7 +1043,7 @@ void DesignStudyWindowTest::openedFromAResultsWindow()
     // The inputs typed since do not change the design the window shows.
     session.type("1", "2", "3");
     study->trigger();
-    DesignStudyWindow* window = session.controller->studyWindow(50);
+    DesignStudyWindow* window = session.controller->studyWindow(Arrangement::CubicNumber50);
     QVERIFY(window);
     QCOMPARE(window->capacityBox->text(), QStringLiteral("600"));
     QCOMPARE(window->payloadBox->text(), QStringLiteral("800"));
@@ -1066,15 +1066,15 @@ void DesignStudyWindowTest::openedFromTheMainWindow()
     // Not numbers yet: the window's defaults.
     session.type("", "900", "10");
     study->trigger();
-    DesignStudyWindow* window = session.controller->studyWindow(0);
+    DesignStudyWindow* window = session.controller->inputsStudyWindow();
     QVERIFY(window);
     QCOMPARE(window->capacityBox->text(), QStringLiteral("500"));
     GuiSession::closeAndDelete(window);
-    QVERIFY(!session.controller->studyWindow(0));
+    QVERIFY(!session.controller->inputsStudyWindow());
 
     session.type("700", "950", "12");
     study->trigger();
-    window = session.controller->studyWindow(0);
+    window = session.controller->inputsStudyWindow();
     QVERIFY(window);
     QCOMPARE(window->capacityBox->text(), QStringLiteral("700"));
     QCOMPARE(window->waveHeightBox->text(), QStringLiteral("12"));
