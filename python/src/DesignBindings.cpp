@@ -144,7 +144,7 @@ void registerDesign(py::module_& m)
             const Arrangement arrangement = arrangementFromPercent(percent);
             const NumberText numbers = numberText(decimal, group);
             DesignInputs inputs{std::move(capacity), std::move(payload), std::move(hs)};
-            if (const int failed = firstNonNumericInput(inputs, numbers); failed >= 0)
+            if (const int failed = python::firstNonNumericInput(inputs, numbers); failed >= 0)
                 throw NotANumberError(failed);
             py::gil_scoped_release released;
             return press(arrangement, std::move(inputs), numbers);

@@ -29,8 +29,8 @@ DesignCheckWindow* openCheck(GuiSession& session)
 {
     session.type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
     session.click("cmdcub40");
-    session.controller->showDesignCheck(40);
-    return session.controller->checkWindow(40);
+    session.controller->showDesignCheck(Arrangement::CubicNumber40);
+    return session.controller->checkWindow(Arrangement::CubicNumber40);
 }
 
 // The caption whose buddy is `box`.
