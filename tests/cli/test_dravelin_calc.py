@@ -492,12 +492,14 @@ class Study(unittest.TestCase):
             self.assertEqual(list(zip(rows[0][3:-2], row[3:-2])), load.fields)
         self.assertEqual(rows[1][3], "400.200,00")
 
-    def test_output_that_cannot_be_written_is_exit_3(self):
-        with open("/dev/full", "w") as full:
-            result = subprocess.run([CALC, *design_args("1:3000:1")], stdout=full, stderr=subprocess.PIPE, text=True,
-                                    timeout=60)
-        self.assertEqual(result.returncode, 3)
-        self.assertEqual(result.stderr, "dravelin-calc: the output could not be written\n")
+    def test_output_that_cannot_be_written_is_exit_3_with_the_systems_reason(self):
+        for args in (design_args("1:3000:1"), design_args(), design_args() + ["--json"], ["--help"],
+                     design_args(hs="1e12") + ["--json"]):
+            with self.subTest(args=args), open("/dev/full", "w") as full:
+                result = subprocess.run([CALC, *args], stdout=full, stderr=subprocess.PIPE, text=True, timeout=60)
+                self.assertEqual(result.returncode, 3)
+                self.assertTrue(result.stderr.endswith(
+                    "dravelin-calc: the output could not be written: No space left on device\n"), result.stderr)
 
     def test_threads_option_is_harmless_for_one_design(self):
         self.assertEqual(run(*design_args(), "--threads=3", "--json"), run(*design_args(), "--json"))
