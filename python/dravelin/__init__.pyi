@@ -12,7 +12,7 @@ Number = Union[int, float, str]
 Arrangement = Literal[40, 50, 60]
 Locale = Union[None, str, tuple[str, str]]
 # A scatter diagram: the path of its CSV file, or the CSV's text itself.
-Scatter = Union[str, os.PathLike[str]]
+Scatter = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
 # One input of a study: a number or text, a range(), a (FROM, TO, STEP)
 # triple, the text "FROM:TO:STEP", or a sequence of values.
 StudyInput = Union[Number, range, tuple[Number, Number, Number], Sequence[Number], npt.NDArray[np.number]]

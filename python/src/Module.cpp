@@ -600,8 +600,11 @@ PYBIND11_MODULE(_core, m)
     py::class_<Scatter>(m, "Scatter").def_property_readonly("sea_states", [](const Scatter& s) {
         return s.diagram->seaStates();
     });
-    m.def("read_scatter_text", [](const std::string& text) { return scatterOf(python::readScatterText(text)); });
-    m.def("read_scatter_path", [](const std::string& path) { return scatterOf(python::readScatterPath(path)); });
+    // Bytes both: a file's text as it was, a name as the system spells it.
+    m.def("read_scatter_text",
+          [](const py::bytes& text) { return scatterOf(python::readScatterText(std::string(text))); });
+    m.def("read_scatter_path",
+          [](const py::bytes& path) { return scatterOf(python::readScatterPath(std::string(path))); });
     // What is wrong with a site's gamma, heave limit and design life, in the
     // core's words, or None.
     m.def("site_settings_error", [](double gamma, double heaveLimit, double years) {
