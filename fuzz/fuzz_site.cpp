@@ -129,8 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ScatterOutcome fromText = readScatterDiagram(text);
     holds(fromFile.diagram.has_value() != fromFile.error.has_value(), "not exactly one of a diagram and an error",
           text);
-    holds(fromFile.diagram.has_value() == fromText.diagram.has_value(), "the file reads otherwise than its text",
-          text);
+    holds(fromFile.diagram.has_value() == fromText.diagram.has_value(), "the file reads otherwise than its text", text);
     if (fromFile.error) {
         holds(fromFile.error->message == fromText.error->message && fromFile.error->line == fromText.error->line &&
                   fromFile.error->column == fromText.error->column,

@@ -167,7 +167,7 @@ class FileFeed final : public LineFeed {
             buffer_.erase(0, start_);
             scanned_ -= start_;
             start_ = 0;
-            constexpr std::size_t kPiece = 64 * 1024;
+            constexpr std::size_t kPiece = std::size_t{64} * 1024;
             const std::size_t held = buffer_.size();
             buffer_.resize(held + kPiece);
             const ssize_t got = ::read(descriptor_, buffer_.data() + held, kPiece);
@@ -201,7 +201,8 @@ class FileFeed final : public LineFeed {
 // (a file that grows while it is read is stopped at the bound).
 std::string tooLarge(std::optional<std::uint64_t> size)
 {
-    std::string text = "the file is larger than " + std::to_string(kMaxScatterFileBytes / (1024 * 1024)) + " MiB";
+    std::string text =
+        "the file is larger than " + std::to_string(kMaxScatterFileBytes / (std::size_t{1024} * 1024)) + " MiB";
     if (size)
         text += " (" + std::to_string(*size) + " bytes)";
     return text + ", the most a scatter diagram may be";

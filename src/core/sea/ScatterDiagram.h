@@ -40,9 +40,9 @@ struct ScatterDiagram {
 inline constexpr std::size_t kMaxSeaStates = 10000;
 // The longest line, in bytes: a header of the most periods, each written
 // with a hundred digits, is under it. The reader holds no more than a line.
-inline constexpr std::size_t kMaxScatterLineBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxScatterLineBytes = std::size_t{1024} * 1024;
 // The largest file, in bytes, some thousand times a real diagram's size.
-inline constexpr std::size_t kMaxScatterFileBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxScatterFileBytes = std::size_t{16} * 1024 * 1024;
 
 // Why a file is no scatter diagram. `line` and `column` are 1-based; 0 where
 // the fault is the file's or the whole table's (a file that cannot be read,
