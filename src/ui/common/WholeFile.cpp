@@ -26,6 +26,7 @@ namespace dravelin {
 namespace {
 
 WriteCall writeCall = nullptr;
+std::atomic<bool> unnamedAside{true};
 
 ssize_t writeSome(int descriptor, const void* data, std::size_t size)
 {
@@ -437,10 +438,12 @@ std::string writeInPlace(const Place& place, std::string_view bytes)
 int openAside(const Place& place, std::string& aside, std::optional<AsideName>& watched)
 {
 #ifdef O_TMPFILE
-    const int unnamed = ::openat(place.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (unnamed >= 0) {
-        aside.clear();
-        return unnamed;
+    if (unnamedAside.load()) {
+        const int unnamed = ::openat(place.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (unnamed >= 0) {
+            aside.clear();
+            return unnamed;
+        }
     }
 #endif
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -462,6 +465,11 @@ int openAside(const Place& place, std::string& aside, std::optional<AsideName>& 
 void setWholeFileWriteCall(WriteCall call)
 {
     writeCall = call;
+}
+
+void setWholeFileUnnamedAside(bool allowed)
+{
+    unnamedAside.store(allowed);
 }
 
 std::string writeWholeFile(const std::string& path, std::string_view bytes)

@@ -53,4 +53,9 @@ std::string writeWholeFile(const std::string& path, std::string_view bytes);
 using WriteCall = ssize_t (*)(int descriptor, const void* data, std::size_t size);
 void setWholeFileWriteCall(WriteCall call);
 
+// Whether the writer may use an unnamed file aside (O_TMPFILE) where the
+// system offers one; a test turns it off to see the named file aside and
+// what a signal leaves of it.
+void setWholeFileUnnamedAside(bool allowed);
+
 } // namespace dravelin

@@ -42,6 +42,7 @@ class WholeFileTest : public ::testing::Test {
     void TearDown() override
     {
         setWholeFileWriteCall(nullptr);
+        setWholeFileUnnamedAside(true);
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
     }
@@ -284,27 +285,65 @@ ssize_t signalledWrite(int, const void*, std::size_t)
     return -1;
 }
 
+// Both ways aside: the unnamed file where the system offers it, and the
+// hidden named one, which the handler removes.
 TEST_F(WholeFileTest, ASignalInTheMiddleOfASaveLeavesNoAsideFile)
 {
     put(at("report.pdf"), "earlier");
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(signal);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::signal(signal, SIG_DFL);
-            signalled = signal;
-            setWholeFileWriteCall(&signalledWrite);
-            (void)writeWholeFile(at("report.pdf"), "later");
-            _exit(0);
+    for (const bool unnamed : {true, false}) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+            SCOPED_TRACE(std::to_string(signal) + (unnamed ? ", unnamed aside" : ", named aside"));
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                std::signal(signal, SIG_DFL);
+                signalled = signal;
+                setWholeFileUnnamedAside(unnamed);
+                setWholeFileWriteCall(&signalledWrite);
+                (void)writeWholeFile(at("report.pdf"), "later");
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), signal);
+            EXPECT_EQ(names(), std::set<std::string>{"report.pdf"});
+            EXPECT_EQ(read(at("report.pdf")), "earlier");
         }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        EXPECT_EQ(WTERMSIG(status), signal);
-        EXPECT_EQ(names(), std::set<std::string>{"report.pdf"});
-        EXPECT_EQ(read(at("report.pdf")), "earlier");
     }
+}
+
+// A program that handles the signal itself keeps its handler: the save is
+// not cut short by the writer, goes on and is whole.
+int handled = 0;
+void countSignal(int)
+{
+    ++handled;
+}
+ssize_t signalledOnceWrite(int descriptor, const void* data, std::size_t size)
+{
+    if (handled == 0)
+        ::raise(SIGTERM);
+    return ::write(descriptor, data, size);
+}
+
+TEST_F(WholeFileTest, AProgramsOwnSignalHandlerIsCalledAndPutBack)
+{
+    struct sigaction own {};
+    own.sa_handler = &countSignal;
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGTERM, &own, &before), 0);
+    setWholeFileUnnamedAside(false);
+    setWholeFileWriteCall(&signalledOnceWrite);
+    handled = 0;
+    EXPECT_EQ(writeWholeFile(at("report.pdf"), "whole"), "");
+    setWholeFileUnnamedAside(true);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(read(at("report.pdf")), "whole");
+    EXPECT_EQ(names(), std::set<std::string>{"report.pdf"});
+    struct sigaction after {};
+    ASSERT_EQ(sigaction(SIGTERM, &before, &after), 0);
+    EXPECT_EQ(after.sa_handler, &countSignal);
 }
 
 // A disk that fills while the file is written: write(2) writes less than
