@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace dravelin {
 namespace {
@@ -241,6 +243,17 @@ TEST_F(WholeFileTest, ReplacingAFileKeepsItsOwnerModeAttributesAndLinks)
     put(report, "old");
     ASSERT_EQ(chmod(report.c_str(), 0640), 0);
     const bool attributes = setxattr(report.c_str(), "user.origin", "survey", 6, 0) == 0;
+    // An ACL that lets user 65534 write too, as the kernel stores it: a
+    // version, then (tag, permissions, id) for the owner, that user, the
+    // group, the mask and the others.
+    const std::vector<std::uint32_t> aclWords = {
+        2,          0x00060001, 0xFFFFFFFF, 0x00060002, 65534,      0x00040004,
+        0xFFFFFFFF, 0x00060010, 0xFFFFFFFF, 0x00000020, 0xFFFFFFFF,
+    };
+    const std::string acl(reinterpret_cast<const char*>(aclWords.data()), aclWords.size() * 4);
+    const bool acls = setxattr(report.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+    struct stat withAcl {};
+    ASSERT_EQ(stat(report.c_str(), &withAcl), 0);
     const std::optional<uid_t> other = geteuid() == 0 ? nobody() : std::nullopt;
     if (other) {
         ASSERT_EQ(chown(report.c_str(), *other, *other), 0);
@@ -250,7 +263,16 @@ TEST_F(WholeFileTest, ReplacingAFileKeepsItsOwnerModeAttributesAndLinks)
     EXPECT_EQ(read(report), "new");
     struct stat seen {};
     ASSERT_EQ(stat(report.c_str(), &seen), 0);
-    EXPECT_EQ(seen.st_mode & 0777, 0640u);
+    EXPECT_EQ(seen.st_mode & 0777, withAcl.st_mode & 0777);
+    if (acls) {
+        std::string kept(acl.size() + 16, '\0');
+        const ssize_t length = getxattr(report.c_str(), "system.posix_acl_access", kept.data(), kept.size());
+        ASSERT_GE(length, 0);
+        kept.resize(static_cast<std::size_t>(length));
+        EXPECT_EQ(kept, acl);
+    } else {
+        EXPECT_EQ(seen.st_mode & 0777, 0640u);
+    }
     if (other) {
         EXPECT_EQ(seen.st_uid, *other);
         EXPECT_EQ(seen.st_gid, static_cast<gid_t>(*other));
