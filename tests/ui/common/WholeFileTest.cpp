@@ -297,6 +297,42 @@ TEST_F(WholeFileTest, ReplacingAFileKeepsItsOwnerModeAttributesAndLinks)
     EXPECT_EQ(names(), (std::set<std::string>{"copy.pdf", "report.pdf"}));
 }
 
+// A user other than root who may write another user's file (through its
+// group or its mode) saves into it: the file stays its owner's, written in
+// place, since a new file would be the saving user's.
+TEST_F(WholeFileTest, AnotherUsersFileIsWrittenInPlaceAndStaysTheirs)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to save as another user (setuid) into a file of root's";
+    const std::optional<uid_t> other = nobody();
+    if (!other)
+        GTEST_SKIP() << "the system has no user nobody to save as";
+    ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+    const std::string shared = at("shared.csv");
+    put(shared, "root's old contents");
+    ASSERT_EQ(chmod(shared.c_str(), 0666), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(shared.c_str(), &before), 0);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgid(*other) != 0 || setuid(*other) != 0)
+            _exit(2);
+        _exit(writeWholeFile(shared, "nobody's save").empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    struct stat after {};
+    ASSERT_EQ(stat(shared.c_str(), &after), 0);
+    EXPECT_EQ(read(shared), "nobody's save");
+    EXPECT_EQ(after.st_uid, 0u);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(names(), std::set<std::string>{"shared.csv"});
+}
+
 // A signal that ends the program in the middle of a save leaves no aside
 // file: the save is stopped in a child, at its write, by SIGTERM.
 int signalled = 0;
