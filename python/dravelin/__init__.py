@@ -257,9 +257,16 @@ def _scatter(scatter):
     if isinstance(scatter, _core.Scatter):
         return scatter
     if isinstance(scatter, str) and ("\n" in scatter or "\r" in scatter):
-        read = _core.read_scatter_text(scatter)
-    elif isinstance(scatter, (str, _os.PathLike)):
-        read = _core.read_scatter_path(_os.fsdecode(_os.fspath(scatter)))
+        # A text read with errors="surrogateescape" holds its bytes as they were.
+        read = _core.read_scatter_text(scatter.encode("utf-8", "surrogateescape"))
+    elif isinstance(scatter, (str, bytes, _os.PathLike)):
+        # The name in the system's bytes, as open() takes it: a name that is
+        # not UTF-8 is found, and a NUL, which would end the name early, is
+        # refused as open() refuses it.
+        path = _os.fsencode(_os.fspath(scatter))
+        if b"\0" in path:
+            raise ValueError("embedded null byte")
+        read = _core.read_scatter_path(path)
     else:
         raise TypeError("scatter is the path of a scatter diagram's CSV file or its text")
     if isinstance(read, tuple):
@@ -391,9 +398,9 @@ class Design:
             gamma: the peakedness of that sea state and of every sea state
                 of the scatter diagram, 1 ... 7 (None: 1, Pierson-Moskowitz);
                 only with tp or scatter.
-            scatter: the site's wave scatter diagram: a path (str or
-                os.PathLike) of its CSV file, or the CSV's text itself (a str
-                with a line break). The check then works out the heave in
+            scatter: the site's wave scatter diagram: a path (str, bytes or
+                os.PathLike, taken as os.fsencode gives it) of its CSV file,
+                or the CSV's text itself (a str with a line break). The check then works out the heave in
                 every sea state, and "site" holds {"sea_states" (those that
                 occur), "gamma", "heave_limit", "years", "ballast", "loaded"},
                 each condition {"operability", "long_term_heave",

@@ -12,7 +12,7 @@ Number = Union[int, float, str]
 Arrangement = Literal[40, 50, 60]
 Locale = Union[None, str, tuple[str, str]]
 # A scatter diagram: the path of its CSV file, or the CSV's text itself.
-Scatter = Union[str, os.PathLike[str]]
+Scatter = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
 class Range:
     """A study input's range FROM, FROM + STEP, ... up to TO, as "FROM:TO:STEP"."""
 

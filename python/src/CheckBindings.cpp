@@ -114,8 +114,9 @@ void registerCheck(py::module_& m)
     py::class_<Scatter>(m, "Scatter").def_property_readonly("sea_states", [](const Scatter& s) {
         return s.diagram->seaStates();
     });
-    m.def("read_scatter_text", [](const std::string& text) { return scatterOf(readScatterText(text)); });
-    m.def("read_scatter_path", [](const std::string& path) { return scatterOf(readScatterPath(path)); });
+    // Bytes both: a file's text as it was, a name as the system spells it.
+    m.def("read_scatter_text", [](const py::bytes& text) { return scatterOf(readScatterText(std::string(text))); });
+    m.def("read_scatter_path", [](const py::bytes& path) { return scatterOf(readScatterPath(std::string(path))); });
     // What is wrong with a site's gamma, heave limit and design life, in the
     // core's words, or None.
     m.def("site_settings_error", [](double gamma, double heaveLimit, double years) {

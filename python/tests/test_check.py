@@ -1,6 +1,8 @@
 """Design.check() and study(check=True) with the check's sea, site and KG."""
 
 import math
+import os
+import pathlib
 
 import pandas
 import pytest
@@ -167,6 +169,36 @@ def test_a_scatter_that_does_not_read_is_a_value_error_at_its_place(design, text
     assert (raised.value.line, raised.value.column) == (line, column)
     if line:
         assert str(raised.value).startswith(f"line {line}")
+
+
+def test_a_scatter_path_is_taken_in_the_systems_bytes(design, tmp_path):
+    text = b"Hs/Tp, 8, 10\n2, 1, 3\n"
+    (tmp_path / "ok.csv").write_bytes(text)
+    expected = design.check(scatter=tmp_path / "ok.csv")["site"]
+    # A name that is not UTF-8, as str (surrogate-escaped), bytes or a Path.
+    name = os.fsencode(tmp_path) + b"/site-\xe9t\xe9.csv"
+    with open(name, "wb") as f:
+        f.write(text)
+    for path in (name, os.fsdecode(name), pathlib.Path(os.fsdecode(name))):
+        assert design.check(scatter=path)["site"] == expected
+    # A NUL byte would end the name early (at "ok.csv"): refused as open() refuses it.
+    for path in (str(tmp_path / "ok.csv") + "\x00junk", os.fsencode(tmp_path / "ok.csv") + b"\x00junk"):
+        with pytest.raises(ValueError, match="embedded null byte") as raised:
+            design.check(scatter=path)
+        assert not isinstance(raised.value, dravelin.ScatterError)
+
+
+def test_a_scatter_file_that_is_not_utf8_is_a_scatter_error_at_its_place(design, tmp_path):
+    latin1 = tmp_path / "latin1.csv"
+    latin1.write_bytes(b"Hs/Tp, 8\n2, H\xf6he\n")
+    with pytest.raises(dravelin.ScatterError) as raised:
+        design.check(scatter=latin1)
+    assert (raised.value.line, raised.value.column) == (2, 2)
+    assert str(raised.value) == 'line 2, column 2: expected an occurrence (a number), found "H\\xF6he"'
+    # The same bytes as a text read with surrogateescape.
+    with pytest.raises(dravelin.ScatterError) as raised:
+        design.check(scatter=latin1.read_bytes().decode("utf-8", "surrogateescape"))
+    assert (raised.value.line, raised.value.column) == (2, 2)
 
 
 def test_a_scatter_file_that_does_not_open(design, tmp_path):

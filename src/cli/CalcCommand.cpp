@@ -16,6 +16,7 @@
 #include "cli/StudyProgress.h"
 #include "cli/TableReport.h"
 #include "cli/TextOut.h"
+#include "core/numeric/SystemErrorText.h"
 #include "core/sea/ScatterDiagram.h"
 #include "core/study/InputRange.h"
 #include "core/study/OrderedBlockWriter.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -52,11 +54,28 @@ constexpr int kArithmeticError = 1;
 constexpr int kUsageError = 2; // also an input that is not a number
 constexpr int kOutputError = 3;
 
+// Why standard output could not be written: errno of the first write to it
+// that failed, kept because later calls may change errno before the
+// failure is told.
+int outputFailure = 0;
+
 // Standard output and standard error are written through the C library,
 // not the standard streams (see cli/TextOut.h).
 void write(std::FILE* file, std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), file);
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size() && file == stdout && outputFailure == 0)
+        outputFailure = errno;
+}
+
+// "the output could not be written: No space left on device", with the
+// system's reason where it is known.
+std::string outputNotWritten()
+{
+    std::string text = "dravelin-calc: the output could not be written";
+    if (outputFailure != 0)
+        text += ": " + systemErrorText(outputFailure);
+    return text + "\n";
 }
 
 // A message goes out after everything written before it, as the standard
@@ -64,7 +83,9 @@ void write(std::FILE* file, std::string_view text)
 // one file, the message follows the output it is about.
 void say(const TextOut& message)
 {
-    std::fflush(stdout);
+    errno = 0;
+    if (std::fflush(stdout) != 0 && outputFailure == 0)
+        outputFailure = errno;
     write(stderr, message.text());
 }
 
@@ -76,8 +97,12 @@ int usageError(std::string_view message)
 
 int finish(int status)
 {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        say(TextOut() << "dravelin-calc: the output could not be written\n");
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    if (!flushed && outputFailure == 0)
+        outputFailure = errno;
+    if (!flushed || std::ferror(stdout) != 0) {
+        say(TextOut() << outputNotWritten());
         return kOutputError;
     }
     return status;
@@ -225,8 +250,12 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
         progress.emplace(err, designs.size(), StudyProgress::Clock::now(), progressQuietStart());
     std::uint64_t written = 0;
     bool ok = true;
-    if (header)
+    if (header) {
+        errno = 0;
         ok = static_cast<bool>(out << rows.header());
+        if (!ok && outputFailure == 0)
+            outputFailure = errno;
+    }
     // Ctrl+C or SIGTERM stops the study after a block of designs, with the
     // rows written whole, and then ends the program by that signal.
     const StudyInterruption interruption;
@@ -235,6 +264,7 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
         const OrderedBlockWriter writer(
             [&rows](std::uint64_t first, std::uint64_t last, std::string& out) { rows.appendRows(first, last, out); },
             threads);
+        errno = 0;
         if (ok)
             ending = writer.write(
                 out, designs,
@@ -254,6 +284,8 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
         say(TextOut() << "dravelin-calc: the study stopped after " << written << " designs: " << error.what() << '\n');
         return kArithmeticError;
     }
+    if (!ok && outputFailure == 0)
+        outputFailure = errno;
     if (progress)
         progress->finish(written);
     if (ending == OrderedBlocks::Ending::Stopped) {
@@ -262,7 +294,7 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
         interruption.raiseAgain();
     }
     if (!ok) {
-        say(TextOut() << "dravelin-calc: the output could not be written\n");
+        say(TextOut() << outputNotWritten());
         return kOutputError;
     }
     return finish(kSuccess);

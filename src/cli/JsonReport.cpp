@@ -146,13 +146,16 @@ void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& ou
         out << "null";
         return;
     }
-    if (!outcome->result) {
+    // A check whose site alone failed is written whole but for its site,
+    // which holds the site's error in place of its figures.
+    const check::DesignCheckResult* whole = outcome->result ? &*outcome->result : outcome->withoutSite.get();
+    if (whole == nullptr) {
         out << "{\"error\": ";
         writeError(out, *outcome->error);
         out << '}';
         return;
     }
-    const check::DesignCheckResult& r = *outcome->result;
+    const check::DesignCheckResult& r = *whole;
     out << "{\n    \"sea\": {";
     const char* separator = "";
     for (const check::SeaQuantity& q : check::seaQuantities()) {
@@ -168,6 +171,10 @@ void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& ou
     if (r.site) {
         out << ",\n";
         writeSite(out, *r.site);
+    } else if (!outcome->result) {
+        out << ",\n    \"site\": {\"error\": ";
+        writeError(out, *outcome->error);
+        out << '}';
     }
     // The heave check's notes, then those of stability, pitch and strength.
     out << ",\n    \"notes\": [";

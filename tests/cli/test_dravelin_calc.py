@@ -493,12 +493,14 @@ class Study(unittest.TestCase):
             self.assertEqual(list(zip(rows[0][3:-2], row[3:-2])), load.fields)
         self.assertEqual(rows[1][3], "400.200,00")
 
-    def test_output_that_cannot_be_written_is_exit_3(self):
-        with open("/dev/full", "w") as full:
-            result = subprocess.run([CALC, *design_args("1:3000:1")], stdout=full, stderr=subprocess.PIPE, text=True,
-                                    timeout=60)
-        self.assertEqual(result.returncode, 3)
-        self.assertEqual(result.stderr, "dravelin-calc: the output could not be written\n")
+    def test_output_that_cannot_be_written_is_exit_3_with_the_systems_reason(self):
+        for args in (design_args("1:3000:1"), design_args(), design_args() + ["--json"], ["--help"],
+                     design_args(hs="1e12") + ["--json"]):
+            with self.subTest(args=args), open("/dev/full", "w") as full:
+                result = subprocess.run([CALC, *args], stdout=full, stderr=subprocess.PIPE, text=True, timeout=60)
+                self.assertEqual(result.returncode, 3)
+                self.assertTrue(result.stderr.endswith(
+                    "dravelin-calc: the output could not be written: No space left on device\n"), result.stderr)
 
     def test_threads_option_is_harmless_for_one_design(self):
         self.assertEqual(run(*design_args(), "--threads=3", "--json"), run(*design_args(), "--json"))
@@ -1439,6 +1441,77 @@ class CheckOptions(unittest.TestCase):
         self.assertEqual((status, out), (2, ""))
         self.assertEqual(err, "dravelin-calc: --scatter: cannot read /nonexistent/site.csv: No such file or "
                               "directory\n")
+
+    def test_a_site_that_fails_leaves_the_rest_of_the_check_with_its_error_under_site(self):
+        plain = self.check_of()
+        cases = [
+            ("a sea state the heave cannot be worked out of", "Hs/Tp, 0.2, 8\n2, 1, 1\n", [],
+             "the sea state Hs 2 m, Tp 0.2 s of the site"),
+            ("a design life of less than one wave cycle", check_reference.SITE_TP, ["--years", "1e-9"],
+             "the long-term heave of the"),
+        ]
+        for what, text, options, at in cases:
+            with self.subTest(what), ScatterFile(text) as path:
+                check = self.check_of("--scatter", path, *options)
+                self.assertEqual(list(check), ["sea", "ballast", "loaded", "strength", "site", "notes"])
+                for part in ("sea", "ballast", "loaded", "strength", "notes"):
+                    self.assertEqual(check[part], plain[part], part)
+                self.assertEqual(list(check["site"]), ["error"])
+                self.assertEqual(list(check["site"]["error"]), ["kind", "at"])
+                self.assertIn(at, check["site"]["error"]["at"])
+
+    def test_a_sea_state_the_frequency_grid_cannot_hold_is_told_in_a_note(self):
+        held = self.check_of("--tp", "10", design=design_args(hs="10"))
+        self.assertFalse([n for n in held["notes"] if "frequency grid" in n])
+        for tp in ("0.8", "1e6"):
+            with self.subTest(tp=tp):
+                check = self.check_of("--tp", tp, design=design_args(hs="10"))
+                notes = [n for n in check["notes"] if "frequency grid" in n]
+                self.assertEqual(len(notes), 1, check["notes"])
+                self.assertRegex(notes[0], r"^The sea state of Tp [0-9.,]+ s lies beyond the check's frequency grid "
+                                           r"\(0\.001 to 5 rad/s\): its Hs on the grid is [0-9.]+ m against 10\.00 m, "
+                                           r"so the heave and pitch in it are understated; at gamma 1\.00 the grid "
+                                           r"holds the sea states of Tp [0-9.,]+ s to [0-9.,]+ s$")
+                shortest, longest = (float(t.replace(",", "")) for t in re.search(r"Tp ([0-9.,]+) s to ([0-9.,]+) s$", notes[0]).groups())
+                # The textbook spectrum holds 95 % of its Hs below 5 rad/s
+                # for wp <= 5 (-ln(0.9025) / 1.25)^(1/4): Tp >= 2.35 s.
+                self.assertEqual(shortest, 2.35)
+                self.assertTrue(1000 < longest < 6283, longest)
+                self.assertNotAlmostEqual(check["sea"]["hs_from_spectrum"] / 10, 1, delta=0.05)
+
+    def test_a_file_that_is_no_regular_file_or_too_large_is_refused_at_once(self):
+        with tempfile.TemporaryDirectory() as folder:
+            pipe = os.path.join(folder, "site.csv")
+            os.mkfifo(pipe)
+            big = os.path.join(folder, "big.csv")
+            with open(big, "w") as f:
+                f.write("Hs/Tp, 5\n1, 1\n")
+            os.truncate(big, 2 * 1024 ** 3)
+            cases = [
+                (pipe, "Is a named pipe (FIFO), not a regular file"),
+                ("/dev/zero", "Is a device, not a regular file"),
+                (folder, "it is a folder, not a file"),
+                (big, "the file is larger than 16 MiB (2147483648 bytes), the most a scatter diagram may be"),
+            ]
+            for path, why in cases:
+                with self.subTest(path=path):
+                    status, out, err = run(*design_args(), "--check", "--scatter", path)
+                    self.assertEqual((status, out), (2, ""))
+                    self.assertEqual(err, f"dravelin-calc: --scatter: cannot read {path}: {why}\n")
+
+    def test_mixed_decimal_marks_and_control_bytes_are_told_not_passed_on(self):
+        with ScatterFile("Hs/Tp; 6; 8\n1; 0,5; 12.586\n") as path:
+            status, out, err = run(*design_args(), "--check", "--scatter", path)
+        self.assertEqual((status, out), (2, ""))
+        self.assertEqual(err, f"dravelin-calc: --scatter {path}: line 2, column 3: the number \"12.586\" has a "
+                              "decimal point, but line 2, column 2 has a decimal comma: a file's numbers take one "
+                              "decimal mark\n")
+        with ScatterFile("Hs/Tp, 6\n\x1b]0;owned\x07\x00, 1\n") as path:
+            status, out, err = run(*design_args(), "--check", "--scatter", path)
+        self.assertEqual(status, 2)
+        self.assertNotIn("\x1b", err)
+        self.assertNotIn("\x00", err)
+        self.assertIn('found "\\x1B]0;owned\\x07\\x00"', err)
 
     def test_the_shipped_scatter_diagram_reads(self):
         shipped = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sites",

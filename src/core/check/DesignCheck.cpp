@@ -4,6 +4,7 @@
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
 #include "core/check/CheckNotes.h"
+#include "core/check/CheckNumberText.h"
 #include "core/check/SeaOnGrid.h"
 #include "core/check/TextbookSpectrum.h"
 #include "core/numeric/internal/Exponential.h"
@@ -14,9 +15,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dravelin::check {
@@ -401,7 +404,74 @@ ConditionCheck respond(const ConditionState& state, const ConditionSums& sums, c
     return c;
 }
 
-DesignCheckResult check(const DesignCheckInputs& in, const Separators& separators)
+// How far a sea state's spectrum on the grid is from its Hs: the grid
+// holds a spectrum when 4 sqrt(m0) on it is within 5 % of the Hs it is of.
+constexpr double kHeldSpectrum = 0.05;
+
+// 4 sqrt(m0) on the grid of the sea state of Hs 1 m, Tp and gamma, as the
+// check sums the sea: the ratio to Hs of any sea state of that Tp and gamma,
+// since S grows with Hs^2.
+double gridHsPerMetre(double peakPeriod, double peakedness)
+{
+    const SeaStateOutcome made = makeSeaState(1.0, peakPeriod, peakedness);
+    if (!made.seaState)
+        return 0.0;
+    const SpectrumOnGrid s = seaStateSpectrum(*made.seaState);
+    double total = 0.5 * s[0];
+    for (std::size_t i = 1; i + 1 < s.size(); ++i)
+        total += s[i];
+    total += 0.5 * s[s.size() - 1];
+    return 4 * std::sqrt(total * kFrequencyStep);
+}
+
+bool heldOnGrid(double peakPeriod, double peakedness)
+{
+    return std::abs(gridHsPerMetre(peakPeriod, peakedness) - 1.0) <= kHeldSpectrum;
+}
+
+// The peak periods whose sea states of gamma the grid holds, found by
+// bisection (in the logarithm of Tp) outwards from 10 s, which every gamma's
+// spectrum fits well inside 0.001 ... 5 rad/s. A thread keeps the last
+// gamma's, so a study in one such sea finds it once.
+std::pair<double, double> heldPeakPeriods(double peakedness)
+{
+    thread_local double keptPeakedness = std::numeric_limits<double>::quiet_NaN();
+    thread_local std::pair<double, double> kept;
+    if (peakedness == keptPeakedness)
+        return kept;
+    const auto edge = [peakedness](double held, double lost) {
+        for (int step = 0; step < 60; ++step) {
+            const double middle = std::sqrt(held * lost);
+            (heldOnGrid(middle, peakedness) ? held : lost) = middle;
+        }
+        return held;
+    };
+    kept = {edge(10.0, 1e-3), edge(10.0, 1e9)};
+    keptPeakedness = peakedness;
+    return kept;
+}
+
+// A note for a sea state the grid does not hold: its heave and pitch come
+// from the part of its spectrum on the grid and are understated, which the
+// figures alone would not say.
+std::optional<std::string> gridNote(const DesignCheckInputs& in, const SeaCheck& sea, const Separators& separators)
+{
+    if (!in.peakPeriod || !(std::abs(sea.hsFromSpectrum - in.waveHeight) > kHeldSpectrum * in.waveHeight))
+        return std::nullopt;
+    auto number = [&](double value, int decimals) { return checkNumberText(value, decimals, separators); };
+    const auto [shortest, longest] = heldPeakPeriods(in.peakedness);
+    return "The sea state of Tp " + number(*in.peakPeriod, 2) + " s lies beyond the check's frequency grid (" +
+           number(kFrequencyStep, 3) + " to " +
+           number(kFrequencyStep * static_cast<double>(frequencyGrid().size()), 0) + " rad/s): its Hs on the grid is " +
+           number(sea.hsFromSpectrum, 2) + " m against " + number(in.waveHeight, 2) +
+           " m, so the heave and pitch in it are understated; at gamma " + number(in.peakedness, 2) +
+           " the grid holds the sea states of Tp " + number(shortest, 2) + " s to " + number(longest, 2) + " s";
+}
+
+// The check, and the site's error where the site alone failed (the rest of
+// the check is whole then, without its site).
+DesignCheckResult check(const DesignCheckInputs& in, const Separators& separators,
+                        std::optional<ArithmeticError>& siteError)
 {
     computing("the damping ratio", [&] {
         if (!(in.dampingRatio > 0.0 && in.dampingRatio < 1.0))
@@ -453,10 +523,20 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     result.ballast = respond(ballast, sums.ballast, sea);
     result.loaded = respond(loaded, sums.loaded, sea);
     result.strength = hullGirderCheck(in.length, in.beam, in.mouldedDepth, in.steelWeight, in.shownBendingMoment);
-    if (in.scatter)
-        result.site = siteCheck(ballast.heave, loaded.heave, *in.scatter, in.site);
+    // The site is a part of its own: a sea state or a design life it cannot
+    // work out takes nothing from the drafts, the heave in the typed sea, the
+    // stability or the strength.
+    if (in.scatter) {
+        try {
+            result.site = siteCheck(ballast.heave, loaded.heave, *in.scatter, in.site);
+        } catch (const ArithmeticError& error) {
+            siteError = error;
+        }
+    }
     if (in.notes) {
         result.notes = designCheckNotes(in, result.sea, result.ballast, result.loaded, separators);
+        if (std::optional<std::string> note = gridNote(in, result.sea, separators))
+            result.notes.push_back(std::move(*note));
         result.hullNotes = hullCheckNotes(in, result, separators);
     }
     return result;
@@ -467,10 +547,18 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
 DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators)
 {
     DesignCheckOutcome outcome;
+    std::optional<ArithmeticError> siteError;
     try {
-        outcome.result = check(inputs, separators);
+        DesignCheckResult result = check(inputs, separators, siteError);
+        if (siteError) {
+            outcome.error = std::move(siteError);
+            outcome.withoutSite = std::make_shared<const DesignCheckResult>(std::move(result));
+        } else {
+            outcome.result = std::move(result);
+        }
     } catch (const ArithmeticError& error) {
-        outcome.error = error;
+        // The site's error came first, where there was one.
+        outcome.error = siteError ? *siteError : error;
     }
     return outcome;
 }

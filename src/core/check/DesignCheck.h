@@ -11,6 +11,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/numeric/Separators.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,7 +92,9 @@ struct DesignCheckResult {
     // freeboard not above 0; a natural period within 20 % of Tp; and always
     // the shown Draft Loaded, Natural frequency and Heave Natural period set
     // beside the check's loaded draft, ballast wn and ballast Tn (see
-    // CheckNotes).
+    // CheckNotes); and, last, a sea state whose spectrum the check's grid
+    // does not hold (its Hs on the grid more than 5 % from its own), with
+    // the peak periods the grid holds at its gamma.
     std::vector<std::string> notes;
 
     // The hull girder against the rule; none when L is outside 90 ... 500 m.
@@ -109,9 +112,18 @@ struct DesignCheckResult {
 // an ArithmeticError whose at() names the step ("the natural frequency of the
 // ballast condition"); it says nothing about the design, which stands as it
 // was computed.
+//
+// The site is a part of its own: where only the site fails, `error` is the
+// site's and `result` is empty as for any error, so a caller that shows a
+// check whole or not at all shows it so; and `withoutSite` holds the rest
+// of the check, whole (drafts, heave, stability, pitch, strength, notes), for
+// a caller that shows the parts apart.
 struct [[nodiscard]] DesignCheckOutcome {
     std::optional<DesignCheckResult> result;
     std::optional<ArithmeticError> error;
+    // Set only with the site's error; shared, so that an outcome stays as
+    // small to copy as before.
+    std::shared_ptr<const DesignCheckResult> withoutSite;
 
     bool complete() const noexcept { return !error.has_value(); }
 };
@@ -140,7 +152,7 @@ struct [[nodiscard]] DesignCheckOutcome {
 //       "the hull girder's utilisation": see HullGirderRule
 //   with a scatter diagram, the errors of siteCheck ("the site's settings",
 //       "the sea state Hs ... of the site, ... condition", "the long-term
-//       heave of ...")
+//       heave of ..."), with the rest of the check in withoutSite
 [[nodiscard]] DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators = {});
 
 // The check of a design as shown: its inputs read with `numbers`

@@ -326,7 +326,7 @@ TEST(SiteCheck, WorstSeaStateIsTheFirstOfTheLargestThatOccurs)
     }
 }
 
-TEST(SiteCheck, StopsWithTheSiteErrorAndNoResult)
+TEST(SiteCheck, StopsWithTheSiteErrorAndNoResultButKeepsTheRestApart)
 {
     const struct {
         const char* what;
@@ -359,7 +359,27 @@ TEST(SiteCheck, StopsWithTheSiteErrorAndNoResult)
         EXPECT_FALSE(outcome.result) << c.what;
         EXPECT_EQ(outcome.error->at(), c.at) << c.what;
         EXPECT_EQ(outcome.error->operation(), c.operation) << c.what;
+        // The rest of the check stands, as it is without the site.
+        ASSERT_TRUE(outcome.withoutSite) << c.what;
+        const DesignCheckResult plain = resultOf(inputsOf(40, "500", "900", "10"));
+        const DesignCheckResult& rest = *outcome.withoutSite;
+        EXPECT_FALSE(rest.site) << c.what;
+        EXPECT_EQ(rest.sea.hsFromSpectrum, plain.sea.hsFromSpectrum) << c.what;
+        EXPECT_EQ(rest.ballast.heave.draft, plain.ballast.heave.draft) << c.what;
+        EXPECT_EQ(rest.loaded.significantHeave, plain.loaded.significantHeave) << c.what;
+        EXPECT_EQ(rest.loaded.gm, plain.loaded.gm) << c.what;
+        EXPECT_EQ(rest.strength.has_value(), plain.strength.has_value()) << c.what;
+        EXPECT_EQ(rest.notes, plain.notes) << c.what;
+        EXPECT_EQ(rest.hullNotes, plain.hullNotes) << c.what;
     }
+    // An error before the site is the check's alone, with nothing beside it.
+    DesignCheckInputs early = inputsOf(40, "500", "900", "10");
+    early.scatter = scatterOf(kSite);
+    early.dampingRatio = 2.0;
+    const DesignCheckOutcome stopped = runDesignCheck(early);
+    ASSERT_TRUE(stopped.error);
+    EXPECT_EQ(stopped.error->at(), "the damping ratio");
+    EXPECT_FALSE(stopped.withoutSite);
     // The verdict at another limit or life refuses what the check refuses.
     const SiteCheck site = siteOf(kSite);
     EXPECT_THROW(siteCondition(site.seaStates, SiteConditionKind::Loaded, -1.0, 100), ArithmeticError);
