@@ -315,7 +315,7 @@ def _check_options(given: dict, check: bool = True) -> tuple:
         value = given.get(row["keyword"])
         if value is not None and row["kind"] == "file":
             if isinstance(value, str):
-                problem = _core.check_file_problem(row["keyword"], value)
+                problem = _core.check_file_problem(row["keyword"], value.encode("utf-8", "surrogateescape"))
                 if problem is not None:
                     raise ValueError(problem)
             diagram = _scatter(value)

@@ -122,8 +122,9 @@ void registerCheckOptions(py::module_& m)
         py::arg("keyword"), py::arg("value"), py::arg("shown"));
     m.def(
         "check_file_problem",
-        [](const std::string& keyword, const std::string& name) {
-            return check::fileNameProblem(rowOf(keyword), name, check::OptionNaming::Keyword);
+        // The name in bytes: one that is not UTF-8 is a name all the same.
+        [](const std::string& keyword, const py::bytes& name) {
+            return check::fileNameProblem(rowOf(keyword), std::string(name), check::OptionNaming::Keyword);
         },
         py::arg("keyword"), py::arg("name"));
     // The number options given, applied through their rows: (damping, tp,
