@@ -43,8 +43,12 @@ struct CargoTanks {
     std::optional<double> cargoBlockLength;
     std::optional<double> cargoBlockFraction;
 
-    // The oil fits the double-hulled box: a cargo block no longer than the hull.
-    bool oilFits() const { return cargoBlockFraction.has_value() && *cargoBlockFraction <= 1.0; }
+    // The oil fits the double-hulled box: a cargo block no longer than the
+    // hull (and no negative volume of oil, which has no tank).
+    bool oilFits() const
+    {
+        return cargoBlockFraction.has_value() && *cargoBlockFraction >= 0.0 && *cargoBlockFraction <= 1.0;
+    }
 };
 
 // The cargo tanks of a box of `length`, `beam` and `mouldedDepth` that carry
