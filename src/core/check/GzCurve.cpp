@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace dravelin::check {
@@ -63,8 +64,11 @@ SubmergedSection clipped(double beam, double depth, double cosHeel, double sinHe
         s.centroidY = momentY / (3 * twiceArea);
         s.centroidZ = momentZ / (3 * twiceArea);
     }
-    if (nCuts == 2)
-        s.waterline = std::hypot(cuts[1].y - cuts[0].y, cuts[1].z - cuts[0].z);
+    if (nCuts == 2) {
+        const double dy = cuts[1].y - cuts[0].y;
+        const double dz = cuts[1].z - cuts[0].z;
+        s.waterline = std::sqrt(dy * dy + dz * dz);
+    }
     return s;
 }
 
@@ -73,12 +77,35 @@ double radians(double degrees)
     return degrees * std::numbers::pi / 180;
 }
 
-} // namespace
+constexpr double kAreaTolerance = 8 * std::numeric_limits<double>::epsilon();
 
-SubmergedSection heeledSection(double beam, double mouldedDepth, double draft, double heel)
+struct Heel {
+    double cosHeel;
+    double sinHeel;
+};
+
+Heel heelOf(double radians)
 {
-    const double cosHeel = std::cos(heel);
-    const double sinHeel = std::sin(heel);
+    return {std::cos(radians), std::sin(radians)};
+}
+
+// The cosines and sines of the curve's 181 heels, worked out once: every
+// condition of every check heels to the same angles.
+const std::array<Heel, kHeelPoints>& curveHeels()
+{
+    static const std::array<Heel, kHeelPoints> heels = [] {
+        std::array<Heel, kHeelPoints> table{};
+        for (std::size_t i = 0; i < table.size(); ++i)
+            table[i] = heelOf(radians(kHeelStep * static_cast<double>(i)));
+        return table;
+    }();
+    return heels;
+}
+
+SubmergedSection sectionAt(double beam, double mouldedDepth, double draft, const Heel& heel)
+{
+    const double cosHeel = heel.cosHeel;
+    const double sinHeel = heel.sinHeel;
     const double target = beam * draft;
 
     // The line's offset runs from the lowest corner (nothing under water) to
@@ -92,8 +119,11 @@ SubmergedSection heeledSection(double beam, double mouldedDepth, double draft, d
     double c = std::clamp(draft * cosHeel, lo, hi);
     SubmergedSection s = clipped(beam, mouldedDepth, cosHeel, sinHeel, c);
     for (int step = 0; step < 200; ++step) {
+        // The shoelace area carries the rounding of some ten operations on
+        // coordinates of the section's size: within a few ulps of B T the
+        // waterline is as good as a double can say.
         const double excess = s.area - target;
-        if (excess == 0.0)
+        if (std::fabs(excess) <= kAreaTolerance * target)
             break;
         if (excess < 0.0)
             lo = c;
@@ -110,14 +140,23 @@ SubmergedSection heeledSection(double beam, double mouldedDepth, double draft, d
     return s;
 }
 
+double leverAt(double beam, double mouldedDepth, double draft, double kg, double freeSurface, const Heel& heel)
+{
+    const SubmergedSection s = sectionAt(beam, mouldedDepth, draft, heel);
+    return finite(finite(finite(s.centroidY * heel.cosHeel) + finite(finite(s.centroidZ - kg) * heel.sinHeel)) -
+                  finite(freeSurface * heel.sinHeel));
+}
+
+} // namespace
+
+SubmergedSection heeledSection(double beam, double mouldedDepth, double draft, double heel)
+{
+    return sectionAt(beam, mouldedDepth, draft, heelOf(heel));
+}
+
 double rightingLever(double beam, double mouldedDepth, double draft, double kg, double freeSurface, double heelDegrees)
 {
-    const double heel = radians(heelDegrees);
-    const SubmergedSection s = heeledSection(beam, mouldedDepth, draft, heel);
-    const double cosHeel = std::cos(heel);
-    const double sinHeel = std::sin(heel);
-    return finite(finite(finite(s.centroidY * cosHeel) + finite(finite(s.centroidZ - kg) * sinHeel)) -
-                  finite(freeSurface * sinHeel));
+    return leverAt(beam, mouldedDepth, draft, kg, freeSurface, heelOf(radians(heelDegrees)));
 }
 
 std::optional<std::vector<GzPoint>> gzCurve(double beam, double mouldedDepth, double draft, double kg,
@@ -127,10 +166,10 @@ std::optional<std::vector<GzPoint>> gzCurve(double beam, double mouldedDepth, do
         return std::nullopt; // no freeboard, or no draft: no heeled waterplane to speak of
     std::vector<GzPoint> curve;
     curve.reserve(kHeelPoints);
-    for (int i = 0; i < kHeelPoints; ++i) {
-        const double heel = kHeelStep * i;
-        curve.push_back({heel, rightingLever(beam, mouldedDepth, draft, kg, freeSurface, heel)});
-    }
+    const std::array<Heel, kHeelPoints>& heels = curveHeels();
+    for (std::size_t i = 0; i < heels.size(); ++i)
+        curve.push_back(
+            {kHeelStep * static_cast<double>(i), leverAt(beam, mouldedDepth, draft, kg, freeSurface, heels[i])});
     return curve;
 }
 
