@@ -294,7 +294,50 @@ def sea_spectrum(g, hs):
     return ((0.0081 * (G * G)) * g["inverse_w5"]) * np.exp(-(3.11 / (hs * hs)) * g["inverse_w4"])
 
 
-def condition(name, mass, liquid, L, B, Dd, Tmax, WS, PAY, tp, zeta):
+def tank_layer(rest, plan, floor, depth):
+    """A layer of the liquid left, `rest` m3, over a plan of tanks `depth` deep
+    whose floor is `floor` above the keel: its volume, its centroid, whether it
+    is there, and what is left over."""
+    there = (rest > 0) & (plan > 0) & (depth > 0)
+    capacity = plan * depth
+    full = rest >= capacity
+    volume = np.where(full, capacity, rest)
+    height = np.where(full, depth, rest / np.where(there, plan, 1.0))
+    left = np.where(there, np.where(full, rest - capacity, 0.0), rest)
+    return np.where(there, volume, 0.0), floor + height / 2, there, left
+
+
+def liquids(name, mass, L, B, Dd, OSC, BC2):
+    """Where a condition's liquid stands in the double-hulled box (MARPOL's
+    double bottom of B/15 between 1 and 2 m, 2 m double sides, three cargo
+    tanks across a block as long as the oil needs at 98 % fill), per design:
+    the moment of the liquid about the keel, the free surface of the slack
+    cargo tanks, and whether the liquid has room at all."""
+    with np.errstate(divide="ignore", invalid="ignore"):
+        h = np.maximum(np.minimum(B / 15, 2.0), 1.0)
+        inner = B - 4.0
+        depth = Dd - h
+        hull = (inner > 0) & (depth > 0)
+        oil = (OSC * 1000.0) * 0.158987294928
+        block = oil / ((0.98 * inner) * depth)
+        fraction = block / L
+        surface = (inner * inner) * inner
+        if name == "loaded":
+            fits = hull & (fraction >= 0) & (fraction <= 1)
+            slack = fits & (oil > 0)
+            moment = np.where(slack, (oil * 0.87) * (h + 0.49 * depth), 0.0)
+            fsc = np.where(slack, ((0.87 * block) * surface) / (108.0 * mass), 0.0)
+            return moment, fsc, fits
+        v1, z1, _, rest = tank_layer(BC2, L * B, 0.0, h)
+        v2, z2, _, rest = tank_layer(rest, 4.0 * L, h, depth)
+        v3, z3, slack, rest = tank_layer(rest, np.where(hull, block * inner, 0.0), h, depth)
+        fits = ~(rest > 0)
+        moment = ((RHO * v1) * z1 + (RHO * v2) * z2) + np.where(slack, (RHO * v3) * z3, 0.0)
+        fsc = np.where(fits & slack, ((RHO * block) * surface) / (108.0 * mass), 0.0)
+        return moment, fsc, fits
+
+
+def condition(name, mass, liquid, L, B, Dd, Tmax, WS, PAY, tp, zeta, OSC, BC2):
     """One loading condition before the sea: heave, stability and pitch, per design."""
     stop_unless(mass >= 0, f"the displacement of the {name} condition")
     c = {"mass": mass}
@@ -309,13 +352,20 @@ def condition(name, mass, liquid, L, B, Dd, Tmax, WS, PAY, tp, zeta):
     c["tn"] = (2 * np.pi) / wn
     c["b"] = (2 * zeta) * np.sqrt(C * M)
     c["ratio"] = c["tn"] / tp
-    # KG from the masses: the steel at 0.55 D, the topsides 10 m above the
-    # deck, the liquid at half the draft; KB = T/2 and BM = B^2 / (12 T) of a box.
-    kg = c["kg"] = (((WS * 0.55) * Dd + PAY * (Dd + 10.0)) + liquid * (T / 2)) / mass
+    # KG from the masses: the steel at 0.55 D, the topsides 12 m above the
+    # deck, the liquid where it stands in the tanks (without room there, at
+    # half the draft with the topsides 10 m above the deck); KB = T/2 and
+    # BM = B^2 / (12 T) of a box. The hull rolls with the fluid GM, the slack
+    # cargo tanks' free surface taken off.
+    moment, fsc, fits = liquids(name, mass, L, B, Dd, OSC, BC2)
+    by_items = (((WS * 0.55) * Dd + PAY * (Dd + 12.0)) + moment) / mass
+    estimate = (((WS * 0.55) * Dd + PAY * (Dd + 10.0)) + liquid * (T / 2)) / mass
+    kg = c["kg"] = np.where(fits, by_items, estimate)
     gm = c["gm"] = (T / 2 + (B * B) / (12.0 * T)) - kg
-    rolls = c["rolls"] = gm > 0
+    gm_fluid = gm - fsc
+    rolls = c["rolls"] = gm_fluid > 0
     coefficient = (0.373 + 0.023 * (B / T)) - 0.043 * (L / 100)
-    c["roll"] = ((2.0 * coefficient) * B) / np.sqrt(np.where(rolls, gm, 1.0))
+    c["roll"] = ((2.0 * coefficient) * B) / np.sqrt(np.where(rolls, gm_fluid, 1.0))
     c["roll_ratio"] = c["roll"] / tp
     # Pitch about midships: k_yy = L/4, the heave added mass spread along L.
     radius = 0.25 * L
@@ -458,8 +508,10 @@ def check(fields, osc, pay, hs, zeta, block=256, points=100):
 
     ballast_liquid = RHO * BC2
     loaded_liquid = ((OSC * 1000.0) * 0.158987294928) * 0.87
-    ballast = condition("ballast", (WS + PAY) + ballast_liquid, ballast_liquid, L, B, Dd, Tmax, WS, PAY, tp, zeta)
-    loaded = condition("loaded", (WS + PAY) + loaded_liquid, loaded_liquid, L, B, Dd, Tmax, WS, PAY, tp, zeta)
+    ballast = condition("ballast", (WS + PAY) + ballast_liquid, ballast_liquid, L, B, Dd, Tmax, WS, PAY, tp, zeta,
+                        OSC, BC2)
+    loaded = condition("loaded", (WS + PAY) + loaded_liquid, loaded_liquid, L, B, Dd, Tmax, WS, PAY, tp, zeta, OSC,
+                       BC2)
     for c in (ballast, loaded):
         c["B"] = B
     sums = responses(g, ballast, loaded, L, hs_of, spectra, block, points)

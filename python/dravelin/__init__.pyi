@@ -81,7 +81,7 @@ class Design:
         kg: float | None = ...,
         **options: float | None,
     ) -> dict[str, Any]:
-        """The design check under the JSON's keys: sea, ballast, loaded, strength, site (with a scatter), notes.
+        """The design check under the JSON's keys: sea, ballast, loaded, tanks, strength, site (with a scatter), notes.
 
         CalculationError if it stops; ValueError (ScatterError) for an option that does not read.
         """

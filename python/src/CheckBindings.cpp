@@ -24,6 +24,50 @@ py::object figure(const std::optional<double>& value)
     return value ? py::object(py::float_(*value)) : py::object(py::none());
 }
 
+// A criterion of intact stability as dravelin-calc writes it.
+py::dict criterionDict(const check::Criterion& criterion)
+{
+    py::dict out;
+    out["value"] = criterion.value;
+    out["limit"] = criterion.limit;
+    out["met"] = criterion.met;
+    return out;
+}
+
+// The GZ curve as [degrees, metres] pairs, its figures and the criteria, as
+// dravelin-calc writes them; None where the condition has no curve.
+py::object intactStabilityOf(const check::ConditionCheck& c)
+{
+    if (!c.gzCurve || !c.intact)
+        return py::none();
+    const check::IntactStability& s = *c.intact;
+    py::list curve;
+    for (const check::GzPoint& p : *c.gzCurve) {
+        py::list point;
+        point.append(p.heel);
+        point.append(p.gz);
+        curve.append(point);
+    }
+    py::dict out;
+    out["gz_curve"] = curve;
+    out["max_gz"] = s.maxGz;
+    out["angle_of_max_gz"] = s.angleOfMaxGz;
+    out["angle_of_vanishing_stability"] = figure(s.angleOfVanishingStability);
+    out["area_0_30"] = s.area0To30;
+    out["area_0_40"] = s.area0To40;
+    out["area_30_40"] = s.area30To40;
+    py::dict criteria;
+    criteria["area_0_30"] = criterionDict(s.area0To30Criterion);
+    criteria["area_0_40"] = criterionDict(s.area0To40Criterion);
+    criteria["area_30_40"] = criterionDict(s.area30To40Criterion);
+    criteria["max_gz_beyond_30"] = criterionDict(s.maxGzBeyond30Criterion);
+    criteria["angle_of_max_gz"] = criterionDict(s.angleOfMaxGzCriterion);
+    criteria["initial_gm"] = criterionDict(s.initialGmCriterion);
+    out["criteria"] = criteria;
+    out["criteria_met"] = s.criteriaMet;
+    return out;
+}
+
 // The check's figures under the keys of dravelin-calc's JSON, in its order,
 // each read from the core's tables of the check's quantities: a quantity
 // added there is here too.
@@ -39,8 +83,19 @@ py::dict checkDict(const check::DesignCheckResult& r)
         py::dict figures;
         for (const check::CheckQuantity& q : check::checkQuantities())
             figures[q.key] = q.isFigure() ? figure(q.value(c)) : py::object(py::bool_(q.holds(c)));
+        figures["free_surface_correction"] = figure(c.freeSurfaceCorrection);
+        figures["gm_fluid"] = figure(c.gmFluid);
+        figures["liquid_centroid"] = figure(c.liquidCentroid);
+        figures["stability"] = intactStabilityOf(c);
         out[py::str(std::string(check::conditionKey(condition)))] = figures;
     }
+    py::dict tanks;
+    tanks["double_bottom"] = r.tanks.doubleBottom;
+    tanks["double_side"] = r.tanks.doubleSide;
+    tanks["cargo_block_fraction"] = figure(r.tanks.cargoBlockFraction);
+    tanks["tanks_across"] = r.tanks.tanksAcross;
+    tanks["topsides_vcg"] = r.topsidesVcg;
+    out["tanks"] = tanks;
     if (r.strength) {
         py::dict strength;
         for (const check::StrengthQuantity& q : check::strengthQuantities())

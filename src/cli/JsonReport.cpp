@@ -88,6 +88,45 @@ void writeError(TextOut& out, const ArithmeticError& error)
     out << "{\"kind\": " << jsonString(errorKindName(error.kind())) << ", \"at\": " << jsonString(error.at()) << '}';
 }
 
+void writeCriterion(TextOut& out, std::string_view key, const check::Criterion& criterion)
+{
+    out << jsonString(key) << ": {\"value\": " << jsonNumber(criterion.value)
+        << ", \"limit\": " << jsonNumber(criterion.limit) << ", \"met\": " << (criterion.met ? "true" : "false") << '}';
+}
+
+// The GZ curve as [degrees, metres] pairs, its figures and the criteria; null
+// where the condition has no curve.
+void writeIntactStability(TextOut& out, const check::ConditionCheck& c)
+{
+    if (!c.gzCurve || !c.intact) {
+        out << "null";
+        return;
+    }
+    const check::IntactStability& s = *c.intact;
+    out << "{\"gz_curve\": [";
+    const char* comma = "";
+    for (const check::GzPoint& p : *c.gzCurve) {
+        out << comma << '[' << jsonNumber(p.heel) << ", " << jsonNumber(p.gz) << ']';
+        comma = ", ";
+    }
+    out << "], \"max_gz\": " << jsonNumber(s.maxGz) << ", \"angle_of_max_gz\": " << jsonNumber(s.angleOfMaxGz)
+        << ", \"angle_of_vanishing_stability\": " << jsonNumber(s.angleOfVanishingStability)
+        << ", \"area_0_30\": " << jsonNumber(s.area0To30) << ", \"area_0_40\": " << jsonNumber(s.area0To40)
+        << ", \"area_30_40\": " << jsonNumber(s.area30To40) << ", \"criteria\": {";
+    writeCriterion(out, "area_0_30", s.area0To30Criterion);
+    out << ", ";
+    writeCriterion(out, "area_0_40", s.area0To40Criterion);
+    out << ", ";
+    writeCriterion(out, "area_30_40", s.area30To40Criterion);
+    out << ", ";
+    writeCriterion(out, "max_gz_beyond_30", s.maxGzBeyond30Criterion);
+    out << ", ";
+    writeCriterion(out, "angle_of_max_gz", s.angleOfMaxGzCriterion);
+    out << ", ";
+    writeCriterion(out, "initial_gm", s.initialGmCriterion);
+    out << "}, \"criteria_met\": " << (s.criteriaMet ? "true" : "false") << '}';
+}
+
 void writeCondition(TextOut& out, std::string_view key, const check::ConditionCheck& c)
 {
     out << "    " << jsonString(key) << ": {";
@@ -100,7 +139,20 @@ void writeCondition(TextOut& out, std::string_view key, const check::ConditionCh
             out << (q.holds(c) ? "true" : "false");
         comma = ", ";
     }
+    out << ", \"free_surface_correction\": " << jsonNumber(c.freeSurfaceCorrection)
+        << ", \"gm_fluid\": " << jsonNumber(c.gmFluid) << ", \"liquid_centroid\": " << jsonNumber(c.liquidCentroid)
+        << ", \"stability\": ";
+    writeIntactStability(out, c);
     out << '}';
+}
+
+// The double hull and the cargo block the liquids stand in.
+void writeTanks(TextOut& out, const check::DesignCheckResult& r)
+{
+    out << "    \"tanks\": {\"double_bottom\": " << jsonNumber(r.tanks.doubleBottom)
+        << ", \"double_side\": " << jsonNumber(r.tanks.doubleSide)
+        << ", \"cargo_block_fraction\": " << jsonNumber(r.tanks.cargoBlockFraction)
+        << ", \"tanks_across\": " << r.tanks.tanksAcross << ", \"topsides_vcg\": " << jsonNumber(r.topsidesVcg) << '}';
 }
 
 // The hull girder against the rule, null for a length outside its range.
@@ -166,6 +218,8 @@ void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& ou
     writeCondition(out, check::conditionKey(check::Condition::Ballast), r.ballast);
     out << ",\n";
     writeCondition(out, check::conditionKey(check::Condition::Loaded), r.loaded);
+    out << ",\n";
+    writeTanks(out, r);
     out << ",\n    \"strength\": ";
     writeStrength(out, r.strength);
     if (r.site) {

@@ -821,14 +821,15 @@ class StudyProgressLine(unittest.TestCase):
 
 import check_reference  # noqa: E402
 
-CHECK_KEYS = ["sea", "ballast", "loaded", "strength", "notes"]
+CHECK_KEYS = ["sea", "ballast", "loaded", "tanks", "strength", "notes"]
 CHECK_STRENGTH_KEYS = list(check_reference.STRENGTH_KEYS)
 CHECK_SEA_KEYS = ["hs_from_spectrum", "peak_frequency", "peak_period"]
 CHECK_CONDITION_KEYS = [
     "displacement", "draft", "freeboard", "exceeds_max_draft", "added_mass", "stiffness", "natural_frequency",
     "natural_period", "rao_at_natural_frequency", "significant_heave", "zero_crossing_period", "max_heave_3h",
     "period_ratio", "kg", "gm", "roll_period", "roll_period_ratio", "pitch_natural_period",
-    "pitch_rao_at_natural_frequency", "significant_pitch", "max_pitch_3h",
+    "pitch_rao_at_natural_frequency", "significant_pitch", "max_pitch_3h", "free_surface_correction", "gm_fluid",
+    "liquid_centroid", "stability",
 ]
 
 
@@ -879,7 +880,11 @@ class Check(unittest.TestCase):
         # as the check's own double; the flag is a JSON boolean.
         numbers = re.findall(r'"(\w+)": (-?[0-9][^,}\]]*)', out[out.index('"check"'):])
         self.assertEqual([k for k, _ in check["strength"]], CHECK_STRENGTH_KEYS)
-        self.assertEqual(len(numbers), 3 + 2 * 20 + 8)
+        # The sea's, each condition's and the girder's figures; the tanks' five;
+        # each condition's free surface, fluid GM and liquid centroid, its
+        # curve's six figures and each criterion's value and limit, less the
+        # ballast curve's angle of vanishing stability, which is null.
+        self.assertEqual(len(numbers), 3 + 2 * 20 + 8 + 5 + 2 * (3 + 6 + 2 * 6) - 1)
         for key, text in numbers:
             digits = re.sub(r"e.*$", "", text).replace("-", "").replace(".", "").lstrip("0")
             self.assertLessEqual(len(digits), 17, (key, text))
@@ -928,7 +933,7 @@ class Check(unittest.TestCase):
         self.assertEqual(cells["Displacement"], ["(t)", "70,461.55", "90,421.02"])
         self.assertEqual(cells["Natural period"], ["(s)", "9.70", "10.13"])
         self.assertEqual(cells["Beyond the maximum design draught"], ["no", "no"])
-        self.assertEqual(cells["Metacentric height GM"], ["(m)", "15.32", "12.19"])
+        self.assertEqual(cells["Metacentric height GM"], ["(m)", "13.94", "6.89"])
         girder = section[section.index("Hull girder") + 1:section.index("Notes")]
         girder = {re.split(r" {2,}", row)[0]: re.split(r" {2,}", row)[1:] for row in girder}
         self.assertEqual(girder["Utilisation, required / estimated"], ["0.62"])

@@ -12,9 +12,10 @@ Constants: rho = 1.025 t/m3, g = 9.81 m/s2, the true pi, a barrel of
 integrated by the trapezoid rule on w_i = 0.001 i, i = 1 ... 5000, interval
 by interval.
 
-Beyond heave: each condition's KG (given, or estimated from where the masses
-sit), GM and roll period, its pitch in the same sea, and the hull girder
-against the rule's wave bending moment (none outside 90 ... 500 m). The pitch
+Beyond heave: each condition's KG (given, or worked out from where the masses
+sit, the liquids in the tanks of a double-hulled box), GM, the free surface of
+its slack cargo tanks, the fluid GM and the roll period with it, its pitch in
+the same sea, and the hull girder against the rule's wave bending moment (none outside 90 ... 500 m). The pitch
 moment is integrated over the bottom here, the lever x times the pressure's
 odd part sin(kx), x from -L/2 to L/2, in its own closed form; a roll period
 that does not exist (GM not above 0) is written as NaN.
@@ -105,6 +106,44 @@ def trapezoid(values):
     return sum((values[i] + values[i + 1]) / 2 * STEP for i in range(len(values) - 1))
 
 
+def tank_liquid(name, x):
+    """Where a condition's liquid stands in the double-hulled box: a double
+    bottom of B/15 between 1 and 2 m, 2 m double sides, three cargo tanks
+    across a block as long as the oil needs at 98 % fill. The oil fills the
+    block to 98 %; the ballast water fills the double bottom, then both wings,
+    then the cargo tanks, each from its floor up. None where the liquid has no
+    room (or there is no oil to have any)."""
+    L, B, D = x["L"], x["B"], x["D"]
+    h, w, across = max(min(B / 15, 2.0), 1.0), 2.0, 3
+    inner, depth = B - 2 * w, D - h
+    oil = x["OSC"] * 1000 * BARREL
+    block = oil / (0.98 * inner * depth) if inner > 0 and depth > 0 else 0.0
+    if name == "loaded":
+        if inner <= 0 or depth <= 0 or not 0 <= block / L <= 1:
+            return None
+        if oil <= 0:
+            return {"moment": 0.0, "centroid": None, "slack": False, "density": OIL, "block": block,
+                    "inner_beam": inner, "across": across}
+        z = h + 0.49 * depth
+        return {"moment": oil * OIL * z, "centroid": z, "slack": True, "density": OIL, "block": block,
+                "inner_beam": inner, "across": across}
+    rest, parts = x["BC2"], []
+    for plan, floor, height, slack in ((L * B, 0.0, h, False), (2 * w * L, h, depth, False),
+                                       (max(block, 0.0) * inner, h, depth, True)):
+        if rest <= 0 or plan <= 0:
+            continue
+        layer = min(rest / plan, height)
+        parts.append((plan * layer, floor + layer / 2, slack))
+        rest -= plan * layer
+    if rest > 1e-9 * x["BC2"]:
+        return None
+    volume = sum(v for v, _, _ in parts)
+    moment = sum(RHO * v * z for v, z, _ in parts)
+    return {"moment": moment, "centroid": moment / (RHO * volume) if volume > 0 else None,
+            "slack": any(slack for _, _, slack in parts), "density": RHO, "block": block, "inner_beam": inner,
+            "across": across}
+
+
 def condition(name, mass, liquid, x, zeta, tp, grid, sea, kg_given):
     if mass < 0:
         raise CheckFault("invalid argument", f"the displacement of the {name} condition")
@@ -129,14 +168,28 @@ def condition(name, mass, liquid, x, zeta, tp, grid, sea, kg_given):
     tz = 2 * math.pi * math.sqrt(m0 / m2)
 
     # Stability: the centre of gravity as the moment of the steel (0.55 D),
-    # the topsides (10 m above the deck) and the liquids (half the draft).
+    # the topsides (12 m above the deck) and the liquids where they stand in
+    # the tanks; liquids without room in them are taken at half the draft
+    # with the topsides 10 m above the deck, and have no free surface.
     D = x["D"]
-    kg = kg_given if kg_given is not None else (x["WS"] * 0.55 * D + x["Pay"] * (D + 10) + liquid * T / 2) / mass
+    stands = tank_liquid(name, x)
+    if kg_given is not None:
+        kg = kg_given
+    elif stands is None:
+        kg = (x["WS"] * 0.55 * D + x["Pay"] * (D + 10) + liquid * T / 2) / mass
+    else:
+        kg = (x["WS"] * 0.55 * D + x["Pay"] * (D + 12) + stands["moment"]) / mass
     volume = mass / RHO
     gm = T / 2 + (L * B**3 / 12) / volume - kg  # KB + I / V - KG
-    if gm > 0:
+    fsc = 0.0
+    if stands is not None and stands["slack"]:
+        # n tanks across the inner beam, each b = (B - 2w) / n wide: n l b^3 / 12 of surface
+        across, breadth = stands["across"], stands["inner_beam"] / stands["across"]
+        fsc = stands["density"] * across * stands["block"] * breadth**3 / 12 / mass
+    gm_fluid = gm - fsc
+    if gm_fluid > 0:
         c = 0.373 + 0.023 * (B / T) - 0.043 * (L / 100)
-        roll = 2 * c * B / math.sqrt(gm)
+        roll = 2 * c * B / math.sqrt(gm_fluid)
         roll_ratio = roll / tp
     else:
         roll = roll_ratio = NONE
@@ -173,6 +226,9 @@ def condition(name, mass, liquid, x, zeta, tp, grid, sea, kg_given):
     }
     hull = {
         "kg": kg, "gm": gm, "roll_period": roll, "roll_period_ratio": roll_ratio,
+        "free_surface_correction": None if stands is None else fsc,
+        "gm_fluid": None if stands is None else gm_fluid,
+        "liquid_centroid": None if stands is None else stands["centroid"],
         "pitch_natural_period": 2 * math.pi / wn5, "pitch_rao_at_natural_frequency": rao5(wn5) * deg,
         "significant_pitch": 2 * math.sqrt(p0) * deg, "max_pitch_3h": math.sqrt(2 * p0 * math.log(10800 / tz5)) * deg,
     }

@@ -76,15 +76,24 @@ std::vector<std::string> hullCheckNotes(const DesignCheckInputs& inputs, const D
         return "KG " + number(c.kg, 2) + " m" + (c.kgEstimated ? ", estimated" : ", as given");
     };
 
+    // The hull rolls with the fluid GM, the slack tanks' free surface taken
+    // off; where the liquids find no room in the tanks it is the solid GM.
+    auto gmText = [&](const ConditionCheck& c) {
+        return c.gmFluid ? "a fluid GM of " + number(*c.gmFluid, 2) + " m (" + kgText(c) + ", FSC " +
+                               number(*c.freeSurfaceCorrection, 2) + " m)"
+                         : "a GM of " + number(c.gm, 2) + " m (" + kgText(c) + ")";
+    };
+
     std::vector<std::string> notes;
     for (const Named& c : conditions) {
-        if (!(c.check.gm > 0.0))
-            notes.push_back("The " + std::string(c.name) + " condition has a GM of " + number(c.check.gm, 2) + " m (" +
-                            kgText(c.check) + "): the hull is unstable and has no roll period.");
-        else if (c.check.gm < kMinimumMetacentricHeight)
-            notes.push_back("The " + std::string(c.name) + " condition has a GM of " + number(c.check.gm, 2) + " m (" +
-                            kgText(c.check) + "), below the intact stability code's minimum of " +
-                            number(kMinimumMetacentricHeight, 2) + " m.");
+        const double gm = c.check.gmFluid.value_or(c.check.gm);
+        if (!(gm > 0.0))
+            notes.push_back("The " + std::string(c.name) + " condition has " + gmText(c.check) +
+                            ": the hull is unstable and has no roll period.");
+        else if (gm < kMinimumMetacentricHeight)
+            notes.push_back("The " + std::string(c.name) + " condition has " + gmText(c.check) +
+                            ", below the intact stability code's minimum of " + number(kMinimumMetacentricHeight, 2) +
+                            " m.");
     }
 
     for (const Named& c : conditions)

@@ -24,8 +24,9 @@ std::vector<std::string> designCheckNotes(const DesignCheckInputs& inputs, const
 
 // The notes of stability, roll, pitch and the hull girder, one sentence
 // each with its numbers (written with `separators`), in this order:
-//   - for each condition, ballast first, a GM not above 0 (unstable, no roll
-//     period), or a GM below the intact stability code's 0.15 m;
+//   - for each condition, ballast first, a fluid GM (the solid GM where the
+//     liquids find no room in the tanks) not above 0 (unstable, no roll
+//     period), or below the intact stability code's 0.15 m;
 //   - for each condition, a roll period within 20 % of the peak period;
 //   - for each condition, a pitch natural period within 20 % of the peak
 //     period;

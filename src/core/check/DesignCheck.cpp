@@ -5,8 +5,12 @@
 #include "core/check/CheckGrid.h"
 #include "core/check/CheckNotes.h"
 #include "core/check/CheckNumberText.h"
+#include "core/check/FreeSurface.h"
+#include "core/check/LiquidLoads.h"
 #include "core/check/SeaOnGrid.h"
+#include "core/check/TankNotes.h"
 #include "core/check/TextbookSpectrum.h"
+#include "core/check/WeightItems.h"
 #include "core/numeric/internal/Exponential.h"
 #include "core/numeric/internal/WideLoop.h"
 #include "core/sea/SeaState.h"
@@ -344,23 +348,57 @@ GridSums integrateGrid(const std::shared_ptr<const SpectrumOnGrid>& spectrumShar
     return sums;
 }
 
-// One condition before the sea: its heave, its stability (KG given or
-// estimated from its liquid mass) and its pitch.
+// One condition's intact stability: its liquids' centroid, the free surface
+// of its slack cargo tanks, its fluid GM, its GZ curve and the criteria.
+struct IntactState {
+    std::optional<double> freeSurface;
+    std::optional<double> gmFluid;
+    std::optional<double> liquidCentroid;
+    std::optional<std::vector<GzPoint>> gzCurve;
+    std::optional<IntactStability> criteria;
+};
+
+// One condition before the sea: its heave, its stability (KG given or by
+// items from where its liquids stand) and its pitch.
 struct ConditionState {
     const char* name;
     HeaveCondition heave;
     Stability stability;
+    IntactState intact;
     PitchCondition pitch;
 };
 
 ConditionState conditionState(const char* name, const HeaveCondition& heave, double liquidMass,
-                              const DesignCheckInputs& in, double peakPeriod)
+                              const LiquidLoad& liquids, const CargoTanks& tanks, const DesignCheckInputs& in,
+                              double peakPeriod)
 {
-    ConditionState c{name, heave, {}, {}};
+    ConditionState c{name, heave, {}, {}, {}};
     const double kg = in.kg ? *in.kg : computingOf("the centre of gravity", name, [&] {
-        return estimatedKg(in.steelWeight, in.payload, liquidMass, in.mouldedDepth, heave.draft, heave.displacement);
+        if (!liquids.fits) // no tank to stand in: the liquids are taken at half the draft
+            return estimatedKg(in.steelWeight, in.payload, liquidMass, in.mouldedDepth, heave.draft,
+                               heave.displacement);
+        return kgByItems(in.steelWeight, in.payload, in.mouldedDepth, kDefaultTopsidesVcg, liquids.moment,
+                         heave.displacement);
     });
-    c.stability = stability(name, in.length, in.beam, c.heave.draft, kg, !in.kg.has_value(), peakPeriod);
+    // Only the cargo tanks are slack; the double bottom and the wings are pressed full.
+    const double freeSurface =
+        !liquids.fits || !liquids.inCargoTanks() ? 0.0 : computingOf("the free-surface correction", name, [&] {
+            return freeSurfaceCorrection(liquids.density, *tanks.cargoBlockLength, tanks.innerBeam, tanks.tanksAcross,
+                                         heave.displacement);
+        });
+    c.stability = stability(name, in.length, in.beam, c.heave.draft, kg, !in.kg.has_value(), peakPeriod, freeSurface);
+    if (liquids.fits) {
+        IntactState& s = c.intact;
+        s.freeSurface = freeSurface;
+        s.gmFluid = c.stability.gmFluid;
+        s.liquidCentroid = liquids.centroid;
+        s.gzCurve = computingOf("the GZ curve", name, [&] {
+            return gzCurve(in.beam, in.mouldedDepth, c.heave.draft, c.stability.kg, freeSurface);
+        });
+        if (s.gzCurve)
+            s.criteria = computingOf("the intact stability criteria", name,
+                                     [&] { return intactStability(*s.gzCurve, c.stability.gmFluid); });
+    }
     c.pitch = pitchCondition(name, c.heave, c.stability.kg, in.dampingRatio);
     return c;
 }
@@ -390,6 +428,11 @@ ConditionCheck respond(const ConditionState& state, const ConditionSums& sums, c
     c.gm = state.stability.gm;
     c.rollPeriod = state.stability.rollPeriod;
     c.rollPeriodRatio = state.stability.rollPeriodRatio;
+    c.freeSurfaceCorrection = state.intact.freeSurface;
+    c.gmFluid = state.intact.gmFluid;
+    c.liquidCentroid = state.intact.liquidCentroid;
+    c.gzCurve = state.intact.gzCurve;
+    c.intact = state.intact.criteria;
 
     c.pitch = state.pitch;
     c.pitchNaturalPeriod = state.pitch.naturalPeriod;
@@ -509,8 +552,21 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
                                         [&] { return finite(finite(in.steelWeight + in.payload) + loadedLiquid); });
     const HeaveCondition ballastHeave = heaveCondition("ballast", ballastMass, hull, in.dampingRatio);
     const HeaveCondition loadedHeave = heaveCondition("loaded", loadedMass, hull, in.dampingRatio);
-    const ConditionState ballast = conditionState("ballast", ballastHeave, ballastLiquid, in, sea.peakPeriod);
-    const ConditionState loaded = conditionState("loaded", loadedHeave, loadedLiquid, in, sea.peakPeriod);
+    // The tanks, once the hull has floated: a box of no length or beam has
+    // failed at its draft before it gets here.
+    const double oilVolume =
+        computing("the cargo tanks", [&] { return finite(finite(in.capacity * 1000.0) * kBarrelVolume); });
+    const CargoTanks tanks = computing("the cargo tanks", [&] {
+        return cargoTanks(in.length, in.beam, in.mouldedDepth, oilVolume, ruleDoubleBottom(in.beam), kDefaultDoubleSide,
+                          kDefaultTanksAcross);
+    });
+    const LiquidLoad ballastWater = computingOf(
+        "the liquids", "ballast", [&] { return ballastLoad(in.length, in.beam, tanks, in.ballastCapacity); });
+    const LiquidLoad cargoOil = computingOf("the liquids", "loaded", [&] { return oilLoad(tanks, oilVolume); });
+    const ConditionState ballast =
+        conditionState("ballast", ballastHeave, ballastLiquid, ballastWater, tanks, in, sea.peakPeriod);
+    const ConditionState loaded =
+        conditionState("loaded", loadedHeave, loadedLiquid, cargoOil, tanks, in, sea.peakPeriod);
 
     const std::shared_ptr<const SpectrumOnGrid> spectrum = spectrumOnGrid(in.waveHeight, seaState);
     const GridSums sums =
@@ -522,6 +578,8 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     result.sea = sea;
     result.ballast = respond(ballast, sums.ballast, sea);
     result.loaded = respond(loaded, sums.loaded, sea);
+    result.tanks = tanks;
+    result.topsidesVcg = kDefaultTopsidesVcg;
     result.strength = hullGirderCheck(in.length, in.beam, in.mouldedDepth, in.steelWeight, in.shownBendingMoment);
     // The site is a part of its own: a sea state or a design life it cannot
     // work out takes nothing from the drafts, the heave in the typed sea, the
@@ -538,6 +596,8 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
         if (std::optional<std::string> note = gridNote(in, result.sea, separators))
             result.notes.push_back(std::move(*note));
         result.hullNotes = hullCheckNotes(in, result, separators);
+        for (std::string& note : tankNotes(in, result, oilVolume, separators))
+            result.hullNotes.push_back(std::move(note));
     }
     return result;
 }

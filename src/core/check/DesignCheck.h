@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/check/CargoTanks.h"
 #include "core/check/DesignCheckInputs.h"
+#include "core/check/GzCurve.h"
 #include "core/check/HeaveCondition.h"
 #include "core/check/HullGirderRule.h"
+#include "core/check/IntactStabilityCriteria.h"
 #include "core/check/PitchResponse.h"
 #include "core/check/SiteCheck.h"
 #include "core/check/Stability.h"
@@ -48,8 +51,15 @@ namespace dravelin::check {
 // Beyond heave, each condition's stability and roll period (see Stability)
 // and its pitch in the same sea (see PitchResponse), and the hull girder
 // against the rule's wave bending moment (see HullGirderRule). The liquid
-// mass of a condition, for its estimated KG, is rho BC2 in ballast and the
-// oil's mass OSC 1000 0.158987294928 0.87 loaded.
+// mass of a condition is rho BC2 in ballast and the oil's mass
+// OSC 1000 0.158987294928 0.87 loaded; the liquids stand in the tanks of a
+// double-hulled box (see CargoTanks and LiquidLoads, with MARPOL's double
+// bottom, 2 m double sides, 3 cargo tanks across and the topsides 12 m above
+// the deck), which give the KG by items (see WeightItems), the free surface
+// of the slack cargo tanks (see FreeSurface), the GZ curve (see GzCurve) and
+// the intact stability criteria (see IntactStabilityCriteria). Where a
+// condition's liquids find no room in the tanks, its KG is the rough
+// estimate of estimatedKg and its intact stability figures are none.
 
 // The sea as the check sees it.
 struct SeaCheck {
@@ -70,9 +80,17 @@ struct ConditionCheck {
     // Stability and roll (see Stability).
     double kg = 0.0;                       // KG, m: as given, or the condition's estimate
     bool kgEstimated = true;               // KG is the estimate, not the engineer's value
-    double gm = 0.0;                       // GM, m
-    std::optional<double> rollPeriod;      // T_roll, s; none when GM <= 0
-    std::optional<double> rollPeriodRatio; // T_roll / Tp; none when GM <= 0
+    double gm = 0.0;                       // GM, m, solid: T/2 + B^2/(12 T) - KG
+    std::optional<double> rollPeriod;      // T_roll, s, with the fluid GM; none when GM_fluid <= 0
+    std::optional<double> rollPeriodRatio; // T_roll / Tp; none when GM_fluid <= 0
+
+    // Intact stability; each none where the condition's liquids find no room
+    // in the tanks.
+    std::optional<double> freeSurfaceCorrection; // FSC of the slack cargo tanks, m
+    std::optional<double> gmFluid;               // GM - FSC, m; the roll period's GM
+    std::optional<double> liquidCentroid;        // the liquids' centroid above the keel, m; none also without liquid
+    std::optional<std::vector<GzPoint>> gzCurve; // GZ at 0, 0.5, ..., 90 degrees; none also without freeboard
+    std::optional<IntactStability> intact;       // the criteria on that curve
 
     // Pitch in the same sea (see PitchResponse).
     PitchCondition pitch;
@@ -88,6 +106,10 @@ struct DesignCheckResult {
     SeaCheck sea;
     ConditionCheck ballast;
     ConditionCheck loaded;
+    // The double hull and the cargo block both conditions' liquids stand in,
+    // and the height of the topsides' centre above the deck, m.
+    CargoTanks tanks;
+    double topsidesVcg = 0.0;
     // One sentence each, with its numbers: the loaded draft beyond Tmax; a
     // freeboard not above 0; a natural period within 20 % of Tp; and always
     // the shown Draft Loaded, Natural frequency and Heave Natural period set

@@ -1,6 +1,7 @@
 #include "core/check/Stability.h"
 
 #include "core/check/CheckArithmetic.h"
+#include "core/check/FreeSurface.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ double rollCoefficient(double length, double beam, double draft)
 }
 
 Stability stability(std::string_view name, double length, double beam, double draft, double kg, bool kgEstimated,
-                    double peakPeriod)
+                    double peakPeriod, double freeSurface)
 {
     Stability s;
     s.kg = computingOf("the centre of gravity", name, [&] { return finite(kg); });
@@ -31,10 +32,13 @@ Stability stability(std::string_view name, double length, double beam, double dr
     s.gm = computingOf("the metacentric height", name, [&] {
         return finite(finite(draft / 2 + quotient(finite(beam * beam), finite(12.0 * draft))) - s.kg);
     });
-    if (!(s.gm > 0.0))
+    // The slack tanks' liquid shifts as the hull rolls: it rolls with the fluid GM.
+    s.gmFluid =
+        computingOf("the fluid metacentric height", name, [&] { return fluidMetacentricHeight(s.gm, freeSurface); });
+    if (!(s.gmFluid > 0.0))
         return s; // no restoring moment: no roll period to speak of
     s.rollPeriod = computingOf("the roll period", name, [&] {
-        return quotient(finite(finite(2.0 * rollCoefficient(length, beam, draft)) * beam), squareRoot(s.gm));
+        return quotient(finite(finite(2.0 * rollCoefficient(length, beam, draft)) * beam), squareRoot(s.gmFluid));
     });
     s.rollPeriodRatio = computingOf("the roll period ratio", name, [&] { return quotient(*s.rollPeriod, peakPeriod); });
     return s;

@@ -11,14 +11,17 @@ namespace dravelin::check {
 // tanks, no curve of righting levers, no heel.
 //
 //   KB = T / 2, BM = B^2 / (12 T)            a box of block coefficient 1
-//   GM = KB + BM - KG                        m
+//   GM = KB + BM - KG                        m, the solid GM
+//   GM_fluid = GM - FSC                      m, FSC the free-surface correction
 //   c  = 0.373 + 0.023 (B / T) - 0.043 (L / 100)
-//   T_roll = 2 c B / sqrt(GM)                s, the IMO intact stability
-//                                            code's formula; none for GM <= 0
+//   T_roll = 2 c B / sqrt(GM_fluid)          s, the IMO intact stability
+//                                            code's formula; none for GM_fluid <= 0
 //
 // KG, the centre of gravity above the keel, is the engineer's value when one
-// is given (the same for both conditions); otherwise it is estimated from
-// where the masses sit (see estimatedKg).
+// is given (the same for both conditions); otherwise it is worked out from
+// where the masses sit (see WeightItems, or estimatedKg where the liquids
+// find no room in the tanks). The slack tanks' free surface (see
+// FreeSurface) lowers the GM the hull rolls with.
 
 // The rough KG of a condition when the engineer gives none, m: the steel's
 // centroid at 0.55 D, the payload (topsides) 10 m above the deck, the
@@ -36,17 +39,19 @@ double rollCoefficient(double length, double beam, double draft);
 struct Stability {
     double kg = 0.0;                       // KG above the keel, m
     bool kgEstimated = true;               // KG from estimatedKg, not given
-    double gm = 0.0;                       // GM, m
-    std::optional<double> rollPeriod;      // T_roll, s; none when GM <= 0
-    std::optional<double> rollPeriodRatio; // T_roll / Tp; none when GM <= 0
+    double gm = 0.0;                       // GM, m, solid
+    double gmFluid = 0.0;                  // GM - FSC, m
+    std::optional<double> rollPeriod;      // T_roll, s; none when GM_fluid <= 0
+    std::optional<double> rollPeriodRatio; // T_roll / Tp; none when GM_fluid <= 0
 };
 
 // The stability of the `name` condition ("ballast", "loaded") of draft T on
-// a box of `length` and `beam`, its centre of gravity at `kg`, in a sea of
-// peak period `peakPeriod`. ArithmeticError, its at() naming the step and
-// the condition ("the metacentric height of the ballast condition"):
-// DivisionByZero for T = 0 or Tp = 0, Overflow beyond the double range.
+// a box of `length` and `beam`, its centre of gravity at `kg`, its slack
+// tanks' free-surface correction `freeSurface`, in a sea of peak period
+// `peakPeriod`. ArithmeticError, its at() naming the step and the condition
+// ("the metacentric height of the ballast condition"): DivisionByZero for
+// T = 0 or Tp = 0, Overflow beyond the double range.
 Stability stability(std::string_view name, double length, double beam, double draft, double kg, bool kgEstimated,
-                    double peakPeriod);
+                    double peakPeriod, double freeSurface = 0.0);
 
 } // namespace dravelin::check

@@ -23,6 +23,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravelin::check {
@@ -111,10 +112,25 @@ TEST_P(EveryHull, GmOfABoxIsKbPlusBmMinusKg)
                 EXPECT_EQ(c.check.kg, *kg) << "the given KG holds for both conditions";
                 continue;
             }
-            // The estimate is the centroid of the steel at 0.55 D, the topsides
-            // 10 m above the deck and the liquids at half the draft.
+            // KG by items: the steel's centroid at 0.55 D, the topsides 12 m
+            // above the deck and the liquids where they stand in the tanks, the
+            // oil at the middle of its 98 % layer above the double bottom.
+            // Liquids without room in the tanks are taken at half the draft,
+            // the topsides 10 m above the deck.
+            const double steel = in.steelWeight * 0.55 * in.mouldedDepth;
+            if (!c.check.gmFluid) {
+                EXPECT_LT(relative(c.check.kg * h.displacement,
+                                   steel + in.payload * (in.mouldedDepth + 10) + c.liquid * h.draft / 2),
+                          1e-12);
+                continue;
+            }
+            const double doubleBottom = std::clamp(in.beam / 15, 1.0, 2.0);
+            if (std::string_view(c.name) == "loaded" && c.liquid > 0) {
+                ASSERT_TRUE(c.check.liquidCentroid);
+                EXPECT_NEAR(*c.check.liquidCentroid, doubleBottom + 0.49 * (in.mouldedDepth - doubleBottom), 1e-12);
+            }
             const double moment =
-                in.steelWeight * 0.55 * in.mouldedDepth + in.payload * (in.mouldedDepth + 10) + c.liquid * h.draft / 2;
+                steel + in.payload * (in.mouldedDepth + 12) + c.liquid * c.check.liquidCentroid.value_or(0.0);
             EXPECT_LT(relative(c.check.kg * h.displacement, moment), 1e-12);
         }
     }
@@ -128,10 +144,15 @@ TEST_P(EveryHull, RollPeriodIsTheStabilityCodesFormula)
     const DesignCheckResult r = resultOf(in);
     for (const Condition& c : conditionsOf(in, r)) {
         SCOPED_TRACE(c.name);
-        ASSERT_GT(c.check.gm, 0.0);
+        // The hull rolls with the fluid GM, the slack tanks' free surface off the solid GM.
+        const double gm = c.check.gmFluid.value_or(c.check.gm);
+        ASSERT_GT(gm, 0.0);
         ASSERT_TRUE(c.check.rollPeriod && c.check.rollPeriodRatio);
+        if (c.check.gmFluid) {
+            EXPECT_LT(std::fabs(*c.check.gmFluid - (c.check.gm - *c.check.freeSurfaceCorrection)), 1e-12 * c.check.gm);
+        }
         const double coefficient = 0.373 + 0.023 * in.beam / c.check.heave.draft - 0.043 * in.length / 100;
-        EXPECT_LT(relative(*c.check.rollPeriod, 2 * coefficient * in.beam / std::sqrt(c.check.gm)), 1e-14);
+        EXPECT_LT(relative(*c.check.rollPeriod, 2 * coefficient * in.beam / std::sqrt(gm)), 1e-14);
         EXPECT_LT(relative(*c.check.rollPeriodRatio * r.sea.peakPeriod, *c.check.rollPeriod), 1e-15);
     }
 }
@@ -373,24 +394,24 @@ TEST(HullCheckNotes, NameInstabilityResonanceAndTheGirder)
          kDesigns[0],
          25.0,
          1.0,
-         {"The ballast condition has a GM of -3.18 m (KG 25.00 m, as given): the hull is unstable and has no roll "
-          "period.",
-          "The loaded condition has a GM of -6.10 m", "The shown bending moment"}},
+         {"The ballast condition has a fluid GM of -3.91 m (KG 25.00 m, as given, FSC 0.73 m): the hull is unstable "
+          "and has no roll period.",
+          "The loaded condition has a fluid GM of -6.58 m", "The shown bending moment"}},
         {"loaded GM below the code's minimum",
          kDesigns[0],
-         18.8,
+         18.3,
          1.0,
-         {"The loaded condition has a GM of 0.10 m (KG 18.80 m, as given), below the intact stability code's minimum "
-          "of 0.15 m.",
-          "The roll period of the ballast condition, 18.", "The shown bending moment"}},
-        // KG 16 m: GM 5.82 m and 2.90 m, roll periods of 13.35 s and 17.63 s against Tp 15.82 s.
+         {"The loaded condition has a fluid GM of 0.12 m (KG 18.30 m, as given, FSC 0.48 m), below the intact "
+          "stability code's minimum of 0.15 m.",
+          "The shown bending moment"}},
+        // KG 15.5 m: fluid GM 5.59 m and 2.92 m, roll periods of 13.62 s and 17.57 s against Tp 15.82 s.
         {"roll resonance",
          kDesigns[0],
-         16.0,
+         15.5,
          1.0,
-         {"The roll period of the ballast condition, 13.35 s, lies within 20 % of the peak period of 15.82 s "
-          "(T_roll/Tp 0.84): roll resonance in this sea.",
-          "The roll period of the loaded condition, 17.63 s", "The shown bending moment"}},
+         {"The roll period of the ballast condition, 13.62 s, lies within 20 % of the peak period of 15.82 s "
+          "(T_roll/Tp 0.86): roll resonance in this sea.",
+          "The roll period of the loaded condition, 17.57 s", "The shown bending moment"}},
         {"steel short of the rule",
          kDesigns[0],
          std::nullopt,
@@ -402,11 +423,13 @@ TEST(HullCheckNotes, NameInstabilityResonanceAndTheGirder)
          kDesigns[6],
          std::nullopt,
          1.0,
-         {"The roll period of the ballast condition, 4.55 s", "The roll period of the loaded condition, 4.97 s",
+         {"The roll period of the ballast condition, 4.40 s", "The roll period of the loaded condition, 4.97 s",
           "The pitch natural period of the ballast condition, 4.42 s, lies within 20 % of the peak period of 5.00 s",
           "The pitch natural period of the loaded condition",
           "The length of 79.84 m lies outside the 90 to 500 m of the rule's wave coefficient, so the hull girder is "
-          "not checked against the rule."}},
+          "not checked against the rule.",
+          "The oil does not fit the double-hulled box: the cargo tanks would need 1.50 of the length, so the loaded "
+          "condition has no intact stability figures."}},
     };
     for (const NoteCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -422,7 +445,7 @@ TEST(HullCheckNotes, NameInstabilityResonanceAndTheGirder)
 TEST(HullCheckNotes, WriteTheirNumbersWithTheRegionalSeparators)
 {
     const DesignCheckResult r = resultOf(inputsOf(kDesigns[0], 25.0), Separators{",", "."});
-    EXPECT_TRUE(hasNoteStartingWith(r.hullNotes, "The ballast condition has a GM of -3,18 m (KG 25,00 m"));
+    EXPECT_TRUE(hasNoteStartingWith(r.hullNotes, "The ballast condition has a fluid GM of -3,91 m (KG 25,00 m"));
     EXPECT_TRUE(hasNoteStartingWith(r.hullNotes, "The shown bending moment vBM of 900.889,94"));
 }
 
