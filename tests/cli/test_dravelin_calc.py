@@ -1458,7 +1458,7 @@ class CheckOptions(unittest.TestCase):
         for what, text, options, at in cases:
             with self.subTest(what), ScatterFile(text) as path:
                 check = self.check_of("--scatter", path, *options)
-                self.assertEqual(list(check), ["sea", "ballast", "loaded", "strength", "site", "notes"])
+                self.assertEqual(list(check), ["sea", "ballast", "loaded", "tanks", "strength", "site", "notes"])
                 for part in ("sea", "ballast", "loaded", "strength", "notes"):
                     self.assertEqual(check[part], plain[part], part)
                 self.assertEqual(list(check["site"]), ["error"])
