@@ -32,7 +32,12 @@ class PlantedQuantity(unittest.TestCase):
         depth = float(document["fields"]["MD1"].replace(",", ""))
         for condition in ("ballast", "loaded"):
             figures = document["check"][condition]
-            self.assertEqual(list(figures)[-1], "planted_depth")
+            # The table's rows come first, the planted one last of them; the
+            # intact stability's figures, not yet rows, follow them.
+            keys = list(figures)
+            self.assertIn("planted_depth", keys)
+            self.assertEqual(keys[keys.index("planted_depth") + 1:],
+                             ["free_surface_correction", "gm_fluid", "liquid_centroid", "stability"])
             self.assertAlmostEqual(figures["planted_depth"], depth, places=6)
 
     def test_table_has_the_planted_row(self):
