@@ -85,6 +85,9 @@ struct GridSums {
 // each of them one.
 class CheckWorkspace {
   public:
+    // An empty workspace, cheap to make: its columns are formed at its
+    // first check, after that check's sea. (Formed before the sea, the
+    // arrays sat where the loops measured a few per cent slower.)
     CheckWorkspace();
 
     // This thread's workspace, made at its first check and kept until the
@@ -118,6 +121,7 @@ class CheckWorkspace {
         std::vector<double> decay;
         std::vector<double> heave, pitch;
 
+        // Room for `points` grid points in each column.
         void form(std::size_t points);
     };
 
