@@ -232,8 +232,8 @@ GridSums integrateGrid(CheckWorkspace& workspace, const std::shared_ptr<const Sp
     const CheckWorkspace::HullPhase& ballastPhase = workspace.hullPhase(ballast.halfLength);
     const CheckWorkspace::HullPhase& loadedPhase =
         ballast.halfLength == loaded.halfLength ? ballastPhase : workspace.hullPhase(loaded.halfLength);
-    responseTerms(ballast, spectrum, ballastPhase.sine, ballastPhase.cosine, ballastColumns.decay,
-                  ballastColumns.heave, ballastColumns.pitch);
+    responseTerms(ballast, spectrum, ballastPhase.sine, ballastPhase.cosine, ballastColumns.decay, ballastColumns.heave,
+                  ballastColumns.pitch);
     responseTerms(loaded, spectrum, loadedPhase.sine, loadedPhase.cosine, loadedColumns.decay, loadedColumns.heave,
                   loadedColumns.pitch);
 

@@ -112,8 +112,7 @@ std::string describe(const GridSums& s)
     std::ostringstream text;
     text << std::setprecision(17) << "sea " << s.sea;
     for (const ConditionSums* c : {&s.ballast, &s.loaded})
-        text << " | heave " << c->heave.m0 << ", " << c->heave.m2 << "; pitch " << c->pitch.m0 << ", "
-             << c->pitch.m2;
+        text << " | heave " << c->heave.m0 << ", " << c->heave.m2 << "; pitch " << c->pitch.m0 << ", " << c->pitch.m2;
     return text.str();
 }
 
@@ -121,8 +120,8 @@ std::string describe(const GridSums& s)
 struct Fixture {
     std::vector<Checked> hulls{checked("1000", "5000", "10"), checked("1500", "5000", "10"),
                                checked("2500", "900", "10")};
-    std::vector<std::shared_ptr<const SpectrumOnGrid>> seas{
-        spectrumOnGrid(10.0, std::nullopt), spectrumOnGrid(4.5, SeaState{4.5, 9.0, 3.3})};
+    std::vector<std::shared_ptr<const SpectrumOnGrid>> seas{spectrumOnGrid(10.0, std::nullopt),
+                                                            spectrumOnGrid(4.5, SeaState{4.5, 9.0, 3.3})};
 };
 
 // One call of the kernel: the ballast condition of one hull, the loaded
