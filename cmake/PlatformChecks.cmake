@@ -60,9 +60,9 @@ if(DRAVELIN_TARGET_CLONES)
   # dispatches the same way: both must link, load and answer.
   _dravelin_check_feature([=[
 extern "C" {
-static int probeAnswer() { return 42; }
+int probeAnswer() { return 42; }
 typedef int ProbeFunction();
-static ProbeFunction* probeResolver() { return probeAnswer; }
+ProbeFunction* probeResolver() { return probeAnswer; }
 int probeIndirect() __attribute__((ifunc("probeResolver")));
 }
 __attribute__((target_clones("avx2", "default"))) double probeTwice(double x) { return 2 * x; }
