@@ -24,7 +24,7 @@ namespace dravelin {
 extern "C" double dravelinExponentialBehindTheWrapper(double) noexcept;
 __asm__(".symver dravelinExponentialBehindTheWrapper, __exp_finite@GLIBC_2.15");
 
-internal::ExponentialFunction* const internal::exponentialFunction = &dravelinExponentialBehindTheWrapper;
+constinit internal::ExponentialFunction* const internal::exponentialFunction = &dravelinExponentialBehindTheWrapper;
 
 #else
 
@@ -35,7 +35,7 @@ double libraryExponential(double x) noexcept
 }
 } // namespace
 
-internal::ExponentialFunction* const internal::exponentialFunction = &libraryExponential;
+constinit internal::ExponentialFunction* const internal::exponentialFunction = &libraryExponential;
 
 #endif
 
