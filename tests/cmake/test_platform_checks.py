@@ -2,7 +2,7 @@
 """cmake/PlatformChecks.cmake: what each configuration of a small project
 that includes it concludes.
 
-    test_platform_checks.py CMAKE CXX_COMPILER
+    test_platform_checks.py CMAKE GENERATOR CXX_COMPILER
 
 A static link can not bind glibc's versioned exponential (a bare undefined
 reference at link time if it were taken), so it must fall back; the two
@@ -45,13 +45,13 @@ def truth(text):
     return text.upper() in ("1", "ON", "TRUE", "YES")
 
 
-def configure(cmake, compiler, extra):
+def configure(cmake, generator, compiler, extra):
     with tempfile.TemporaryDirectory() as work:
         source = os.path.join(work, "src")
         os.mkdir(source)
         with open(os.path.join(source, "CMakeLists.txt"), "w", encoding="utf-8") as f:
             f.write(PROJECT.format(module=MODULE.replace("\\", "/")))
-        done = subprocess.run([cmake, "-S", source, "-B", os.path.join(work, "build"),
+        done = subprocess.run([cmake, "-S", source, "-B", os.path.join(work, "build"), "-G", generator,
                                "-DCMAKE_CXX_COMPILER=" + compiler] + extra,
                               capture_output=True, text=True, check=False)
     found = re.search(r"probe: exp=(\S*) clones=(\S*)", done.stdout)
@@ -61,13 +61,13 @@ def configure(cmake, compiler, extra):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
-    cmake, compiler = sys.argv[1], sys.argv[2]
+    cmake, generator, compiler = sys.argv[1:]
     failures = 0
     for name, extra, want_exp, want_clones in CASES:
-        got, log = configure(cmake, compiler, extra)
+        got, log = configure(cmake, generator, compiler, extra)
         if got is None:
             print(f"FAIL  {name}: the project did not configure\n{log}")
             failures += 1
