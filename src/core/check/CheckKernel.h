@@ -18,8 +18,9 @@ namespace dravelin::check {
 // nothing else. The scalar steps around it (the conditions, the checked
 // quotients and roots of the moments, the notes) are DesignCheck's.
 //
-// What a check costs is almost all here: 5000 points, two exponentials, a
-// sine and a cosine and four IEEE divisions a point. The loops keep every
+// What a check costs is almost all here: 5000 points, two exponentials and
+// four IEEE divisions a point, and a sine and a cosine a point for a hull
+// length not met just before. The loops keep every
 // operation of the formulas in its grouping and every sum in the points'
 // order, so the moments are the doubles of one plain loop over the points;
 // they differ from it only in what the processor can do at once.
