@@ -20,10 +20,10 @@ namespace dravelin::check {
 //
 // What a check costs is almost all here: 5000 points, two exponentials and
 // four IEEE divisions a point, and a sine and a cosine a point for a hull
-// length not met just before. The loops keep every
-// operation of the formulas in its grouping and every sum in the points'
-// order, so the moments are the doubles of one plain loop over the points;
-// they differ from it only in what the processor can do at once.
+// length not met just before. The loops keep every operation of the
+// formulas in its grouping and every sum in the points' order, so the
+// moments are the doubles of one plain loop over the points; they differ
+// from it only in what the processor can do at once.
 
 // What the frequency loop keeps of one condition: its force factor and
 // draft, and the spring, mass and damper of its denominators in heave and
