@@ -3,6 +3,7 @@
 #include "core/check/CheckArithmetic.h"
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
+#include "core/check/CheckKernel.h"
 #include "core/check/CheckNotes.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/FreeSurface.h"
@@ -11,17 +12,13 @@
 #include "core/check/TankNotes.h"
 #include "core/check/TextbookSpectrum.h"
 #include "core/check/WeightItems.h"
-#include "core/numeric/internal/Exponential.h"
-#include "core/numeric/internal/WideLoop.h"
 #include "core/sea/SeaState.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,322 +28,6 @@ namespace dravelin::check {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-
-// The moments a condition needs of its response spectrum, as sums of the
-// trapezoid rule before the step is applied.
-struct ResponseSums {
-    double m0 = 0.0;
-    double m2 = 0.0;
-};
-
-// The wave's phase at the hull's ends at one point, sin(kL/2) and cos(kL/2).
-struct WavePhase {
-    double sine;
-    double cosine;
-};
-
-WavePhase wavePhase(const GridPoint& p, double halfLength) noexcept
-{
-    const double x = p.k * halfLength;
-    return {std::sin(x), std::cos(x)};
-}
-
-// What the frequency loop keeps of one condition: its force factor and
-// draft, and the spring, mass and damper of its denominators in heave and
-// in pitch.
-struct MotionTerms {
-    double forceScale; // rho g B
-    double draft;
-    double length;
-    double halfLength;
-    double stiffness;
-    double mass;
-    double damping;
-    double pitchStiffness;
-    double pitchMass;
-    double pitchDamping;
-
-    MotionTerms(const HeaveCondition& c, const PitchCondition& p)
-        : forceScale(kWaterDensity * kGravity * c.beam)
-        , draft(c.draft)
-        , length(c.length)
-        , halfLength(c.length / 2)
-        , stiffness(c.stiffness)
-        , mass(c.displacement + c.addedMass)
-        , damping(c.damping)
-        , pitchStiffness(p.stiffness)
-        , pitchMass(p.inertia + p.addedInertia)
-        , pitchDamping(p.damping)
-    {
-    }
-};
-
-struct ConditionSums {
-    ResponseSums heave, pitch;
-};
-
-struct GridSums {
-    double sea = 0.0;
-    ConditionSums ballast, loaded;
-};
-
-// The grid's columns the response needs, each in an array of its own, so
-// that the loop over the points works on several points at once.
-struct GridColumns {
-    std::vector<double> w, w2, twoOverK, inverseK;
-    std::vector<double> minusK; // -k, the decay's factor of the draft (a negation is exact)
-};
-
-const GridColumns& gridColumns()
-{
-    static const GridColumns columns = [] {
-        GridColumns c;
-        for (const GridPoint& p : frequencyGrid()) {
-            c.w.push_back(p.w);
-            c.w2.push_back(p.w2);
-            c.twoOverK.push_back(p.twoOverK);
-            c.inverseK.push_back(p.inverseK);
-            c.minusK.push_back(-p.k);
-        }
-        return c;
-    }();
-    return columns;
-}
-
-// One condition's library values over the grid (its decay and the phase at
-// the ends), and then its response terms, RAO^2 S of heave and of pitch.
-struct ConditionColumns {
-    std::vector<double> decay;
-    std::vector<double> heave, pitch;
-
-    explicit ConditionColumns(std::size_t points)
-        : decay(points)
-        , heave(points)
-        , pitch(points)
-    {
-    }
-};
-
-// The condition's numbers the response terms take, as plain values.
-struct TermFactors {
-    double forceScale, length, stiffness, mass, damping, pitchStiffness, pitchMass, pitchDamping;
-};
-
-// The arrays of the response terms, which do not overlap.
-struct TermArrays {
-    const double* w;
-    const double* w2;
-    const double* twoOverK;
-    const double* inverseK;
-    const double* s;
-    const double* decay;
-    const double* sine;
-    const double* cosine;
-    double* heave;
-    double* pitch;
-};
-
-// The response terms of one condition at every point, RAO^2 S of heave and
-// of pitch. RAO^2 is the exciting force (or moment) squared over the squared
-// denominator: the response spectra need only the squares, so no square
-// root is taken. Heave and pitch share the bottom pressure's decay e^(-kT)
-// and the phase kL/2 of the wave at the ends, both given, so the loop makes
-// no call and no sum; each term is the double it is alone, whether the
-// compiler takes it with its neighbour in one instruction or not.
-//
-// The loop's time is its four IEEE divisions a point. A processor with AVX2
-// divides four doubles an instruction in about the time SSE2 divides two,
-// so the loop is built for both (DRAVELIN_WIDE_LOOP), the same doubles on
-// either.
-DRAVELIN_WIDE_LOOP
-void responseTerms(const TermFactors f, const TermArrays a, const std::size_t points) noexcept
-{
-    const double* __restrict const w = a.w;
-    const double* __restrict const w2 = a.w2;
-    const double* __restrict const twoOverK = a.twoOverK;
-    const double* __restrict const inverseK = a.inverseK;
-    const double* __restrict const s = a.s;
-    const double* __restrict const decay = a.decay;
-    const double* __restrict const sine = a.sine;
-    const double* __restrict const cosine = a.cosine;
-    double* __restrict const heave = a.heave;
-    double* __restrict const pitch = a.pitch;
-    // Heave and pitch in loops of their own: g++ 12 takes two points a step
-    // in each, not in one loop that does both. pressure is the same product
-    // in both.
-    for (std::size_t i = 0; i < points; ++i) {
-        const double pressure = f.forceScale * decay[i];
-        const double force = pressure * twoOverK[i] * sine[i];
-        const double spring = f.stiffness - f.mass * w2[i];
-        const double damper = f.damping * w[i];
-        heave[i] = force * force / (spring * spring + damper * damper) * s[i];
-    }
-    for (std::size_t i = 0; i < points; ++i) {
-        const double pressure = f.forceScale * decay[i];
-        // (2 / k^2) sin(kL/2) - (L / k) cos(kL/2), from the same sine and cosine.
-        const double moment = pressure * ((twoOverK[i] * sine[i] - f.length * cosine[i]) * inverseK[i]);
-        const double pitchSpring = f.pitchStiffness - f.pitchMass * w2[i];
-        const double pitchDamper = f.pitchDamping * w[i];
-        pitch[i] = moment * moment / (pitchSpring * pitchSpring + pitchDamper * pitchDamper) * s[i];
-    }
-}
-
-// The phase kL/2 of the wave at the hull's ends, sin and cos at every grid
-// point, for one half length. A study steps the payload inside each
-// capacity, and the hull's dimensions follow from the capacity alone, so
-// the designs of a capacity have the same length to the bit and share these
-// 5000 sines and cosines: a thread keeps the columns of the last lengths it
-// met. The values are those that wavePhase gives at each point, for the
-// same argument, so sharing them changes no double.
-struct HullPhase {
-    std::uint64_t halfLengthBits = 0;
-    bool formed = false;
-    std::vector<double> sine, cosine;
-};
-
-const HullPhase& hullPhase(double halfLength)
-{
-    // Two lengths: a study that alternates between two hulls (a carpet's
-    // two sides, or both conditions of a hull whose lengths differed)
-    // still finds both.
-    thread_local std::array<HullPhase, 2> kept;
-    thread_local std::size_t next = 0;
-    const auto bits = std::bit_cast<std::uint64_t>(halfLength);
-    for (const HullPhase& h : kept)
-        if (h.formed && h.halfLengthBits == bits)
-            return h;
-    HullPhase& h = kept[next];
-    next = (next + 1) % kept.size();
-    const std::vector<GridPoint>& grid = frequencyGrid();
-    h.sine.resize(grid.size());
-    h.cosine.resize(grid.size());
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        const WavePhase phase = wavePhase(grid[i], halfLength);
-        h.sine[i] = phase.sine;
-        h.cosine[i] = phase.cosine;
-    }
-    h.halfLengthBits = bits;
-    h.formed = true;
-    return h;
-}
-
-void responseTerms(const MotionTerms& m, const SpectrumOnGrid& spectrum, const HullPhase& phase,
-                   ConditionColumns& c) noexcept
-{
-    const GridColumns& g = gridColumns();
-    responseTerms(
-        {m.forceScale, m.length, m.stiffness, m.mass, m.damping, m.pitchStiffness, m.pitchMass, m.pitchDamping},
-        {g.w.data(), g.w2.data(), g.twoOverK.data(), g.inverseK.data(), spectrum.data(), c.decay.data(),
-         phase.sine.data(), phase.cosine.data(), c.heave.data(), c.pitch.data()},
-        spectrum.size());
-}
-
-// The trapezoid sum of the sea's spectrum, as the grid's loop adds it: half
-// the first point, every inner point, half the last, in order. It depends on
-// the sea alone, so a thread keeps it for the last spectrum it summed (held,
-// so that no other spectrum can take its address).
-double seaSum(const std::shared_ptr<const SpectrumOnGrid>& spectrum) noexcept
-{
-    thread_local std::shared_ptr<const SpectrumOnGrid> summed;
-    thread_local double sum = 0.0;
-    if (summed != spectrum) {
-        const SpectrumOnGrid& s = *spectrum;
-        double total = 0.0;
-        total += 0.5 * s[0];
-        for (std::size_t i = 1; i + 1 < s.size(); ++i)
-            total += s[i];
-        total += 0.5 * s[s.size() - 1];
-        summed = spectrum;
-        sum = total;
-    }
-    return sum;
-}
-
-// Every moment over the grid. The spectrum S of the check's sea (on the
-// grid, shared by every check in that sea) serves both conditions and both
-// motions. Both conditions are the one hull at two drafts, so they share its
-// length and with it the phase kL/2 at every point: one sine and cosine a
-// point serve both (and every design of that length), and each condition
-// adds its own decay e^(-kT).
-//
-// Three passes: the decays for the whole grid; each condition's response
-// terms (no calls, no sums); then the sums, over the points in order. Every
-// term and every sum is the double it was when one loop did it all: the
-// passes change what the processor can overlap, not an operation. The sums
-// are unchecked; a term that overflows makes its sum infinite or NaN, which
-// the caller tests.
-GridSums integrateGrid(const std::shared_ptr<const SpectrumOnGrid>& spectrumShared, const MotionTerms& ballast,
-                       const MotionTerms& loaded)
-{
-    const SpectrumOnGrid& spectrum = *spectrumShared;
-    const std::vector<GridPoint>& grid = frequencyGrid();
-    // A thread's checks reuse its columns (400 KB), so a check allocates
-    // nothing here after its thread's first.
-    thread_local ConditionColumns ballastColumns(grid.size());
-    thread_local ConditionColumns loadedColumns(grid.size());
-    {
-        // The bottom pressure's decay over each condition's draft, e^(-kT),
-        // through plain pointers that stay in registers across the calls.
-        const double* const minusK = gridColumns().minusK.data();
-        double* const ballastDecay = ballastColumns.decay.data();
-        double* const loadedDecay = loadedColumns.decay.data();
-        const double ballastDraft = ballast.draft;
-        const double loadedDraft = loaded.draft;
-        const std::size_t points = grid.size();
-        for (std::size_t i = 0; i < points; ++i) {
-            ballastDecay[i] = exponential(minusK[i] * ballastDraft);
-            loadedDecay[i] = exponential(minusK[i] * loadedDraft);
-        }
-    }
-    // kL/2 is the same double for both conditions when their lengths are,
-    // so its sine is too; a pair of lengths that differed would take a
-    // phase each.
-    const HullPhase& ballastPhase = hullPhase(ballast.halfLength);
-    const HullPhase& loadedPhase =
-        ballast.halfLength == loaded.halfLength ? ballastPhase : hullPhase(loaded.halfLength);
-    responseTerms(ballast, spectrum, ballastPhase, ballastColumns);
-    responseTerms(loaded, spectrum, loadedPhase, loadedColumns);
-
-    GridSums sums;
-    sums.sea = seaSum(spectrumShared);
-    // The eight sums run in order over the points, each a chain of additions
-    // that cannot be reordered. The two conditions' sums of one kind go side
-    // by side in one register (ballast, loaded): each lane is its own chain,
-    // added exactly as a scalar would, so the sums are the same doubles and
-    // the processor takes two chains an instruction.
-    using Pair = double __attribute__((vector_size(16)));
-    Pair heaveM0{0.0, 0.0}, heaveM2{0.0, 0.0}, pitchM0{0.0, 0.0}, pitchM2{0.0, 0.0};
-    const double* const ballastHeave = ballastColumns.heave.data();
-    const double* const loadedHeave = loadedColumns.heave.data();
-    const double* const ballastPitch = ballastColumns.pitch.data();
-    const double* const loadedPitch = loadedColumns.pitch.data();
-    auto endPoint = [&](std::size_t i) {
-        // The trapezoid's half weight at the two ends.
-        const Pair z{ballastHeave[i], loadedHeave[i]};
-        const Pair theta{ballastPitch[i], loadedPitch[i]};
-        const double w2 = grid[i].w2;
-        heaveM0 += 0.5 * z;
-        heaveM2 += 0.5 * (w2 * z);
-        pitchM0 += 0.5 * theta;
-        pitchM2 += 0.5 * (w2 * theta);
-    };
-    endPoint(0);
-    for (std::size_t i = 1; i + 1 < grid.size(); ++i) {
-        const Pair z{ballastHeave[i], loadedHeave[i]};
-        const Pair theta{ballastPitch[i], loadedPitch[i]};
-        const double w2 = grid[i].w2;
-        heaveM0 += z;
-        heaveM2 += w2 * z;
-        pitchM0 += theta;
-        pitchM2 += w2 * theta;
-    }
-    endPoint(grid.size() - 1);
-    sums.ballast.heave = {heaveM0[0], heaveM2[0]};
-    sums.loaded.heave = {heaveM0[1], heaveM2[1]};
-    sums.ballast.pitch = {pitchM0[0], pitchM2[0]};
-    sums.loaded.pitch = {pitchM0[1], pitchM2[1]};
-    return sums;
-}
 
 // One condition's intact stability: its liquids' centroid, the free surface
 // of its slack cargo tanks, its fluid GM, its GZ curve and the criteria.
@@ -513,7 +194,7 @@ std::optional<std::string> gridNote(const DesignCheckInputs& in, const SeaCheck&
 
 // The check, and the site's error where the site alone failed (the rest of
 // the check is whole then, without its site).
-DesignCheckResult check(const DesignCheckInputs& in, const Separators& separators,
+DesignCheckResult check(const DesignCheckInputs& in, const Separators& separators, CheckWorkspace& workspace,
                         std::optional<ArithmeticError>& siteError)
 {
     computing("the damping ratio", [&] {
@@ -569,8 +250,8 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
         conditionState("loaded", loadedHeave, loadedLiquid, cargoOil, tanks, in, sea.peakPeriod);
 
     const std::shared_ptr<const SpectrumOnGrid> spectrum = spectrumOnGrid(in.waveHeight, seaState);
-    const GridSums sums =
-        integrateGrid(spectrum, MotionTerms(ballast.heave, ballast.pitch), MotionTerms(loaded.heave, loaded.pitch));
+    const GridSums sums = integrateGrid(workspace, spectrum, MotionTerms(ballast.heave, ballast.pitch),
+                                        MotionTerms(loaded.heave, loaded.pitch));
     sea.hsFromSpectrum =
         computing("the check's wave spectrum", [&] { return 4 * squareRoot(finite(sums.sea * kFrequencyStep)); });
 
@@ -606,10 +287,16 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
 
 DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators)
 {
+    return runDesignCheck(inputs, separators, CheckWorkspace::ofThisThread());
+}
+
+DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators,
+                                  CheckWorkspace& workspace)
+{
     DesignCheckOutcome outcome;
     std::optional<ArithmeticError> siteError;
     try {
-        DesignCheckResult result = check(inputs, separators, siteError);
+        DesignCheckResult result = check(inputs, separators, workspace, siteError);
         if (siteError) {
             outcome.error = std::move(siteError);
             outcome.withoutSite = std::make_shared<const DesignCheckResult>(std::move(result));

@@ -177,6 +177,14 @@ struct [[nodiscard]] DesignCheckOutcome {
 //       heave of ..."), with the rest of the check in withoutSite
 [[nodiscard]] DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators = {});
 
+class CheckWorkspace;
+
+// The same check in `workspace` (see CheckKernel.h), for a caller that
+// keeps one for each of its threads; the overload above takes its thread's.
+// The result is the same whatever the workspace did before.
+[[nodiscard]] DesignCheckOutcome runDesignCheck(const DesignCheckInputs& inputs, const Separators& separators,
+                                                CheckWorkspace& workspace);
+
 // The check of a design as shown: its inputs read with `numbers`
 // (designCheckInputs), then runDesignCheck under the same separators.
 // Nothing for a design that did not complete. Never throws ArithmeticError.

@@ -1,34 +1,30 @@
 #pragma once
 
-#include <cmath>
-
-// e^x for the loops that make thousands of exponentials a design (the
-// check's decay over the draft at every grid point), the very double that
-// std::exp gives.
-//
-// glibc's exp is a wrapper: it calls the library's exponential and then
-// tests the result to set errno on an overflow or underflow. That test
-// costs about as much again as the exponential itself. The loops read no
-// errno (a term that overflows shows as an infinite sum, which the check
-// tests), so on glibc they call the exponential behind the wrapper, which
-// glibc exports, for the programs linked before 2.31, as __exp_finite: the
-// same function (the processor picks its build, as for exp), so the same
-// double for every argument. Elsewhere this is std::exp.
 namespace dravelin {
 
-#if defined(__GLIBC__) && defined(__x86_64__)
-extern "C" double exponentialBehindTheWrapper(double) noexcept;
-__asm__(".symver exponentialBehindTheWrapper, __exp_finite@GLIBC_2.15");
+namespace internal {
+// The function exponential() calls: a constant the loader fills in with
+// the library's other addresses, so it is set before any code of ours runs.
+// A loop loads it once and calls the library's exponential itself, with no
+// function of ours in between (one between measured a few per cent of a
+// check).
+using ExponentialFunction = double(double) noexcept;
+extern ExponentialFunction* const exponentialFunction;
+} // namespace internal
 
+// e^x for the loops that make thousands of exponentials a design (the
+// check's decay over the draft at every grid point, the textbook sea on the
+// grid): the very double that std::exp gives, for every argument, NaN and
+// the infinities included. The loops read no errno (a term that overflows
+// shows as an infinite sum, which the check tests), so whether it is set is
+// left to the library.
+//
+// Where the build proved it (cmake/PlatformChecks.cmake), this is the
+// exponential behind glibc's errno wrapper, which costs about half as much
+// as std::exp; elsewhere it is std::exp (see Exponential.cpp).
 inline double exponential(double x) noexcept
 {
-    return exponentialBehindTheWrapper(x);
+    return internal::exponentialFunction(x);
 }
-#else
-inline double exponential(double x) noexcept
-{
-    return std::exp(x);
-}
-#endif
 
 } // namespace dravelin
