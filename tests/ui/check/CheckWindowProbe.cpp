@@ -29,7 +29,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <cstdio>
 
@@ -102,7 +105,15 @@ int main(int argc, char* argv[])
     parts->setCurrentWidget(window->stabilityPanel());
     const QSize size = window->size();
     window->resize(1366, 768);
+    // The boundary dragged up, as one does to read the page, and the page
+    // scrolled to the curves and the criteria.
+    if (auto* splitter = window->findChild<QSplitter*>(QStringLiteral("checkSplitter")))
+        splitter->setSizes({120, 10000});
+    settle(100);
+    StabilityPanel* stability = window->stabilityPanel();
+    stability->scrollArea->ensureWidgetVisible(stability->criteriaTable, 0, 0);
     ok &= grab(window, dir + QStringLiteral("/design-check-stability.png"));
+    stability->scrollArea->ensureWidgetVisible(stability->kgBox);
     window->resize(size);
     type(window->stabilityPanel()->kgBox, QStringLiteral("16"));
     ok &= grab(window, dir + QStringLiteral("/design-check-kg.png"));
