@@ -52,8 +52,7 @@ const std::vector<FigureRow>& figureRows()
 {
     static const std::vector<FigureRow> rows{
         {"Centre of gravity KG", "m", 2, [](const ConditionCheck& c) -> std::optional<double> { return c.kg; }},
-        {"Free-surface correction FSC", "m", 2,
-         [](const ConditionCheck& c) { return c.freeSurfaceCorrection; }},
+        {"Free-surface correction FSC", "m", 2, [](const ConditionCheck& c) { return c.freeSurfaceCorrection; }},
         {"Metacentric height GM, fluid", "m", 2, [](const ConditionCheck& c) { return c.gmFluid; }},
         {"Liquids' centroid above keel", "m", 2, [](const ConditionCheck& c) { return c.liquidCentroid; }},
         {"Largest GZ", "m", 2, [](const ConditionCheck& c) { return ofIntact(c, &IntactStability::maxGz); }},
@@ -85,12 +84,12 @@ IntactStabilityTables intactStabilityTables(const check::DesignCheckResult& resu
     IntactStabilityTables tables;
 
     const check::CargoTanks& tanks = result.tanks;
-    tables.tanks = "Tanks: double bottom " + number(tanks.doubleBottom, 2) + " m, double sides " +
-                   number(tanks.doubleSide, 2) + " m, " + number(tanks.tanksAcross, 0) + " cargo tanks across, " +
-                   (tanks.cargoBlockFraction ? "the cargo block " + number(*tanks.cargoBlockFraction, 2) +
-                                                   " of the length"
-                                             : std::string("no room for cargo tanks inside the double hull")) +
-                   "; the topsides' centre " + number(result.topsidesVcg, 2) + " m above the deck.";
+    tables.tanks =
+        "Tanks: double bottom " + number(tanks.doubleBottom, 2) + " m, double sides " + number(tanks.doubleSide, 2) +
+        " m, " + number(tanks.tanksAcross, 0) + " cargo tanks across, " +
+        (tanks.cargoBlockFraction ? "the cargo block " + number(*tanks.cargoBlockFraction, 2) + " of the length"
+                                  : std::string("no room for cargo tanks inside the double hull")) +
+        "; the topsides' centre " + number(result.topsidesVcg, 2) + " m above the deck.";
 
     tables.figures.header = {{}, "Intact stability", {"Ballast", "Loaded", "Unit"}};
     for (const FigureRow& row : figureRows())
@@ -121,12 +120,13 @@ IntactStabilityTables intactStabilityTables(const check::DesignCheckResult& resu
         };
         const std::string ballast = cell(result.ballast, met[0]);
         const std::string loaded = cell(result.loaded, met[1]);
-        tables.criteria.rows.push_back({{}, row.caption, {ballast, loaded, "\u2265 " + number(row.limit, row.decimals)}});
+        tables.criteria.rows.push_back(
+            {{}, row.caption, {ballast, loaded, "\u2265 " + number(row.limit, row.decimals)}});
         tables.met.push_back(met);
     }
 
-    for (const std::string& sentence : {noCurveSentence("Ballast", result.ballast, false),
-                                        noCurveSentence("Loaded", result.loaded, true)})
+    for (const std::string& sentence :
+         {noCurveSentence("Ballast", result.ballast, false), noCurveSentence("Loaded", result.loaded, true)})
         if (!sentence.empty())
             tables.notes.push_back(sentence);
     tables.notes.push_back(

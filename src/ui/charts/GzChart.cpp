@@ -64,10 +64,10 @@ GzChart::GzChart(const Separators& separators)
 
     ballastGz_ = addChartCurve(this, QStringLiteral("GZ, ballast"), axisHeel_, axisGz_, kBallastColour);
     loadedGz_ = addChartCurve(this, QStringLiteral("GZ, loaded"), axisHeel_, axisGz_, kLoadedColour);
-    ballastTangent_ =
-        addChartCurve(this, QStringLiteral("GM at 57.3\u00b0, ballast"), axisHeel_, axisGz_, kBallastColour, Qt::DashLine);
-    loadedTangent_ =
-        addChartCurve(this, QStringLiteral("GM at 57.3\u00b0, loaded"), axisHeel_, axisGz_, kLoadedColour, Qt::DashLine);
+    ballastTangent_ = addChartCurve(this, QStringLiteral("GM at 57.3\u00b0, ballast"), axisHeel_, axisGz_,
+                                    kBallastColour, Qt::DashLine);
+    loadedTangent_ = addChartCurve(this, QStringLiteral("GM at 57.3\u00b0, loaded"), axisHeel_, axisGz_, kLoadedColour,
+                                   Qt::DashLine);
     ballastMax_ =
         addChartCurve(this, QStringLiteral("Largest GZ, ballast"), axisHeel_, axisGz_, kBallastColour, Qt::DotLine);
     loadedMax_ =

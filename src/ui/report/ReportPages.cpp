@@ -2,6 +2,7 @@
 
 #include "core/check/DesignCheck.h"
 #include "ui/charts/CheckChart.h"
+#include "ui/charts/GzChart.h"
 #include "ui/charts/PointChart.h"
 #include "ui/common/QtText.h"
 
@@ -110,6 +111,7 @@ class PageLayout {
              bool shaded);
     void chart(const DesignReport::Chart& chart);
     void checkChart(const check::DesignCheckInputs& inputs);
+    void gzChart(const check::DesignCheckInputs& inputs);
     void add(Block block) { blocks_.push_back(std::move(block)); }
 
     const DesignReport& report_;
@@ -163,6 +165,21 @@ std::vector<Block> PageLayout::blocks()
                 paragraph(qText(check.noStrength), reportFont(9.5));
             for (const DesignReport::Note& note : check.hullNotes)
                 paragraph(qText(note.text), reportFont(9.0), note.warning ? kWarning : kInk, points(4));
+
+            if (!check.intactHeading.empty()) {
+                paragraph(qText(check.intactHeading), reportFont(9.5, true), kAccent, points(10), true);
+                paragraph(qText(check.tanks), reportFont(9.5));
+                table(check.intactFigures,
+                      {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignLeft}},
+                      false);
+                if (report_.checkInputs)
+                    gzChart(*report_.checkInputs);
+                table(check.criteria,
+                      {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignRight}},
+                      false);
+                for (const std::string& note : check.intactNotes)
+                    paragraph(qText(note), reportFont(9.0), kInk, points(4));
+            }
 
             if (check.site) {
                 paragraph(qText(check.site->heading), reportFont(9.5, true), kAccent, points(10), true);
@@ -341,6 +358,57 @@ void PageLayout::checkChart(const check::DesignCheckInputs& inputs)
             if (!drawn)
                 continue;
             // Row and column of the entry, whole numbers by intent.
+            const int row = static_cast<int>(i) / kPerRow;
+            const int place = static_cast<int>(i) % kPerRow;
+            const qreal x = at.left() + place * column;
+            const qreal y = at.top() + chartHeight + points(4) + row * line;
+            QPen pen = drawn->pen();
+            pen.setWidthF(points(1.2));
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(x, y + line / 2.0), QPointF(x + sample, y + line / 2.0));
+            painter.setPen(kInk);
+            painter.drawText(QRectF(x + sample + points(4), y, column - sample - points(6), line),
+                             Qt::AlignLeft | Qt::AlignVCenter, drawn->name());
+        }
+    };
+    add(std::move(block));
+}
+
+void PageLayout::gzChart(const check::DesignCheckInputs& inputs)
+{
+    const QFont legendFont = reportFont(8.5);
+    const qreal chartHeight = std::round(width_ * 0.5);
+    const qreal line = metrics(legendFont).lineSpacing();
+    constexpr int kPerRow = 4;
+    Block block;
+    block.spaceBefore = points(8);
+    // Made once to count its lines, as the check's chart is.
+    const int lines = static_cast<int>(GzChart(numbers_.separators()).series().size());
+    const int rows = (lines + kPerRow - 1) / kPerRow;
+    block.height = chartHeight + points(4) + rows * line;
+    block.paint = [=, this](QPainter& painter, const QRectF& at) {
+        // The stability page's own chart, its curves from the check made
+        // afresh from the inputs, as the heave chart's are.
+        const check::DesignCheckOutcome outcome = check::runDesignCheck(inputs, numbers_.separators());
+        if (!outcome.result)
+            return;
+        QChartView view(new GzChart(numbers_.separators()));
+        auto* chart = static_cast<GzChart*>(view.chart());
+        chart->showStability(*outcome.result);
+        // Qt's legend cuts the names short beside a page's plot: the
+        // report's own legend below it, four to a row, as under the heave
+        // chart.
+        chart->legend()->hide();
+        paintChart(painter, *chart, at, chartHeight);
+        const qreal column = at.width() / kPerRow;
+        const qreal sample = points(18);
+        painter.setFont(legendFont);
+        const QList<QAbstractSeries*> series = chart->series();
+        for (qsizetype i = 0; i < series.size(); ++i) {
+            const auto* drawn = qobject_cast<const QLineSeries*>(series[i]);
+            if (!drawn)
+                continue;
             const int row = static_cast<int>(i) / kPerRow;
             const int place = static_cast<int>(i) % kPerRow;
             const qreal x = at.left() + place * column;
