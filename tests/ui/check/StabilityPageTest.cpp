@@ -148,8 +148,8 @@ void StabilityPageTest::chartHoldsTheChecksGzCurves()
     const check::DesignCheckResult& result = *window->outcome().result;
     GzChart* chart = panel->gzChart;
     QCOMPARE(panel->gzChartView->chart(), chart);
-    for (const auto& [line, condition] : {std::pair{chart->ballastGz(), &result.ballast},
-                                          std::pair{chart->loadedGz(), &result.loaded}}) {
+    for (const auto& [line, condition] :
+         {std::pair{chart->ballastGz(), &result.ballast}, std::pair{chart->loadedGz(), &result.loaded}}) {
         QVERIFY(condition->gzCurve);
         const QList<QPointF> points = line->points();
         QCOMPARE(points.size(), 181);
