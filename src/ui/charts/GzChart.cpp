@@ -46,9 +46,9 @@ GzChart::GzChart(const Separators& separators)
 {
     setObjectName(QStringLiteral("gzChartArea"));
     setTitle(QStringLiteral("Righting lever GZ over the heel, free surface counted"));
-    legend()->setAlignment(Qt::AlignBottom);
-    // A line for each entry, in its colour and style, not a square.
-    legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // The legend is the page's and the report's own, as the heave chart's
+    // is: Qt's cuts the names short where they do not fit under the plot.
+    legend()->hide();
     setLocalizeNumbers(true);
     setLocale(localeWriting(separators));
 

@@ -22,7 +22,8 @@ namespace dravelin {
 // the heave chart's colour of that condition, and a line's style says what
 // it is (GZ solid, tangent dashed, mark dotted). A condition without a
 // curve draws nothing. Ticks are in the regional format of `separators`.
-// The check window's stability page shows it, and the report paints it.
+// The check window's stability page shows it, and the report paints it;
+// Qt's legend is hidden and each draws its own (CheckChart::lineSample()).
 class GzChart : public QChart {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
 #include "core/report/StabilityTables.h"
+#include "ui/charts/CheckChart.h"
 #include "ui/charts/GzChart.h"
 #include "ui/check/CheckOptionBoxes.h"
 #include "ui/common/QtText.h"
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -69,6 +71,42 @@ void fillTable(QTableWidget* table, const DesignReport::Table& rows)
             table->item(row, column)->setText(cell < source.cells.size() ? qText(source.cells[cell]) : QString());
         }
     }
+}
+
+// The chart's legend under it, as the heave chart has its own: each line as
+// it is drawn, colour and style, beside its name, four to a row. Qt's legend
+// shortens the names it has no room for and draws a line's style small.
+QWidget* legendOf(const QChart* chart, QWidget* parent)
+{
+    auto* legend = new QWidget(parent);
+    legend->setObjectName(QStringLiteral("gzLegend"));
+    legend->setAccessibleName(QStringLiteral("Legend of the GZ chart"));
+    auto* grid = new QGridLayout(legend);
+    grid->setContentsMargins(8, 0, 8, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    const int height = legend->fontMetrics().height();
+    constexpr int kPerRow = 4;
+    int entry = 0;
+    for (QAbstractSeries* each : chart->series()) {
+        auto* series = qobject_cast<QLineSeries*>(each);
+        if (!series)
+            continue;
+        auto* sample = new QLabel(legend);
+        sample->setObjectName(QStringLiteral("legendSample"));
+        sample->setPixmap(CheckChart::lineSample(series, height));
+        sample->setAccessibleName(CheckChart::styleName(series->pen().style()));
+        auto* name = new QLabel(series->name(), legend);
+        name->setObjectName(QStringLiteral("legendName"));
+        name->setTextFormat(Qt::PlainText);
+        name->setBuddy(sample);
+        grid->addWidget(sample, entry / kPerRow, (entry % kPerRow) * 2);
+        grid->addWidget(name, entry / kPerRow, (entry % kPerRow) * 2 + 1);
+        ++entry;
+    }
+    for (int column = 1; column < 2 * kPerRow; column += 2)
+        grid->setColumnStretch(column, 1);
+    return legend;
 }
 
 QStringList headerOf(const DesignReport::Table& table)
@@ -145,6 +183,7 @@ StabilityPanel::StabilityPanel(NumberText numbers, QWidget* parent)
     gzChartView->setRenderHint(QPainter::Antialiasing);
     gzChartView->setMinimumHeight(340);
     layout->addWidget(gzChartView);
+    layout->addWidget(legendOf(gzChart, content));
     criteriaTable = figureTable(static_cast<int>(blank.criteria.rows.size()), headerOf(blank.criteria),
                                 QStringLiteral("criteriaTable"), content);
     criteriaTable->setAccessibleName(QStringLiteral("Intact stability criteria"));

@@ -396,10 +396,7 @@ void PageLayout::gzChart(const check::DesignCheckInputs& inputs)
         QChartView view(new GzChart(numbers_.separators()));
         auto* chart = static_cast<GzChart*>(view.chart());
         chart->showStability(*outcome.result);
-        // Qt's legend cuts the names short beside a page's plot: the
-        // report's own legend below it, four to a row, as under the heave
-        // chart.
-        chart->legend()->hide();
+        // Its legend below it, four to a row, as under the heave chart.
         paintChart(painter, *chart, at, chartHeight);
         const qreal column = at.width() / kPerRow;
         const qreal sample = points(18);

@@ -17,6 +17,9 @@
 #include "ui/main/PressController.h"
 
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,8 +102,9 @@ QStringList overlaps(const QWidget* content)
 {
     QList<const QWidget*> parts;
     for (const QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible() && (qobject_cast<const QLabel*>(child) || qobject_cast<const QTableWidget*>(child) ||
-                                   qobject_cast<const QChartView*>(child)))
+        if (child->isVisible() &&
+            (qobject_cast<const QLabel*>(child) || qobject_cast<const QTableWidget*>(child) ||
+             qobject_cast<const QChartView*>(child) || child->objectName() == QStringLiteral("gzLegend")))
             parts.append(child);
     QStringList problems;
     for (qsizetype i = 0; i < parts.size(); ++i)
@@ -134,6 +138,7 @@ class StabilityPageTest : public QObject {
     void criteriaTableHoldsEachCriterion_data();
     void criteriaTableHoldsEachCriterion();
     void conditionWithoutCurveSaysWhy();
+    void pageTextsReadWholeOnALaptop_data();
     void pageTextsReadWholeOnALaptop();
 };
 
@@ -267,13 +272,23 @@ void StabilityPageTest::conditionWithoutCurveSaysWhy()
         QCOMPARE(panel->criteriaTable->item(row, 2)->text(), QStringLiteral("none"));
 }
 
+void StabilityPageTest::pageTextsReadWholeOnALaptop_data()
+{
+    // The window as it opens, and spread over a laptop's whole screen.
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as opened") << QSize();
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+}
+
 void StabilityPageTest::pageTextsReadWholeOnALaptop()
 {
+    QFETCH(QSize, size);
     ModalWatchdog watchdog;
     GuiSession session;
     DesignCheckWindow* window = openStabilityPage(session);
     QVERIFY(window);
-    window->resize(1366, 768);
+    if (size.isValid())
+        window->resize(size);
     StabilityPanel* panel = window->stabilityPanel();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(panel->isVisible());
@@ -283,21 +298,37 @@ void StabilityPageTest::pageTextsReadWholeOnALaptop()
     QTRY_VERIFY(content->width() <= panel->scrollArea->viewport()->width());
     QVERIFY(content->height() > panel->scrollArea->viewport()->height());
     QVERIFY(panel->scrollArea->verticalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(panel->gzChartView->width() > 0 && panel->gzChart->plotArea().width() > 0);
 
     // The notes of the hull are rich text (their warnings coloured), which
     // the caption check measures as plain text with its tags; the labels of
-    // plain text it measures as drawn.
+    // plain text it measures as drawn. The legend's labels are placed in
+    // the legend, and are checked there.
     QStringList captions;
     for (const QString& problem : captionProblems(content))
-        if (!problem.startsWith(panel->notesLabel->objectName() + QLatin1Char(' ')))
+        if (!problem.startsWith(panel->notesLabel->objectName() + QLatin1Char(' ')) &&
+            !problem.startsWith(QStringLiteral("legendName ")) && !problem.startsWith(QStringLiteral("legendSample ")))
             captions << problem;
     QVERIFY2(captions.isEmpty(), qPrintable(captions.join(QLatin1Char('\n'))));
     const QStringList overlapping = overlaps(content);
     QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QLatin1Char('\n'))));
+    // The legend's names whole beside their samples.
+    const QStringList legend = captionProblems(content->findChild<QWidget*>(QStringLiteral("gzLegend")));
+    QVERIFY2(legend.isEmpty(), qPrintable(legend.join(QLatin1Char('\n'))));
     QStringList cells = cutCells(panel->criteriaTable) + cutCells(panel->intactTable);
     QVERIFY2(cells.isEmpty(), qPrintable(cells.join(QLatin1Char('\n'))));
     panel->scrollArea->ensureWidgetVisible(panel->gzChartView, 0, 0);
-    const QStringList chartTexts = chartTextProblems(panel->gzChartView, content);
+    QStringList chartTexts = chartTextProblems(panel->gzChartView, content);
+    // Qt's legend shortens a name it has no room for to "GZ, ball...".
+    for (QGraphicsItem* item : panel->gzChartView->scene()->items())
+        if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item);
+            simple && item->isVisible() &&
+            (simple->text().contains(QStringLiteral("...")) || simple->text().contains(QChar(0x2026))))
+            chartTexts << QStringLiteral("\"%1\" is shortened").arg(simple->text());
+        else if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item);
+                 rich && item->isVisible() &&
+                 (rich->toPlainText().contains(QStringLiteral("...")) || rich->toPlainText().contains(QChar(0x2026))))
+            chartTexts << QStringLiteral("\"%1\" is shortened").arg(rich->toPlainText());
     QVERIFY2(chartTexts.isEmpty(), qPrintable(chartTexts.join(QLatin1Char('\n'))));
     QVERIFY(watchdog.clean());
 }
