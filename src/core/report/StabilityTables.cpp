@@ -91,7 +91,7 @@ IntactStabilityTables intactStabilityTables(const check::DesignCheckResult& resu
                                   : std::string("no room for cargo tanks inside the double hull")) +
         "; the topsides' centre " + number(result.topsidesVcg, 2) + " m above the deck.";
 
-    tables.figures.header = {{}, "Intact stability", {"Ballast", "Loaded", "Unit"}};
+    tables.figures.header = {{}, "Quantity", {"Ballast", "Loaded", "Unit"}};
     for (const FigureRow& row : figureRows())
         tables.figures.rows.push_back({{},
                                        row.quantity,

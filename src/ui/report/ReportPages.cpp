@@ -106,7 +106,8 @@ class PageLayout {
     void heading(const QString& text);
     void paragraph(const QString& text, const QFont& font, const QColor& colour = kInk, qreal spaceBefore = 0.0,
                    bool keepWithNext = false);
-    void table(const DesignReport::Table& table, const std::vector<Column>& columns, bool withNames);
+    void table(const DesignReport::Table& table, const std::vector<Column>& columns, bool withNames,
+               qreal spaceBefore = 0.0);
     void row(const DesignReport::Row& row, const std::vector<Column>& columns, bool withNames, bool header,
              bool shaded);
     void chart(const DesignReport::Chart& chart);
@@ -176,7 +177,7 @@ std::vector<Block> PageLayout::blocks()
                     gzChart(*report_.checkInputs);
                 table(check.criteria,
                       {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignRight}},
-                      false);
+                      false, points(8));
                 for (const std::string& note : check.intactNotes)
                     paragraph(qText(note), reportFont(9.0), kInk, points(4));
             }
@@ -280,9 +281,11 @@ void PageLayout::paragraph(const QString& text, const QFont& font, const QColor&
     add(std::move(block));
 }
 
-void PageLayout::table(const DesignReport::Table& table, const std::vector<Column>& columns, bool withNames)
+void PageLayout::table(const DesignReport::Table& table, const std::vector<Column>& columns, bool withNames,
+                       qreal spaceBefore)
 {
     row(table.header, columns, withNames, true, false);
+    blocks_.back().spaceBefore = spaceBefore;
     // The rows are shaded alternately, the first under the header plain.
     for (std::size_t index = 0; index < table.rows.size(); ++index)
         row(table.rows[index], columns, withNames, false, index % 2 == 1);
