@@ -137,7 +137,9 @@ class StabilityPageTest : public QObject {
     void chartHoldsTheChecksGzCurves();
     void criteriaTableHoldsEachCriterion_data();
     void criteriaTableHoldsEachCriterion();
+    void conditionWithoutCurveSaysWhy_data();
     void conditionWithoutCurveSaysWhy();
+    void aCheckThatStoppedShowsNoCurveAndNoCriteria();
     void pageTextsReadWholeOnALaptop_data();
     void pageTextsReadWholeOnALaptop();
 };
@@ -243,10 +245,26 @@ void StabilityPageTest::criteriaTableHoldsEachCriterion()
     QVERIFY(watchdog.clean());
 }
 
+void StabilityPageTest::conditionWithoutCurveSaysWhy_data()
+{
+    // A short, shallow hull: storing far more oil than its double hull
+    // holds, the loaded condition has no intact figures; loaded far beyond
+    // its depth, no freeboard and so no curve. The rest of the check stands.
+    QTest::addColumn<double>("capacity");
+    QTest::addColumn<double>("payload");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("oil does not fit") << 60.0 << 200.0
+                                      << QStringLiteral(
+                                             "Loaded: no GZ curve, the oil does not fit the double-hulled box.");
+    QTest::newRow("no freeboard") << 45.0 << 5000.0
+                                  << QStringLiteral("Loaded: no GZ curve, the draft leaves no freeboard.");
+}
+
 void StabilityPageTest::conditionWithoutCurveSaysWhy()
 {
-    // A short, shallow hull that stores far more oil than its double hull
-    // holds: the loaded condition has no intact figures, the rest stands.
+    QFETCH(double, capacity);
+    QFETCH(double, payload);
+    QFETCH(QString, sentence);
     check::DesignCheckInputs inputs;
     inputs.length = 80.0;
     inputs.beam = 16.0;
@@ -254,22 +272,52 @@ void StabilityPageTest::conditionWithoutCurveSaysWhy()
     inputs.maxDraught = 6.0;
     inputs.steelWeight = 1500;
     inputs.ballastCapacity = 3000;
-    inputs.capacity = 60;
-    inputs.payload = 200;
+    inputs.capacity = capacity;
+    inputs.payload = payload;
     inputs.waveHeight = 3.0;
     DesignCheckWindow window(QStringLiteral("Cubic 40"), inputs, NumberText{});
     QVERIFY(window.outcome().result);
     const check::DesignCheckResult& result = *window.outcome().result;
-    QVERIFY(!result.tanks.oilFits());
     QVERIFY(!result.loaded.gzCurve);
     QVERIFY(result.ballast.gzCurve);
     StabilityPanel* panel = window.stabilityPanel();
-    QVERIFY(panel->intactNotesLabel->text().contains(
-        QStringLiteral("Loaded: no GZ curve, the oil does not fit the double-hulled box.")));
+    QVERIFY2(panel->intactNotesLabel->text().contains(sentence), qPrintable(panel->intactNotesLabel->text()));
     QVERIFY(!panel->gzChart->loadedGz()->isVisible());
+    QVERIFY(panel->gzChart->ballastGz()->isVisible());
     QCOMPARE(panel->gzChart->ballastGz()->points().size(), 181);
-    for (int row = 0; row < panel->criteriaTable->rowCount(); ++row)
+    for (int row = 0; row < panel->criteriaTable->rowCount(); ++row) {
         QCOMPARE(panel->criteriaTable->item(row, 2)->text(), QStringLiteral("none"));
+        QVERIFY(panel->criteriaTable->item(row, 1)->text().endsWith(QStringLiteral("met")));
+    }
+}
+
+void StabilityPageTest::aCheckThatStoppedShowsNoCurveAndNoCriteria()
+{
+    // A sea of Hs 0 has no peak: the check stops, and the page shows no
+    // figure of a check that is not there.
+    check::DesignCheckInputs inputs;
+    inputs.length = 226.65;
+    inputs.beam = 40.36;
+    inputs.mouldedDepth = 21.85;
+    inputs.maxDraught = 14.1;
+    inputs.steelWeight = 20361.55;
+    inputs.ballastCapacity = 48000;
+    inputs.capacity = 500;
+    inputs.payload = 900;
+    inputs.waveHeight = 0.0;
+    DesignCheckWindow window(QStringLiteral("Cubic 40"), inputs, NumberText{});
+    QVERIFY(!window.outcome().result);
+    StabilityPanel* panel = window.stabilityPanel();
+    for (QAbstractSeries* series : panel->gzChart->series())
+        QVERIFY2(!series->isVisible(), qPrintable(series->name()));
+    for (const QTableWidget* table : {panel->criteriaTable, panel->intactTable}) {
+        QVERIFY(!table->isEnabled());
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 1; column < table->columnCount(); ++column)
+                QCOMPARE(table->item(row, column)->text(), QString());
+    }
+    QCOMPARE(panel->tanksLabel->text(), QString());
+    QCOMPARE(panel->intactNotesLabel->text(), QString());
 }
 
 void StabilityPageTest::pageTextsReadWholeOnALaptop_data()
