@@ -5,6 +5,7 @@
 #include "core/check/DesignCheck.h"
 #include "core/hull/DesignInputTable.h"
 #include "core/hull/ResultCaptions.h"
+#include "core/report/StabilityTables.h"
 #include "core/report/WindowTitles.h"
 #include "core/sea/SeaStateNote.h"
 #include "core/sea/WaveSpectrum.h"
@@ -115,6 +116,12 @@ DesignReport::Check reportCheckSection(const check::DesignCheckOutcome& outcome,
         const bool warning = check::isHullWarningNote(i, result.hullNotes.size(), result.strength.has_value());
         section.hullNotes.push_back({warning ? "Warning: " + result.hullNotes[i] : result.hullNotes[i], warning});
     }
+    IntactStabilityTables intact = intactStabilityTables(result, separators);
+    section.intactHeading = "Intact stability";
+    section.tanks = std::move(intact.tanks);
+    section.intactFigures = std::move(intact.figures);
+    section.criteria = std::move(intact.criteria);
+    section.intactNotes = std::move(intact.notes);
     if (result.site)
         section.site = siteSection(*result.site, separators);
     return section;

@@ -80,6 +80,17 @@ struct DesignReport {
         std::string noStrength; // "No rule check: ...", where the rule does not apply
         std::vector<Note> hullNotes;
 
+        // Intact stability, after the figures above: the tank inputs in
+        // force, each condition's fluid figures, the GZ chart (painted from
+        // the check of `checkInputs`) and the criteria, each value marked
+        // met or not met; then why a condition has no curve, and the
+        // assumptions (see StabilityTables).
+        std::string intactHeading; // "Intact stability"
+        std::string tanks;
+        Table intactFigures;
+        Table criteria;
+        std::vector<std::string> intactNotes;
+
         std::optional<Site> site;
     };
 

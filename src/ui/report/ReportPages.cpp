@@ -2,6 +2,7 @@
 
 #include "core/check/DesignCheck.h"
 #include "ui/charts/CheckChart.h"
+#include "ui/charts/GzChart.h"
 #include "ui/charts/PointChart.h"
 #include "ui/common/QtText.h"
 
@@ -105,11 +106,13 @@ class PageLayout {
     void heading(const QString& text);
     void paragraph(const QString& text, const QFont& font, const QColor& colour = kInk, qreal spaceBefore = 0.0,
                    bool keepWithNext = false);
-    void table(const DesignReport::Table& table, const std::vector<Column>& columns, bool withNames);
+    void table(const DesignReport::Table& table, const std::vector<Column>& columns, bool withNames,
+               qreal spaceBefore = 0.0);
     void row(const DesignReport::Row& row, const std::vector<Column>& columns, bool withNames, bool header,
              bool shaded);
     void chart(const DesignReport::Chart& chart);
     void checkChart(const check::DesignCheckInputs& inputs);
+    void gzChart(const check::DesignCheckInputs& inputs);
     void add(Block block) { blocks_.push_back(std::move(block)); }
 
     const DesignReport& report_;
@@ -163,6 +166,21 @@ std::vector<Block> PageLayout::blocks()
                 paragraph(qText(check.noStrength), reportFont(9.5));
             for (const DesignReport::Note& note : check.hullNotes)
                 paragraph(qText(note.text), reportFont(9.0), note.warning ? kWarning : kInk, points(4));
+
+            if (!check.intactHeading.empty()) {
+                paragraph(qText(check.intactHeading), reportFont(9.5, true), kAccent, points(10), true);
+                paragraph(qText(check.tanks), reportFont(9.5));
+                table(check.intactFigures,
+                      {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignLeft}},
+                      false);
+                if (report_.checkInputs)
+                    gzChart(*report_.checkInputs);
+                table(check.criteria,
+                      {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignRight}},
+                      false, points(8));
+                for (const std::string& note : check.intactNotes)
+                    paragraph(qText(note), reportFont(9.0), kInk, points(4));
+            }
 
             if (check.site) {
                 paragraph(qText(check.site->heading), reportFont(9.5, true), kAccent, points(10), true);
@@ -263,9 +281,11 @@ void PageLayout::paragraph(const QString& text, const QFont& font, const QColor&
     add(std::move(block));
 }
 
-void PageLayout::table(const DesignReport::Table& table, const std::vector<Column>& columns, bool withNames)
+void PageLayout::table(const DesignReport::Table& table, const std::vector<Column>& columns, bool withNames,
+                       qreal spaceBefore)
 {
     row(table.header, columns, withNames, true, false);
+    blocks_.back().spaceBefore = spaceBefore;
     // The rows are shaded alternately, the first under the header plain.
     for (std::size_t index = 0; index < table.rows.size(); ++index)
         row(table.rows[index], columns, withNames, false, index % 2 == 1);
@@ -341,6 +361,54 @@ void PageLayout::checkChart(const check::DesignCheckInputs& inputs)
             if (!drawn)
                 continue;
             // Row and column of the entry, whole numbers by intent.
+            const int row = static_cast<int>(i) / kPerRow;
+            const int place = static_cast<int>(i) % kPerRow;
+            const qreal x = at.left() + place * column;
+            const qreal y = at.top() + chartHeight + points(4) + row * line;
+            QPen pen = drawn->pen();
+            pen.setWidthF(points(1.2));
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(x, y + line / 2.0), QPointF(x + sample, y + line / 2.0));
+            painter.setPen(kInk);
+            painter.drawText(QRectF(x + sample + points(4), y, column - sample - points(6), line),
+                             Qt::AlignLeft | Qt::AlignVCenter, drawn->name());
+        }
+    };
+    add(std::move(block));
+}
+
+void PageLayout::gzChart(const check::DesignCheckInputs& inputs)
+{
+    const QFont legendFont = reportFont(8.5);
+    const qreal chartHeight = std::round(width_ * 0.5);
+    const qreal line = metrics(legendFont).lineSpacing();
+    constexpr int kPerRow = 4;
+    Block block;
+    block.spaceBefore = points(8);
+    // Made once to count its lines, as the check's chart is.
+    const int lines = static_cast<int>(GzChart(numbers_.separators()).series().size());
+    const int rows = (lines + kPerRow - 1) / kPerRow;
+    block.height = chartHeight + points(4) + rows * line;
+    block.paint = [=, this](QPainter& painter, const QRectF& at) {
+        // The stability page's own chart, its curves from the check made
+        // afresh from the inputs, as the heave chart's are.
+        const check::DesignCheckOutcome outcome = check::runDesignCheck(inputs, numbers_.separators());
+        if (!outcome.result)
+            return;
+        QChartView view(new GzChart(numbers_.separators()));
+        auto* chart = static_cast<GzChart*>(view.chart());
+        chart->showStability(*outcome.result);
+        // Its legend below it, four to a row, as under the heave chart.
+        paintChart(painter, *chart, at, chartHeight);
+        const qreal column = at.width() / kPerRow;
+        const qreal sample = points(18);
+        painter.setFont(legendFont);
+        const QList<QAbstractSeries*> series = chart->series();
+        for (qsizetype i = 0; i < series.size(); ++i) {
+            const auto* drawn = qobject_cast<const QLineSeries*>(series[i]);
+            if (!drawn)
+                continue;
             const int row = static_cast<int>(i) / kPerRow;
             const int place = static_cast<int>(i) % kPerRow;
             const qreal x = at.left() + place * column;

@@ -187,6 +187,50 @@ TEST(DesignReportCheck, StabilityAndStrengthFollowTheNotesAndTheSiteOnlyWithASca
     EXPECT_EQ(kg->cells, (std::vector<std::string>{"14.00", "14.00", "m"}));
 }
 
+TEST(DesignReportCheck, IntactCriteriaFollowTheStrengthEachMarkedMetOrNot)
+{
+    const NumberText numbers;
+    const DesignInputs inputs{"500", "900", "10"};
+    const Design design = designOf(40, inputs, numbers);
+    ASSERT_TRUE(design.complete());
+    // The estimated KG meets every criterion; a KG of 40 m, above the
+    // metacentre of both conditions, none.
+    for (const std::optional<double> kg : {std::optional<double>(), std::optional<double>(40.0)}) {
+        check::CheckChoices choices;
+        choices.kg = kg;
+        const DesignReport report = makeDesignReport(design, inputs, numbers, "now", "0.1.0", 0.05, choices);
+        ASSERT_TRUE(report.check.has_value());
+        const DesignReport::Check& check = *report.check;
+        EXPECT_EQ(check.intactHeading, "Intact stability");
+        EXPECT_EQ(check.tanks.rfind("Tanks: double bottom 2.00 m, double sides 2.00 m, 3 cargo tanks across, ", 0), 0U)
+            << check.tanks;
+        EXPECT_EQ(check.criteria.header.cells, (std::vector<std::string>{"Ballast", "Loaded", "Limit"}));
+        ASSERT_EQ(check.criteria.rows.size(), 6U);
+        const std::string mark = kg ? " \u2717 not met" : " \u2713 met";
+        const std::vector<std::string> limits{"\u2265 0.055", "\u2265 0.090", "\u2265 0.030",
+                                              "\u2265 0.20",  "\u2265 25.0",  "\u2265 0.15"};
+        for (std::size_t i = 0; i < check.criteria.rows.size(); ++i) {
+            const std::vector<std::string>& cells = check.criteria.rows[i].cells;
+            ASSERT_EQ(cells.size(), 3U);
+            for (std::size_t condition : {0U, 1U}) {
+                ASSERT_GT(cells[condition].size(), mark.size());
+                EXPECT_EQ(cells[condition].substr(cells[condition].size() - mark.size()), mark)
+                    << check.criteria.rows[i].caption;
+            }
+            EXPECT_EQ(cells[2], limits[i]);
+        }
+        const auto kgRow =
+            std::find_if(check.intactFigures.rows.begin(), check.intactFigures.rows.end(),
+                         [](const DesignReport::Row& row) { return row.caption == "Centre of gravity KG"; });
+        ASSERT_NE(kgRow, check.intactFigures.rows.end());
+        if (kg) {
+            EXPECT_EQ(kgRow->cells, (std::vector<std::string>{"40.00", "40.00", "m"}));
+        }
+        ASSERT_FALSE(check.intactNotes.empty());
+        EXPECT_NE(check.intactNotes.back().find("the weather criterion needs the windage area"), std::string::npos);
+    }
+}
+
 TEST(DesignReportCheck, AHullOutsideTheRulesLengthsSaysSo)
 {
     const NumberText numbers;

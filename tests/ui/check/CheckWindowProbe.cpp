@@ -7,9 +7,10 @@
 // check, then grabs it: in the textbook sea (design-check-textbook.png), in
 // a sea state of Tp 12 s and gamma 3.3 at the site of SCATTER.csv with the
 // loaded condition chosen (design-check-site.png), its pitch
-// (design-check-pitch.png), and its stability and strength with a KG of
-// 16 m typed (design-check-kg.png). Run it under xvfb-run with the fonts of the
-// tests.
+// (design-check-pitch.png), its stability and strength with the estimated
+// KG at 1366 x 768, a laptop's screen (design-check-stability.png), and with
+// a KG of 16 m typed (design-check-kg.png). Run it under xvfb-run with the
+// fonts of the tests.
 
 #include "ui/check/DesignCheckWindow.h"
 #include "ui/check/SeaGroup.h"
@@ -28,7 +29,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <cstdio>
 
@@ -99,6 +103,18 @@ int main(int argc, char* argv[])
     ok &= grab(window, dir + QStringLiteral("/design-check-pitch.png"));
 
     parts->setCurrentWidget(window->stabilityPanel());
+    const QSize size = window->size();
+    window->resize(1366, 768);
+    // The boundary dragged up, as one does to read the page, and the page
+    // scrolled to the curves and the criteria.
+    if (auto* splitter = window->findChild<QSplitter*>(QStringLiteral("checkSplitter")))
+        splitter->setSizes({120, 10000});
+    settle(100);
+    StabilityPanel* stability = window->stabilityPanel();
+    stability->scrollArea->ensureWidgetVisible(stability->criteriaTable, 0, 0);
+    ok &= grab(window, dir + QStringLiteral("/design-check-stability.png"));
+    stability->scrollArea->ensureWidgetVisible(stability->kgBox);
+    window->resize(size);
     type(window->stabilityPanel()->kgBox, QStringLiteral("16"));
     ok &= grab(window, dir + QStringLiteral("/design-check-kg.png"));
     return ok ? 0 : 1;

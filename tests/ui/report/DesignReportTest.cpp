@@ -5,10 +5,13 @@
 // paints the same pages; a failed save names its cause and leaves nothing.
 
 #include "core/report/DesignReport.h"
+#include "core/check/CheckNumberText.h"
+#include "core/check/DesignCheck.h"
 #include "ui/report/ReportDialogs.h"
 #include "ui/report/ReportOutput.h"
 
 #include "support/GuiTestSupport.h"
+#include "ui/check/DesignCheckWindow.h"
 #include "ui/common/RegionalNumbers.h"
 #include "ui/common/WholeFile.h"
 #include "ui/main/PressController.h"
@@ -129,6 +132,7 @@ class DesignReportTest : public QObject {
     void printsTheSamePages();
     void previewShowsThePagesThatArePrinted();
     void particularsAndTheChecksChartArePrinted();
+    void reportHoldsTheIntactCriteria();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
     void calcReportUsage_data();
@@ -433,6 +437,63 @@ void DesignReportTest::previewShowsThePagesThatArePrinted()
     QCOMPARE(preview->printer()->pageLayout().pageSize().id(), reportPageLayout(QLocale::system()).pageSize().id());
     preview->close();
     QTRY_VERIFY(!preview);
+    QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::reportHoldsTheIntactCriteria()
+{
+    // The criteria of the design's own check (the estimated KG), as its
+    // check window has them.
+    ModalWatchdog watchdog;
+    GuiSession session;
+    session.type("500", "900", "10");
+    session.click("cmdcub40");
+    session.controller->showDesignCheck(Arrangement::CubicNumber40);
+    DesignCheckWindow* check = session.controller->checkWindow(Arrangement::CubicNumber40);
+    QVERIFY(check);
+    const check::DesignCheckResult result = *check->outcome().result;
+    const std::optional<ReportPages> pages = session.controller->designReport(Arrangement::CubicNumber40);
+    QVERIFY(pages);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(*pages, saved, QLocale::system(), &error), qPrintable(error));
+    const QString text = pdfText(saved);
+
+    const auto number = [&](double value, int decimals) {
+        return QString::fromStdString(check::checkNumberText(value, decimals, session.numbers.separators()));
+    };
+    struct Row {
+        const char* caption;
+        int decimals;
+        const check::Criterion check::IntactStability::*criterion;
+    };
+    const Row rows[] = {
+        {"Area under GZ, 0 to 30\u00b0 (m\u00b7rad)", 3, &check::IntactStability::area0To30Criterion},
+        {"Area under GZ, 0 to 40\u00b0 (m\u00b7rad)", 3, &check::IntactStability::area0To40Criterion},
+        {"Area under GZ, 30 to 40\u00b0 (m\u00b7rad)", 3, &check::IntactStability::area30To40Criterion},
+        {"Largest GZ at 30\u00b0 or more (m)", 2, &check::IntactStability::maxGzBeyond30Criterion},
+        {"Heel of the largest GZ (\u00b0)", 1, &check::IntactStability::angleOfMaxGzCriterion},
+        {"Initial GM, fluid (m)", 2, &check::IntactStability::initialGmCriterion},
+    };
+    for (const Row& row : rows) {
+        const check::Criterion& ballast = (*result.ballast.intact).*row.criterion;
+        const check::Criterion& loaded = (*result.loaded.intact).*row.criterion;
+        const auto mark = [](const check::Criterion& criterion) {
+            return criterion.met ? QStringLiteral("\u2713 met") : QStringLiteral("\u2717 not met");
+        };
+        // The row as pdftotext reads it: caption, both values with their
+        // marks, the limit.
+        const QString line = QString::fromUtf8(row.caption) + QLatin1Char(' ') + number(ballast.value, row.decimals) +
+                             QLatin1Char(' ') + mark(ballast) + QLatin1Char(' ') + number(loaded.value, row.decimals) +
+                             QLatin1Char(' ') + mark(loaded) + QStringLiteral(" \u2265 ") +
+                             number(ballast.limit, row.decimals);
+        QVERIFY2(text.contains(line), qPrintable(line));
+    }
+    for (const char* shown : {"Intact stability", "Righting lever GZ over the heel, free surface counted",
+                              "GZ, ballast", "GZ, loaded", "Metacentric height GM, fluid", "the weather criterion"})
+        QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+    QVERIFY(text.contains(QStringLiteral("double bottom %1 m").arg(number(result.tanks.doubleBottom, 2))));
     QVERIFY(watchdog.clean());
 }
 
