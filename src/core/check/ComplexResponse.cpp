@@ -1,0 +1,93 @@
+#include "core/check/ComplexResponse.h"
+
+#include "core/check/CheckConstants.h"
+#include "core/check/CheckGrid.h"
+#include "core/check/RadiationDamping.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace dravelin::check {
+
+MotionAtFrequency motionAt(std::complex<double> excitation, double stiffness, double mass, double damping, double w,
+                           double w2) noexcept
+{
+    MotionAtFrequency m;
+    m.excitation = excitation;
+    m.spring = stiffness - mass * w2;
+    m.damper = damping * w;
+    m.motion = excitation / std::complex<double>(m.spring, m.damper);
+    m.amplitude = std::abs(excitation) / std::sqrt(m.spring * m.spring + m.damper * m.damper);
+    return m;
+}
+
+FroudeKrylovHull froudeKrylovHull(const MotionCondition& c) noexcept
+{
+    return {c.heave.length, c.heave.beam, c.heave.draft, c.kg, c.heave.displacement, c.freeSurface};
+}
+
+std::vector<double> decayOnGrid(double draft)
+{
+    std::vector<double> decay;
+    decay.reserve(frequencyGrid().size());
+    for (const GridPoint& p : frequencyGrid())
+        decay.push_back(bottomDecay(p.k, draft));
+    return decay;
+}
+
+MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading, std::span<const double> decay)
+{
+    const std::vector<GridPoint>& grid = frequencyGrid();
+    if (decay.size() != grid.size())
+        throw std::invalid_argument("a decay of " + std::to_string(decay.size()) + " values where the check's grid has " +
+                                    std::to_string(grid.size()));
+    const FroudeKrylovHull hull = froudeKrylovHull(c);
+    const double heaveMass = c.heave.displacement + c.heave.addedMass;
+    const double pitchMass = c.pitch.inertia + c.pitch.addedInertia;
+
+    MotionsOnGrid m;
+    for (MotionOnGrid* motion : {&m.heave, &m.pitch}) {
+        motion->motion.reserve(grid.size());
+        motion->amplitude.reserve(grid.size());
+    }
+    if (c.roll) {
+        m.roll.motion.reserve(grid.size());
+        m.roll.amplitude.reserve(grid.size());
+    }
+    m.heaveDamping.reserve(grid.size());
+    m.pitchDamping.reserve(grid.size());
+
+    const auto keep = [](MotionOnGrid& into, const MotionAtFrequency& at) {
+        into.motion.push_back(at.motion);
+        into.amplitude.push_back(at.amplitude);
+    };
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const GridPoint& p = grid[i];
+        WaveOnHull wave;
+        wave.k = p.k;
+        wave.numbers = waveNumbers(p.k, heading);
+        wave.decay = decay[i];
+        wave.phases = hullPhases(wave.numbers, hull.length, hull.beam);
+
+        // The radiated waves depend on the section's motion alone, not on
+        // the incoming wave's direction: sin(k B / 2) of the whole k.
+        double b33 = c.heave.damping;
+        double b55 = c.pitch.damping;
+        if (c.radiationDamping) {
+            b33 = heaveRadiationDamping(hull.length, p.w, std::sin(p.k * hull.beam / 2), decay[i]);
+            b55 = pitchRadiationDamping(b33, hull.length);
+        }
+        m.heaveDamping.push_back(b33);
+        m.pitchDamping.push_back(b55);
+
+        keep(m.heave, motionAt(heaveExcitingForce(hull, wave), c.heave.stiffness, heaveMass, b33, p.w, p.w2));
+        keep(m.pitch, motionAt(pitchExcitingMoment(hull, wave), c.pitch.stiffness, pitchMass, b55, p.w, p.w2));
+        if (c.roll)
+            keep(m.roll,
+                 motionAt(rollExcitingMoment(hull, wave), c.roll->stiffness, c.roll->inertia, c.roll->damping, p.w, p.w2));
+    }
+    return m;
+}
+
+} // namespace dravelin::check
