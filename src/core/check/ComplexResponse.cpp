@@ -40,8 +40,8 @@ MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading
 {
     const std::vector<GridPoint>& grid = frequencyGrid();
     if (decay.size() != grid.size())
-        throw std::invalid_argument("a decay of " + std::to_string(decay.size()) + " values where the check's grid has " +
-                                    std::to_string(grid.size()));
+        throw std::invalid_argument("a decay of " + std::to_string(decay.size()) +
+                                    " values where the check's grid has " + std::to_string(grid.size()));
     const FroudeKrylovHull hull = froudeKrylovHull(c);
     const double heaveMass = c.heave.displacement + c.heave.addedMass;
     const double pitchMass = c.pitch.inertia + c.pitch.addedInertia;
@@ -84,8 +84,8 @@ MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading
         keep(m.heave, motionAt(heaveExcitingForce(hull, wave), c.heave.stiffness, heaveMass, b33, p.w, p.w2));
         keep(m.pitch, motionAt(pitchExcitingMoment(hull, wave), c.pitch.stiffness, pitchMass, b55, p.w, p.w2));
         if (c.roll)
-            keep(m.roll,
-                 motionAt(rollExcitingMoment(hull, wave), c.roll->stiffness, c.roll->inertia, c.roll->damping, p.w, p.w2));
+            keep(m.roll, motionAt(rollExcitingMoment(hull, wave), c.roll->stiffness, c.roll->inertia, c.roll->damping,
+                                  p.w, p.w2));
     }
     return m;
 }

@@ -66,11 +66,14 @@ std::optional<PointResponse> pointResponse(std::string_view name, const HullPoin
     const std::string at = " at the " + point.name;
     PointResponse r;
     r.point = point;
-    r.motion = shortTermStatistics("vertical motion" + at, name, spectralMoments(motion, seaSpectrum));
+    // The statistics' steps read "the significant turret vertical motion of
+    // the ballast condition", "the turret relative motion zero-crossing
+    // period of ...".
+    r.motion = shortTermStatistics(point.name + " vertical motion", name, spectralMoments(motion, seaSpectrum));
     r.acceleration =
-        shortTermStatistics("vertical acceleration" + at, name, spectralMoments(acceleration, seaSpectrum));
+        shortTermStatistics(point.name + " vertical acceleration", name, spectralMoments(acceleration, seaSpectrum));
     const SpectralMoments relativeMoments = spectralMoments(relative, seaSpectrum);
-    r.relative = shortTermStatistics("relative motion" + at, name, relativeMoments);
+    r.relative = shortTermStatistics(point.name + " relative motion", name, relativeMoments);
     r.freeboard = computingOf("the freeboard" + at, name, [&] { return finite(point.z - draft); });
     r.greenWaterPerHour = computingOf("the green water" + at, name, [&] {
         return greenWaterPerHour(r.freeboard, relativeMoments.m0, r.relative.zeroCrossingPeriod);

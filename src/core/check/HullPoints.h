@@ -80,7 +80,8 @@ struct PointResponse {
 // centreline of a condition without roll). ArithmeticError as
 // shortTermStatistics and greenWaterPerHour, at() naming the step, the
 // point and the condition ("the green water at the bow of the ballast
-// condition").
+// condition", "the turret vertical motion zero-crossing period of the
+// loaded condition").
 std::optional<PointResponse> pointResponse(std::string_view name, const HullPoint& point, const MotionsOnGrid& motions,
                                            const WaveHeading& heading, double draft,
                                            std::span<const double> seaSpectrum);

@@ -27,8 +27,8 @@ std::optional<RollCondition> rollCondition(std::string_view name, double displac
     r.naturalPeriod = computingOf("the roll natural period", name, [&] {
         return quotient(finite(2 * std::numbers::pi * radius), squareRoot(finite(kGravity * gmFluid)));
     });
-    r.naturalFrequency = computingOf("the roll natural frequency", name,
-                                     [&] { return squareRoot(quotient(r.stiffness, r.inertia)); });
+    r.naturalFrequency =
+        computingOf("the roll natural frequency", name, [&] { return squareRoot(quotient(r.stiffness, r.inertia)); });
     return r;
 }
 

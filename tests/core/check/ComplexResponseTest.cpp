@@ -96,8 +96,7 @@ TEST_P(MotionsOfEveryDesign, WithADampingRatioGivenHeaveAndPitchAreTheChecksOwn)
                 ASSERT_EQ(m.heaveDamping[i], c.heave.damping);
             }
             const PitchResponse pitch = pitchResponse(name, c.pitch, sea);
-            const ShortTermStatistics s =
-                shortTermStatistics("pitch", name, spectralMoments(m.pitch.amplitude, sea));
+            const ShortTermStatistics s = shortTermStatistics("pitch", name, spectralMoments(m.pitch.amplitude, sea));
             EXPECT_EQ(s.significantAmplitude * kDegreesPerRadian, pitch.significantPitch) << name;
             EXPECT_EQ(s.zeroCrossingPeriod, pitch.zeroCrossingPeriod) << name;
             EXPECT_EQ(s.largestInStorm * kDegreesPerRadian, pitch.maxPitch3h) << name;
@@ -105,12 +104,12 @@ TEST_P(MotionsOfEveryDesign, WithADampingRatioGivenHeaveAndPitchAreTheChecksOwn)
         // The check's heave statistics come from its own loop, which
         // squares the RAO rather than taking its root: the same figures to
         // the last digits.
-        const ShortTermStatistics heave = shortTermStatistics(
-            "heave", "ballast",
-            spectralMoments(motionsOnGrid(motions::motionConditions(r, false)[0].condition, waveHeading(180.0),
-                                          decayOnGrid(r.ballast.heave.draft))
-                                .heave.amplitude,
-                            *spectrumOnGrid(10.0, std::nullopt)));
+        const ShortTermStatistics heave =
+            shortTermStatistics("heave", "ballast",
+                                spectralMoments(motionsOnGrid(motions::motionConditions(r, false)[0].condition,
+                                                              waveHeading(180.0), decayOnGrid(r.ballast.heave.draft))
+                                                    .heave.amplitude,
+                                                *spectrumOnGrid(10.0, std::nullopt)));
         EXPECT_NEAR(heave.significantAmplitude / r.ballast.significantHeave, 1.0, 1e-12);
         EXPECT_NEAR(heave.largestInStorm / r.ballast.maxHeave3h, 1.0, 1e-12);
     }

@@ -29,7 +29,7 @@ inline void PrintTo(const MotionDesign& d, std::ostream* os)
 }
 
 inline const MotionDesign kMotionDesigns[] = {
-    {40, "500"}, {50, "500"}, {60, "500"}, {40, "1300"}, {50, "1300"},
+    {40, "500"},  {50, "500"},  {60, "500"},  {40, "1300"}, {50, "1300"},
     {60, "1300"}, {40, "2000"}, {50, "2000"}, {60, "2000"},
 };
 

@@ -36,13 +36,13 @@ void PrintTo(const StripCase& c, std::ostream* os)
 const StripCase kStripCases[] = {
     // w = 0.5: k = 0.025484, kB/2 = 0.63710, kT = 0.38226
     {250.0, 50.0, 15.0, 0.5,
-     rho * g * g * std::pow(2 * std::sin(0.25 / 9.81 * 25.0) * std::exp(-0.25 / 9.81 * 15.0), 2) * 250.0 / 0.125},
+     rho* g* g* std::pow(2 * std::sin(0.25 / 9.81 * 25.0) * std::exp(-0.25 / 9.81 * 15.0), 2) * 250.0 / 0.125},
     // w = 0.3, a shallow box
     {300.0, 60.0, 8.0, 0.3,
-     rho * g * g * std::pow(2 * std::sin(0.09 / 9.81 * 30.0) * std::exp(-0.09 / 9.81 * 8.0), 2) * 300.0 / 0.027},
+     rho* g* g* std::pow(2 * std::sin(0.09 / 9.81 * 30.0) * std::exp(-0.09 / 9.81 * 8.0), 2) * 300.0 / 0.027},
     // w = 1.2, a short wave: the decay leaves little
     {230.0, 46.0, 20.0, 1.2,
-     rho * g * g * std::pow(2 * std::sin(1.44 / 9.81 * 23.0) * std::exp(-1.44 / 9.81 * 20.0), 2) * 230.0 / 1.728},
+     rho* g* g* std::pow(2 * std::sin(1.44 / 9.81 * 23.0) * std::exp(-1.44 / 9.81 * 20.0), 2) * 230.0 / 1.728},
 };
 
 class StripDamping : public ::testing::TestWithParam<StripCase> {};
@@ -77,7 +77,8 @@ TEST(StripDamping, IsNoneWhereTheBeamIsAWholeWavelength)
 {
     const double B = 50.0;
     const double w = std::sqrt(2 * kPi / B * g);
-    EXPECT_LT(heaveRadiationDampingOfBox(250.0, B, 10.0, w), 1e-9 * heaveRadiationDampingOfBox(250.0, B, 10.0, 0.8 * w));
+    EXPECT_LT(heaveRadiationDampingOfBox(250.0, B, 10.0, w),
+              1e-9 * heaveRadiationDampingOfBox(250.0, B, 10.0, 0.8 * w));
 }
 
 // The given damping as a ratio of critical gives that ratio back.
@@ -86,9 +87,9 @@ TEST(EquivalentDampingRatio, OfAConstantRatioIsThatRatio)
     const auto r = motions::checkedDesign({50, "1300"}, 0.05);
     for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
         const double mass = c->heave.displacement + c->heave.addedMass;
-        EXPECT_NEAR(equivalentDampingRatio("the heave damping ratio", "ballast", c->heave.damping, c->heave.stiffness,
-                                           mass),
-                    0.05, 1e-15);
+        EXPECT_NEAR(
+            equivalentDampingRatio("the heave damping ratio", "ballast", c->heave.damping, c->heave.stiffness, mass),
+            0.05, 1e-15);
     }
 }
 
@@ -141,8 +142,8 @@ TEST_P(DampingOfEveryDesign, StripDampingIsThatOfHaskindAndNewmanAtTheNaturalFre
         const double wn = c.heave.naturalFrequency;
         const double strip = heaveRadiationDampingOfBox(c.heave.length, c.heave.beam, c.heave.draft, wn);
         const double threeDimensional = haskindNewmanDamping(froudeKrylovHull(c), wn);
-        EXPECT_NEAR(threeDimensional / strip, 1.0, 0.15) << name << ": strip " << strip << " kN s/m, Haskind-Newman "
-                                                         << threeDimensional << " kN s/m";
+        EXPECT_NEAR(threeDimensional / strip, 1.0, 0.15)
+            << name << ": strip " << strip << " kN s/m, Haskind-Newman " << threeDimensional << " kN s/m";
     }
 }
 
