@@ -22,6 +22,11 @@ MotionAtFrequency motionAt(std::complex<double> excitation, double stiffness, do
     return m;
 }
 
+double phaseInDegrees(std::complex<double> motion) noexcept
+{
+    return std::arg(motion) * kDegreesPerRadian;
+}
+
 FroudeKrylovHull froudeKrylovHull(const MotionCondition& c) noexcept
 {
     return {c.heave.length, c.heave.beam, c.heave.draft, c.kg, c.heave.displacement, c.freeSurface};

@@ -49,6 +49,10 @@ struct MotionAtFrequency {
 MotionAtFrequency motionAt(std::complex<double> excitation, double stiffness, double mass, double damping, double w,
                            double w2) noexcept;
 
+// The phase of a motion, arg(eta) in degrees, -180 ... 180: 0 for a motion
+// in phase with the wave's crest at midships, below 0 for one that lags it.
+double phaseInDegrees(std::complex<double> motion) noexcept;
+
 // What the grid's loop takes of one condition.
 struct MotionCondition {
     HeaveCondition heave;

@@ -79,7 +79,11 @@ std::complex<double> heaveExcitingForce(const FroudeKrylovHull& hull, const Wave
 // M5, kN m per m of wave amplitude. Unchecked.
 std::complex<double> pitchExcitingMoment(const FroudeKrylovHull& hull, const WaveOnHull& wave) noexcept;
 
-// M4, kN m per m of wave amplitude, for k > 0. Unchecked.
+// M4, kN m per m of wave amplitude, for k > 0. Unchecked. Z1 is formed as
+// written, a difference of terms of order 1/k^2 whose sum is of order T^2,
+// so it keeps about 16 + 2 log10(kT) digits: 12 at the grid's first point
+// (w = 0.001 rad/s), where the roll RAO is of order 1e-7 rad/m and the sea
+// holds no energy.
 std::complex<double> rollExcitingMoment(const FroudeKrylovHull& hull, const WaveOnHull& wave) noexcept;
 
 } // namespace dravelin::check

@@ -128,6 +128,33 @@ TEST_P(MotionsOfEveryDesign, RadiationDampingLeavesNoHeaveResonance)
     }
 }
 
+// The signs of the axes, seen in long waves where the hull follows the
+// surface: it rises with the crest; in head seas the bow rises on the
+// wave's front ahead of the crest (pitch, bow down, a quarter period
+// behind), in following seas the other way; in beam seas from starboard
+// the wave's front lifts the starboard side first.
+TEST_P(MotionsOfEveryDesign, PhasesInLongWavesFollowTheSlopeOfTheAxes)
+{
+    const DesignCheckResult r = motions::checkedDesign(GetParam());
+    for (const auto& [name, c] : motions::motionConditions(r)) {
+        const std::vector<double> decay = decayOnGrid(c.heave.draft);
+        struct Case {
+            double degrees, heave, pitch, roll;
+        };
+        for (const Case k : {Case{180.0, 0.0, -90.0, 0.0}, Case{0.0, 0.0, 90.0, 0.0}, Case{90.0, 0.0, 0.0, -90.0},
+                             Case{270.0, 0.0, 0.0, 90.0}}) {
+            const MotionsOnGrid m = motionsOnGrid(c, waveHeading(k.degrees), decay);
+            EXPECT_NEAR(phaseInDegrees(m.heave.motion[kLongWave]), k.heave, 1.0) << name << " at " << k.degrees;
+            if (m.pitch.amplitude[kLongWave] > 0.0) {
+                EXPECT_NEAR(phaseInDegrees(m.pitch.motion[kLongWave]), k.pitch, 1.0) << name << " at " << k.degrees;
+            }
+            if (c.roll && m.roll.amplitude[kLongWave] > 0.0) {
+                EXPECT_NEAR(phaseInDegrees(m.roll.motion[kLongWave]), k.roll, 1.0) << name << " at " << k.degrees;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, MotionsOfEveryDesign, ::testing::ValuesIn(motions::kMotionDesigns));
 
 TEST(MotionAt, IsTheExcitationOverTheDenominator)

@@ -34,8 +34,7 @@ TEST_P(PointsOfEveryDesign, APointAtMidshipsOnTheCentrelineMovesAsHeave)
                 const HullPoint centre{"centre", 0.0, 0.0, z};
                 const std::optional<std::complex<double>> roll =
                     c.roll ? std::optional<std::complex<double>>(m.roll.motion[700]) : std::nullopt;
-                EXPECT_EQ(verticalMotion(centre, m.heave.motion[700], m.pitch.motion[700], roll),
-                          m.heave.motion[700]);
+                EXPECT_EQ(verticalMotion(centre, m.heave.motion[700], m.pitch.motion[700], roll), m.heave.motion[700]);
                 const std::optional<PointResponse> p = pointResponse(name, centre, m, h, c.heave.draft, sea);
                 ASSERT_TRUE(p.has_value());
                 const ShortTermStatistics heave =

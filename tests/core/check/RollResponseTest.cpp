@@ -27,8 +27,8 @@ struct RollCase {
 
 void PrintTo(const RollCase& c, std::ostream* os)
 {
-    *os << c.displacement << " t, B " << c.beam << ", GM_fluid " << c.gmFluid << ", r " << c.radiusRatio
-        << ", zeta44 " << c.dampingRatio;
+    *os << c.displacement << " t, B " << c.beam << ", GM_fluid " << c.gmFluid << ", r " << c.radiusRatio << ", zeta44 "
+        << c.dampingRatio;
 }
 
 const RollCase kRollCases[] = {
@@ -54,9 +54,9 @@ TEST_P(RollOfABox, IsAMassOnASpringDampedAtItsRatio)
     EXPECT_NEAR(roll->naturalFrequency * roll->naturalPeriod, 2 * kPi, 1e-13);
     EXPECT_NEAR(roll->stiffness / (kGravity * c.displacement * c.gmFluid), 1.0, 1e-15);
     EXPECT_NEAR(roll->inertia / (c.displacement * rB * rB), 1.0, 1e-15);
-    EXPECT_NEAR(equivalentDampingRatio("the roll damping ratio", "ballast", roll->damping, roll->stiffness,
-                                       roll->inertia),
-                c.dampingRatio, 1e-15);
+    EXPECT_NEAR(
+        equivalentDampingRatio("the roll damping ratio", "ballast", roll->damping, roll->stiffness, roll->inertia),
+        c.dampingRatio, 1e-15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, RollOfABox, ::testing::ValuesIn(kRollCases));
@@ -83,10 +83,11 @@ TEST(RollCondition, RefusesNumbersOfNoMeaningNamingTheStep)
         ErrorKind kind;
         const char* at;
     };
-    for (const Case c : {Case{300000.0, NAN, ErrorKind::Overflow, "the roll stiffness of the ballast condition"},
-                         Case{-5.0, 2.0, ErrorKind::InvalidArgument, "the roll stiffness of the ballast condition"},
-                         Case{0.0, 2.0, ErrorKind::DivisionByZero, "the roll natural frequency of the ballast condition"},
-                         Case{1e300, 1e300, ErrorKind::Overflow, "the roll stiffness of the ballast condition"}}) {
+    for (const Case c :
+         {Case{300000.0, NAN, ErrorKind::Overflow, "the roll stiffness of the ballast condition"},
+          Case{-5.0, 2.0, ErrorKind::InvalidArgument, "the roll stiffness of the ballast condition"},
+          Case{0.0, 2.0, ErrorKind::DivisionByZero, "the roll natural frequency of the ballast condition"},
+          Case{1e300, 1e300, ErrorKind::Overflow, "the roll stiffness of the ballast condition"}}) {
         try {
             (void)rollCondition("ballast", c.displacement, 54.0, c.gm);
             ADD_FAILURE() << "no error for " << c.displacement << " t, GM " << c.gm;
