@@ -41,13 +41,37 @@ std::vector<double> decayOnGrid(double draft)
     return decay;
 }
 
-MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading, std::span<const double> decay)
+HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam)
 {
     const std::vector<GridPoint>& grid = frequencyGrid();
-    if (decay.size() != grid.size())
-        throw std::invalid_argument("a decay of " + std::to_string(decay.size()) +
-                                    " values where the check's grid has " + std::to_string(grid.size()));
+    HullOnGrid h;
+    h.length = length;
+    h.beam = beam;
+    h.phases.reserve(grid.size());
+    h.sineHalfBeam.reserve(grid.size());
+    for (const GridPoint& p : grid) {
+        h.phases.push_back(hullPhases(waveNumbers(p.k, heading), length, beam));
+        h.sineHalfBeam.push_back(std::sin(p.k * beam / 2));
+    }
+    return h;
+}
+
+MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading, std::span<const double> decay)
+{
+    return motionsOnGrid(c, heading, decay, hullOnGrid(heading, c.heave.length, c.heave.beam));
+}
+
+MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading, std::span<const double> decay,
+                            const HullOnGrid& phases)
+{
+    const std::vector<GridPoint>& grid = frequencyGrid();
+    if (decay.size() != grid.size() || phases.phases.size() != grid.size() || phases.sineHalfBeam.size() != grid.size())
+        throw std::invalid_argument("a decay of " + std::to_string(decay.size()) + " values and phases of " +
+                                    std::to_string(phases.phases.size()) + " where the check's grid has " +
+                                    std::to_string(grid.size()));
     const FroudeKrylovHull hull = froudeKrylovHull(c);
+    if (phases.length != hull.length || phases.beam != hull.beam)
+        throw std::invalid_argument("the phases of another hull");
     const double heaveMass = c.heave.displacement + c.heave.addedMass;
     const double pitchMass = c.pitch.inertia + c.pitch.addedInertia;
 
@@ -73,14 +97,14 @@ MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading
         wave.k = p.k;
         wave.numbers = waveNumbers(p.k, heading);
         wave.decay = decay[i];
-        wave.phases = hullPhases(wave.numbers, hull.length, hull.beam);
+        wave.phases = phases.phases[i];
 
         // The radiated waves depend on the section's motion alone, not on
         // the incoming wave's direction: sin(k B / 2) of the whole k.
         double b33 = c.heave.damping;
         double b55 = c.pitch.damping;
         if (c.radiationDamping) {
-            b33 = heaveRadiationDamping(hull.length, p.w, std::sin(p.k * hull.beam / 2), decay[i]);
+            b33 = heaveRadiationDamping(hull.length, p.w, phases.sineHalfBeam[i], decay[i]);
             b55 = pitchRadiationDamping(b33, hull.length);
         }
         m.heaveDamping.push_back(b33);

@@ -81,12 +81,30 @@ struct MotionsOnGrid {
     std::vector<double> pitchDamping; // b55 at each point, kN m s/rad
 };
 
+// What the wave at one heading makes of one hull at every grid point,
+// whatever its draft: the phases at its ends and sides, and sin(k B / 2) of
+// the radiated waves. Both conditions of a hull share it.
+struct HullOnGrid {
+    double length = 0.0;
+    double beam = 0.0;
+    std::vector<HullPhases> phases;
+    std::vector<double> sineHalfBeam; // sin(k B / 2)
+};
+
+HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam);
+
 // The motions at every point of the check's grid (see CheckGrid) at
 // `heading`, the bottom's decay e^(-kT) of each point given (`decay`, one
-// value a point) as the check forms it once for both motions. Unchecked: a
-// term beyond the double range is infinite or NaN, which the sums of the
-// statistics show. Throws std::invalid_argument for a decay of another
-// length than the grid.
+// value a point) as the check forms it once for both motions, and the
+// hull's phases (`hull`, formed at the same heading for the condition's L
+// and B). Unchecked: a term beyond the double range is infinite or NaN,
+// which the sums of the statistics show. Throws std::invalid_argument for
+// a decay or phases of another length than the grid, or phases of another
+// hull.
+MotionsOnGrid motionsOnGrid(const MotionCondition& condition, const WaveHeading& heading, std::span<const double> decay,
+                            const HullOnGrid& hull);
+
+// The same, the hull's phases formed here.
 MotionsOnGrid motionsOnGrid(const MotionCondition& condition, const WaveHeading& heading,
                             std::span<const double> decay);
 

@@ -37,8 +37,10 @@ namespace dravelin::check {
 // follows the slope. In long waves F3 -> rho g L B (the heave stiffness)
 // and M5 -> i rho g B k_x L^3 / 12, the waterplane's part of the pitch
 // stiffness times the slope; the ends' pressure is not in M5, so the pitch
-// RAO in long waves is k |cos beta| times the waterplane's share of C55
-// (97 to 98 % for the check's hulls) rather than the whole slope.
+// RAO in long waves is k |cos beta| times the ratio of the waterplane's
+// part of C55 to the whole, rather than the whole slope: 1.01 to 1.03 for
+// the check's hulls, whose weight's lever g displacement (T/2 - KG) is
+// negative for a KG above T/2.
 //
 // At head seas the forces are the check's heave force and pitch moment to
 // the bit: F3 is formed as rho g B e^(-kT) (2 / k_x) sin(k_x L/2) S(k_y B/2),

@@ -27,9 +27,10 @@ class MotionsOfEveryDesign : public ::testing::TestWithParam<motions::MotionDesi
 // w^2 that part each RAO from its limit are below 1e-5 (1.6e-4 at 0.01).
 constexpr std::size_t kLongWave = 1;
 
-// In long waves RAO3 -> 1, RAO5 -> k |cos beta| times the waterplane's share
-// of the pitch stiffness (the ends' pressure is not in M5) and
-// RAO4 -> k |sin beta|, in radians per metre, whatever the heading.
+// In long waves RAO3 -> 1, RAO5 -> k |cos beta| times the ratio of the
+// waterplane's part of the pitch stiffness to the whole (the ends' pressure
+// is not in M5) and RAO4 -> k |sin beta|, in radians per metre, whatever
+// the heading.
 TEST_P(MotionsOfEveryDesign, FollowsTheWaveSurfaceInLongWaves)
 {
     const DesignCheckResult r = motions::checkedDesign(GetParam());
@@ -38,13 +39,13 @@ TEST_P(MotionsOfEveryDesign, FollowsTheWaveSurfaceInLongWaves)
     for (const auto& [name, c] : motions::motionConditions(r)) {
         const std::vector<double> decay = decayOnGrid(c.heave.draft);
         const double L = c.heave.length;
-        const double waterplaneShare = kWaterDensity * kGravity * c.heave.beam * L * L * L / 12 / c.pitch.stiffness;
-        EXPECT_NEAR(waterplaneShare, 1.0, 0.05) << name;
+        const double waterplaneRatio = kWaterDensity * kGravity * c.heave.beam * L * L * L / 12 / c.pitch.stiffness;
+        EXPECT_NEAR(waterplaneRatio, 1.0, 0.05) << name;
         for (const double degrees : {0.0, 30.0, 45.0, 90.0, 120.0, 180.0, 210.0, 270.0, 330.0}) {
             const WaveHeading h = waveHeading(degrees);
             const MotionsOnGrid m = motionsOnGrid(c, h, decay);
             EXPECT_NEAR(m.heave.amplitude[kLongWave], 1.0, 1e-4) << name << " at " << degrees;
-            EXPECT_NEAR(m.pitch.amplitude[kLongWave], p.k * std::fabs(h.cosine) * waterplaneShare, 1e-4 * p.k)
+            EXPECT_NEAR(m.pitch.amplitude[kLongWave], p.k * std::fabs(h.cosine) * waterplaneRatio, 1e-4 * p.k)
                 << name << " at " << degrees;
             // A condition whose fluid GM is not above 0 (one of Cubic 60
             // at 500 kbbl) has no roll.
@@ -167,11 +168,32 @@ TEST(MotionAt, IsTheExcitationOverTheDenominator)
     EXPECT_DOUBLE_EQ(std::arg(m.motion), -std::numbers::pi / 4); // the motion lags the force by 45 degrees
 }
 
-TEST(MotionsOnGrid, RefusesADecayOfAnotherGrid)
+TEST(MotionsOnGrid, RefusesADecayOfAnotherGridOrThePhasesOfAnotherHull)
 {
     const motions::NamedCondition c = motions::motionConditions(motions::checkedDesign({40, "500"}))[0];
-    EXPECT_THROW((void)motionsOnGrid(c.condition, waveHeading(180.0), std::vector<double>(10, 1.0)),
+    const WaveHeading h = waveHeading(180.0);
+    EXPECT_THROW((void)motionsOnGrid(c.condition, h, std::vector<double>(10, 1.0)), std::invalid_argument);
+    const std::vector<double> decay = decayOnGrid(c.condition.heave.draft);
+    EXPECT_THROW((void)motionsOnGrid(c.condition, h, decay, hullOnGrid(h, 100.0, c.condition.heave.beam)),
                  std::invalid_argument);
+}
+
+// Both conditions of a hull share its phases: the motions are the same
+// doubles whether the phases are formed for the condition or handed in.
+TEST(MotionsOnGrid, AreTheSameWithTheHullsPhasesShared)
+{
+    const DesignCheckResult r = motions::checkedDesign({60, "1300"});
+    const WaveHeading h = waveHeading(150.0);
+    const HullOnGrid shared = hullOnGrid(h, r.ballast.heave.length, r.ballast.heave.beam);
+    for (const auto& [name, c] : motions::motionConditions(r)) {
+        const std::vector<double> decay = decayOnGrid(c.heave.draft);
+        const MotionsOnGrid alone = motionsOnGrid(c, h, decay);
+        const MotionsOnGrid together = motionsOnGrid(c, h, decay, shared);
+        EXPECT_EQ(alone.heave.motion, together.heave.motion) << name;
+        EXPECT_EQ(alone.pitch.motion, together.pitch.motion) << name;
+        EXPECT_EQ(alone.roll.motion, together.roll.motion) << name;
+        EXPECT_EQ(alone.heaveDamping, together.heaveDamping) << name;
+    }
 }
 
 TEST(WaveHeading, IsExactAtTheQuarterTurns)
