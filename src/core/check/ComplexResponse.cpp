@@ -4,6 +4,7 @@
 #include "core/check/CheckGrid.h"
 #include "core/check/RadiationDamping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -117,6 +118,53 @@ MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading
                                   p.w, p.w2));
     }
     return m;
+}
+
+DampingRatios dampingRatios(std::string_view name, const MotionCondition& c)
+{
+    const double heaveMass = c.heave.displacement + c.heave.addedMass;
+    const double pitchMass = c.pitch.inertia + c.pitch.addedInertia;
+    double b33 = c.heave.damping;
+    double b55 = c.pitch.damping;
+    if (c.radiationDamping) {
+        b33 = heaveRadiationDampingOfBox(c.heave.length, c.heave.beam, c.heave.draft, c.heave.naturalFrequency);
+        b55 = pitchRadiationDamping(
+            heaveRadiationDampingOfBox(c.heave.length, c.heave.beam, c.heave.draft, c.pitch.naturalFrequency),
+            c.heave.length);
+    }
+    return {equivalentDampingRatio("the heave damping ratio", name, b33, c.heave.stiffness, heaveMass),
+            equivalentDampingRatio("the pitch damping ratio", name, b55, c.pitch.stiffness, pitchMass)};
+}
+
+namespace {
+
+// A motion the heading does not excite at all (pitch in beam seas, roll in
+// head and following seas: its RAO is 0 at every point) does not move:
+// its figures are 0, not the error of a spectrum without moments, which
+// stays for a sea that holds no waves.
+ShortTermStatistics statisticsOf(std::string_view what, std::string_view name, std::span<const double> amplitude,
+                                 std::span<const double> seaSpectrum)
+{
+    const SpectralMoments moments = spectralMoments(amplitude, seaSpectrum);
+    if (std::all_of(amplitude.begin(), amplitude.end(), [](double a) { return a == 0.0; }))
+        return {};
+    return shortTermStatistics(what, name, moments);
+}
+
+} // namespace
+
+MotionStatistics motionStatistics(std::string_view name, const MotionsOnGrid& m, std::span<const double> seaSpectrum)
+{
+    MotionStatistics s;
+    s.heave = statisticsOf("heave", name, m.heave.amplitude, seaSpectrum);
+    s.pitch = statisticsOf("pitch", name, m.pitch.amplitude, seaSpectrum);
+    s.heavePeak = raoPeak(m.heave.amplitude);
+    s.pitchPeak = raoPeak(m.pitch.amplitude);
+    if (!m.roll.amplitude.empty()) {
+        s.roll = statisticsOf("roll", name, m.roll.amplitude, seaSpectrum);
+        s.rollPeak = raoPeak(m.roll.amplitude);
+    }
+    return s;
 }
 
 } // namespace dravelin::check

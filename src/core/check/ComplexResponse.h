@@ -3,12 +3,14 @@
 #include "core/check/FroudeKrylov.h"
 #include "core/check/HeaveCondition.h"
 #include "core/check/PitchResponse.h"
+#include "core/check/ResponseStatistics.h"
 #include "core/check/RollResponse.h"
 #include "core/check/WaveHeading.h"
 
 #include <complex>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace dravelin::check {
@@ -107,6 +109,37 @@ MotionsOnGrid motionsOnGrid(const MotionCondition& condition, const WaveHeading&
 // The same, the hull's phases formed here.
 MotionsOnGrid motionsOnGrid(const MotionCondition& condition, const WaveHeading& heading,
                             std::span<const double> decay);
+
+// The damping of heave and pitch as ratios of critical at their natural
+// frequencies, b / (2 sqrt(C (M + A))): with the radiation damping, b33 and
+// b55 at wn and wn5; with a ratio given, that ratio. ArithmeticError as
+// equivalentDampingRatio, at() "the heave damping ratio of the ballast
+// condition" or "the pitch damping ratio of ...".
+struct DampingRatios {
+    double heave = 0.0;
+    double pitch = 0.0;
+};
+
+DampingRatios dampingRatios(std::string_view name, const MotionCondition& condition);
+
+// A condition's motions in the sea on the grid: the short-term statistics
+// of heave (m), pitch and roll (rad) and their RAOs' largest values (m/m,
+// rad/m) with their periods; roll's none where the condition has no roll.
+// A motion the heading does not excite at all (pitch in beam seas, roll in
+// head and following seas) has figures of 0, its zero-crossing period
+// included, and its RAO's peak is 0 at the grid's first point.
+// ArithmeticError as shortTermStatistics, at() "the significant heave of
+// the ballast condition", "the roll zero-crossing period of ...", "the
+// largest pitch in three hours of ...".
+struct MotionStatistics {
+    ShortTermStatistics heave, pitch;
+    std::optional<ShortTermStatistics> roll;
+    RaoPeak heavePeak, pitchPeak;
+    std::optional<RaoPeak> rollPeak;
+};
+
+MotionStatistics motionStatistics(std::string_view name, const MotionsOnGrid& motions,
+                                  std::span<const double> seaSpectrum);
 
 // The decay e^(-kT) at every point of the grid for a draft T.
 std::vector<double> decayOnGrid(double draft);

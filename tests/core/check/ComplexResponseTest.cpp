@@ -156,6 +156,70 @@ TEST_P(MotionsOfEveryDesign, PhasesInLongWavesFollowTheSlopeOfTheAxes)
     }
 }
 
+// The damping ratios a condition reports: the given ratio back when one
+// is given; with the radiation damping, an order above it in heave and
+// pitch alike.
+TEST_P(MotionsOfEveryDesign, DampingRatiosAreTheGivenOneOrTheRadiatedWavesOwn)
+{
+    for (const auto& [name, c] : motions::motionConditions(motions::checkedDesign(GetParam(), 0.07), false)) {
+        const DampingRatios given = dampingRatios(name, c);
+        EXPECT_NEAR(given.heave, 0.07, 1e-15) << name;
+        EXPECT_NEAR(given.pitch, 0.07, 1e-15) << name;
+    }
+    for (const auto& [name, c] : motions::motionConditions(motions::checkedDesign(GetParam()))) {
+        const DampingRatios radiated = dampingRatios(name, c);
+        EXPECT_GT(radiated.heave, 0.15) << name;
+        EXPECT_LT(radiated.heave, 0.45) << name;
+        EXPECT_GT(radiated.pitch, 0.15) << name;
+        EXPECT_LT(radiated.pitch, 0.45) << name;
+    }
+}
+
+// A condition without roll has no roll figures; the others have them all.
+TEST_P(MotionsOfEveryDesign, StatisticsHaveRollWhereTheConditionRolls)
+{
+    const SpectrumOnGrid& sea = *spectrumOnGrid(10.0, std::nullopt);
+    for (const auto& [name, c] : motions::motionConditions(motions::checkedDesign(GetParam()))) {
+        const MotionStatistics s =
+            motionStatistics(name, motionsOnGrid(c, waveHeading(90.0), decayOnGrid(c.heave.draft)), sea);
+        EXPECT_EQ(s.roll.has_value(), c.roll.has_value()) << name;
+        EXPECT_EQ(s.rollPeak.has_value(), c.roll.has_value()) << name;
+        if (c.roll) {
+            EXPECT_GT(s.roll->significantAmplitude, 0.0) << name;
+            // Beam seas roll the hull most near its natural period.
+            EXPECT_NEAR(s.rollPeak->period / c.roll->naturalPeriod, 1.0, 0.05) << name;
+        }
+        // Beam seas do not pitch the box: no pitch, and no error either.
+        EXPECT_EQ(s.pitch.significantAmplitude, 0.0) << name;
+        EXPECT_EQ(s.pitch.largestInStorm, 0.0) << name;
+        EXPECT_EQ(s.pitchPeak.value, 0.0) << name;
+        // Nor do head seas roll it.
+        const MotionStatistics head =
+            motionStatistics(name, motionsOnGrid(c, waveHeading(180.0), decayOnGrid(c.heave.draft)), sea);
+        EXPECT_EQ(head.roll.has_value(), c.roll.has_value()) << name;
+        if (head.roll) {
+            EXPECT_EQ(head.roll->significantAmplitude, 0.0) << name;
+        }
+        EXPECT_GT(head.pitch.significantAmplitude, 0.0) << name;
+    }
+}
+
+// Waves of no height still leave the statistics an error, as they are
+// for the check's heave and pitch.
+TEST(MotionStatistics, InACalmSeaAreAnError)
+{
+    const DesignCheckResult r = motions::checkedDesign({50, "1300"});
+    const motions::NamedCondition ballast = motions::motionConditions(r)[0];
+    const MotionsOnGrid m =
+        motionsOnGrid(ballast.condition, waveHeading(135.0), decayOnGrid(ballast.condition.heave.draft));
+    try {
+        (void)motionStatistics("ballast", m, std::vector<double>(frequencyGrid().size(), 0.0));
+        ADD_FAILURE() << "figures of a sea without waves";
+    } catch (const ArithmeticError& error) {
+        EXPECT_EQ(error.at(), "the heave zero-crossing period of the ballast condition");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, MotionsOfEveryDesign, ::testing::ValuesIn(motions::kMotionDesigns));
 
 TEST(MotionAt, IsTheExcitationOverTheDenominator)
