@@ -130,10 +130,12 @@ TEST_P(MotionsOfEveryDesign, RadiationDampingLeavesNoHeaveResonance)
 }
 
 // The signs of the axes, seen in long waves where the hull follows the
-// surface: it rises with the crest; in head seas the bow rises on the
-// wave's front ahead of the crest (pitch, bow down, a quarter period
-// behind), in following seas the other way; in beam seas from starboard
-// the wave's front lifts the starboard side first.
+// surface: it rises with the crest at midships; it takes the wave's slope,
+// so that in head seas (the crest coming from ahead) the bow is lowest a
+// quarter period after the crest has passed midships (pitch, bow down,
+// -90 degrees), in following seas a quarter period before (+90), and in
+// beam seas from starboard the starboard side is lowest a quarter period
+// after (roll, starboard down, -90), from port before (+90).
 TEST_P(MotionsOfEveryDesign, PhasesInLongWavesFollowTheSlopeOfTheAxes)
 {
     const DesignCheckResult r = motions::checkedDesign(GetParam());
