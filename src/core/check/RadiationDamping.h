@@ -11,9 +11,12 @@ namespace dravelin::check {
 //
 //   A_bar = 2 sin(k B / 2) e^(-k T)
 //
-// (the Froude-Krylov force of a wave on the section over rho g B, by the
-// Haskind relation in two dimensions), and the energy they carry away to
-// both sides makes the damping per metre rho g^2 A_bar^2 / w^3. Over the
+// (by the Haskind relation in two dimensions, k / (rho g) times the
+// Froude-Krylov force per metre of a wave on the section,
+// rho g e^(-kT) (2 / k) sin(k B / 2)), and the energy they carry away to
+// both sides, 2 (1/2) rho g (A_bar |eta|)^2 g / (2 w), balances the work of
+// the damping, (1/2) b w^2 |eta|^2: the damping per metre is
+// rho g^2 A_bar^2 / w^3. Over the
 // length, and for pitch with the sections' levers x^2 averaged over L,
 //
 //   b33(w) = rho g^2 A_bar^2 L / w^3        kN s/m
