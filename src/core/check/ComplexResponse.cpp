@@ -1,0 +1,170 @@
+#include "core/check/ComplexResponse.h"
+
+#include "core/check/CheckConstants.h"
+#include "core/check/CheckGrid.h"
+#include "core/check/RadiationDamping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace dravelin::check {
+
+MotionAtFrequency motionAt(std::complex<double> excitation, double stiffness, double mass, double damping, double w,
+                           double w2) noexcept
+{
+    MotionAtFrequency m;
+    m.excitation = excitation;
+    m.spring = stiffness - mass * w2;
+    m.damper = damping * w;
+    m.motion = excitation / std::complex<double>(m.spring, m.damper);
+    m.amplitude = std::abs(excitation) / std::sqrt(m.spring * m.spring + m.damper * m.damper);
+    return m;
+}
+
+double phaseInDegrees(std::complex<double> motion) noexcept
+{
+    return std::arg(motion) * kDegreesPerRadian;
+}
+
+FroudeKrylovHull froudeKrylovHull(const MotionCondition& c) noexcept
+{
+    return {c.heave.length, c.heave.beam, c.heave.draft, c.kg, c.heave.displacement, c.freeSurface};
+}
+
+std::vector<double> decayOnGrid(double draft)
+{
+    std::vector<double> decay;
+    decay.reserve(frequencyGrid().size());
+    for (const GridPoint& p : frequencyGrid())
+        decay.push_back(bottomDecay(p.k, draft));
+    return decay;
+}
+
+HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam)
+{
+    const std::vector<GridPoint>& grid = frequencyGrid();
+    HullOnGrid h;
+    h.length = length;
+    h.beam = beam;
+    h.phases.reserve(grid.size());
+    h.sineHalfBeam.reserve(grid.size());
+    for (const GridPoint& p : grid) {
+        h.phases.push_back(hullPhases(waveNumbers(p.k, heading), length, beam));
+        h.sineHalfBeam.push_back(std::sin(p.k * beam / 2));
+    }
+    return h;
+}
+
+MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading, std::span<const double> decay)
+{
+    return motionsOnGrid(c, heading, decay, hullOnGrid(heading, c.heave.length, c.heave.beam));
+}
+
+MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading, std::span<const double> decay,
+                            const HullOnGrid& phases)
+{
+    const std::vector<GridPoint>& grid = frequencyGrid();
+    if (decay.size() != grid.size() || phases.phases.size() != grid.size() || phases.sineHalfBeam.size() != grid.size())
+        throw std::invalid_argument("a decay of " + std::to_string(decay.size()) + " values and phases of " +
+                                    std::to_string(phases.phases.size()) + " where the check's grid has " +
+                                    std::to_string(grid.size()));
+    const FroudeKrylovHull hull = froudeKrylovHull(c);
+    if (phases.length != hull.length || phases.beam != hull.beam)
+        throw std::invalid_argument("the phases of another hull");
+    const double heaveMass = c.heave.displacement + c.heave.addedMass;
+    const double pitchMass = c.pitch.inertia + c.pitch.addedInertia;
+
+    MotionsOnGrid m;
+    for (MotionOnGrid* motion : {&m.heave, &m.pitch}) {
+        motion->motion.reserve(grid.size());
+        motion->amplitude.reserve(grid.size());
+    }
+    if (c.roll) {
+        m.roll.motion.reserve(grid.size());
+        m.roll.amplitude.reserve(grid.size());
+    }
+    m.heaveDamping.reserve(grid.size());
+    m.pitchDamping.reserve(grid.size());
+
+    const auto keep = [](MotionOnGrid& into, const MotionAtFrequency& at) {
+        into.motion.push_back(at.motion);
+        into.amplitude.push_back(at.amplitude);
+    };
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const GridPoint& p = grid[i];
+        WaveOnHull wave;
+        wave.k = p.k;
+        wave.numbers = waveNumbers(p.k, heading);
+        wave.decay = decay[i];
+        wave.phases = phases.phases[i];
+
+        // The radiated waves depend on the section's motion alone, not on
+        // the incoming wave's direction: sin(k B / 2) of the whole k.
+        double b33 = c.heave.damping;
+        double b55 = c.pitch.damping;
+        if (c.radiationDamping) {
+            b33 = heaveRadiationDamping(hull.length, p.w, phases.sineHalfBeam[i], decay[i]);
+            b55 = pitchRadiationDamping(b33, hull.length);
+        }
+        m.heaveDamping.push_back(b33);
+        m.pitchDamping.push_back(b55);
+
+        keep(m.heave, motionAt(heaveExcitingForce(hull, wave), c.heave.stiffness, heaveMass, b33, p.w, p.w2));
+        keep(m.pitch, motionAt(pitchExcitingMoment(hull, wave), c.pitch.stiffness, pitchMass, b55, p.w, p.w2));
+        if (c.roll)
+            keep(m.roll, motionAt(rollExcitingMoment(hull, wave), c.roll->stiffness, c.roll->inertia, c.roll->damping,
+                                  p.w, p.w2));
+    }
+    return m;
+}
+
+DampingRatios dampingRatios(std::string_view name, const MotionCondition& c)
+{
+    const double heaveMass = c.heave.displacement + c.heave.addedMass;
+    const double pitchMass = c.pitch.inertia + c.pitch.addedInertia;
+    double b33 = c.heave.damping;
+    double b55 = c.pitch.damping;
+    if (c.radiationDamping) {
+        b33 = heaveRadiationDampingOfBox(c.heave.length, c.heave.beam, c.heave.draft, c.heave.naturalFrequency);
+        b55 = pitchRadiationDamping(
+            heaveRadiationDampingOfBox(c.heave.length, c.heave.beam, c.heave.draft, c.pitch.naturalFrequency),
+            c.heave.length);
+    }
+    return {equivalentDampingRatio("the heave damping ratio", name, b33, c.heave.stiffness, heaveMass),
+            equivalentDampingRatio("the pitch damping ratio", name, b55, c.pitch.stiffness, pitchMass)};
+}
+
+namespace {
+
+// A motion the heading does not excite at all (pitch in beam seas, roll in
+// head and following seas: its RAO is 0 at every point) does not move:
+// its figures are 0, not the error of a spectrum without moments, which
+// stays for a sea that holds no waves.
+ShortTermStatistics statisticsOf(std::string_view what, std::string_view name, std::span<const double> amplitude,
+                                 std::span<const double> seaSpectrum)
+{
+    const SpectralMoments moments = spectralMoments(amplitude, seaSpectrum);
+    if (std::all_of(amplitude.begin(), amplitude.end(), [](double a) { return a == 0.0; }))
+        return {};
+    return shortTermStatistics(what, name, moments);
+}
+
+} // namespace
+
+MotionStatistics motionStatistics(std::string_view name, const MotionsOnGrid& m, std::span<const double> seaSpectrum)
+{
+    MotionStatistics s;
+    s.heave = statisticsOf("heave", name, m.heave.amplitude, seaSpectrum);
+    s.pitch = statisticsOf("pitch", name, m.pitch.amplitude, seaSpectrum);
+    s.heavePeak = raoPeak(m.heave.amplitude);
+    s.pitchPeak = raoPeak(m.pitch.amplitude);
+    if (!m.roll.amplitude.empty()) {
+        s.roll = statisticsOf("roll", name, m.roll.amplitude, seaSpectrum);
+        s.rollPeak = raoPeak(m.roll.amplitude);
+    }
+    return s;
+}
+
+} // namespace dravelin::check
