@@ -211,10 +211,12 @@ py::object checkCurvesOf(const Press& press, double dampingRatio, std::optional<
             }
         }
     }
-    if (!outcome || !inputs)
+    if (!outcome)
         return py::none();
     if (!outcome->result)
         return errorTuple(outcome->error);
+    if (!inputs)
+        return py::none();
     py::dict out;
     out["omega"] = arrayOf(heave.frequency);
     out["sea"] = arrayOf(heave.waveSpectrum);
