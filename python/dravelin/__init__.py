@@ -938,3 +938,18 @@ def _yes_no(numbers, pandas):
     out = values.astype(object)
     out[missing] = None
     return out
+
+
+def _fields_text() -> str:
+    """The fields as a docstring lists them: code, unit and caption."""
+    lines = ["", "Fields (dravelin.FIELDS: code, unit, caption):", ""]
+    for code, row in FIELDS.items():
+        unit = f" ({row['unit']})" if row["unit"] and f"({row['unit']})" not in row["caption"] else ""
+        lines.append(f"    {code}: {row['caption']}{unit} -- {row['meaning']}")
+    return "\n".join(lines) + "\n"
+
+
+# help(dravelin.Design) and help(dravelin.study) name every field with its
+# caption and unit, from the same table as FIELDS.
+Design.__doc__ = (Design.__doc__ or "") + _fields_text()
+study.__doc__ = (study.__doc__ or "") + _fields_text()

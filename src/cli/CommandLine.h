@@ -19,10 +19,10 @@ struct CheckOptionText {
 
 // One calculation requested on the command line.
 struct CalcRequest {
-    DesignInputs inputs;  // the three texts exactly as given
-    int variant = 0;      // 40, 50 or 60
-    bool json = false;    // one JSON object instead of the readable table
-    std::string locale;   // empty: "." decimal and "," group separator
+    DesignInputs inputs; // the three texts exactly as given
+    int variant = 0;     // 40, 50 or 60
+    bool json = false;   // one JSON object instead of the readable table
+    std::string locale;  // empty: "." decimal and "," group separator
     // --digits exact: every number of the table and of a study's CSV to the
     // last bit of its double, instead of as shown.
     bool exactDigits = false;

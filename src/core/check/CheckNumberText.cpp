@@ -66,9 +66,9 @@ std::string exactNumberText(double value, const Separators& separators)
     std::array<char, 64> digits{};
     const double size = std::fabs(value);
     const bool plain = size == 0.0 || (size >= 1e-6 && size < 1e21);
-    const auto written = plain ? std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                               std::chars_format::fixed)
-                               : std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto written =
+        plain ? std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed)
+              : std::to_chars(digits.data(), digits.data() + digits.size(), value);
     std::string text;
     for (const char* c = digits.data(); c != written.ptr; ++c) {
         if (*c == '.')
