@@ -113,12 +113,15 @@ def main() -> None:
             # which the kernel does, at no cost to its time).
             frame = None
             start = time.perf_counter()
-            frame = dravelin.study(CAPACITIES, 20000, 10, arrangement=40, threads=args.threads)
+            # With every text, as the figures of docs/python.md were measured;
+            # million_bench.py measures the study without them.
+            frame = dravelin.study(CAPACITIES, 20000, 10, arrangement=40, threads=args.threads, texts=True)
             module.append(time.perf_counter() - start)
             assert len(frame) == DESIGNS
 
             start = time.perf_counter()
-            arrays = dravelin.study(CAPACITIES, 20000, 10, arrangement=40, threads=args.threads, frame=False)
+            arrays = dravelin.study(CAPACITIES, 20000, 10, arrangement=40, threads=args.threads, frame=False,
+                                    texts=True)
             frame_less.append(time.perf_counter() - start)
             start = time.perf_counter()
             del arrays
