@@ -908,7 +908,15 @@ def study(
             if kind_of[name] != "text":
                 table[name + "_text"] = column_of(name, True)
 
-    inputs = {"capacity": capacity, "payload": payload, "hs": hs, "arrangement": variants, "check": bool(check)}
+    if index and frame is False:
+        raise ValueError("index=True makes a DataFrame's index; frame=False gives a dict of arrays")
+    inputs = {"arrangement": variants, "check": bool(check)}
+    for name, value in (("capacity", capacity), ("payload", payload), ("hs", hs)):
+        # A list of values is kept as a plain list, not as the array or
+        # Series it came in, which the frame's copies would all share.
+        if _is_series(value) or isinstance(value, _np.ndarray):
+            value = value.tolist()
+        inputs[name] = value
     inputs.update({k: v for k, v in given.items() if v is not None})
     if shard != (1, 1):
         inputs["shard"] = shard

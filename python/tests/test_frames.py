@@ -153,6 +153,8 @@ def test_attrs_carry_units_version_and_inputs():
     inputs = t.attrs["inputs"]
     assert inputs["capacity"] == dravelin.Range(1000, 1100, 50) and inputs["payload"] == 20000
     assert inputs["arrangement"] == [40] and inputs["check"] is True and inputs["tp"] == 12.0
+    listed = dravelin.study(pandas.Series([1000, 1100]), np.array([900]), 10, arrangement=40).attrs["inputs"]
+    assert (listed["capacity"], listed["payload"], listed["hs"]) == ([1000, 1100], [900], 10)
 
 
 def test_texts_only_when_asked_and_under_their_own_names():
@@ -171,6 +173,8 @@ def test_a_multiindex_on_the_inputs():
     assert t.index.names == ["arrangement", "capacity", "payload", "hs"]
     assert t.loc[(60, 1100.0, 20000.0, 8.0), "WS"] == dravelin.design(1100, 20000, 8, arrangement=60).values["WS"]
     assert "capacity" not in t.columns
+    with pytest.raises(ValueError, match="index=True"):
+        dravelin.study(1000, 20000, 10, index=True, frame=False)
 
 
 def test_one_name_for_one_or_several_arrangements():
