@@ -292,3 +292,19 @@ def test_designs_and_checks_from_many_threads_are_those_of_one():
     with concurrent.futures.ThreadPoolExecutor(8) as pool:
         together = list(pool.map(one, inputs * 4))
     assert together == alone * 4
+
+
+def test_the_type_hints_take_a_plain_int_and_type_the_check():
+    # mypy reads this test too: a plain int is an arrangement, and the
+    # check's parts are typed down to their figures.
+    def utilisation(arrangement: int) -> float | None:
+        strength = dravelin.design(1000, 20000, 10, arrangement=arrangement).check()["strength"]
+        return None if strength is None else strength["utilisation"]
+
+    def heave(arrangement: int) -> float:
+        return dravelin.design(1000, 20000, 10, arrangement=arrangement).check()["loaded"]["significant_heave"]
+
+    for arrangement in (40, 50, 60):
+        row = dravelin.study(1000, 20000, 10, arrangement=arrangement, check=True).iloc[0]
+        assert utilisation(arrangement) == row.check_strength_utilisation
+        assert heave(arrangement) == row.check_loaded_significant_heave
