@@ -97,6 +97,14 @@ OPTION_CASES = [
     ["--capacity", "100:500:100", "--payload", "0", "--hs", "10", "--variant", "40", "--check", "--scatter", _SITE],
     ["--check", "--tp", "0"],
     ["--tp", "5", "--check", "--bogus"],
+    # Every number to the last bit of its double: the table, a study, their
+    # errors.
+    _ONE + ["--check", "--digits", "exact"],
+    _ONE + ["--check", "--scatter", _SITE, "--digits", "exact", "--locale", "de_DE"],
+    _ONE + ["--digits", "exact", "--json"],
+    _ONE + ["--digits", "all"],
+    ["--capacity", "-1000:3000:250", "--payload", "-100000:40000:20000", "--hs", "0:15:5", "--variant", "60",
+     "--check", "--digits", "exact"],
 ]
 
 

@@ -49,7 +49,7 @@ def python_latency(threads, **study):
     sender = threading.Thread(target=interrupt)
     sender.start()
     try:
-        dravelin.study("1000:4000999:1", 900, 10, arrangements=40, threads=threads, frame=False,
+        dravelin.study("1000:4000999:1", 900, 10, arrangement=40, threads=threads, frame=False,
                        progress=lambda done, total: started.set(), **study)
     except KeyboardInterrupt:
         caught = time.perf_counter()

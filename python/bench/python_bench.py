@@ -90,7 +90,7 @@ def main() -> None:
         press.append(_core.press_seconds(40, "1000", "20000", "10", repeat))
         start = time.perf_counter()
         for _ in range(repeat):
-            dravelin.design(1000, 20000, 10, 40)
+            dravelin.design(1000, 20000, 10, arrangement=40)
         call.append((time.perf_counter() - start) / repeat)
     p, c = statistics.median(press), statistics.median(call)
     print(f"design():   {c * 1e6:8.1f} us per call   the press alone {p * 1e6:8.1f} us   "
@@ -113,12 +113,15 @@ def main() -> None:
             # which the kernel does, at no cost to its time).
             frame = None
             start = time.perf_counter()
-            frame = dravelin.study(CAPACITIES, 20000, 10, arrangements=40, threads=args.threads)
+            # With every text, as the figures of docs/python.md were measured;
+            # million_bench.py measures the study without them.
+            frame = dravelin.study(CAPACITIES, 20000, 10, arrangement=40, threads=args.threads, texts=True)
             module.append(time.perf_counter() - start)
             assert len(frame) == DESIGNS
 
             start = time.perf_counter()
-            arrays = dravelin.study(CAPACITIES, 20000, 10, arrangements=40, threads=args.threads, frame=False)
+            arrays = dravelin.study(CAPACITIES, 20000, 10, arrangement=40, threads=args.threads, frame=False,
+                                    texts=True)
             frame_less.append(time.perf_counter() - start)
             start = time.perf_counter()
             del arrays
@@ -141,8 +144,8 @@ def main() -> None:
     for name in ("CN40", "BC1", "BC2", "LBP", "Beam", "MD1", "MDD1", "WS", "Draft", "Draft2", "Th", "txtwn",
                  "txtwnl", "vBM", "vSF"):
         mine = np.floor(np.abs(hand[name].to_numpy()) * 100 + 0.5) / 100 * np.sign(hand[name].to_numpy())
-        same &= np.isclose(mine, shown[name + "_value"].to_numpy(), rtol=0, atol=1e-9)
-    complete = (shown["error_kind"] == "").to_numpy()
+        same &= np.isclose(mine, shown[name].to_numpy(), rtol=0, atol=1e-9)
+    complete = shown["ok"].to_numpy()
     print(f"numpy rows whose 15 fields all show as the module's: {same.sum():,} of the {complete.sum():,} "
           f"complete designs ({100 * same.sum() / complete.sum():.1f} %); the module stops "
           f"{(~complete).sum():,} designs, for which numpy gives numbers")

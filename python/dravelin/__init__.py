@@ -4,11 +4,13 @@ The exact design chain of Dravelin's windows and of ``dravelin-calc``, as
 Python objects and numpy arrays::
 
     >>> import dravelin
-    >>> d = dravelin.design(1000, 20000, 10, 40)
+    >>> d = dravelin.design(1000, 20000, 10, arrangement=40)
     >>> d.fields["WS"]
     '36,375.34'
     >>> d.values["LBP"]
     267.98
+    >>> dravelin.FIELDS["MDD1"]["caption"], dravelin.FIELDS["MDD1"]["unit"]
+    ('Maximum Design Draught (m)', 'm')
     >>> round(d.check()["loaded"]["significant_heave"], 3)
     3.195
 
@@ -18,6 +20,12 @@ Python objects and numpy arrays::
 Inputs are what a user types: a text is handed over as it is; an ``int`` or
 ``float`` becomes its plain decimal text first (see ``number_text``), so that
 ``design(1000.5, ...)`` is exactly ``dravelin-calc --capacity 1000.5``.
+Everything after the three inputs is given by keyword.
+
+Threads: ``design()``, ``Design.check()`` and ``study()`` release the GIL
+while they compute, so calls from several threads run in parallel; a
+``Design`` is never changed after it is made and may be shared between
+threads and pickled.
 """
 
 from __future__ import annotations
@@ -37,6 +45,7 @@ __all__ = [
     "ARRANGEMENTS",
     "CalculationError",
     "Design",
+    "FIELDS",
     "InputError",
     "LOCALES",
     "Range",
@@ -46,6 +55,7 @@ __all__ = [
     "number_text",
     "separators",
     "study",
+    "to_xarray",
 ]
 
 #: The three hull arrangements, by the percentage of their cubic number, and
@@ -55,6 +65,19 @@ ARRANGEMENTS: dict[int, str] = _core.arrangements()
 # The three inputs, from the core's table: the keyword, the main window's
 # label of the box, and dravelin-calc's option.
 _INPUTS: tuple[tuple[str, str, str], ...] = _core.design_inputs()
+
+
+def _field_table() -> dict[str, dict[str, str]]:
+    return {row["code"]: row for row in _core.fields()}
+
+
+#: What each number of a design and a study is, from the core's tables, by
+#: its code: the three inputs, the results window's fields and every figure
+#: of the design check. Each is a dict of "code" ("MDD1"), "caption" (the
+#: window's label, "Maximum Design Draught (m)"), "unit" ("m"; empty for a
+#: ratio), "meaning" (in words, "Maximum design draught") and "kind"
+#: ("number" or "yes/no").
+FIELDS: dict[str, dict[str, str]] = _field_table()
 
 _NBSP = "\u00a0"
 _NNBSP = "\u202f"
@@ -336,12 +359,20 @@ class Design:
         spectrum: the Pierson-Moskowitz spectrum at those frequencies.
         force: the heave exciting force (kN).
         heave: the heave amplitude (m).
+
+    ``curves()`` has the three curves as a DataFrame on their frequencies,
+    ``check_curves()`` those of the design check, ``sea_states()`` the
+    check's heave in each sea state of a site. What each field is (caption,
+    unit) is in ``dravelin.FIELDS``. A Design pickles as its inputs, and is
+    made again from them when it is unpickled: the calculation is exact, so
+    it is the same design.
     """
 
-    __slots__ = ("_press", "arrangement", "inputs", "fields", "values", "spectrum", "force", "heave")
+    __slots__ = ("_press", "_separators", "arrangement", "inputs", "fields", "values", "spectrum", "force", "heave")
 
-    def __init__(self, press):
+    def __init__(self, press, separators=(".", ",")):
         self._press = press
+        self._separators = tuple(separators)
         self.arrangement = press.variant
         self.inputs = dict(zip((name for name, _, _ in _INPUTS), press.inputs))
         fields = press.fields
@@ -355,8 +386,95 @@ class Design:
     def frequency(self):
         return _FREQUENCIES.copy()
 
+    def __reduce__(self):
+        texts = tuple(self.inputs[name] for name, _, _ in _INPUTS)
+        return (_design_again, (self.arrangement, texts, self._separators))
+
+    def curves(self):
+        """The design's curves as a pandas.DataFrame on the sweep's 300
+        frequencies: the index ``omega`` (rad/s), then ``freq`` (Hz, omega /
+        2 pi), ``spectrum`` (the Pierson-Moskowitz spectrum, m^2 s), ``force``
+        (the heave exciting force, kN) and ``heave`` (the heave amplitude, m),
+        the very doubles of ``frequency``, ``spectrum``, ``force`` and
+        ``heave``. ``attrs["units"]`` has each column's unit."""
+        import pandas
+
+        omega = pandas.Index(self.frequency, name="omega")
+        frame = pandas.DataFrame(
+            {"freq": omega.to_numpy() / (2 * _math.pi), "spectrum": self.spectrum, "force": self.force,
+             "heave": self.heave},
+            index=omega,
+        )
+        frame.attrs["units"] = dict(_CURVE_UNITS)
+        frame.attrs["version"] = _version()
+        frame.attrs["inputs"] = dict(self.inputs, arrangement=self.arrangement)
+        return frame
+
+    def to_xarray(self):
+        """The curves of ``curves()`` as an xarray.Dataset on the dimension
+        ``omega`` (rad/s), with ``freq`` (Hz) a coordinate beside it and each
+        variable's unit in its attrs["units"]. Needs xarray."""
+        return _to_xarray(self.curves())
+
+    def check_curves(self, **options):
+        """The design check's curves as a pandas.DataFrame on one frequency
+        axis ``omega`` (rad/s, from 0 excluded over the whole of the check's
+        sea, 200 points per rad/s, as the check window draws them), with
+        ``freq`` (Hz) beside it: ``sea`` (the check's wave spectrum, m^2 s),
+        ``<condition>_heave_rao`` (m/m), ``<condition>_heave_response`` (the
+        heave response spectrum RAO^2 S, m^2 s), ``<condition>_pitch_rao``
+        (deg/m) and ``<condition>_pitch_response`` (deg^2 s), for ``ballast``
+        and ``loaded``. The options are those of ``check()``; units in
+        ``attrs["units"]``. ``to_xarray(frame)`` makes it a Dataset.
+
+        Raises what ``check()`` raises."""
+        import pandas
+
+        curves = self._check_curves(options)
+        omega = pandas.Index(curves["omega"], name="omega")
+        data = {"freq": curves["omega"] / (2 * _math.pi), "sea": curves["sea"]}
+        for condition in ("ballast", "loaded"):
+            for motion in ("heave", "pitch"):
+                for kind in ("rao", "response"):
+                    data[f"{condition}_{motion}_{kind}"] = curves[f"{condition}_{motion}_{kind}"]
+        frame = pandas.DataFrame(data, index=omega)
+        frame.attrs["units"] = {name: _CHECK_CURVE_UNITS[name.split("_", 1)[-1]] for name in ["omega", *data]}
+        frame.attrs["version"] = _version()
+        frame.attrs["inputs"] = dict(self.inputs, arrangement=self.arrangement)
+        return frame
+
+    def sea_states(self, *, scatter, **options):
+        """The check's heave in every sea state of the site's scatter
+        diagram, as a pandas.DataFrame indexed by (``hs``, ``tp``), m and s
+        (Tp converted where the file gives Tz), in the file's order: the
+        ``occurrence`` as the file gives it, and for ``ballast`` and
+        ``loaded`` the ``<condition>_significant_heave`` (m, amplitude),
+        ``<condition>_zero_crossing_period`` (s) and
+        ``<condition>_max_heave_3h`` (m). The options are those of
+        ``check()``; units in ``attrs["units"]``.
+
+        Raises what ``check()`` raises."""
+        import pandas
+
+        states = self._check_curves(dict(options, scatter=scatter))["sea_states"]
+        index = pandas.MultiIndex.from_arrays([states["hs"], states["tp"]], names=["hs", "tp"])
+        frame = pandas.DataFrame({k: v for k, v in states.items() if k not in ("hs", "tp")}, index=index)
+        frame.attrs["units"] = {name: _SEA_STATE_UNITS[name.split("_", 1)[-1]] for name in ["hs", "tp", *frame.columns]}
+        frame.attrs["version"] = _version()
+        frame.attrs["inputs"] = dict(self.inputs, arrangement=self.arrangement)
+        return frame
+
+    def _check_curves(self, options: dict) -> dict:
+        given = {"damping": 0.05}
+        given.update(options)
+        curves = self._press.check_curves(*_check_options(given))
+        if isinstance(curves, tuple):
+            raise CalculationError(*curves)
+        return curves
+
     def check(
         self,
+        *,
         damping: float = 0.05,
         tp: float | None = None,
         gamma: float | None = None,
@@ -440,8 +558,63 @@ class Design:
 _FREQUENCIES = _core.frequencies()
 _FREQUENCIES.setflags(write=False)
 
+_CURVE_UNITS = {"omega": "rad/s", "freq": "Hz", "spectrum": "m^2 s", "force": "kN", "heave": "m"}
+# By the last part of a column's name: "ballast_heave_rao" is a "heave_rao".
+_CHECK_CURVE_UNITS = {
+    "omega": "rad/s",
+    "freq": "Hz",
+    "sea": "m^2 s",
+    "heave_rao": "m/m",
+    "heave_response": "m^2 s",
+    "pitch_rao": "deg/m",
+    "pitch_response": "deg^2 s",
+}
+_SEA_STATE_UNITS = {
+    "hs": "m",
+    "tp": "s",
+    "occurrence": "",
+    "significant_heave": "m",
+    "zero_crossing_period": "s",
+    "max_heave_3h": "m",
+}
 
-def design(capacity, payload, hs, arrangement, locale=None) -> Design:
+
+def _version() -> str:
+    return _core.version()
+
+
+def to_xarray(frame):
+    """A DataFrame of curves (``Design.curves()``, ``Design.check_curves()``)
+    as an xarray.Dataset on the dimension ``omega``, ``freq`` a coordinate
+    beside it, each variable's unit in its attrs["units"]. Needs xarray."""
+    return _to_xarray(frame)
+
+
+def _to_xarray(frame):
+    try:
+        import xarray
+    except ImportError:
+        raise ImportError("to_xarray needs xarray (Debian: python3-xarray)") from None
+    units = frame.attrs.get("units", {})
+    omega = frame.index.to_numpy()
+    coords = {"omega": ("omega", omega, {"units": units.get("omega", "rad/s")})}
+    if "freq" in frame:
+        coords["freq"] = ("omega", frame["freq"].to_numpy(), {"units": units.get("freq", "Hz")})
+    variables = {
+        name: ("omega", frame[name].to_numpy(), {"units": units.get(name, "")}) for name in frame.columns if name != "freq"
+    }
+    attrs = {k: v for k, v in frame.attrs.items() if k != "units"}
+    return xarray.Dataset(variables, coords=coords, attrs={"version": attrs.get("version", _version())})
+
+
+def _design_again(arrangement, texts, separators):
+    press = _core.press(arrangement, *texts, *separators)
+    if press.error is not None:
+        raise CalculationError(*press.error)
+    return Design(press, separators)
+
+
+def design(capacity, payload, hs, *, arrangement, locale=None) -> Design:
     """One design, computed as one press of a variant button.
 
     Args:
@@ -467,7 +640,7 @@ def design(capacity, payload, hs, arrangement, locale=None) -> Design:
     press = _core.press(variant, *texts, decimal_sep, group_sep)
     if press.error is not None:
         raise CalculationError(*press.error)
-    return Design(press)
+    return Design(press, (decimal_sep, group_sep))
 
 
 class Range:
@@ -545,12 +718,15 @@ def study(
     capacity,
     payload,
     hs,
-    arrangements=(40, 50, 60),
+    *,
+    arrangement=(40, 50, 60),
     check: bool = False,
     damping: float | None = None,
     threads: int | None = None,
     locale=None,
     frame: bool | None = None,
+    texts: bool = False,
+    index: bool = False,
     progress=None,
     shard: tuple[int, int] | None = None,
     tp: float | None = None,
@@ -559,6 +735,7 @@ def study(
     heave_limit: float | None = None,
     years: float | None = None,
     kg: float | None = None,
+    arrangements=None,
     **options,
 ):
     """Every combination of the inputs, for each arrangement, as a table.
@@ -572,6 +749,10 @@ def study(
         - any other sequence, numpy array or pandas Series: a list of
           values, taken in their order.
 
+    Everything after the three inputs is given by keyword. ``arrangement``
+    is one of 40, 50 and 60 or several of them (``arrangements=`` is the
+    same, deprecated).
+
     The designs run capacity outermost, then payload, then wave height, for
     each arrangement in turn, on ``threads`` worker threads (default: one per
     core) with the GIL released. Ctrl+C stops the study (KeyboardInterrupt).
@@ -584,15 +765,37 @@ def study(
 
     Returns a pandas.DataFrame (when pandas imports and ``frame`` is not
     False; a dict of numpy arrays otherwise) with one row per design:
-    "arrangement", then the columns of dravelin-calc's CSV with its texts
-    ("capacity", "payload", "hs", the field columns in load order, the check
-    columns under ``check=True``, "error_kind", "error_at", then under
-    ``check=True`` the check's further figures), then a float
-    column "<name>_value" for each numeric column: the cell's text read as a
-    number, NaN where it is empty. The cubic number keeps the CSV's column
-    of each arrangement (CN40, CN50, CN60), empty in the rows of the other
-    arrangements. A design that stopped is a row with its error, as in the
-    CSV: its inputs, empty fields, "error_kind" and "error_at".
+    "arrangement", then the columns of dravelin-calc's CSV under their
+    names, in its order ("capacity", "payload", "hs", the fields in load
+    order, the check's columns under ``check=True``, "error_kind",
+    "error_at", then the check's further figures), then "ok":
+
+    - every number is a float64 column (NaN where the design, or its check,
+      stopped or has no such figure): the inputs as typed, the fields as
+      the results window shows them (two decimals), the check's figures as
+      the check computed them, to the last bit of the double (the CSV shows
+      them rounded to the check window's decimals);
+    - a yes/no of the check (``check_*_exceeds_max_draft``) is a bool
+      column (pandas' nullable "boolean", NA where there is no check; in
+      the dict, an object array of True, False and None);
+    - "error_kind" and "error_at" (and "check_error_kind",
+      "check_error_at") are texts, None (NA) on the rows without an error;
+    - "ok" is True where the design, and under ``check=True`` its check,
+      completed.
+
+    What each column is (caption, unit, meaning) is in ``dravelin.FIELDS``;
+    the frame's ``attrs`` hold "units" (each column's unit), "version" and
+    "inputs" (the study's inputs and options as given). ``texts=True``
+    adds the CSV's display texts of every number and yes/no column as
+    "<name>_text" after "ok": ``t[[c + "_text" if c + "_text" in t else c
+    for c in header]]`` is the CSV cell for cell (None for an empty error
+    cell). ``index=True`` puts the inputs, ("arrangement", "capacity",
+    "payload", "hs"), into a MultiIndex instead of columns.
+
+    The cubic number keeps a column for each arrangement studied (CN40,
+    CN50, CN60), NaN in the rows of the other arrangements. A design that
+    stopped is a row with its inputs, NaN fields, "error_kind" and
+    "error_at".
 
     ``check=True`` adds the design check's columns of every complete design,
     at ``damping`` (None: 0.05) and with the check's options of
@@ -603,7 +806,18 @@ def study(
     --check.
     """
     decimal_sep, group_sep = separators(locale)
-    variants = [_arrangement(a) for a in ((arrangements,) if isinstance(arrangements, int) else arrangements)]
+    if arrangements is not None:
+        _warnings.warn(
+            "study(arrangements=...) is deprecated; give arrangement=, which takes one or several",
+            DeprecationWarning,
+            stacklevel=2,
+        )
+        arrangement = arrangements
+    if isinstance(arrangement, _numbers.Integral) or _is_series(arrangement) or isinstance(arrangement, _np.ndarray):
+        chosen = list(arrangement) if not isinstance(arrangement, _numbers.Integral) else [arrangement]
+    else:
+        chosen = list(arrangement)
+    variants = [_arrangement(a) for a in chosen]
     if not variants:
         raise ValueError("no arrangement to study")
     if threads is None:
@@ -612,11 +826,11 @@ def study(
         raise ValueError("threads must be a whole number from 1 to 1024")
     given = {"damping": damping, "tp": tp, "gamma": gamma, "scatter": scatter, "heave_limit": heave_limit}
     given.update(years=years, kg=kg, **options)
-    options = _check_options(given, check=bool(check))
+    checked = _check_options(given, check=bool(check))
     # A plain loop, so that a deprecation is reported at the caller's line.
     specs = []
-    for index, value in enumerate((capacity, payload, hs)):
-        specs.append(_study_input(value, index, decimal_sep))
+    for position, value in enumerate((capacity, payload, hs)):
+        specs.append(_study_input(value, position, decimal_sep))
     if shard is None:
         shard = (1, 1)
     whole = [isinstance(v, _numbers.Integral) and not isinstance(v, bool) for v in shard] if isinstance(shard, tuple) else []
@@ -625,60 +839,125 @@ def study(
 
     parts = []
     for variant in variants:
-        columns, texts, numbers = _core.study(
+        columns, kinds, text_arrays, number_arrays = _core.study(
             variant,
             *specs,
             decimal_sep,
             group_sep,
-            options[0] if check else None,
-            *options[1:],
+            checked[0] if check else None,
+            *checked[1:],
             int(threads),
             int(shard[0]),
             int(shard[1]),
+            bool(texts),
             progress,
         )
-        parts.append((variant, columns, texts, numbers))
+        parts.append((variant, columns, kinds, text_arrays, number_arrays))
 
     # The columns of every arrangement's CSV, in the CSV's order; the cubic
-    # number has one column per arrangement studied (CN40, CN50, CN60), empty
+    # number has one column per arrangement studied (CN40, CN50, CN60), NaN
     # in the rows of the others.
-    names = []
-    numeric = set()
-    for _, columns, _, numbers in parts:
-        for position, column in enumerate(columns):
+    names: list[str] = []
+    kind_of: dict[str, str] = {}
+    for _, columns, kinds, _, _ in parts:
+        for column, kind in zip(columns, kinds):
             if column not in names:
                 at = max((k + 1 for k, n in enumerate(names) if n.startswith("CN")), default=None)
                 names.insert(at if column.startswith("CN") and at is not None else len(names), column)
-            if numbers[position] is not None:
-                numeric.add(column)
+            kind_of[column] = kind
 
-    table = {"arrangement": _np.concatenate([_np.full(len(p[2][0]), p[0], dtype=_np.int64) for p in parts])}
+    sizes = [len(p[4][0]) if p[4][0] is not None else len(p[3][0]) for p in parts]
 
-    def column_of(name, texts: bool):
+    def column_of(name: str, want_texts: bool):
         pieces = []
-        for _, columns, text_arrays, number_arrays in parts:
-            rows = len(text_arrays[0])
+        for (_, columns, _, text_arrays, number_arrays), rows in zip(parts, sizes):
             if name in columns:
                 k = columns.index(name)
-                pieces.append(text_arrays[k] if texts else number_arrays[k])
-            elif texts:
+                pieces.append(text_arrays[k] if want_texts else number_arrays[k])
+            elif want_texts:
                 pieces.append(_np.full(rows, "", dtype=object))
             else:
                 pieces.append(_np.full(rows, _np.nan))
         return pieces[0] if len(pieces) == 1 else _np.concatenate(pieces)
 
-    for name in names:
-        table[name] = column_of(name, True)
-    for name in names:
-        if name in numeric:
-            table[name + "_value"] = column_of(name, False)
-
-    if frame is False:
-        return table
     try:
+        if frame is False:
+            raise ImportError
         import pandas
     except ImportError:
         if frame:
             raise
+        pandas = None
+
+    table = {"arrangement": _np.concatenate([_np.full(rows, p[0], dtype=_np.int64) for p, rows in zip(parts, sizes)])}
+    for name in names:
+        kind = kind_of[name]
+        if kind == "text":
+            table[name] = column_of(name, True)
+        elif kind == "yes/no":
+            table[name] = _yes_no(column_of(name, False), pandas)
+        else:
+            table[name] = column_of(name, False)
+    ok = _np.ones(len(table["arrangement"]), dtype=bool)
+    for name in ("error_kind", "check_error_kind"):
+        if name in table:
+            ok &= _np.equal(table[name], None)
+    table["ok"] = ok
+    if texts:
+        for name in names:
+            if kind_of[name] != "text":
+                table[name + "_text"] = column_of(name, True)
+
+    if index and frame is False:
+        raise ValueError("index=True makes a DataFrame's index; frame=False gives a dict of arrays")
+    inputs = {"arrangement": variants, "check": bool(check)}
+    for name, value in (("capacity", capacity), ("payload", payload), ("hs", hs)):
+        # A list of values is kept as a plain list, not as the array or
+        # Series it came in, which the frame's copies would all share.
+        if _is_series(value) or isinstance(value, _np.ndarray):
+            value = value.tolist()
+        inputs[name] = value
+    inputs.update({k: v for k, v in given.items() if v is not None})
+    if shard != (1, 1):
+        inputs["shard"] = shard
+    units = {"arrangement": "%"}
+    for name in table:
+        row = FIELDS.get(name.removesuffix("_text"))
+        if row is not None:
+            units[name] = row["unit"]
+
+    if pandas is None:
         return table
-    return pandas.DataFrame(table, copy=False)
+    result = pandas.DataFrame(table, copy=False)
+    if index:
+        result = result.set_index(["arrangement", "capacity", "payload", "hs"])
+    result.attrs["units"] = units
+    result.attrs["version"] = _version()
+    result.attrs["inputs"] = inputs
+    return result
+
+
+def _yes_no(numbers, pandas):
+    """A yes/no column from the core's 1, 0 and NaN (no check)."""
+    missing = _np.isnan(numbers)
+    values = numbers == 1.0
+    if pandas is not None:
+        return pandas.arrays.BooleanArray(values, missing)
+    out = values.astype(object)
+    out[missing] = None
+    return out
+
+
+def _fields_text() -> str:
+    """The fields as a docstring lists them: code, unit and caption."""
+    lines = ["", "Fields (dravelin.FIELDS: code, unit, caption):", ""]
+    for code, row in FIELDS.items():
+        unit = f" ({row['unit']})" if row["unit"] and f"({row['unit']})" not in row["caption"] else ""
+        lines.append(f"    {code}: {row['caption']}{unit} -- {row['meaning']}")
+    return "\n".join(lines) + "\n"
+
+
+# help(dravelin.Design) and help(dravelin.study) name every field with its
+# caption and unit, from the same table as FIELDS.
+Design.__doc__ = (Design.__doc__ or "") + _fields_text()
+study.__doc__ = (study.__doc__ or "") + _fields_text()

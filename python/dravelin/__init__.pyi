@@ -2,14 +2,15 @@
 
 import os
 from collections.abc import Callable, Sequence
-from typing import Any, Literal, Union, overload
+from typing import Any, Literal, TypedDict, Union, overload
 
 import numpy as np
 import numpy.typing as npt
 import pandas
 
 Number = Union[int, float, str]
-Arrangement = Literal[40, 50, 60]
+# 40, 50 or 60: a plain int, checked when the design is made.
+Arrangement = int
 Locale = Union[None, str, tuple[str, str]]
 # A scatter diagram: the path of its CSV file, or the CSV's text itself.
 Scatter = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
@@ -29,6 +30,15 @@ StudyInput = Union[
 ]
 
 ARRANGEMENTS: dict[int, str]
+
+class Field(TypedDict):
+    code: str
+    caption: str
+    unit: str
+    meaning: str
+    kind: str
+
+FIELDS: dict[str, Field]
 
 def check_options() -> list[dict[str, Any]]:
     """The check's options as the core's table holds them: keyword, flag, label, unit, range, needs."""
@@ -58,6 +68,100 @@ class ScatterError(ValueError):
     column: int
     def __init__(self, line: int, column: int, message: str) -> None: ...
 
+class SeaFigures(TypedDict):
+    hs_from_spectrum: float
+    peak_frequency: float
+    peak_period: float
+
+class Criterion(TypedDict):
+    value: float
+    limit: float
+    met: bool
+
+class IntactStability(TypedDict):
+    gz_curve: list[list[float]]
+    max_gz: float
+    angle_of_max_gz: float
+    angle_of_vanishing_stability: float | None
+    area_0_30: float
+    area_0_40: float
+    area_30_40: float
+    criteria: dict[str, Criterion]
+    criteria_met: bool
+
+# A condition's figures: the check's quantities by their keys (a float, None
+# where the condition has no such figure, a bool for a yes/no), then these.
+# A condition's figures: the check's quantities by their keys (None where
+# the condition has no such figure: no roll period for GM <= 0), then the
+# free surface and the intact stability. total=False: a quantity the check's
+# table gains is there too.
+ConditionFigures = TypedDict(
+    "ConditionFigures",
+    {
+        "displacement": float,
+        "draft": float,
+        "freeboard": float,
+        "exceeds_max_draft": bool,
+        "added_mass": float,
+        "stiffness": float,
+        "natural_frequency": float,
+        "natural_period": float,
+        "rao_at_natural_frequency": float,
+        "significant_heave": float,
+        "zero_crossing_period": float,
+        "max_heave_3h": float,
+        "period_ratio": float,
+        "kg": float,
+        "gm": float,
+        "roll_period": Union[float, None],
+        "roll_period_ratio": Union[float, None],
+        "pitch_natural_period": float,
+        "pitch_rao_at_natural_frequency": float,
+        "significant_pitch": float,
+        "max_pitch_3h": float,
+        "free_surface_correction": Union[float, None],
+        "gm_fluid": Union[float, None],
+        "liquid_centroid": Union[float, None],
+        "stability": Union[IntactStability, None],
+    },
+    total=False,
+)
+
+class Tanks(TypedDict):
+    double_bottom: float
+    double_side: float
+    cargo_block_fraction: float | None
+    tanks_across: int
+    topsides_vcg: float
+
+class SiteCondition(TypedDict):
+    operability: float
+    long_term_heave: float
+    worst_significant_heave: float
+    worst_hs: float
+    worst_tp: float
+
+class Site(TypedDict):
+    sea_states: int
+    gamma: float
+    heave_limit: float
+    years: float
+    ballast: SiteCondition
+    loaded: SiteCondition
+
+class _CheckRequired(TypedDict):
+    sea: SeaFigures
+    ballast: ConditionFigures
+    loaded: ConditionFigures
+    tanks: Tanks
+    strength: dict[str, float] | None
+    notes: list[str]
+
+class Check(_CheckRequired, total=False):
+    """What Design.check() returns: dravelin-calc --check --json's "check"."""
+
+    site: Site
+
 class Design:
     """One design: the shown fields, their values, the curves and the check."""
 
@@ -70,8 +174,14 @@ class Design:
     heave: npt.NDArray[np.float64]
     @property
     def frequency(self) -> npt.NDArray[np.float64]: ...
-    def check(
+    def __reduce__(self) -> tuple[Any, ...]: ...
+    def curves(self) -> pandas.DataFrame:
+        """The curves on an omega index (rad/s), freq (Hz) beside them; units in attrs."""
+    def to_xarray(self) -> Any:
+        """The curves as an xarray.Dataset on omega, freq a coordinate beside it."""
+    def check_curves(
         self,
+        *,
         damping: float = ...,
         tp: float | None = ...,
         gamma: float | None = ...,
@@ -80,7 +190,33 @@ class Design:
         years: float | None = ...,
         kg: float | None = ...,
         **options: float | None,
-    ) -> dict[str, Any]:
+    ) -> pandas.DataFrame:
+        """The check's sea, heave and pitch RAOs and response spectra on an omega index."""
+    def sea_states(
+        self,
+        *,
+        scatter: Scatter,
+        damping: float = ...,
+        tp: float | None = ...,
+        gamma: float | None = ...,
+        heave_limit: float | None = ...,
+        years: float | None = ...,
+        kg: float | None = ...,
+        **options: float | None,
+    ) -> pandas.DataFrame:
+        """The check's heave in each sea state of the site, indexed by (hs, tp)."""
+    def check(
+        self,
+        *,
+        damping: float = ...,
+        tp: float | None = ...,
+        gamma: float | None = ...,
+        scatter: Scatter | None = ...,
+        heave_limit: float | None = ...,
+        years: float | None = ...,
+        kg: float | None = ...,
+        **options: float | None,
+    ) -> Check:
         """The design check under the JSON's keys: sea, ballast, loaded, tanks, strength, site (with a scatter), notes.
 
         CalculationError if it stops; ValueError (ScatterError) for an option that does not read.
@@ -92,20 +228,26 @@ def separators(locale: Locale = ...) -> tuple[str, str]:
 def number_text(value: Number, decimal: str = ...) -> str:
     """The text a number is handed over as: shortest round-trip decimal, no exponent."""
 
-def design(capacity: Number, payload: Number, hs: Number, arrangement: Arrangement, locale: Locale = ...) -> Design:
+def design(capacity: Number, payload: Number, hs: Number, *, arrangement: Arrangement, locale: Locale = ...) -> Design:
     """One design, as one press of a variant button."""
+
+def to_xarray(frame: pandas.DataFrame) -> Any:
+    """A DataFrame of curves as an xarray.Dataset on omega, freq a coordinate beside it."""
 
 @overload
 def study(
     capacity: StudyInput,
     payload: StudyInput,
     hs: StudyInput,
-    arrangements: Arrangement | Sequence[Arrangement] = ...,
+    *,
+    arrangement: Arrangement | Sequence[Arrangement] | npt.NDArray[np.integer] | pandas.Series = ...,
     check: bool = ...,
     damping: float | None = ...,
     threads: int | None = ...,
     locale: Locale = ...,
     frame: Literal[True, None] = ...,
+    texts: bool = ...,
+    index: bool = ...,
     progress: Callable[[int, int], object] | None = ...,
     shard: tuple[int, int] | None = ...,
     tp: float | None = ...,
@@ -114,6 +256,7 @@ def study(
     heave_limit: float | None = ...,
     years: float | None = ...,
     kg: float | None = ...,
+    arrangements: Arrangement | Sequence[Arrangement] | None = ...,
     **options: float | None,
 ) -> pandas.DataFrame: ...
 @overload
@@ -121,13 +264,15 @@ def study(
     capacity: StudyInput,
     payload: StudyInput,
     hs: StudyInput,
-    arrangements: Arrangement | Sequence[Arrangement] = ...,
+    *,
+    arrangement: Arrangement | Sequence[Arrangement] | npt.NDArray[np.integer] | pandas.Series = ...,
     check: bool = ...,
     damping: float | None = ...,
     threads: int | None = ...,
     locale: Locale = ...,
-    *,
     frame: Literal[False],
+    texts: bool = ...,
+    index: bool = ...,
     progress: Callable[[int, int], object] | None = ...,
     shard: tuple[int, int] | None = ...,
     tp: float | None = ...,
@@ -136,5 +281,6 @@ def study(
     heave_limit: float | None = ...,
     years: float | None = ...,
     kg: float | None = ...,
+    arrangements: Arrangement | Sequence[Arrangement] | None = ...,
     **options: float | None,
 ) -> dict[str, np.ndarray]: ...

@@ -3,9 +3,14 @@
 
 #include "Bindings.h"
 
+#include "core/check/CheckCurves.h"
 #include "core/check/CheckQuantities.h"
+#include "core/check/PitchCurves.h"
 
+#include <pybind11/numpy.h>
 #include <pybind11/stl.h>
+
+#include <cmath>
 
 namespace dravelin::python {
 
@@ -144,6 +149,90 @@ py::object checkFigures(const Press& press, double dampingRatio, std::optional<d
     return checkDict(*outcome->result);
 }
 
+py::array_t<double> arrayOf(const std::vector<double>& values)
+{
+    py::array_t<double> out(static_cast<py::ssize_t>(values.size()));
+    std::copy(values.begin(), values.end(), out.mutable_data());
+    return out;
+}
+
+// Every sea state of the site, one array a column: the cell's Hs and Tp,
+// its occurrence and each condition's heave in it.
+py::dict seaStatesOf(const check::SiteCheck& site)
+{
+    const std::vector<check::SiteSeaState>& states = site.seaStates;
+    const auto column = [&states](auto value) {
+        py::array_t<double> out(static_cast<py::ssize_t>(states.size()));
+        double* data = out.mutable_data();
+        for (std::size_t i = 0; i < states.size(); ++i)
+            data[i] = value(states[i]);
+        return out;
+    };
+    py::dict out;
+    out["hs"] = column([](const check::SiteSeaState& s) { return s.significantWaveHeight; });
+    out["tp"] = column([](const check::SiteSeaState& s) { return s.peakPeriod; });
+    out["occurrence"] = column([](const check::SiteSeaState& s) { return s.occurrence; });
+    for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
+        const std::string key(check::conditionKey(condition));
+        const auto of = [condition](const check::SiteSeaState& s) -> const check::SiteResponse& {
+            return condition == check::Condition::Ballast ? s.ballast : s.loaded;
+        };
+        out[py::str(key + "_significant_heave")] =
+            column([&of](const check::SiteSeaState& s) { return of(s).significantHeave; });
+        out[py::str(key + "_zero_crossing_period")] =
+            column([&of](const check::SiteSeaState& s) { return of(s).zeroCrossingPeriod; });
+        out[py::str(key + "_max_heave_3h")] = column([&of](const check::SiteSeaState& s) { return of(s).maxHeave3h; });
+    }
+    return out;
+}
+
+// The check's curves on one frequency axis over its whole sea, as the check
+// window draws them (200 points per rad/s), with the site's sea states; an
+// error tuple where the check stops, None for a press that stopped.
+py::object checkCurvesOf(const Press& press, double dampingRatio, std::optional<double> peakPeriod, double peakedness,
+                         const py::object& scatter, double heaveLimit, double years, std::optional<double> kg)
+{
+    const check::CheckChoices choices = checkChoices(peakPeriod, peakedness, scatter, heaveLimit, years, kg);
+    std::optional<check::DesignCheckOutcome> outcome;
+    std::optional<check::DesignCheckInputs> inputs;
+    check::CheckCurves heave;
+    check::PitchCurves pitch;
+    {
+        py::gil_scoped_release released;
+        outcome = checkPress(press, dampingRatio, choices);
+        if (outcome && outcome->result) {
+            inputs = check::designCheckInputs(press.outcome.design, press.inputs, press.numbers, dampingRatio);
+            if (inputs) {
+                check::applyCheckChoices(*inputs, choices);
+                const double band = check::seaBandTop(*inputs);
+                const int points = static_cast<int>(std::lround(band * 200.0));
+                heave = check::checkCurves(*inputs, *outcome->result, band, points);
+                pitch = check::pitchCurves(*inputs, *outcome->result, band, points);
+            }
+        }
+    }
+    if (!outcome)
+        return py::none();
+    if (!outcome->result)
+        return errorTuple(outcome->error);
+    if (!inputs)
+        return py::none();
+    py::dict out;
+    out["omega"] = arrayOf(heave.frequency);
+    out["sea"] = arrayOf(heave.waveSpectrum);
+    out["ballast_heave_rao"] = arrayOf(heave.ballastRao);
+    out["loaded_heave_rao"] = arrayOf(heave.loadedRao);
+    out["ballast_heave_response"] = arrayOf(heave.ballastResponse);
+    out["loaded_heave_response"] = arrayOf(heave.loadedResponse);
+    out["ballast_pitch_rao"] = arrayOf(pitch.ballastRao);
+    out["loaded_pitch_rao"] = arrayOf(pitch.loadedRao);
+    out["ballast_pitch_response"] = arrayOf(pitch.ballastResponse);
+    out["loaded_pitch_response"] = arrayOf(pitch.loadedResponse);
+    out["pitch_omega"] = arrayOf(pitch.frequency);
+    out["sea_states"] = outcome->result->site ? py::object(seaStatesOf(*outcome->result->site)) : py::none();
+    return out;
+}
+
 } // namespace
 
 check::CheckChoices checkChoices(std::optional<double> peakPeriod, double peakedness, const py::object& scatter,
@@ -164,6 +253,8 @@ void registerCheck(py::module_& m)
 {
     py::reinterpret_borrow<py::class_<Press>>(m.attr("Press"))
         .def("check", &checkFigures, py::arg("damping"), py::arg("tp"), py::arg("gamma"), py::arg("scatter"),
+             py::arg("heave_limit"), py::arg("years"), py::arg("kg"))
+        .def("check_curves", &checkCurvesOf, py::arg("damping"), py::arg("tp"), py::arg("gamma"), py::arg("scatter"),
              py::arg("heave_limit"), py::arg("years"), py::arg("kg"));
 
     py::class_<Scatter>(m, "Scatter").def_property_readonly("sea_states", [](const Scatter& s) {

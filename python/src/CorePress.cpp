@@ -11,6 +11,8 @@
 #include "core/study/StudyPlan.h"
 #include "core/study/StudyRows.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <variant>
 
@@ -169,11 +171,14 @@ StudyAxis countingAxis(std::uint64_t values)
     return StudyAxis(std::get<InputRange>(range));
 }
 
-// Whether a study's column holds a number: every input, field and check
-// figure does; the errors and the check's yes/no do not.
-bool numericColumn(std::string_view column)
+// The check's column of that name, or nullptr for an input, a field or an
+// error column.
+const StudyCheckColumn* checkColumnNamed(std::string_view column)
 {
-    return studyColumnHoldsNumbers(column);
+    const std::vector<StudyCheckColumn>& columns = studyCheckColumns();
+    const auto found =
+        std::find_if(columns.begin(), columns.end(), [column](const StudyCheckColumn& c) { return c.name == column; });
+    return found == columns.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -275,8 +280,14 @@ StudyPress::StudyPress(Arrangement arrangement, std::array<StudyInput, 3> inputs
                              checkDampingRatio,   std::move(checkChoices), LoadCurves::Dropped};
 
     splitCsvLine(s.rows->header(), s.rows->delimiter(), columns_);
-    for (const std::string& column : columns_)
-        numeric_.push_back(numericColumn(column));
+    for (const std::string& column : columns_) {
+        const StudyCheckColumn* checkColumn = checkColumnNamed(column);
+        figures_.push_back(checkColumn != nullptr ? std::optional(checkColumn->figure) : std::nullopt);
+        if (checkColumn != nullptr && checkColumn->figure.isYesNo())
+            kinds_.push_back(ColumnKind::YesNo);
+        else
+            kinds_.push_back(studyColumnHoldsNumbers(column) ? ColumnKind::Number : ColumnKind::Text);
+    }
 }
 
 StudyPress::~StudyPress() = default;
@@ -298,18 +309,18 @@ const NumberText& StudyPress::numbers() const noexcept
 
 void StudyPress::cells(std::uint64_t design, std::vector<std::string>& cells, std::string& scratch) const
 {
-    row(design, scratch);
+    row(design, scratch, nullptr);
     splitCsvLine(scratch, impl_->rows->delimiter(), cells);
 }
 
 void StudyPress::appendCells(std::uint64_t design, std::string& text, std::vector<std::uint32_t>& ends,
-                             std::string& scratch) const
+                             std::string& scratch, std::vector<double>& figures) const
 {
-    row(design, scratch);
+    row(design, scratch, &figures);
     appendCsvCells(scratch, impl_->rows->delimiter(), text, ends);
 }
 
-void StudyPress::row(std::uint64_t design, std::string& scratch) const
+void StudyPress::row(std::uint64_t design, std::string& scratch, std::vector<double>* figures) const
 {
     const Impl& s = *impl_;
     const std::uint64_t heights = s.axes[2].count();
@@ -327,6 +338,22 @@ void StudyPress::row(std::uint64_t design, std::string& scratch) const
                  std::move(inputs)};
     scratch.clear();
     s.rows->appendRow(row, scratch);
+    if (figures == nullptr)
+        return;
+    figures->assign(columns_.size(), std::numeric_limits<double>::quiet_NaN());
+    if (!row.check || !row.check->result)
+        return;
+    const check::DesignCheckResult& result = *row.check->result;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const std::optional<check::CheckFigure>& figure = figures_[c];
+        if (!figure)
+            continue;
+        if (figure->isYesNo()) {
+            (*figures)[c] = figure->holds(result) ? 1.0 : 0.0;
+        } else if (const std::optional<double> value = figure->value(result)) {
+            (*figures)[c] = *value;
+        }
+    }
 }
 
 } // namespace dravelin::python

@@ -6,6 +6,7 @@
 // core's own press, check and study, so the module computes and words
 // nothing of its own.
 
+#include "core/check/CheckQuantities.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/DesignCheckInputs.h"
 #include "core/hull/DesignVariant.h"
@@ -87,9 +88,12 @@ class StudyPress {
     DesignRange shard(std::uint64_t number, std::uint64_t parts) const noexcept;
     // The CSV columns, in the CSV's order.
     const std::vector<std::string>& columns() const noexcept { return columns_; }
-    // Whether a column holds a number (an input, a field, a figure of the
-    // check) rather than a word or an error.
-    const std::vector<bool>& numericColumns() const noexcept { return numeric_; }
+    // What a column holds: a number (an input, a field, a figure of the
+    // check), the check's yes/no, or a text (an error's kind and place).
+    enum class ColumnKind { Number, YesNo, Text };
+    const std::vector<ColumnKind>& columnKinds() const noexcept { return kinds_; }
+    // Whether a column is a figure (or a yes/no) of the design check.
+    bool isCheckFigure(std::size_t column) const noexcept { return figures_[column].has_value(); }
     const NumberText& numbers() const noexcept;
 
     // The cells of design `design`'s CSV row, as the CSV has them unquoted,
@@ -98,17 +102,26 @@ class StudyPress {
     // The same cells appended to `text` one after the other, the end of each
     // in `text` pushed onto `ends`: a block of rows in one buffer, without a
     // string per cell. Thread-safe.
-    void appendCells(std::uint64_t design, std::string& text, std::vector<std::uint32_t>& ends,
-                     std::string& scratch) const;
+    // `figures` (one per column) gets each check column's figure as the
+    // check computed it, to the last bit of its double, which the cell shows
+    // rounded to the check window's decimals: 1 or 0 for a yes/no, NaN where
+    // the design or its check stopped or the check has no such figure, and
+    // NaN in every column that is not the check's.
+    void appendCells(std::uint64_t design, std::string& text, std::vector<std::uint32_t>& ends, std::string& scratch,
+                     std::vector<double>& figures) const;
 
   private:
-    // Design `design`'s CSV line, with its line feed, into `line`.
-    void row(std::uint64_t design, std::string& line) const;
+    // Design `design`'s CSV line, with its line feed, into `line`, and its
+    // check's figures into `figures` (see appendCells; none when null).
+    void row(std::uint64_t design, std::string& line, std::vector<double>* figures) const;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<std::string> columns_;
-    std::vector<bool> numeric_;
+    std::vector<ColumnKind> kinds_;
+    // The check's figure of each column; none for an input, a field or an
+    // error column.
+    std::vector<std::optional<check::CheckFigure>> figures_;
 };
 
 } // namespace dravelin::python

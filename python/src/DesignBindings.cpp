@@ -5,7 +5,10 @@
 
 #include "core/hull/DesignInputTable.h"
 #include "core/hull/PlainCaption.h"
+#include "core/hull/ResultCaptions.h"
 #include "core/response/FrequencySweep.h"
+#include "core/study/StudyCheckColumns.h"
+#include "core/study/StudyQuantity.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
@@ -115,6 +118,59 @@ py::array_t<double> frequencies()
     return out;
 }
 
+py::dict fieldRow(std::string_view code, std::string_view caption, std::string_view unit, std::string_view meaning,
+                  const char* kind)
+{
+    const auto text = [](std::string_view t) { return py::str(t.data(), t.size()); };
+    py::dict row;
+    row["code"] = text(code);
+    row["caption"] = text(caption);
+    row["unit"] = text(unit);
+    row["meaning"] = text(meaning);
+    row["kind"] = kind;
+    return row;
+}
+
+// What every numeric column of a design or a study is, from the core's
+// tables: the three inputs, the results window's fields (the cubic number
+// under each arrangement's name) and every figure of the check. The caption
+// is the window's own label where the field has one, the unit that of the
+// window, and the meaning the words of a study's plot list.
+py::list fields()
+{
+    py::list out;
+    for (const DesignInputRow& row : designInputTable())
+        out.append(fieldRow(row.name, plainLabel(row), row.unit, row.caption, "number"));
+    const DesignVariant& first = designVariants().front();
+    for (const StudyQuantity& q : studyQuantities()) {
+        if (!q.field)
+            continue;
+        std::string caption(q.name);
+        for (const ResultCaption& c : resultCaptions(first))
+            if (c.field == *q.field)
+                caption = plainCaption(c.caption);
+        if (*q.field == ResultField::LowerBallastCapacity || *q.field == ResultField::UpperBallastCapacity)
+            caption = plainCaption(kBallastCaption);
+        if (*q.field == ResultField::CubicNumber) {
+            for (const DesignVariant& v : designVariants())
+                out.append(fieldRow(resultFieldName(*q.field, v), q.name, q.unit, v.description, "number"));
+            continue;
+        }
+        out.append(fieldRow(q.key, caption, q.unit, q.name, "number"));
+    }
+    for (const StudyCheckColumn& column : studyCheckColumns()) {
+        const StudyQuantity* q = findStudyQuantity(column.name);
+        std::string meaning(column.figure.studyQuantity());
+        if (q != nullptr)
+            meaning = q->name;
+        else if (column.figure.condition)
+            meaning.append(", ").append(check::conditionKey(*column.figure.condition)).append(" (check)");
+        out.append(fieldRow(column.name, column.figure.quantity(), column.figure.unit(), meaning,
+                            column.figure.isYesNo() ? "yes/no" : "number"));
+    }
+    return out;
+}
+
 } // namespace
 
 void registerDesign(py::module_& m)
@@ -153,6 +209,8 @@ void registerDesign(py::module_& m)
         py::arg("group"));
 
     m.def("frequencies", &frequencies);
+    m.def("fields", &fields);
+    m.def("version", [] { return std::string(DRAVELIN_VERSION); });
     // The core's tables of the design inputs and the arrangements, so the
     // package names each as the windows and dravelin-calc do.
     m.def("design_inputs", [] {

@@ -45,7 +45,9 @@ PyObject* pythonText(std::string_view text)
 // costly study.
 class StudyRun {
   public:
-    StudyRun(const StudyPress& study, DesignRange range, unsigned threads, py::object progress)
+    // `texts`: the cells of the numeric and yes/no columns as their texts
+    // too; a text column (an error's kind and place) always is one.
+    StudyRun(const StudyPress& study, DesignRange range, unsigned threads, bool texts, py::object progress)
         : study_(study)
         , range_(range)
         , columns_(study.columns().size())
@@ -55,24 +57,35 @@ class StudyRun {
             threads = std::max(1U, std::thread::hardware_concurrency());
         threads_ = threads;
 
+        using Kind = StudyPress::ColumnKind;
         const auto n = static_cast<py::ssize_t>(range.size());
         for (std::size_t c = 0; c < columns_; ++c) {
-            texts_.emplace_back(py::dtype("O"), std::vector<py::ssize_t>{n});
-            if (study.numericColumns()[c]) {
+            const Kind kind = study.columnKinds()[c];
+            if (kind == Kind::Text || texts)
+                texts_.emplace_back(py::dtype("O"), std::vector<py::ssize_t>{n});
+            else
+                texts_.emplace_back(py::dtype("O"), std::vector<py::ssize_t>{0});
+            if (kind != Kind::Text) {
                 numbers_.emplace_back(std::vector<py::ssize_t>{n});
                 numberData_.push_back(numbers_.back().mutable_data());
             } else {
                 numbers_.emplace_back(std::vector<py::ssize_t>{0});
                 numberData_.push_back(nullptr);
             }
+            hasText_.push_back(kind == Kind::Text || texts);
+            // An empty cell of a text column is no text: None, which pandas
+            // reads as missing, so that isna() finds the good rows' errors.
+            emptyIsNone_.push_back(kind == Kind::Text);
         }
         // numpy makes an object array without data zeroed (NULL, which it
         // reads as None), and the texts are then written without reading
         // the slots. Should a numpy fill it with None instead, the slots are
         // read and their None let go as each is written.
-        zeroed_ = n == 0 || columns_ == 0 || *static_cast<PyObject**>(texts_[0].mutable_data()) == nullptr;
-        for (py::array& texts : texts_)
-            textData_.push_back(static_cast<PyObject**>(texts.mutable_data()));
+        for (std::size_t c = 0; c < columns_; ++c)
+            textData_.push_back(hasText_[c] ? static_cast<PyObject**>(texts_[c].mutable_data()) : nullptr);
+        const auto probe = std::find(hasText_.begin(), hasText_.end(), true);
+        zeroed_ = n == 0 || probe == hasText_.end() ||
+                  *textData_[static_cast<std::size_t>(probe - hasText_.begin())] == nullptr;
         lastText_.resize(columns_);
         lastObject_.assign(columns_, nullptr);
     }
@@ -106,12 +119,23 @@ class StudyRun {
                 });
         }
         blocks_.clear();
-        py::list texts, numbers;
+        py::list kinds, texts, numbers;
         for (std::size_t c = 0; c < columns_; ++c) {
-            texts.append(texts_[c]);
-            numbers.append(study_.numericColumns()[c] ? py::object(numbers_[c]) : py::object(py::none()));
+            switch (study_.columnKinds()[c]) {
+            case StudyPress::ColumnKind::Number:
+                kinds.append("number");
+                break;
+            case StudyPress::ColumnKind::YesNo:
+                kinds.append("yes/no");
+                break;
+            case StudyPress::ColumnKind::Text:
+                kinds.append("text");
+                break;
+            }
+            texts.append(hasText_[c] ? py::object(texts_[c]) : py::object(py::none()));
+            numbers.append(numberData_[c] != nullptr ? py::object(numbers_[c]) : py::object(py::none()));
         }
-        return py::make_tuple(study_.columns(), texts, numbers);
+        return py::make_tuple(study_.columns(), kinds, texts, numbers);
     }
 
   private:
@@ -131,6 +155,7 @@ class StudyRun {
         std::string text;
         std::vector<std::uint32_t> ends; // where each cell's text ends in `text`
         std::string scratch;             // a row's CSV line, reused from design to design
+        std::vector<double> figures;     // a row's check figures, reused likewise
     };
 
     // On a worker, without the GIL: the cells of `block` into `out`, and
@@ -146,7 +171,7 @@ class StudyRun {
             const std::uint64_t d = design - range_.first;
             const std::size_t row = out.ends.size();
             const std::uint32_t start = out.ends.empty() ? 0 : out.ends.back();
-            study_.appendCells(design, out.text, out.ends, out.scratch);
+            study_.appendCells(design, out.text, out.ends, out.scratch, out.figures);
             // A row of the header's width: cells missing are empty, cells
             // beyond it are not the table's.
             if (out.ends.size() - row > columns_) {
@@ -155,11 +180,15 @@ class StudyRun {
             }
             while (out.ends.size() - row < columns_)
                 out.ends.push_back(static_cast<std::uint32_t>(out.text.size()));
+            // The inputs and fields are the numbers their cells show; a
+            // check's figure is the check's double, which its cell rounds.
             std::uint32_t cell = start;
             for (std::size_t c = 0; c < columns_; ++c) {
                 const std::uint32_t end = out.ends[row + c];
                 if (numberData_[c] != nullptr)
-                    numberData_[c][d] = shownValue(numbers, std::string_view(out.text.data() + cell, end - cell));
+                    numberData_[c][d] = study_.isCheckFigure(c)
+                                            ? out.figures[c]
+                                            : shownValue(numbers, std::string_view(out.text.data() + cell, end - cell));
                 cell = end;
             }
         }
@@ -168,7 +197,8 @@ class StudyRun {
         // still NULL, as numpy made them.
         if (zeroed_)
             for (PyObject** slots : textData_)
-                std::fill(slots + (block.first - range_.first), slots + (block.last - range_.first), nullptr);
+                if (slots != nullptr)
+                    std::fill(slots + (block.first - range_.first), slots + (block.last - range_.first), nullptr);
     }
 
     // With the GIL: Ctrl+C, then the caller's progress.
@@ -200,7 +230,7 @@ class StudyRun {
         std::vector<PyObject**> slots(columns_);
         for (std::size_t c = 0; c < columns_; ++c) {
             last[c] = lastText_[c];
-            slots[c] = textData_[c] + first;
+            slots[c] = textData_[c] == nullptr ? nullptr : textData_[c] + first;
         }
         std::uint32_t start = 0;
         for (std::uint64_t r = 0; r < rows; ++r) {
@@ -208,6 +238,16 @@ class StudyRun {
                 const std::uint32_t end = cells.ends[r * columns_ + c];
                 const std::string_view text(cells.text.data() + start, end - start);
                 start = end;
+                if (slots[c] == nullptr)
+                    continue;
+                if (text.empty() && emptyIsNone_[c]) {
+                    Py_INCREF(Py_None);
+                    PyObject*& slot = slots[c][r];
+                    if (!zeroed_)
+                        Py_XDECREF(slot);
+                    slot = Py_None;
+                    continue;
+                }
                 if (lastObject_[c] == nullptr || text != last[c]) {
                     PyObject* object = pythonText(text);
                     if (object == nullptr)
@@ -244,8 +284,10 @@ class StudyRun {
     std::vector<double*> numberData_;
     std::vector<std::string> lastText_;
     std::vector<PyObject*> lastObject_;
-    bool zeroed_ = true; // the object arrays start as NULL, not None
-    std::vector<PyObject**> textData_;
+    bool zeroed_ = true;               // the object arrays start as NULL, not None
+    std::vector<PyObject**> textData_; // null for a column without texts
+    std::vector<bool> hasText_;
+    std::vector<bool> emptyIsNone_;
     std::vector<Block> blocks_;
     Clock::time_point toldAt_{};
     std::int64_t told_ = -1; // the designs last told to the progress; -1 before the first
@@ -275,7 +317,7 @@ void registerStudy(py::module_& m)
            const std::string& decimal, const std::string& group, std::optional<double> damping,
            std::optional<double> peakPeriod, double peakedness, const py::object& scatter, double heaveLimit,
            double years, std::optional<double> kg, unsigned threads, std::uint64_t shardNumber,
-           std::uint64_t shardParts, py::object progress) {
+           std::uint64_t shardParts, bool texts, py::object progress) {
             const Arrangement arrangement = arrangementFromPercent(percent);
             std::array<StudyInput, 3> inputs{studyInput(capacity), studyInput(payload), studyInput(hs)};
             std::unique_ptr<StudyPress> study;
@@ -286,13 +328,13 @@ void registerStudy(py::module_& m)
             } catch (const StudyPress::NotANumber& e) {
                 throw NotANumberError(e.input);
             }
-            StudyRun run(*study, study->shard(shardNumber, shardParts), threads, std::move(progress));
+            StudyRun run(*study, study->shard(shardNumber, shardParts), threads, texts, std::move(progress));
             return run.run();
         },
         py::arg("variant"), py::arg("capacity"), py::arg("payload"), py::arg("hs"), py::arg("decimal"),
         py::arg("group"), py::arg("damping"), py::arg("tp"), py::arg("gamma"), py::arg("scatter"),
         py::arg("heave_limit"), py::arg("years"), py::arg("kg"), py::arg("threads"), py::arg("shard_number"),
-        py::arg("shard_parts"), py::arg("progress"));
+        py::arg("shard_parts"), py::arg("texts"), py::arg("progress"));
 }
 
 } // namespace dravelin::python

@@ -42,6 +42,14 @@ class Calc:
         return list(csv.reader(io.StringIO(done.stdout, newline=""), delimiter=delimiter))
 
 
+def csv_cells(frame, header: list[str]) -> list[list[str]]:
+    """The CSV's cells of a study made with texts=True: each number's and
+    yes/no's text from its "<name>_text" column, an error column's text as
+    it stands (empty where it is None)."""
+    columns = [name + "_text" if name + "_text" in frame else name for name in header]
+    return [["" if cell is None else cell for cell in row] for row in frame[columns].itertuples(index=False)]
+
+
 @pytest.fixture(scope="session")
 def calc() -> Calc:
     return Calc(_calc_path())

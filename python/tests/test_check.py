@@ -8,6 +8,7 @@ import pandas
 import pytest
 
 import dravelin
+from conftest import csv_cells
 
 # A one-cell site whose only sea state is the check's own sea: Hs as typed,
 # the same peak period and gamma. The site's heave in it is then the check's
@@ -21,7 +22,7 @@ def _one_cell(hs=_HS, tp=_TP) -> str:
 
 @pytest.fixture(scope="module")
 def design():
-    return dravelin.design(1000, 20000, _HS, 40)
+    return dravelin.design(1000, 20000, _HS, arrangement=40)
 
 
 # A site of a few sea states, one of them never met.
@@ -60,7 +61,7 @@ def _with_site(options, arguments, site_file):
 def test_the_options_agree_with_calc_json(calc, site_file, variant, options, arguments):
     options, arguments = _with_site(options, arguments, site_file)
     expected = calc.json("1000", "20000", "10", variant, "--check", *arguments)["check"]
-    got = dravelin.design(1000, 20000, 10, variant).check(**options)
+    got = dravelin.design(1000, 20000, 10, arrangement=variant).check(**options)
     assert got == expected
     assert list(got) == list(expected)
     if "site" in expected:
@@ -72,10 +73,10 @@ def test_a_study_with_the_options_agrees_with_calc_csv(calc, site_file, options,
     options, arguments = _with_site(options, arguments, site_file)
     rows = calc.csv("1000:1400:200", "20000", "8:10:2", 50, "--check", *arguments)
     header, body = rows[0], rows[1:]
-    frame = dravelin.study("1000:1400:200", 20000, "8:10:2", arrangements=50, check=True, **options)
+    frame = dravelin.study("1000:1400:200", 20000, "8:10:2", arrangement=50, check=True, texts=True, **options)
     assert isinstance(frame, pandas.DataFrame)
     assert list(frame.columns[: 1 + len(header)]) == ["arrangement", *header]
-    assert [list(row) for row in frame[header].itertuples(index=False)] == body
+    assert csv_cells(frame, header) == body
 
 
 def test_the_keys_come_in_the_json_order(calc, design):
@@ -148,7 +149,7 @@ def test_kg_is_the_engineers_for_both_conditions(design):
 
 
 def test_strength_is_none_outside_the_rules_length():
-    short = dravelin.design(10, 200, 2, 40)
+    short = dravelin.design(10, 200, 2, arrangement=40)
     assert short.values["LBP"] < 90
     assert short.check()["strength"] is None
 
@@ -234,23 +235,23 @@ def test_options_out_of_range_are_value_errors(design, options, message):
     with pytest.raises(ValueError, match=message):
         design.check(**options)
     with pytest.raises(ValueError, match=message):
-        dravelin.study(1000, 20000, _HS, arrangements=40, check=True, **options)
+        dravelin.study(1000, 20000, _HS, arrangement=40, check=True, **options)
 
 
 def test_a_study_checks_with_the_same_options(design):
     options = {"damping": 0.08, "tp": _TP, "gamma": 2.0, "kg": 14.5, "scatter": _one_cell()}
     expected = design.check(**options)
-    frame = dravelin.study(1000, 20000, _HS, arrangements=40, check=True, **options)
+    frame = dravelin.study(1000, 20000, _HS, arrangement=40, check=True, **options)
     row = frame.iloc[0]
-    assert row["check_peak_period_value"] == _TP
+    assert row["check_peak_period"] == _TP
+    # The study's figures are the check's doubles, not their two-decimal texts.
     for condition in ("ballast", "loaded"):
         for key in ("natural_period", "period_ratio", "significant_heave", "max_heave_3h"):
-            figure = expected[condition][key]
-            assert row[f"check_{condition}_{key}_value"] == pytest.approx(round(figure, 2), abs=1e-9), key
+            assert row[f"check_{condition}_{key}"] == expected[condition][key], key
     # Without check=True an option would change nothing, and is refused as
     # dravelin-calc refuses it without --check.
     for option in ({"tp": _TP}, {"kg": 14.5}, {"scatter": _one_cell()}, {"heave_limit": 1.0}):
         with pytest.raises(ValueError, match="belongs to the design check; give check=True too"):
-            dravelin.study(1000, 20000, _HS, arrangements=40, **option)
+            dravelin.study(1000, 20000, _HS, arrangement=40, **option)
     with pytest.raises(ValueError, match="damping sets the damping of the design check; give check=True too"):
-        dravelin.study(1000, 20000, _HS, arrangements=40, damping=0.05)
+        dravelin.study(1000, 20000, _HS, arrangement=40, damping=0.05)

@@ -28,7 +28,7 @@ def _texts(capacity, payload, hs, decimal="."):
 @pytest.mark.parametrize("capacity,payload,hs,variant", DESIGNS)
 def test_design_agrees_with_the_json(calc, capacity, payload, hs, variant):
     expected = calc.json(*_texts(capacity, payload, hs), variant, "--check")
-    d = dravelin.design(capacity, payload, hs, variant)
+    d = dravelin.design(capacity, payload, hs, arrangement=variant)
 
     assert d.arrangement == expected["variant"]
     assert list(d.fields.items()) == list(expected["fields"].items())
@@ -40,7 +40,7 @@ def test_design_agrees_with_the_json(calc, capacity, payload, hs, variant):
 
 
 def test_curves_lie_on_the_sweep_frequencies():
-    d = dravelin.design(1000, 20000, 10, 40)
+    d = dravelin.design(1000, 20000, 10, arrangement=40)
     omega, step = 0.0, 0.005
     expected = []
     for _ in range(300):
@@ -52,17 +52,17 @@ def test_curves_lie_on_the_sweep_frequencies():
 
 def test_damping_is_the_check_option(calc):
     expected = calc.json("1000", "20000", "10", 40, "--check", "--damping", "0.1")
-    assert dravelin.design(1000, 20000, 10, 40).check(damping=0.1) == expected["check"]
+    assert dravelin.design(1000, 20000, 10, arrangement=40).check(damping=0.1) == expected["check"]
     for bad in (0, 1, -0.5, 1.5):
         with pytest.raises(ValueError, match="damping"):
-            dravelin.design(1000, 20000, 10, 40).check(damping=bad)
+            dravelin.design(1000, 20000, 10, arrangement=40).check(damping=bad)
 
 
 @pytest.mark.parametrize("locale", ["de_DE", "de_DE.UTF-8", (",", ".")])
 def test_a_comma_decimal_locale_agrees_with_calc_locale(calc, locale):
     expected = calc.json("1000,5", "20.000", "10", 60, "--locale", "de_DE", "--check")
     for capacity in ("1000,5", 1000.5):
-        d = dravelin.design(capacity, "20.000", 10, 60, locale=locale)
+        d = dravelin.design(capacity, "20.000", 10, arrangement=60, locale=locale)
         assert d.inputs["capacity"] == "1000,5"
         assert d.fields == expected["fields"]
         assert d.values["WS"] == float(expected["fields"]["WS"].replace(".", "").replace(",", "."))
@@ -72,16 +72,16 @@ def test_a_comma_decimal_locale_agrees_with_calc_locale(calc, locale):
 def test_separators_of_other_locales_agree_with_calc(calc):
     for name in ("fr_FR", "de_CH", "sv_SE", "en_US"):
         expected = calc.json("1000000", "1", "1", 40, "--locale", name)
-        assert dravelin.design(1000000, 1, 1, 40, locale=name).fields == expected["fields"], name
+        assert dravelin.design(1000000, 1, 1, arrangement=40, locale=name).fields == expected["fields"], name
 
 
 def test_unknown_locale_and_bad_separators():
     with pytest.raises(ValueError, match="unknown locale"):
-        dravelin.design(1000, 1, 1, 40, locale="xx_YY")
+        dravelin.design(1000, 1, 1, arrangement=40, locale="xx_YY")
     with pytest.raises(ValueError):
-        dravelin.design(1000, 1, 1, 40, locale=(",", ","))
+        dravelin.design(1000, 1, 1, arrangement=40, locale=(",", ","))
     with pytest.raises(TypeError):
-        dravelin.design(1000, 1, 1, 40, locale=42)
+        dravelin.design(1000, 1, 1, arrangement=40, locale=42)
 
 
 NUMBER_TEXTS = [
@@ -120,7 +120,7 @@ def test_numbers_are_read_as_calc_reads_their_text(calc):
     # decimals, a tie to even: 873.45665 and 873.45675 round apart.
     for value in (873.45665, 873.45675, 1000.00005, 1e3):
         expected = calc.json(dravelin.number_text(value), "900", "10", 40)
-        assert dravelin.design(value, 900, 10, 40).fields == expected["fields"]
+        assert dravelin.design(value, 900, 10, arrangement=40).fields == expected["fields"]
 
 
 def test_arrangements_say_what_their_results_window_says():
@@ -145,7 +145,7 @@ NOT_A_NUMBER = [
 @pytest.mark.parametrize("inputs,name,caption", NOT_A_NUMBER)
 def test_not_a_number_names_the_first_input_that_fails(calc, inputs, name, caption):
     with pytest.raises(ValueError, match="Not a Number!") as raised:
-        dravelin.design(*inputs, 40)
+        dravelin.design(*inputs, arrangement=40)
     assert isinstance(raised.value, dravelin.InputError)
     assert raised.value.input == name
     assert raised.value.caption == caption
@@ -169,7 +169,7 @@ def test_a_stopped_design_is_a_calculation_error_as_the_json_says(calc, capacity
     expected = calc.json(capacity, payload, hs, variant, "--check")
     assert expected["error"] is not None
     with pytest.raises(dravelin.CalculationError) as raised:
-        dravelin.design(capacity, payload, hs, variant)
+        dravelin.design(capacity, payload, hs, arrangement=variant)
     assert raised.value.kind == expected["error"]["kind"]
     assert raised.value.at == expected["error"]["at"]
     assert isinstance(raised.value, ArithmeticError)
@@ -180,7 +180,7 @@ def test_a_stopped_check_is_a_calculation_error(calc):
     # design itself completes.
     expected = calc.json("500", "-100000", "10", 40, "--check")
     assert expected["error"] is None and "error" in expected["check"]
-    d = dravelin.design(500, -100000, 10, 40)
+    d = dravelin.design(500, -100000, 10, arrangement=40)
     with pytest.raises(dravelin.CalculationError) as raised:
         d.check()
     assert raised.value.kind == expected["check"]["error"]["kind"]
@@ -190,7 +190,7 @@ def test_a_stopped_check_is_a_calculation_error(calc):
 @pytest.mark.parametrize("arrangement,error", [(45, ValueError), (True, TypeError), ("40", TypeError), (40.0, TypeError)])
 def test_the_arrangement_is_40_50_or_60(arrangement, error):
     with pytest.raises(error):
-        dravelin.design(1000, 1, 1, arrangement)
+        dravelin.design(1000, 1, 1, arrangement=arrangement)
 
 
 def test_help_and_type_hints_are_there():
@@ -209,7 +209,7 @@ def pathlib_of(module):
 
 
 def test_the_values_are_the_shown_values():
-    d = dravelin.design(500, 900, 10, 40)
+    d = dravelin.design(500, 900, 10, arrangement=40)
     for name, text in d.fields.items():
         assert math.isclose(d.values[name], float(text.replace(",", "")), rel_tol=0, abs_tol=0)
 

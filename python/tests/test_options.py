@@ -23,7 +23,7 @@ _HS = 10
 
 @pytest.fixture(scope="module")
 def design():
-    return dravelin.design(1000, 20000, _HS, 40)
+    return dravelin.design(1000, 20000, _HS, arrangement=40)
 
 
 def _keywords():
@@ -140,7 +140,7 @@ def test_an_unknown_keyword_is_a_type_error(design):
     with pytest.raises(TypeError, match="unexpected keyword argument 'peak_period'"):
         design.check(peak_period=12)
     with pytest.raises(TypeError, match="unexpected keyword argument 'peak_period'"):
-        dravelin.study(1000, 0, _HS, arrangements=40, check=True, peak_period=12)
+        dravelin.study(1000, 0, _HS, arrangement=40, check=True, peak_period=12)
 
 
 @pytest.mark.parametrize(
@@ -148,7 +148,7 @@ def test_an_unknown_keyword_is_a_type_error(design):
 )
 def test_a_study_without_the_check_refuses_its_options(option):
     with pytest.raises(ValueError, match="give check=True too"):
-        dravelin.study(1000, 0, _HS, arrangements=40, **option)
+        dravelin.study(1000, 0, _HS, arrangement=40, **option)
 
 
 def test_a_planted_option_reaches_the_module_from_its_one_row(design):
@@ -162,9 +162,9 @@ def test_a_planted_option_reaches_the_module_from_its_one_row(design):
         with pytest.raises(ValueError, match=r"test_kg must be a number above 0 \(a planted KG, m\), not -1"):
             design.check(test_kg=-1)
         with pytest.raises(ValueError, match="test_kg belongs to the design check; give check=True too"):
-            dravelin.study(1000, 0, _HS, arrangements=40, test_kg=14.5)
-        frame = dravelin.study(1000, 20000, _HS, arrangements=40, check=True, test_kg=14.5)
-        assert frame.iloc[0]["check_loaded_kg_value"] == 14.5
+            dravelin.study(1000, 0, _HS, arrangement=40, test_kg=14.5)
+        frame = dravelin.study(1000, 20000, _HS, arrangement=40, check=True, test_kg=14.5)
+        assert frame.iloc[0]["check_loaded_kg"] == 14.5
     finally:
         planted.remove()
     assert "test_kg" not in _keywords()
@@ -177,26 +177,26 @@ def _rows(frame):
 
 
 def test_a_range_is_a_range_and_any_other_sequence_a_list_of_values():
-    expected = _rows(dravelin.study("1000:1200:100", 0, _HS, arrangements=40))
+    expected = _rows(dravelin.study("1000:1200:100", 0, _HS, arrangement=40))
     assert len(expected) == 3
     for capacity in (dravelin.Range(1000, 1200, 100), dravelin.Range("1000", "1200", "100"), range(1000, 1201, 100)):
-        assert _rows(dravelin.study(capacity, 0, _HS, arrangements=40)) == expected
+        assert _rows(dravelin.study(capacity, 0, _HS, arrangement=40)) == expected
     for capacity in ([1000, 1100, 1200], numpy.array([1000, 1100, 1200]), pandas.Series([1000, 1100, 1200])):
-        assert _rows(dravelin.study(capacity, 0, _HS, arrangements=40)) == expected
+        assert _rows(dravelin.study(capacity, 0, _HS, arrangement=40)) == expected
     # A list of values is taken as it stands, not as the ends of a range.
-    assert _rows(dravelin.study(pandas.Series([1200, 1000]), 0, _HS, arrangements=40)) == [
-        ["1200", "0", "10"],
-        ["1000", "0", "10"],
+    assert _rows(dravelin.study(pandas.Series([1200, 1000]), 0, _HS, arrangement=40)) == [
+        [1200.0, 0.0, 10.0],
+        [1000.0, 0.0, 10.0],
     ]
-    assert _rows(dravelin.study((1000, 1200), 0, _HS, arrangements=40)) == [["1000", "0", "10"], ["1200", "0", "10"]]
+    assert _rows(dravelin.study((1000, 1200), 0, _HS, arrangement=40)) == [[1000.0, 0.0, 10.0], [1200.0, 0.0, 10.0]]
 
 
 def test_a_triple_as_a_range_still_works_with_a_deprecation_warning():
-    expected = _rows(dravelin.study(dravelin.Range(1000, 1200, 100), 0, _HS, arrangements=40))
+    expected = _rows(dravelin.study(dravelin.Range(1000, 1200, 100), 0, _HS, arrangement=40))
     with pytest.warns(DeprecationWarning, match=r"dravelin.Range\(FROM, TO, STEP\)") as caught:
-        rows = _rows(dravelin.study((1000, 1200, 100), 0, _HS, arrangements=40))
+        rows = _rows(dravelin.study((1000, 1200, 100), 0, _HS, arrangement=40))
     assert rows == expected
     assert caught[0].filename == __file__
     with warnings.catch_warnings():
         warnings.simplefilter("error")
-        dravelin.study(dravelin.Range(1000, 1200, 100), 0, _HS, arrangements=40)
+        dravelin.study(dravelin.Range(1000, 1200, 100), 0, _HS, arrangement=40)

@@ -224,8 +224,10 @@ int runStudy(const CalcRequest& request, const DesignVariant& variant, const Num
         threads = std::max(1U, std::thread::hardware_concurrency());
 
     // The scatter diagram, read once, is shared by every row.
-    const StudyRows rows(variant, StudyGrid(std::move(axes[0]), std::move(axes[1]), std::move(axes[2])), numbers,
-                         request.check ? checkDamping : std::nullopt, StudyRows::CheckColumns::Written, choices);
+    StudyRows rows(variant, StudyGrid(std::move(axes[0]), std::move(axes[1]), std::move(axes[2])), numbers,
+                   request.check ? checkDamping : std::nullopt, StudyRows::CheckColumns::Written, choices);
+    if (request.exactDigits)
+        rows.setDigits(StudyRows::Digits::Exact);
     // A part of a study is a study of its own to the user: its own progress
     // and its own workers. The header goes with the whole study or its first
     // part, so that the parts written one after the other are the whole.
@@ -382,7 +384,7 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
     if (request.json) {
         writeJsonReport(report, calculation);
     } else if (calculation.complete()) {
-        writeTableReport(report, calculation);
+        writeTableReport(report, calculation, request.exactDigits ? Digits::Exact : Digits::Shown);
     }
     write(stdout, report.text());
     if (calculation.error) {

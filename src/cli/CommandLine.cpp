@@ -21,6 +21,7 @@ enum class Option {
     Variant,
     Json,
     Locale,
+    Digits,
     Threads,
     Shard,
     Header,
@@ -42,13 +43,14 @@ struct CommandLineOption {
 
 // The command line's own options; the check's come from its table
 // (core/check/CheckOptions.h).
-constexpr std::array<CommandLineOption, 14> kOptions{{
+constexpr std::array<CommandLineOption, 15> kOptions{{
     {"--capacity", Option::Capacity, true},
     {"--payload", Option::Payload, true},
     {"--hs", Option::WaveHeight, true},
     {"--variant", Option::Variant, true},
     {"--json", Option::Json, false},
     {"--locale", Option::Locale, true},
+    {"--digits", Option::Digits, true},
     {"--threads", Option::Threads, true},
     {"--shard", Option::Shard, true},
     {"--header", Option::Header, false},
@@ -285,6 +287,11 @@ field name, its caption, the caption's unit and the text the field shows.
   --locale NAME     read and write numbers with the separators of locale NAME
                     (e.g. de_DE, fr_FR; "system" for the user's settings);
                     default: "." decimal and "," group separator
+  --digits exact    write every number of the table and of a study's CSV as
+                    the shortest decimal that reads back as its double, with
+                    no group separators: the fields as the doubles of their
+                    shown values, the check's figures as the check computed
+                    them; default: as shown
   --threads N       workers of a study (default: one per core)
   --shard K/N       write only the K-th of N equal, contiguous parts of a
                     study, in design order (1 <= K <= N)
@@ -354,7 +361,7 @@ Exit status:
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
 {
-    std::optional<std::string> capacity, payload, waveHeight, variant, locale, threads, shard;
+    std::optional<std::string> capacity, payload, waveHeight, variant, locale, digits, threads, shard;
     bool json = false;
     bool check = false;
     std::vector<CheckOptionText> checkOptions;
@@ -420,6 +427,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
             break;
         case Option::Locale:
             fresh = store(locale);
+            break;
+        case Option::Digits:
+            fresh = store(digits);
             break;
         case Option::Threads:
             fresh = store(threads);
@@ -537,6 +547,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         if (!request.shard)
             return failure("--shard must be K/N with whole numbers 1 <= K <= N <= " +
                            std::to_string(StudyGrid::kMaxDesigns) + ", not \"" + valueExcerpt(*shard) + "\"");
+    }
+    if (digits) {
+        if (*digits != "exact")
+            return failure("--digits takes exact, not \"" + valueExcerpt(*digits) + "\"");
+        if (json)
+            return failure("--digits sets the digits of the table and the CSV; the JSON holds every number whole");
+        if (request.report)
+            return failure("--digits sets the digits of the table and the CSV; it takes no --report");
+        request.exactDigits = true;
     }
     if (locale) {
         if (locale->empty())

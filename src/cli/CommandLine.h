@@ -19,10 +19,13 @@ struct CheckOptionText {
 
 // One calculation requested on the command line.
 struct CalcRequest {
-    DesignInputs inputs;  // the three texts exactly as given
-    int variant = 0;      // 40, 50 or 60
-    bool json = false;    // one JSON object instead of the readable table
-    std::string locale;   // empty: "." decimal and "," group separator
+    DesignInputs inputs; // the three texts exactly as given
+    int variant = 0;     // 40, 50 or 60
+    bool json = false;   // one JSON object instead of the readable table
+    std::string locale;  // empty: "." decimal and "," group separator
+    // --digits exact: every number of the table and of a study's CSV to the
+    // last bit of its double, instead of as shown.
+    bool exactDigits = false;
     unsigned threads = 0; // workers of a study; 0: one per core
     bool check = false;   // --check: the design check beside the design
     // The check's options (core/check/CheckOptions.h), each as typed, read

@@ -5,6 +5,7 @@
 #include "core/check/CheckQuantities.h"
 #include "core/hull/PlainCaption.h"
 #include "core/hull/ResultCaptions.h"
+#include "core/numeric/NumberText.h"
 
 #include <algorithm>
 #include <string_view>
@@ -77,9 +78,12 @@ std::string unitText(std::string_view unit)
 
 // The heave at the site: its settings, then each condition's figures over
 // the scatter diagram.
-void writeSiteSection(TextOut& out, const check::SiteCheck& site, const Separators& separators)
+void writeSiteSection(TextOut& out, const check::SiteCheck& site, const Separators& separators, Digits digits)
 {
-    auto number = [&](double value, int decimals) { return check::checkNumberText(value, decimals, separators); };
+    auto number = [&](double value, int decimals) {
+        return digits == Digits::Exact ? check::exactNumberText(value, separators)
+                                       : check::checkNumberText(value, decimals, separators);
+    };
     out << "Site\n";
     std::vector<std::vector<std::string>> rows{
         {"Sea states that occur", "", std::to_string(site.occurringSeaStates), ""},
@@ -94,7 +98,8 @@ void writeSiteSection(TextOut& out, const check::SiteCheck& site, const Separato
     writeAligned(out, rows);
 }
 
-void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, const Separators& separators)
+void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, const Separators& separators,
+                       Digits digits)
 {
     out << "\nDesign check\n";
     if (!outcome.result) {
@@ -103,7 +108,8 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
     }
     const check::DesignCheckResult& r = *outcome.result;
     auto number = [&](const std::optional<double>& value, int decimals) {
-        return check::checkNumberText(value, decimals, separators);
+        return digits == Digits::Exact ? check::exactNumberText(value, separators)
+                                       : check::checkNumberText(value, decimals, separators);
     };
     // A unit stands in parentheses in a column of its own.
     const auto unit = unitText;
@@ -133,7 +139,7 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
             << number(check::kRuleMaximumLength, 0) << " m\n";
     }
     if (r.site)
-        writeSiteSection(out, *r.site, separators);
+        writeSiteSection(out, *r.site, separators, digits);
 
     out << "Notes\n";
     for (const auto* notes : {&r.notes, &r.hullNotes})
@@ -143,19 +149,24 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
 
 } // namespace
 
-void writeTableReport(TextOut& out, const Calculation& calculation)
+void writeTableReport(TextOut& out, const Calculation& calculation, Digits digits)
 {
     if (calculation.variant == nullptr)
         return;
     struct Row {
         std::string_view name;
         CaptionParts caption;
-        std::string_view text;
+        std::string text;
     };
     std::vector<Row> rows;
     std::size_t nameWidth = 0, captionWidth = 0, unitWidth = 0, textWidth = 0;
+    const NumberText numbers(calculation.separators);
+    // Without group separators: the decimal separator alone.
+    const Separators plain{calculation.separators.decimal, ""};
     for (const ShownField& field : calculation.design.fields) {
-        Row row{field.name, captionOf(*calculation.variant, field), field.text};
+        Row row{field.name, captionOf(*calculation.variant, field),
+                digits == Digits::Exact ? check::exactNumberText(numbers.toDouble(field.text).value(), plain)
+                                        : field.text};
         nameWidth = std::max(nameWidth, displayWidth(row.name));
         captionWidth = std::max(captionWidth, displayWidth(row.caption.caption));
         unitWidth = std::max(unitWidth, displayWidth(row.caption.unit));
@@ -175,7 +186,7 @@ void writeTableReport(TextOut& out, const Calculation& calculation)
         out << row.text << '\n';
     }
     if (calculation.check)
-        writeCheckSection(out, *calculation.check, calculation.separators);
+        writeCheckSection(out, *calculation.check, calculation.separators, digits);
 }
 
 } // namespace dravelin::cli

@@ -19,6 +19,11 @@ namespace dravelin::cli {
 // numbers are rounded for reading (the JSON holds them whole) and written
 // with the calculation's separators. When the check stopped, the section
 // holds one line, "The check stopped: " and what stopped it.
-void writeTableReport(TextOut& out, const Calculation& calculation);
+//
+// With Digits::Exact every number is written to the last bit of its double
+// instead (check::exactNumberText): a field as the double of its shown value,
+// a figure of the check as the check computed it.
+enum class Digits { Shown, Exact };
+void writeTableReport(TextOut& out, const Calculation& calculation, Digits digits = Digits::Shown);
 
 } // namespace dravelin::cli

@@ -67,12 +67,12 @@ class PlantedQuantity(unittest.TestCase):
         except ImportError:
             self.skipTest("the Python module is not built")
 
-        design = dravelin.design(500, 900, 10, 40)
+        design = dravelin.design(500, 900, 10, arrangement=40)
         check = design.check()
         self.assertAlmostEqual(check["loaded"]["planted_depth"], 21.85, places=2)
-        table = dravelin.study("400:600:100", 900, 10, arrangements=40, check=True, frame=False)
+        table = dravelin.study("400:600:100", 900, 10, arrangement=40, check=True, frame=False)
         self.assertIn("check_ballast_planted_depth", table)
-        self.assertIn("check_loaded_planted_depth_value", table)
+        self.assertIn("check_loaded_planted_depth", dravelin.FIELDS)
         self.assertEqual(list(table["check_loaded_planted_depth"]), list(table["MD1"]))
 
 

@@ -57,4 +57,31 @@ std::string checkFigureText(const std::optional<double>& value, int decimals, co
     return value ? checkFigureText(*value, decimals, separators) : std::string();
 }
 
+std::string exactNumberText(double value, const Separators& separators)
+{
+    if (!std::isfinite(value))
+        return "-";
+    // Plain digits where they stay short, as a reader and a spreadsheet
+    // expect (400000, not 4e+05); an exponent only far from 1.
+    std::array<char, 64> digits{};
+    const double size = std::fabs(value);
+    const bool plain = size == 0.0 || (size >= 1e-6 && size < 1e21);
+    const auto written =
+        plain ? std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed)
+              : std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    std::string text;
+    for (const char* c = digits.data(); c != written.ptr; ++c) {
+        if (*c == '.')
+            text += separators.decimal;
+        else
+            text += *c;
+    }
+    return text;
+}
+
+std::string exactNumberText(const std::optional<double>& value, const Separators& separators)
+{
+    return value ? exactNumberText(*value, separators) : std::string();
+}
+
 } // namespace dravelin::check

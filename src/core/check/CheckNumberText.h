@@ -28,4 +28,14 @@ std::string checkFigureText(double value, int decimals, const Separators& separa
 // The same for a figure the check may not have: an empty text for none.
 std::string checkFigureText(const std::optional<double>& value, int decimals, const Separators& separators);
 
+// A number to the last bit of its double: the shortest decimal that reads
+// back as the same double (std::to_chars), under the decimal separator given
+// and without group separators, so a reader gets the very double computed:
+// 0.1 + 0.2 is "0.30000000000000004", 20361.55 is "20361.55", 400000 is
+// "400000"; only a value from 1e21 up or below 1e-6 takes an exponent
+// ("1e+21", "5e-07"). Not finite: "-".
+std::string exactNumberText(double value, const Separators& separators);
+// The same for a figure the check may not have: an empty text for none.
+std::string exactNumberText(const std::optional<double>& value, const Separators& separators);
+
 } // namespace dravelin::check

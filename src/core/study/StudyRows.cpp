@@ -101,6 +101,8 @@ void StudyRows::appendFigure(const check::CheckFigure& figure, const check::Desi
 {
     if (figure.isYesNo())
         out.append(figure.holds(result) ? "yes" : "no");
+    else if (digits_ == Digits::Exact)
+        appendCsvField(out, check::exactNumberText(figure.value(result), checkSeparators_), delimiter_);
     else
         appendCsvField(out, check::checkNumberText(figure.value(result), figure.decimals(), checkSeparators_),
                        delimiter_);
@@ -165,8 +167,13 @@ void StudyRows::appendRow(const StudyRow& row, std::string& out) const
         return;
     }
     for (const std::string_view column : fieldColumns_) {
-        if (const ShownField* field = row.design.field(column))
-            appendCsvField(out, field->text, delimiter_);
+        if (const ShownField* field = row.design.field(column)) {
+            if (digits_ == Digits::Exact)
+                appendCsvField(out, check::exactNumberText(numbers_.toDouble(field->text).value(), checkSeparators_),
+                               delimiter_);
+            else
+                appendCsvField(out, field->text, delimiter_);
+        }
         out.push_back(delimiter_);
     }
     appendCheckColumns(row, out);

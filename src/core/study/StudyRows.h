@@ -86,6 +86,14 @@ class StudyRows {
     // "," or, where "," is the decimal separator, ";".
     char delimiter() const noexcept { return delimiter_; }
 
+    // How a row writes its numbers: as shown (the fields' texts, the check's
+    // figures to the check window's decimals), or each to the last bit of its
+    // double (check::exactNumberText): a field as the double of its shown
+    // value, a figure of the check as the check computed it. The inputs are
+    // written as given either way, and so are the yes/no and the errors.
+    enum class Digits { Shown, Exact };
+    void setDigits(Digits digits) noexcept { digits_ = digits; }
+
     // Design `design` < designs(). Thread-safe.
     [[nodiscard]] StudyRow row(std::uint64_t design) const;
 
@@ -123,6 +131,7 @@ class StudyRows {
     std::vector<const StudyCheckColumn*> checkFigures_;
     std::vector<const StudyCheckColumn*> laterCheckFigures_;
     std::unique_ptr<SpectrumCache> spectra_;
+    Digits digits_ = Digits::Shown;
 };
 
 } // namespace dravelin

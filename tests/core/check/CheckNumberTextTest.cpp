@@ -42,6 +42,38 @@ TEST(CheckNumberText, WritesTheLargestDoubleWhole)
     EXPECT_EQ(text.substr(text.size() - 3), ".00");
 }
 
+// To the last bit: each text reads back as the very double, in plain digits
+// from 1e-6 to below 1e21, under the decimal separator and with no group.
+TEST(ExactNumberText, WritesTheShortestTextThatReadsBackAsTheDouble)
+{
+    struct Row {
+        double value;
+        const char* decimal;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0.1 + 0.2, ".", "0.30000000000000004"},
+        {1.0048712345678, ".", "1.0048712345678"},
+        {20361.55, ".", "20361.55"},
+        {20361.55, ",", "20361,55"},
+        {400000.0, ".", "400000"},
+        {-3.5, ",", "-3,5"},
+        {0.0, ".", "0"},
+        {-0.0, ".", "-0"}, // the sign is a bit of the double too
+        {1e-6, ".", "0.000001"},
+        {5e-7, ",", "5e-07"},
+        {1e20, ".", "100000000000000000000"},
+        {1e21, ".", "1e+21"},
+        {std::numeric_limits<double>::max(), ".", "1.7976931348623157e+308"},
+        {std::numeric_limits<double>::quiet_NaN(), ".", "-"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(exactNumberText(row.value, Separators{row.decimal, "."}), row.text);
+    }
+    EXPECT_EQ(exactNumberText(std::optional<double>{}, Separators{}), "");
+}
+
 // The window's figures: small values keep three significant figures.
 TEST(CheckFigureText, SmallValuesKeepThreeSignificantFigures)
 {
