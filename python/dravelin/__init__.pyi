@@ -79,6 +79,13 @@ class Design:
         heave_limit: float | None = ...,
         years: float | None = ...,
         kg: float | None = ...,
+        kg_ballast: float | None = ...,
+        kg_loaded: float | None = ...,
+        double_bottom: float | None = ...,
+        double_side: float | None = ...,
+        tanks_across: float | None = ...,
+        topsides_vcg: float | None = ...,
+        free_surface: float | None = ...,
         **options: float | None,
     ) -> dict[str, Any]:
         """The design check under the JSON's keys: sea, ballast, loaded, tanks, strength, site (with a scatter), notes.
@@ -114,6 +121,13 @@ def study(
     heave_limit: float | None = ...,
     years: float | None = ...,
     kg: float | None = ...,
+    kg_ballast: float | None = ...,
+    kg_loaded: float | None = ...,
+    double_bottom: float | None = ...,
+    double_side: float | None = ...,
+    tanks_across: float | None = ...,
+    topsides_vcg: float | None = ...,
+    free_surface: float | None = ...,
     **options: float | None,
 ) -> pandas.DataFrame: ...
 @overload
@@ -136,5 +150,12 @@ def study(
     heave_limit: float | None = ...,
     years: float | None = ...,
     kg: float | None = ...,
+    kg_ballast: float | None = ...,
+    kg_loaded: float | None = ...,
+    double_bottom: float | None = ...,
+    double_side: float | None = ...,
+    tanks_across: float | None = ...,
+    topsides_vcg: float | None = ...,
+    free_surface: float | None = ...,
     **options: float | None,
 ) -> dict[str, np.ndarray]: ...

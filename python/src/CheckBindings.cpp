@@ -3,6 +3,7 @@
 
 #include "Bindings.h"
 
+#include "core/check/CheckOptions.h"
 #include "core/check/CheckQuantities.h"
 
 #include <pybind11/stl.h>
@@ -128,10 +129,10 @@ py::dict checkDict(const check::DesignCheckResult& r)
     return out;
 }
 
-py::object checkFigures(const Press& press, double dampingRatio, std::optional<double> peakPeriod, double peakedness,
-                        const py::object& scatter, double heaveLimit, double years, std::optional<double> kg)
+py::object checkFigures(const Press& press, double dampingRatio, const py::object& scatter,
+                        const std::map<std::string, double>& values)
 {
-    const check::CheckChoices choices = checkChoices(peakPeriod, peakedness, scatter, heaveLimit, years, kg);
+    const check::CheckChoices choices = checkChoices(scatter, values);
     std::optional<check::DesignCheckOutcome> outcome;
     {
         py::gil_scoped_release released;
@@ -146,25 +147,21 @@ py::object checkFigures(const Press& press, double dampingRatio, std::optional<d
 
 } // namespace
 
-check::CheckChoices checkChoices(std::optional<double> peakPeriod, double peakedness, const py::object& scatter,
-                                 double heaveLimit, double years, std::optional<double> kg)
+check::CheckChoices checkChoices(const py::object& scatter, const std::map<std::string, double>& values)
 {
-    check::CheckChoices choices;
-    choices.peakPeriod = peakPeriod;
-    choices.peakedness = peakedness;
+    check::CheckSettings settings;
+    for (const check::CheckOptionRow& row : check::checkOptions())
+        if (const auto given = values.find(std::string(row.keyword)); given != values.end())
+            check::applyCheckOption(row, given->second, settings);
     if (!scatter.is_none())
-        choices.scatter = scatter.cast<const Scatter&>().diagram;
-    choices.heaveLimit = heaveLimit;
-    choices.years = years;
-    choices.kg = kg;
-    return choices;
+        settings.choices.scatter = scatter.cast<const Scatter&>().diagram;
+    return settings.choices;
 }
 
 void registerCheck(py::module_& m)
 {
     py::reinterpret_borrow<py::class_<Press>>(m.attr("Press"))
-        .def("check", &checkFigures, py::arg("damping"), py::arg("tp"), py::arg("gamma"), py::arg("scatter"),
-             py::arg("heave_limit"), py::arg("years"), py::arg("kg"));
+        .def("check", &checkFigures, py::arg("damping"), py::arg("scatter"), py::arg("values"));
 
     py::class_<Scatter>(m, "Scatter").def_property_readonly("sea_states", [](const Scatter& s) {
         return s.diagram->seaStates();

@@ -127,8 +127,8 @@ void registerCheckOptions(py::module_& m)
             return check::fileNameProblem(rowOf(keyword), std::string(name), check::OptionNaming::Keyword);
         },
         py::arg("keyword"), py::arg("name"));
-    // The number options given, applied through their rows: (damping, tp,
-    // gamma, heave_limit, years, kg) as the press's check takes them.
+    // The damping ratio of the number options given, applied through their
+    // rows: the press takes it apart from the other choices.
     m.def(
         "check_settings",
         [](const std::map<std::string, double>& values) {
@@ -136,8 +136,7 @@ void registerCheckOptions(py::module_& m)
             for (const check::CheckOptionRow& row : check::checkOptions())
                 if (const auto given = values.find(std::string(row.keyword)); given != values.end())
                     check::applyCheckOption(row, given->second, settings);
-            const check::CheckChoices& c = settings.choices;
-            return py::make_tuple(settings.dampingRatio, c.peakPeriod, c.peakedness, c.heaveLimit, c.years, c.kg);
+            return settings.dampingRatio;
         },
         py::arg("values"));
 

@@ -48,7 +48,22 @@ def _stub_parameters(function: str, owner: str | None = None) -> list[list[str]]
 
 def test_the_stub_and_the_package_take_every_option_of_the_table_in_its_order():
     keywords = _keywords()
-    assert keywords == ["damping", "tp", "gamma", "scatter", "heave_limit", "years", "kg"]
+    assert keywords == [
+        "damping",
+        "tp",
+        "gamma",
+        "scatter",
+        "heave_limit",
+        "years",
+        "kg",
+        "kg_ballast",
+        "kg_loaded",
+        "double_bottom",
+        "double_side",
+        "tanks_across",
+        "topsides_vcg",
+        "free_surface",
+    ]
     signatures = {
         "Design.check": [list(inspect.signature(dravelin.Design.check).parameters)],
         "study": [list(inspect.signature(dravelin.study).parameters)],
