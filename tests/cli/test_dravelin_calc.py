@@ -1301,6 +1301,17 @@ class CheckOptions(unittest.TestCase):
                 ("--kg", ["--kg", "0"], "--kg must be a number above 0"),
                 ("--kg", ["--kg", "ten"], "--kg must be a number above 0"),
                 ("--kg", ["--kg", "1", "--kg", "2"], "--kg given twice"),
+                ("--kg-ballast", ["--kg-ballast", "0"], "--kg-ballast must be a number above 0"),
+                ("--kg-loaded", ["--kg-loaded", "-3"], "--kg-loaded must be a number above 0"),
+                ("--double-bottom", ["--double-bottom", "0"], "--double-bottom must be a number above 0"),
+                ("--double-side", ["--double-side", "-1"], "--double-side must be a number above 0"),
+                ("--tanks-across", ["--tanks-across", "0"], "--tanks-across must be a whole number from 1 to 12"),
+                ("--tanks-across", ["--tanks-across", "13"], "--tanks-across must be a whole number from 1 to 12"),
+                ("--tanks-across", ["--tanks-across", "2.5"],
+                 '--tanks-across must be a whole number from 1 to 12 (the cargo tanks across the inner beam), '
+                 'not "2.5"'),
+                ("--topsides-vcg", ["--topsides-vcg", "-0.5"], "--topsides-vcg must be a number of at least 0"),
+                ("--free-surface", ["--free-surface", "-0.01"], "--free-surface must be a number of at least 0"),
                 ("--scatter", ["--scatter="], "--scatter needs the name"),
                 ("--scatter", ["--scatter"], "missing value for --scatter"),
                 # a comma under the default locale is a group separator: 1,5 is 15, beyond 7
@@ -1314,11 +1325,23 @@ class CheckOptions(unittest.TestCase):
                     self.assertIn(message, err)
                     self.assertIn("usage: dravelin-calc", err)
             # Every one of them belongs to the check.
-            for args in (["--tp", "10"], ["--scatter", site], ["--kg", "10"]):
+            for args in (["--tp", "10"], ["--scatter", site], ["--kg", "10"], ["--tanks-across", "4"],
+                         ["--free-surface", "0"], ["--kg-loaded", "15"]):
                 with self.subTest(args=args, check=False):
                     status, out, err = run(*design_args(), *args)
                     self.assertEqual((status, out), (2, ""))
                     self.assertIn(f"{args[0]} belongs to the design check; give --check too", err)
+
+    def test_the_tanks_hold_the_values_in_force(self):
+        default = self.check_of()["tanks"]
+        self.assertEqual((default["double_side"], default["tanks_across"], default["topsides_vcg"]), (2, 3, 12))
+        tanks = self.check_of("--double-bottom", "1.5", "--double-side", "2.5", "--tanks-across", "4",
+                              "--topsides-vcg", "0")["tanks"]
+        self.assertEqual((tanks["double_bottom"], tanks["double_side"], tanks["tanks_across"], tanks["topsides_vcg"]),
+                         (1.5, 2.5, 4, 0))
+        # The KG of one condition stands beside --kg for the other.
+        check = self.check_of("--kg", "9", "--kg-ballast", "7.5")
+        self.assertEqual((check["ballast"]["kg"], check["loaded"]["kg"]), (7.5, 9))
 
     def test_the_sea_state_of_tp_matches_the_reference(self):
         for variant, capacity, payload, hs, tp, gamma, damping in check_reference.SEA_CHECKS:
