@@ -84,9 +84,9 @@ py::dict checkDict(const check::DesignCheckResult& r)
         py::dict figures;
         for (const check::CheckQuantity& q : check::checkQuantities())
             figures[q.key] = q.isFigure() ? figure(q.value(c)) : py::object(py::bool_(q.holds(c)));
-        figures["free_surface_correction"] = figure(c.freeSurfaceCorrection);
-        figures["gm_fluid"] = figure(c.gmFluid);
-        figures["liquid_centroid"] = figure(c.liquidCentroid);
+        for (const check::CheckQuantity& q : check::stabilityQuantities())
+            if (!q.nestedInJson)
+                figures[q.key] = figure(q.value(c));
         figures["stability"] = intactStabilityOf(c);
         out[py::str(std::string(check::conditionKey(condition)))] = figures;
     }

@@ -1071,6 +1071,14 @@ CONDITION_KEYS = ["displacement", "draft", "freeboard", "exceeds_max_draft", "ad
 STRENGTH_KEYS = ["wave_coefficient", "wave_moment_hogging", "wave_moment_sagging", "still_water_moment",
                  "min_section_modulus", "required_section_modulus", "estimated_section_modulus", "utilisation"]
 SITE_FIGURE_KEYS = ["operability", "long_term_heave", "worst_significant_heave", "worst_hs", "worst_tp"]
+# Each condition's intact stability as a study writes it, after the site: the figures the JSON writes beside the
+# condition's others, those of its "stability" object, and each criterion's margin, its value less its limit.
+STABILITY_FLAT_KEYS = ["free_surface_correction", "gm_fluid", "liquid_centroid"]
+STABILITY_CURVE_KEYS = ["max_gz", "angle_of_max_gz", "angle_of_vanishing_stability", "area_0_30", "area_0_40",
+                        "area_30_40", "criteria_met"]
+CRITERIA = ["area_0_30", "area_0_40", "area_30_40", "max_gz_beyond_30", "angle_of_max_gz", "initial_gm"]
+STABILITY_KEYS = STABILITY_FLAT_KEYS + STABILITY_CURVE_KEYS + [c + "_margin" for c in CRITERIA]
+TANKS_KEYS = ["double_bottom", "double_side", "cargo_block_fraction", "tanks_across", "topsides_vcg"]
 
 
 def later_check_columns(site):
@@ -1083,6 +1091,8 @@ def later_check_columns(site):
     if site:
         columns += [f"check_site_{c}_{key}" for c in ("ballast", "loaded") for key in SITE_FIGURE_KEYS
                     if f"check_{c}_{key}" not in SITE_COLUMNS]
+    columns += [f"check_{c}_{key}" for c in ("ballast", "loaded") for key in STABILITY_KEYS]
+    columns += ["check_tanks_" + key for key in TANKS_KEYS]
     return columns
 
 
@@ -1094,6 +1104,20 @@ def json_figure(check, column):
         return check["site"][condition][key]
     if key.startswith("strength_"):
         return check["strength"][key[len("strength_"):]] if check["strength"] is not None else None
+    if key.startswith("tanks_"):
+        return check["tanks"][key[len("tanks_"):]]
+    for condition in ("ballast", "loaded"):
+        if not key.startswith(condition + "_"):
+            continue
+        figure = key[len(condition) + 1:]
+        stability = check[condition]["stability"]
+        if figure in STABILITY_CURVE_KEYS:
+            return stability[figure] if stability is not None else None
+        if figure.endswith("_margin") and figure[:-len("_margin")] in CRITERIA:
+            if stability is None:
+                return None
+            criterion = stability["criteria"][figure[:-len("_margin")]]
+            return criterion["value"] - criterion["limit"]
     for condition in ("ballast", "loaded"):
         if key.startswith(condition + "_"):
             return check[condition][key[len(condition) + 1:]]
