@@ -904,10 +904,14 @@ class Check(unittest.TestCase):
                 expected = check_reference.design_check(x, float(damping or 0.05))
                 assert_matches_reference(self, check, expected)
                 # The heave check's notes end with its three comparisons; the
-                # hull's notes follow, the last setting vBM beside the rule.
+                # hull's notes follow, closing with their statements: vBM
+                # beside the rule, how the rule is taken, the stability's
+                # assumptions.
                 comparisons = [i for i, n in enumerate(check["notes"]) if n.startswith("Draft Loaded shows ")]
                 self.assertEqual(len(comparisons), 1, check["notes"])
-                self.assertTrue(check["notes"][-1].startswith("The shown bending moment vBM"), check["notes"])
+                self.assertTrue(check["notes"][-3].startswith("The shown bending moment vBM"), check["notes"])
+                self.assertTrue(check["notes"][-2].startswith("The still-water moment is combined with both wave"))
+                self.assertTrue(check["notes"][-1].startswith("The double bottom and the wing ballast tanks are taken"))
 
     def test_design_fields_and_curves_are_unchanged_by_the_check(self):
         for args in (design_args(), design_args("873.45665", "12345.678", "4.5", "50"),
@@ -939,10 +943,19 @@ class Check(unittest.TestCase):
         self.assertEqual(girder["Utilisation, required / estimated"], ["0.62"])
         self.assertEqual(girder["Wave bending moment, hogging"], ["(kN m)", "3,987,253"])
         self.assertNotIn("Site", section)
-        # The heave's three comparisons, then vBM beside the rule's moment.
+        # The stability's rows follow the condition's, in its columns; the tanks align on their own.
+        self.assertEqual(cells["Fluid metacentric height GM"][0], "(m)")
+        self.assertEqual(len(cells["Area under GZ, 0 to 30 deg"]), 3)
+        self.assertEqual(cells["Intact stability criteria met"], ["yes", "yes"])
+        tanks = section[section.index("Tanks") + 1:section.index("Hull girder")]
+        tanks = {re.split(r" {2,}", row)[0]: re.split(r" {2,}", row)[1:] for row in tanks}
+        self.assertEqual(tanks["Cargo tanks across"], ["3"])
+        self.assertEqual(tanks["Double side width"], ["(m)", "2.00"])
+        # The heave's three comparisons, then vBM beside the rule's moment and the statements.
         notes = section[section.index("Notes") + 1:]
-        self.assertEqual(len(notes), 4)
+        self.assertEqual(len(notes), 6)
         self.assertTrue(notes[3].startswith("- The shown bending moment vBM"))
+        self.assertTrue(notes[4].startswith("- The still-water moment is combined with both wave moments"))
         self.assertTrue(all(n.startswith("- ") for n in notes))
         self.assertTrue(notes[0].startswith("- Draft Loaded shows 2.28 m where the check's loaded draft is 9.64 m"))
 

@@ -182,11 +182,18 @@ inline bool isWarningNote(std::size_t index, std::size_t notes) noexcept
     return index + kComparisonNotes < notes;
 }
 
-// hullCheckNotes() ends with the note that sets the shown vBM beside the
-// rule's wave moment, where the rule applies; every other hull note warns.
+// hullCheckNotes() ends with its statements: where the rule applies, the
+// shown vBM beside the rule's wave moment and how the rule is taken; then
+// the sentence of the stability's assumptions (the free surface, the
+// downflooding angle, the weather criterion). Every hull note before them
+// warns.
+inline constexpr std::size_t kStabilityStatements = 1;
+inline constexpr std::size_t kStrengthStatements = 2;
+
 inline bool isHullWarningNote(std::size_t index, std::size_t notes, bool ruleApplies) noexcept
 {
-    return !ruleApplies || index + 1 < notes;
+    const std::size_t statements = kStabilityStatements + (ruleApplies ? kStrengthStatements : 0);
+    return index + statements < notes;
 }
 
 } // namespace dravelin::check

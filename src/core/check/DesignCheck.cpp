@@ -8,7 +8,6 @@
 #include "core/check/FreeSurface.h"
 #include "core/check/LiquidLoads.h"
 #include "core/check/SeaOnGrid.h"
-#include "core/check/TankNotes.h"
 #include "core/check/TextbookSpectrum.h"
 #include "core/check/WeightItems.h"
 #include "core/numeric/internal/Exponential.h"
@@ -601,8 +600,6 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
         if (std::optional<std::string> note = gridNote(in, result.sea, separators))
             result.notes.push_back(std::move(*note));
         result.hullNotes = hullCheckNotes(in, result, separators);
-        for (std::string& note : tankNotes(in, result, oilVolume, separators))
-            result.hullNotes.push_back(std::move(note));
     }
     return result;
 }
