@@ -246,7 +246,8 @@ def check_options() -> list[dict]:
     "keyword" (of ``Design.check`` and ``study``), "flag" (dravelin-calc's),
     "label" (the check window's), "unit", "kind" ("number" or "file"),
     "default" (None: the check's own choice), "low", "low_end", "high",
-    "high_end" (an end "open", "closed" or "none"), "range" (in words),
+    "high_end" (an end "open", "closed" or "none"), "whole_number" (only
+    whole numbers within the range, a count), "range" (in words),
     "needs_check", "needs_one_of" and "rules_out" (keywords)."""
     return _core.check_options()
 

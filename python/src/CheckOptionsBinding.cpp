@@ -73,6 +73,7 @@ py::dict rowDict(const check::CheckOptionRow& row)
     d["low_end"] = endName(row.range.lowEnd);
     d["high"] = row.range.high;
     d["high_end"] = endName(row.range.highEnd);
+    d["whole_number"] = row.wholeNumber;
     d["range"] = check::rangeWords(row);
     d["needs_check"] = row.needsCheck;
     d["needs_one_of"] = rowKeywords(row.needsOneOf);

@@ -89,6 +89,10 @@ def test_the_table_says_what_each_option_is():
     assert rows["heave_limit"]["flag"] == "--heave-limit"
     assert rows["scatter"]["kind"] == "file"
     assert rows["kg"]["default"] is None
+    assert rows["tanks_across"]["whole_number"] and not rows["kg"]["whole_number"]
+    assert (rows["tanks_across"]["low"], rows["tanks_across"]["high"], rows["tanks_across"]["default"]) == (1, 12, 3)
+    assert rows["tanks_across"]["range"] == "a whole number from 1 to 12 (the cargo tanks across the inner beam)"
+    assert (rows["free_surface"]["low"], rows["free_surface"]["low_end"]) == (0.0, "closed")
 
 
 @pytest.mark.parametrize(
