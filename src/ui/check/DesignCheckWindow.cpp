@@ -106,7 +106,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
         auto* box = new QLineEdit(furtherWidget);
         setUpCheckOptionBox(box, row);
         if (row.defaultValue)
-            box->setText(qText(check::checkNumberText(*row.defaultValue, 2, numbers_.separators())));
+            box->setText(qText(check::checkNumberText(*row.defaultValue, row.box.decimals, numbers_.separators())));
         furtherOptions->addWidget(checkOptionLabel(row, box, furtherWidget));
         furtherOptions->addWidget(box);
         const std::string keyword(row.keyword);
