@@ -269,7 +269,8 @@ def check_options() -> list[dict]:
     "keyword" (of ``Design.check`` and ``study``), "flag" (dravelin-calc's),
     "label" (the check window's), "unit", "kind" ("number" or "file"),
     "default" (None: the check's own choice), "low", "low_end", "high",
-    "high_end" (an end "open", "closed" or "none"), "range" (in words),
+    "high_end" (an end "open", "closed" or "none"), "whole_number" (only
+    whole numbers within the range, a count), "range" (in words),
     "needs_check", "needs_one_of" and "rules_out" (keywords)."""
     return _core.check_options()
 
@@ -305,8 +306,9 @@ def _option_number(value, keyword: str):
 
 
 def _check_options(given: dict, check: bool = True) -> tuple:
-    """The check's options as the core takes them, (damping, tp, gamma,
-    scatter, heave_limit, years, kg), each tested by the core's table of the
+    """The check's options as the core takes them, (damping, scatter,
+    values), ``values`` the number options given by keyword, each applied
+    by its row of the core's table; each is tested by the core's table of the
     check's options, the rows dravelin-calc reads its flags from, and worded
     as it words them with the keywords for the flags. ``given`` maps a
     keyword to its value, None for one not given; ``check`` says whether the
@@ -342,8 +344,7 @@ def _check_options(given: dict, check: bool = True) -> tuple:
                 if problem is not None:
                     raise ValueError(problem)
             diagram = _scatter(value)
-    damping, tp, gamma, heave_limit, years, kg = _core.check_settings(values)
-    return (damping, tp, gamma, diagram, heave_limit, years, kg)
+    return (_core.check_settings(values), diagram, values)
 
 
 class Design:
@@ -482,6 +483,13 @@ class Design:
         heave_limit: float | None = None,
         years: float | None = None,
         kg: float | None = None,
+        kg_ballast: float | None = None,
+        kg_loaded: float | None = None,
+        double_bottom: float | None = None,
+        double_side: float | None = None,
+        tanks_across: float | None = None,
+        topsides_vcg: float | None = None,
+        free_surface: float | None = None,
         **options,
     ) -> dict:
         """The design check, as dravelin-calc --check --json writes it.
@@ -529,6 +537,18 @@ class Design:
                 100); only with scatter.
             kg: the centre of gravity above the keel, m, > 0, for both
                 conditions; None: each condition's own estimate.
+            kg_ballast, kg_loaded: the KG of one condition, m, > 0, in
+                place of kg (or the estimate) for that condition.
+            double_bottom: the double bottom height, m, > 0 (None: B / 15
+                kept from 1 to 2 m).
+            double_side: the double side width, m, > 0 (None: 2).
+            tanks_across: the cargo tanks across the inner beam, a whole
+                number 1 ... 12 (None: 3); 2.5 is refused, not rounded.
+            topsides_vcg: the topsides' centre above the deck, m, >= 0
+                (None: 12).
+            free_surface: the free-surface correction, m, >= 0, for both
+                conditions, in place of that of the slack cargo tanks; 0
+                counts none. "tanks" holds the tank values in force.
             options: any further option of the check's table
                 (``check_options()``), by its keyword.
 
@@ -544,7 +564,9 @@ class Design:
                 {"error": ...}.
         """
         given = {"damping": damping, "tp": tp, "gamma": gamma, "scatter": scatter, "heave_limit": heave_limit}
-        given.update(years=years, kg=kg, **options)
+        given.update(years=years, kg=kg, kg_ballast=kg_ballast, kg_loaded=kg_loaded, double_bottom=double_bottom)
+        given.update(double_side=double_side, tanks_across=tanks_across, topsides_vcg=topsides_vcg)
+        given.update(free_surface=free_surface, **options)
         figures = self._press.check(*_check_options(given))
         if isinstance(figures, tuple):
             raise CalculationError(*figures)
@@ -735,6 +757,13 @@ def study(
     heave_limit: float | None = None,
     years: float | None = None,
     kg: float | None = None,
+    kg_ballast: float | None = None,
+    kg_loaded: float | None = None,
+    double_bottom: float | None = None,
+    double_side: float | None = None,
+    tanks_across: float | None = None,
+    topsides_vcg: float | None = None,
+    free_surface: float | None = None,
     arrangements=None,
     **options,
 ):
@@ -800,7 +829,8 @@ def study(
     ``check=True`` adds the design check's columns of every complete design,
     at ``damping`` (None: 0.05) and with the check's options of
     ``Design.check`` (``tp``, ``gamma``, ``scatter``, ``heave_limit``,
-    ``years``, ``kg``); a scatter diagram is read once for the whole study.
+    ``years``, ``kg``, ``kg_ballast``, ``kg_loaded``, ``double_bottom``,
+    ``double_side``, ``tanks_across``, ``topsides_vcg``, ``free_surface``); a scatter diagram is read once for the whole study.
     Without ``check=True`` the check's options would change nothing, and
     giving one is a ValueError, as dravelin-calc refuses them without
     --check.
@@ -825,7 +855,9 @@ def study(
     elif isinstance(threads, bool) or not isinstance(threads, _numbers.Integral) or not 1 <= threads <= 1024:
         raise ValueError("threads must be a whole number from 1 to 1024")
     given = {"damping": damping, "tp": tp, "gamma": gamma, "scatter": scatter, "heave_limit": heave_limit}
-    given.update(years=years, kg=kg, **options)
+    given.update(years=years, kg=kg, kg_ballast=kg_ballast, kg_loaded=kg_loaded, double_bottom=double_bottom)
+    given.update(double_side=double_side, tanks_across=tanks_across, topsides_vcg=topsides_vcg)
+    given.update(free_surface=free_surface, **options)
     checked = _check_options(given, check=bool(check))
     # A plain loop, so that a deprecation is reported at the caller's line.
     specs = []

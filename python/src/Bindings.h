@@ -7,8 +7,10 @@
 #include "CorePress.h"
 
 #include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
 
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,9 +51,10 @@ struct Scatter {
     std::shared_ptr<const ScatterDiagram> diagram;
 };
 
-// The check's options as the core takes them; `scatter` is a Scatter or None.
-check::CheckChoices checkChoices(std::optional<double> peakPeriod, double peakedness, const py::object& scatter,
-                                 double heaveLimit, double years, std::optional<double> kg);
+// The check's options as the core takes them: `values` the number options
+// given (by keyword, each already within its row's range), applied through
+// their rows; `scatter` a Scatter or None.
+check::CheckChoices checkChoices(const py::object& scatter, const std::map<std::string, double>& values);
 
 // Each subject's part of the module, in the order Module.cpp calls them:
 // the classes a later part refers to are registered first.

@@ -4,6 +4,7 @@
 #include "Bindings.h"
 
 #include "core/check/CheckCurves.h"
+#include "core/check/CheckOptions.h"
 #include "core/check/CheckQuantities.h"
 #include "core/check/PitchCurves.h"
 
@@ -88,9 +89,9 @@ py::dict checkDict(const check::DesignCheckResult& r)
         py::dict figures;
         for (const check::CheckQuantity& q : check::checkQuantities())
             figures[q.key] = q.isFigure() ? figure(q.value(c)) : py::object(py::bool_(q.holds(c)));
-        figures["free_surface_correction"] = figure(c.freeSurfaceCorrection);
-        figures["gm_fluid"] = figure(c.gmFluid);
-        figures["liquid_centroid"] = figure(c.liquidCentroid);
+        for (const check::CheckQuantity& q : check::stabilityQuantities())
+            if (!q.nestedInJson)
+                figures[q.key] = figure(q.value(c));
         figures["stability"] = intactStabilityOf(c);
         out[py::str(std::string(check::conditionKey(condition)))] = figures;
     }
@@ -133,10 +134,10 @@ py::dict checkDict(const check::DesignCheckResult& r)
     return out;
 }
 
-py::object checkFigures(const Press& press, double dampingRatio, std::optional<double> peakPeriod, double peakedness,
-                        const py::object& scatter, double heaveLimit, double years, std::optional<double> kg)
+py::object checkFigures(const Press& press, double dampingRatio, const py::object& scatter,
+                        const std::map<std::string, double>& values)
 {
-    const check::CheckChoices choices = checkChoices(peakPeriod, peakedness, scatter, heaveLimit, years, kg);
+    const check::CheckChoices choices = checkChoices(scatter, values);
     std::optional<check::DesignCheckOutcome> outcome;
     {
         py::gil_scoped_release released;
@@ -189,10 +190,10 @@ py::dict seaStatesOf(const check::SiteCheck& site)
 // The check's curves on one frequency axis over its whole sea, as the check
 // window draws them (200 points per rad/s), with the site's sea states; an
 // error tuple where the check stops, None for a press that stopped.
-py::object checkCurvesOf(const Press& press, double dampingRatio, std::optional<double> peakPeriod, double peakedness,
-                         const py::object& scatter, double heaveLimit, double years, std::optional<double> kg)
+py::object checkCurvesOf(const Press& press, double dampingRatio, const py::object& scatter,
+                         const std::map<std::string, double>& values)
 {
-    const check::CheckChoices choices = checkChoices(peakPeriod, peakedness, scatter, heaveLimit, years, kg);
+    const check::CheckChoices choices = checkChoices(scatter, values);
     std::optional<check::DesignCheckOutcome> outcome;
     std::optional<check::DesignCheckInputs> inputs;
     check::CheckCurves heave;
@@ -235,27 +236,22 @@ py::object checkCurvesOf(const Press& press, double dampingRatio, std::optional<
 
 } // namespace
 
-check::CheckChoices checkChoices(std::optional<double> peakPeriod, double peakedness, const py::object& scatter,
-                                 double heaveLimit, double years, std::optional<double> kg)
+check::CheckChoices checkChoices(const py::object& scatter, const std::map<std::string, double>& values)
 {
-    check::CheckChoices choices;
-    choices.peakPeriod = peakPeriod;
-    choices.peakedness = peakedness;
+    check::CheckSettings settings;
+    for (const check::CheckOptionRow& row : check::checkOptions())
+        if (const auto given = values.find(std::string(row.keyword)); given != values.end())
+            check::applyCheckOption(row, given->second, settings);
     if (!scatter.is_none())
-        choices.scatter = scatter.cast<const Scatter&>().diagram;
-    choices.heaveLimit = heaveLimit;
-    choices.years = years;
-    choices.kg = kg;
-    return choices;
+        settings.choices.scatter = scatter.cast<const Scatter&>().diagram;
+    return settings.choices;
 }
 
 void registerCheck(py::module_& m)
 {
     py::reinterpret_borrow<py::class_<Press>>(m.attr("Press"))
-        .def("check", &checkFigures, py::arg("damping"), py::arg("tp"), py::arg("gamma"), py::arg("scatter"),
-             py::arg("heave_limit"), py::arg("years"), py::arg("kg"))
-        .def("check_curves", &checkCurvesOf, py::arg("damping"), py::arg("tp"), py::arg("gamma"), py::arg("scatter"),
-             py::arg("heave_limit"), py::arg("years"), py::arg("kg"));
+        .def("check", &checkFigures, py::arg("damping"), py::arg("scatter"), py::arg("values"))
+        .def("check_curves", &checkCurvesOf, py::arg("damping"), py::arg("scatter"), py::arg("values"));
 
     py::class_<Scatter>(m, "Scatter").def_property_readonly("sea_states", [](const Scatter& s) {
         return s.diagram->seaStates();

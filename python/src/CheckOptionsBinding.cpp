@@ -73,6 +73,7 @@ py::dict rowDict(const check::CheckOptionRow& row)
     d["low_end"] = endName(row.range.lowEnd);
     d["high"] = row.range.high;
     d["high_end"] = endName(row.range.highEnd);
+    d["whole_number"] = row.wholeNumber;
     d["range"] = check::rangeWords(row);
     d["needs_check"] = row.needsCheck;
     d["needs_one_of"] = rowKeywords(row.needsOneOf);
@@ -127,8 +128,8 @@ void registerCheckOptions(py::module_& m)
             return check::fileNameProblem(rowOf(keyword), std::string(name), check::OptionNaming::Keyword);
         },
         py::arg("keyword"), py::arg("name"));
-    // The number options given, applied through their rows: (damping, tp,
-    // gamma, heave_limit, years, kg) as the press's check takes them.
+    // The damping ratio of the number options given, applied through their
+    // rows: the press takes it apart from the other choices.
     m.def(
         "check_settings",
         [](const std::map<std::string, double>& values) {
@@ -136,8 +137,7 @@ void registerCheckOptions(py::module_& m)
             for (const check::CheckOptionRow& row : check::checkOptions())
                 if (const auto given = values.find(std::string(row.keyword)); given != values.end())
                     check::applyCheckOption(row, given->second, settings);
-            const check::CheckChoices& c = settings.choices;
-            return py::make_tuple(settings.dampingRatio, c.peakPeriod, c.peakedness, c.heaveLimit, c.years, c.kg);
+            return settings.dampingRatio;
         },
         py::arg("values"));
 

@@ -315,16 +315,14 @@ void registerStudy(py::module_& m)
         "study",
         [](int percent, const py::tuple& capacity, const py::tuple& payload, const py::tuple& hs,
            const std::string& decimal, const std::string& group, std::optional<double> damping,
-           std::optional<double> peakPeriod, double peakedness, const py::object& scatter, double heaveLimit,
-           double years, std::optional<double> kg, unsigned threads, std::uint64_t shardNumber,
-           std::uint64_t shardParts, bool texts, py::object progress) {
+           const py::object& scatter, const std::map<std::string, double>& values, unsigned threads,
+           std::uint64_t shardNumber, std::uint64_t shardParts, bool texts, py::object progress) {
             const Arrangement arrangement = arrangementFromPercent(percent);
             std::array<StudyInput, 3> inputs{studyInput(capacity), studyInput(payload), studyInput(hs)};
             std::unique_ptr<StudyPress> study;
             try {
-                study =
-                    std::make_unique<StudyPress>(arrangement, std::move(inputs), numberText(decimal, group), damping,
-                                                 checkChoices(peakPeriod, peakedness, scatter, heaveLimit, years, kg));
+                study = std::make_unique<StudyPress>(arrangement, std::move(inputs), numberText(decimal, group),
+                                                     damping, checkChoices(scatter, values));
             } catch (const StudyPress::NotANumber& e) {
                 throw NotANumberError(e.input);
             }
@@ -332,9 +330,8 @@ void registerStudy(py::module_& m)
             return run.run();
         },
         py::arg("variant"), py::arg("capacity"), py::arg("payload"), py::arg("hs"), py::arg("decimal"),
-        py::arg("group"), py::arg("damping"), py::arg("tp"), py::arg("gamma"), py::arg("scatter"),
-        py::arg("heave_limit"), py::arg("years"), py::arg("kg"), py::arg("threads"), py::arg("shard_number"),
-        py::arg("shard_parts"), py::arg("texts"), py::arg("progress"));
+        py::arg("group"), py::arg("damping"), py::arg("scatter"), py::arg("values"), py::arg("threads"),
+        py::arg("shard_number"), py::arg("shard_parts"), py::arg("texts"), py::arg("progress"));
 }
 
 } // namespace dravelin::python

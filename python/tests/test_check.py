@@ -47,6 +47,14 @@ OPTIONS = [
         {"scatter": "SITE", "gamma": 2, "heave_limit": 1, "years": 25, "tp": 9},
         ("--scatter", "SITE", "--gamma", "2", "--heave-limit", "1", "--years", "25", "--tp", "9"),
     ),
+    ({"kg": 15, "kg_loaded": 19.5}, ("--kg", "15", "--kg-loaded", "19.5")),
+    ({"kg_ballast": 12}, ("--kg-ballast", "12")),
+    (
+        {"double_bottom": 2.5, "double_side": 3, "tanks_across": 5, "topsides_vcg": 8},
+        ("--double-bottom", "2.5", "--double-side", "3", "--tanks-across", "5", "--topsides-vcg", "8"),
+    ),
+    ({"free_surface": 0}, ("--free-surface", "0")),
+    ({"free_surface": 0.75, "tanks_across": 1}, ("--free-surface", "0.75", "--tanks-across", "1")),
 ]
 
 
@@ -148,6 +156,29 @@ def test_kg_is_the_engineers_for_both_conditions(design):
     assert isinstance(estimated["loaded"]["roll_period"], float)
 
 
+def test_the_tanks_hold_the_values_in_force(design):
+    default = design.check()["tanks"]
+    assert default["double_side"] == 2 and default["tanks_across"] == 3 and default["topsides_vcg"] == 12
+    given = design.check(double_bottom=2.5, double_side=3, tanks_across=6, topsides_vcg=0)
+    tanks = given["tanks"]
+    assert (tanks["double_bottom"], tanks["double_side"], tanks["tanks_across"], tanks["topsides_vcg"]) == (2.5, 3, 6, 0)
+    assert isinstance(tanks["tanks_across"], int)
+    # A whole number given as a float is the same count.
+    assert design.check(tanks_across=6.0)["tanks"]["tanks_across"] == 6
+    # Narrower cargo tanks, a lower payload: less free surface and a lower KG.
+    assert given["loaded"]["free_surface_correction"] < design.check()["loaded"]["free_surface_correction"]
+    assert given["loaded"]["kg"] < design.check(double_bottom=2.5, double_side=3)["loaded"]["kg"]
+
+
+def test_a_kg_given_per_condition_and_a_given_free_surface(design):
+    both = design.check(kg=15, kg_loaded=19)
+    assert (both["ballast"]["kg"], both["loaded"]["kg"]) == (15, 19)
+    none = design.check(free_surface=0)
+    for condition in ("ballast", "loaded"):
+        assert none[condition]["free_surface_correction"] == 0
+        assert none[condition]["gm_fluid"] == none[condition]["gm"]
+
+
 def test_strength_is_none_outside_the_rules_length():
     short = dravelin.design(10, 200, 2, arrangement=40)
     assert short.values["LBP"] < 90
@@ -225,6 +256,15 @@ def test_a_scatter_file_that_does_not_open(design, tmp_path):
         ({"scatter": _one_cell(), "years": -1}, r"years must be a number above 0 \(the design life, years\), not -1"),
         ({"kg": math.inf}, "kg"),
         ({"kg": 0}, "kg must be a number above 0"),
+        ({"kg_ballast": 0}, r"kg_ballast must be a number above 0 \(the ballast condition's KG above the keel, m\)"),
+        ({"kg_loaded": -1}, "kg_loaded must be a number above 0"),
+        ({"double_bottom": 0}, r"double_bottom must be a number above 0 \(the double bottom height, m\), not 0"),
+        ({"double_side": -2}, "double_side must be a number above 0"),
+        ({"tanks_across": 0}, r"tanks_across must be a whole number from 1 to 12 \(the cargo tanks across"),
+        ({"tanks_across": 13}, "tanks_across must be a whole number from 1 to 12"),
+        ({"tanks_across": 2.5}, r"tanks_across must be a whole number from 1 to 12 .*, not 2.5"),
+        ({"topsides_vcg": -0.5}, "topsides_vcg must be a number of at least 0"),
+        ({"free_surface": -0.1}, r"free_surface must be a number of at least 0 \(the free-surface correction, m\)"),
         # An option that would change nothing is refused, as dravelin-calc refuses it.
         ({"gamma": 3.3}, "give one of them too"),
         ({"heave_limit": 1}, "heave_limit sets the operability limit at the site; give scatter too"),
@@ -250,7 +290,7 @@ def test_a_study_checks_with_the_same_options(design):
             assert row[f"check_{condition}_{key}"] == expected[condition][key], key
     # Without check=True an option would change nothing, and is refused as
     # dravelin-calc refuses it without --check.
-    for option in ({"tp": _TP}, {"kg": 14.5}, {"scatter": _one_cell()}, {"heave_limit": 1.0}):
+    for option in ({"tp": _TP}, {"kg": 14.5}, {"scatter": _one_cell()}, {"heave_limit": 1.0}, {"tanks_across": 4}):
         with pytest.raises(ValueError, match="belongs to the design check; give check=True too"):
             dravelin.study(1000, 20000, _HS, arrangement=40, **option)
     with pytest.raises(ValueError, match="damping sets the damping of the design check; give check=True too"):

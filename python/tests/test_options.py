@@ -48,7 +48,22 @@ def _stub_parameters(function: str, owner: str | None = None) -> list[list[str]]
 
 def test_the_stub_and_the_package_take_every_option_of_the_table_in_its_order():
     keywords = _keywords()
-    assert keywords == ["damping", "tp", "gamma", "scatter", "heave_limit", "years", "kg"]
+    assert keywords == [
+        "damping",
+        "tp",
+        "gamma",
+        "scatter",
+        "heave_limit",
+        "years",
+        "kg",
+        "kg_ballast",
+        "kg_loaded",
+        "double_bottom",
+        "double_side",
+        "tanks_across",
+        "topsides_vcg",
+        "free_surface",
+    ]
     signatures = {
         "Design.check": [list(inspect.signature(dravelin.Design.check).parameters)],
         "study": [list(inspect.signature(dravelin.study).parameters)],
@@ -74,6 +89,10 @@ def test_the_table_says_what_each_option_is():
     assert rows["heave_limit"]["flag"] == "--heave-limit"
     assert rows["scatter"]["kind"] == "file"
     assert rows["kg"]["default"] is None
+    assert rows["tanks_across"]["whole_number"] and not rows["kg"]["whole_number"]
+    assert (rows["tanks_across"]["low"], rows["tanks_across"]["high"], rows["tanks_across"]["default"]) == (1, 12, 3)
+    assert rows["tanks_across"]["range"] == "a whole number from 1 to 12 (the cargo tanks across the inner beam)"
+    assert (rows["free_surface"]["low"], rows["free_surface"]["low_end"]) == (0.0, "closed")
 
 
 @pytest.mark.parametrize(

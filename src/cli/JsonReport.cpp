@@ -139,9 +139,12 @@ void writeCondition(TextOut& out, std::string_view key, const check::ConditionCh
             out << (q.holds(c) ? "true" : "false");
         comma = ", ";
     }
-    out << ", \"free_surface_correction\": " << jsonNumber(c.freeSurfaceCorrection)
-        << ", \"gm_fluid\": " << jsonNumber(c.gmFluid) << ", \"liquid_centroid\": " << jsonNumber(c.liquidCentroid)
-        << ", \"stability\": ";
+    // The stability's plain figures beside the others; its curve and its
+    // criteria in an object of their own.
+    for (const check::CheckQuantity& q : check::stabilityQuantities())
+        if (!q.nestedInJson)
+            out << ", " << jsonString(q.key) << ": " << jsonNumber(q.value(c));
+    out << ", \"stability\": ";
     writeIntactStability(out, c);
     out << '}';
 }

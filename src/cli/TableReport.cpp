@@ -119,12 +119,21 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
     rows.push_back({"", "", "Ballast", "Loaded"});
     auto text = [&](const check::CheckQuantity& q, const check::ConditionCheck& c) {
         if (!q.isFigure())
-            return std::string(q.holds(c) ? "yes" : "no");
+            return q.isKnown(c) ? std::string(q.holds(c) ? "yes" : "no") : std::string();
         return number(q.value(c), q.tableDecimals);
     };
-    for (const check::CheckQuantity& q : check::checkQuantities())
-        rows.push_back({q.tableQuantity, unit(q.unit), text(q, r.ballast), text(q, r.loaded)});
+    // The conditions' figures, then their intact stability in the same columns.
+    for (const auto quantities : {check::checkQuantities(), check::stabilityQuantities()})
+        for (const check::CheckQuantity& q : quantities)
+            rows.push_back({q.tableQuantity, unit(q.unit), text(q, r.ballast), text(q, r.loaded)});
     writeAligned(out, rows);
+
+    // The tanks the liquids stand in, the values the check took.
+    out << "Tanks\n";
+    std::vector<std::vector<std::string>> tanks;
+    for (const check::TanksQuantity& q : check::tanksQuantities())
+        tanks.push_back({q.quantity, unit(q.unit), number(q.value(r), q.decimals)});
+    writeAligned(out, tanks);
 
     // The hull girder and the site each align on their own, so that the
     // condition table keeps its columns whichever of them is there.

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -112,7 +113,11 @@ TEST(CheckOptionPlanting, APlantedOptionIsParsedCheckedAndHelpedFromItsRow)
               std::string::npos)
         << help;
     // The sentence on the numbers typed under the locale names it too.
-    EXPECT_NE(help.find("--years, --kg and\n--planted-kg."), std::string::npos) << help;
+    // It comes last, after every option of the table, wherever the line
+    // breaks fall.
+    std::string oneLine = help;
+    std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+    EXPECT_NE(oneLine.find(", --free-surface and --planted-kg."), std::string::npos) << help;
 }
 
 TEST(CheckOptionPlanting, APlantedOptionChangesTheCheckInTheJson)

@@ -904,10 +904,14 @@ class Check(unittest.TestCase):
                 expected = check_reference.design_check(x, float(damping or 0.05))
                 assert_matches_reference(self, check, expected)
                 # The heave check's notes end with its three comparisons; the
-                # hull's notes follow, the last setting vBM beside the rule.
+                # hull's notes follow, closing with their statements: vBM
+                # beside the rule, how the rule is taken, the stability's
+                # assumptions.
                 comparisons = [i for i, n in enumerate(check["notes"]) if n.startswith("Draft Loaded shows ")]
                 self.assertEqual(len(comparisons), 1, check["notes"])
-                self.assertTrue(check["notes"][-1].startswith("The shown bending moment vBM"), check["notes"])
+                self.assertTrue(check["notes"][-3].startswith("The shown bending moment vBM"), check["notes"])
+                self.assertTrue(check["notes"][-2].startswith("The still-water moment is combined with both wave"))
+                self.assertTrue(check["notes"][-1].startswith("The double bottom and the wing ballast tanks are taken"))
 
     def test_design_fields_and_curves_are_unchanged_by_the_check(self):
         for args in (design_args(), design_args("873.45665", "12345.678", "4.5", "50"),
@@ -939,10 +943,19 @@ class Check(unittest.TestCase):
         self.assertEqual(girder["Utilisation, required / estimated"], ["0.62"])
         self.assertEqual(girder["Wave bending moment, hogging"], ["(kN m)", "3,987,253"])
         self.assertNotIn("Site", section)
-        # The heave's three comparisons, then vBM beside the rule's moment.
+        # The stability's rows follow the condition's, in its columns; the tanks align on their own.
+        self.assertEqual(cells["Fluid metacentric height GM"][0], "(m)")
+        self.assertEqual(len(cells["Area under GZ, 0 to 30 deg"]), 3)
+        self.assertEqual(cells["Intact stability criteria met"], ["yes", "yes"])
+        tanks = section[section.index("Tanks") + 1:section.index("Hull girder")]
+        tanks = {re.split(r" {2,}", row)[0]: re.split(r" {2,}", row)[1:] for row in tanks}
+        self.assertEqual(tanks["Cargo tanks across"], ["3"])
+        self.assertEqual(tanks["Double side width"], ["(m)", "2.00"])
+        # The heave's three comparisons, then vBM beside the rule's moment and the statements.
         notes = section[section.index("Notes") + 1:]
-        self.assertEqual(len(notes), 4)
+        self.assertEqual(len(notes), 6)
         self.assertTrue(notes[3].startswith("- The shown bending moment vBM"))
+        self.assertTrue(notes[4].startswith("- The still-water moment is combined with both wave moments"))
         self.assertTrue(all(n.startswith("- ") for n in notes))
         self.assertTrue(notes[0].startswith("- Draft Loaded shows 2.28 m where the check's loaded draft is 9.64 m"))
 
@@ -1071,6 +1084,14 @@ CONDITION_KEYS = ["displacement", "draft", "freeboard", "exceeds_max_draft", "ad
 STRENGTH_KEYS = ["wave_coefficient", "wave_moment_hogging", "wave_moment_sagging", "still_water_moment",
                  "min_section_modulus", "required_section_modulus", "estimated_section_modulus", "utilisation"]
 SITE_FIGURE_KEYS = ["operability", "long_term_heave", "worst_significant_heave", "worst_hs", "worst_tp"]
+# Each condition's intact stability as a study writes it, after the site: the figures the JSON writes beside the
+# condition's others, those of its "stability" object, and each criterion's margin, its value less its limit.
+STABILITY_FLAT_KEYS = ["free_surface_correction", "gm_fluid", "liquid_centroid"]
+STABILITY_CURVE_KEYS = ["max_gz", "angle_of_max_gz", "angle_of_vanishing_stability", "area_0_30", "area_0_40",
+                        "area_30_40", "criteria_met"]
+CRITERIA = ["area_0_30", "area_0_40", "area_30_40", "max_gz_beyond_30", "angle_of_max_gz", "initial_gm"]
+STABILITY_KEYS = STABILITY_FLAT_KEYS + STABILITY_CURVE_KEYS + [c + "_margin" for c in CRITERIA]
+TANKS_KEYS = ["double_bottom", "double_side", "cargo_block_fraction", "tanks_across", "topsides_vcg"]
 
 
 def later_check_columns(site):
@@ -1083,6 +1104,8 @@ def later_check_columns(site):
     if site:
         columns += [f"check_site_{c}_{key}" for c in ("ballast", "loaded") for key in SITE_FIGURE_KEYS
                     if f"check_{c}_{key}" not in SITE_COLUMNS]
+    columns += [f"check_{c}_{key}" for c in ("ballast", "loaded") for key in STABILITY_KEYS]
+    columns += ["check_tanks_" + key for key in TANKS_KEYS]
     return columns
 
 
@@ -1094,6 +1117,20 @@ def json_figure(check, column):
         return check["site"][condition][key]
     if key.startswith("strength_"):
         return check["strength"][key[len("strength_"):]] if check["strength"] is not None else None
+    if key.startswith("tanks_"):
+        return check["tanks"][key[len("tanks_"):]]
+    for condition in ("ballast", "loaded"):
+        if not key.startswith(condition + "_"):
+            continue
+        figure = key[len(condition) + 1:]
+        stability = check[condition]["stability"]
+        if figure in STABILITY_CURVE_KEYS:
+            return stability[figure] if stability is not None else None
+        if figure.endswith("_margin") and figure[:-len("_margin")] in CRITERIA:
+            if stability is None:
+                return None
+            criterion = stability["criteria"][figure[:-len("_margin")]]
+            return criterion["value"] - criterion["limit"]
     for condition in ("ballast", "loaded"):
         if key.startswith(condition + "_"):
             return check[condition][key[len(condition) + 1:]]
@@ -1301,6 +1338,17 @@ class CheckOptions(unittest.TestCase):
                 ("--kg", ["--kg", "0"], "--kg must be a number above 0"),
                 ("--kg", ["--kg", "ten"], "--kg must be a number above 0"),
                 ("--kg", ["--kg", "1", "--kg", "2"], "--kg given twice"),
+                ("--kg-ballast", ["--kg-ballast", "0"], "--kg-ballast must be a number above 0"),
+                ("--kg-loaded", ["--kg-loaded", "-3"], "--kg-loaded must be a number above 0"),
+                ("--double-bottom", ["--double-bottom", "0"], "--double-bottom must be a number above 0"),
+                ("--double-side", ["--double-side", "-1"], "--double-side must be a number above 0"),
+                ("--tanks-across", ["--tanks-across", "0"], "--tanks-across must be a whole number from 1 to 12"),
+                ("--tanks-across", ["--tanks-across", "13"], "--tanks-across must be a whole number from 1 to 12"),
+                ("--tanks-across", ["--tanks-across", "2.5"],
+                 '--tanks-across must be a whole number from 1 to 12 (the cargo tanks across the inner beam), '
+                 'not "2.5"'),
+                ("--topsides-vcg", ["--topsides-vcg", "-0.5"], "--topsides-vcg must be a number of at least 0"),
+                ("--free-surface", ["--free-surface", "-0.01"], "--free-surface must be a number of at least 0"),
                 ("--scatter", ["--scatter="], "--scatter needs the name"),
                 ("--scatter", ["--scatter"], "missing value for --scatter"),
                 # a comma under the default locale is a group separator: 1,5 is 15, beyond 7
@@ -1314,11 +1362,23 @@ class CheckOptions(unittest.TestCase):
                     self.assertIn(message, err)
                     self.assertIn("usage: dravelin-calc", err)
             # Every one of them belongs to the check.
-            for args in (["--tp", "10"], ["--scatter", site], ["--kg", "10"]):
+            for args in (["--tp", "10"], ["--scatter", site], ["--kg", "10"], ["--tanks-across", "4"],
+                         ["--free-surface", "0"], ["--kg-loaded", "15"]):
                 with self.subTest(args=args, check=False):
                     status, out, err = run(*design_args(), *args)
                     self.assertEqual((status, out), (2, ""))
                     self.assertIn(f"{args[0]} belongs to the design check; give --check too", err)
+
+    def test_the_tanks_hold_the_values_in_force(self):
+        default = self.check_of()["tanks"]
+        self.assertEqual((default["double_side"], default["tanks_across"], default["topsides_vcg"]), (2, 3, 12))
+        tanks = self.check_of("--double-bottom", "1.5", "--double-side", "2.5", "--tanks-across", "4",
+                              "--topsides-vcg", "0")["tanks"]
+        self.assertEqual((tanks["double_bottom"], tanks["double_side"], tanks["tanks_across"], tanks["topsides_vcg"]),
+                         (1.5, 2.5, 4, 0))
+        # The KG of one condition stands beside --kg for the other.
+        check = self.check_of("--kg", "9", "--kg-ballast", "7.5")
+        self.assertEqual((check["ballast"]["kg"], check["loaded"]["kg"]), (7.5, 9))
 
     def test_the_sea_state_of_tp_matches_the_reference(self):
         for variant, capacity, payload, hs, tp, gamma, damping in check_reference.SEA_CHECKS:

@@ -4,8 +4,10 @@
 #include "core/check/CheckNumberText.h"
 
 #include "core/check/HullGirderRule.h"
+#include "core/check/TankNotes.h"
 
 #include <cmath>
+#include <utility>
 
 namespace dravelin::check {
 
@@ -63,6 +65,10 @@ std::vector<std::string> designCheckNotes(const DesignCheckInputs& inputs, const
 // The intact stability code's least initial metacentric height, m.
 constexpr double kMinimumMetacentricHeight = 0.15;
 
+// The proportions beyond which UR S11 leaves a hull to special consideration.
+constexpr double kSpecialLengthToBeam = 5.0; // L/B at or below
+constexpr double kSpecialBeamToDepth = 2.5;  // B/D at or above
+
 std::vector<std::string> hullCheckNotes(const DesignCheckInputs& inputs, const DesignCheckResult& result,
                                         const Separators& separators)
 {
@@ -114,19 +120,48 @@ std::vector<std::string> hullCheckNotes(const DesignCheckInputs& inputs, const D
         notes.push_back("The length of " + number(inputs.length, 2) + " m lies outside the " +
                         number(kRuleMinimumLength, 0) + " to " + number(kRuleMaximumLength, 0) +
                         " m of the rule's wave coefficient, so the hull girder is not checked against the rule.");
-        return notes;
+    } else {
+        const HullGirderCheck& h = *result.strength;
+        if (h.utilisation > 1.0)
+            notes.push_back("The hull girder needs a section modulus of " + number(h.requiredSectionModulus, 2) +
+                            " m3 where the estimated steel allows " + number(h.estimatedSectionModulus, 2) +
+                            " m3 (utilisation " + number(h.utilisation, 2) +
+                            "): the estimated steel does not carry the rule's bending moment.");
+        // The rule's wave moments are those of ordinary proportions; a short,
+        // wide or shallow hull is left to the class society's own judgement.
+        const double lengthToBeam = inputs.length / inputs.beam;
+        const double beamToDepth = inputs.beam / inputs.mouldedDepth;
+        if (lengthToBeam <= kSpecialLengthToBeam || beamToDepth >= kSpecialBeamToDepth)
+            notes.push_back("With L/B " + number(lengthToBeam, 2) + " and B/D " + number(beamToDepth, 2) +
+                            ", the hull is one UR S11 leaves to special consideration (L/B <= " +
+                            number(kSpecialLengthToBeam, 0) + " or B/D >= " + number(kSpecialBeamToDepth, 1) +
+                            "): the rule's wave moments are no more than a first guide for it.");
     }
-    const HullGirderCheck& h = *result.strength;
-    if (h.utilisation > 1.0)
-        notes.push_back("The hull girder needs a section modulus of " + number(h.requiredSectionModulus, 2) +
-                        " m3 where the estimated steel allows " + number(h.estimatedSectionModulus, 2) +
-                        " m3 (utilisation " + number(h.utilisation, 2) +
-                        "): the estimated steel does not carry the rule's bending moment.");
-    notes.push_back("The shown bending moment vBM of " + number(h.stillWaterMoment, 2) +
-                    " (labelled KN, taken as kN m) stands beside the rule's wave bending moment of " +
-                    number(h.waveMomentHogging, 2) + " kN m hogging and " + number(h.waveMomentSagging, 2) +
-                    " kN m sagging: the empirical still-water moment is " +
-                    number(100.0 * h.stillWaterMoment / h.waveMomentHogging, 1) + " % of the hogging wave moment.");
+
+    // The tanks' warnings, then the statements (see isHullWarningNote).
+    const double oilVolume = inputs.capacity * 1000.0 * kBarrelVolume;
+    for (std::string& note : tankNotes(inputs, result, oilVolume, separators))
+        notes.push_back(std::move(note));
+
+    if (result.strength) {
+        const HullGirderCheck& h = *result.strength;
+        notes.push_back("The shown bending moment vBM of " + number(h.stillWaterMoment, 2) +
+                        " (labelled KN, taken as kN m) stands beside the rule's wave bending moment of " +
+                        number(h.waveMomentHogging, 2) + " kN m hogging and " + number(h.waveMomentSagging, 2) +
+                        " kN m sagging: the empirical still-water moment is " +
+                        number(100.0 * h.stillWaterMoment / h.waveMomentHogging, 1) + " % of the hogging wave moment.");
+        notes.push_back("The still-water moment is combined with both wave moments, hogging and sagging, as a "
+                        "conservative envelope, and the box's block coefficient is 1.");
+    }
+    // The stability's assumptions in one sentence, so that they read as one statement.
+    const std::string freeSurface =
+        inputs.freeSurface ? "The free-surface correction of " + number(*inputs.freeSurface, 2) +
+                                 " m is taken as given for both conditions"
+                           : "The double bottom and the wing ballast tanks are taken as pressed full, with no free "
+                             "surface, and every cargo tank holding liquid as slack";
+    notes.push_back(freeSurface +
+                    "; no downflooding angle is known, so the areas under the GZ curve are taken to 40 deg; the "
+                    "weather criterion is not computed, as it needs the windage area.");
     return notes;
 }
 

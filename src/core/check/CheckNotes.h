@@ -32,8 +32,18 @@ std::vector<std::string> designCheckNotes(const DesignCheckInputs& inputs, const
 //     period;
 //   - a length outside the rule's 90 ... 500 m (no hull girder check), or,
 //     inside it, a utilisation above 1 (the estimated steel does not carry
-//     the rule's moment) and always the shown vBM beside the rule's wave
-//     moment.
+//     the rule's moment), and a hull of L/B <= 5 or B/D >= 2.5, which UR
+//     S11 leaves to special consideration;
+//   - the tanks' notes (see tankNotes);
+// then the statements, which warn of nothing (see isHullWarningNote):
+//   - where the rule applies, the shown vBM beside the rule's wave moment,
+//     and how the rule is taken: the still-water moment combined with both
+//     wave moments as a conservative envelope, the box's block coefficient 1;
+//   - the stability's assumptions, in one sentence: the double bottom and
+//     the wing ballast tanks pressed full and the cargo tanks slack (or the
+//     correction given); no downflooding angle known, so the areas are
+//     taken to 40 degrees; the weather criterion not computed, for want of
+//     the windage area.
 // Kept apart from designCheckNotes, whose list stays as it was.
 std::vector<std::string> hullCheckNotes(const DesignCheckInputs& inputs, const DesignCheckResult& result,
                                         const Separators& separators);

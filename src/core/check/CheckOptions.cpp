@@ -13,6 +13,11 @@ namespace dravelin::check {
 namespace {
 
 constexpr OptionRange kAboveZero{RangeEnd::Open, 0.0, RangeEnd::Unbounded, 0.0};
+constexpr OptionRange kFromZero{RangeEnd::Closed, 0.0, RangeEnd::Unbounded, 0.0};
+
+// The most cargo tanks across the inner beam: a VLCC's hull has three to
+// five, and past a dozen the free surface is as good as none.
+constexpr double kMostTanksAcross = 12.0;
 
 std::vector<CheckOptionRow> makeRows()
 {
@@ -160,6 +165,145 @@ std::vector<CheckOptionRow> makeRows()
         .box = {"kg", "KG", 2, 0.0, 0.0, 1.0},
         .apply = [](double value, double&, CheckChoices& choices) { choices.kg = value; },
     });
+    rows.push_back({
+        .flag = "--kg-ballast",
+        .keyword = "kg_ballast",
+        .label = "KG in ballast (m):",
+        .unit = "m",
+        .kind = CheckOptionKind::Number,
+        .valueName = "X",
+        .defaultValue = std::nullopt,
+        .range = kAboveZero,
+        .meaning = "the ballast condition's KG above the keel, m",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {},
+        .needsWords = "",
+        .rulesOut = {},
+        .help = "the ballast condition's centre of gravity above the keel,\n"
+                "X > 0 m, instead of --kg or the estimate by items; needs\n"
+                "--check or --report",
+        .box = {"kgBallast", "KG in ballast", 2, 0.0, 0.0, 1.0},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.kgBallast = value; },
+    });
+    rows.push_back({
+        .flag = "--kg-loaded",
+        .keyword = "kg_loaded",
+        .label = "KG loaded (m):",
+        .unit = "m",
+        .kind = CheckOptionKind::Number,
+        .valueName = "X",
+        .defaultValue = std::nullopt,
+        .range = kAboveZero,
+        .meaning = "the loaded condition's KG above the keel, m",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {},
+        .needsWords = "",
+        .rulesOut = {},
+        .help = "the loaded condition's centre of gravity above the keel,\n"
+                "X > 0 m, instead of --kg or the estimate by items; needs\n"
+                "--check or --report",
+        .box = {"kgLoaded", "KG loaded", 2, 0.0, 0.0, 1.0},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.kgLoaded = value; },
+    });
+    rows.push_back({
+        .flag = "--double-bottom",
+        .keyword = "double_bottom",
+        .label = "Double bottom height (m):",
+        .unit = "m",
+        .kind = CheckOptionKind::Number,
+        .valueName = "X",
+        .defaultValue = std::nullopt,
+        .range = kAboveZero,
+        .meaning = "the double bottom height, m",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {},
+        .needsWords = "",
+        .rulesOut = {},
+        .help = "the height of the double bottom, X > 0 m, instead of\n"
+                "B / 15 kept from 1 to 2 m; needs --check or --report",
+        .box = {"doubleBottom", "Double bottom height", 2, 0.0, 0.0, 0.1},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.doubleBottom = value; },
+    });
+    rows.push_back({
+        .flag = "--double-side",
+        .keyword = "double_side",
+        .label = "Double side width (m):",
+        .unit = "m",
+        .kind = CheckOptionKind::Number,
+        .valueName = "X",
+        .defaultValue = kDefaultDoubleSide,
+        .range = kAboveZero,
+        .meaning = "the double side width, m",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {},
+        .needsWords = "",
+        .rulesOut = {},
+        .help = "the width of the double sides, X > 0 m (default 2); needs\n"
+                "--check or --report",
+        .box = {"doubleSide", "Double side width", 2, 0.0, 0.0, 0.1},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.doubleSide = value; },
+    });
+    rows.push_back({
+        .flag = "--tanks-across",
+        .keyword = "tanks_across",
+        .label = "Cargo tanks across:",
+        .unit = "",
+        .kind = CheckOptionKind::Number,
+        .valueName = "N",
+        .defaultValue = static_cast<double>(kDefaultTanksAcross),
+        .range = {RangeEnd::Closed, 1.0, RangeEnd::Closed, kMostTanksAcross},
+        .wholeNumber = true,
+        .meaning = "the cargo tanks across the inner beam",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {},
+        .needsWords = "",
+        .rulesOut = {},
+        .help = "the cargo tanks across the inner beam, a whole number\n"
+                "1 <= N <= 12 (default 3), which divide the free surface;\n"
+                "needs --check or --report",
+        .box = {"tanksAcross", "Cargo tanks across", 0, 1.0, kMostTanksAcross, 1.0},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.tanksAcross = static_cast<int>(value); },
+    });
+    rows.push_back({
+        .flag = "--topsides-vcg",
+        .keyword = "topsides_vcg",
+        .label = "Topsides' centre above the deck (m):",
+        .unit = "m",
+        .kind = CheckOptionKind::Number,
+        .valueName = "X",
+        .defaultValue = kDefaultTopsidesVcg,
+        .range = kFromZero,
+        .meaning = "the topsides' centre above the deck, m",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {},
+        .needsWords = "",
+        .rulesOut = {},
+        .help = "the centre of the payload (the topsides) above the deck,\n"
+                "X >= 0 m (default 12), for KG by items; needs --check or\n"
+                "--report",
+        .box = {"topsidesVcg", "Topsides' centre above the deck", 2, 0.0, 0.0, 0.5},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.topsidesVcg = value; },
+    });
+    rows.push_back({
+        .flag = "--free-surface",
+        .keyword = "free_surface",
+        .label = "Free-surface correction (m):",
+        .unit = "m",
+        .kind = CheckOptionKind::Number,
+        .valueName = "X",
+        .defaultValue = std::nullopt,
+        .range = kFromZero,
+        .meaning = "the free-surface correction, m",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {},
+        .needsWords = "",
+        .rulesOut = {},
+        .help = "the free-surface correction, X >= 0 m, for both\n"
+                "conditions, instead of that of the slack cargo tanks (0\n"
+                "counts none); needs --check or --report",
+        .box = {"freeSurface", "Free-surface correction", 2, 0.0, 0.0, 0.1},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.freeSurface = value; },
+    });
     return rows;
 }
 
@@ -262,7 +406,7 @@ std::string rangeWords(const CheckOptionRow& row)
     const OptionRange& r = row.range;
     const std::string low = numberWords(r.low);
     const std::string high = numberWords(r.high);
-    std::string words = "a number";
+    std::string words = row.wholeNumber ? "a whole number" : "a number";
     using enum RangeEnd;
     if (r.lowEnd == Open && r.highEnd == Open)
         words += " between " + low + " and " + high + ", both excluded";
@@ -319,7 +463,7 @@ std::optional<std::string> checkOptionProblem(const GivenCheckOptions& given, Op
 std::optional<std::string> valueProblem(const CheckOptionRow& row, std::optional<double> value, std::string_view shown,
                                         OptionNaming naming)
 {
-    if (value && row.range.contains(*value))
+    if (value && row.range.contains(*value) && (!row.wholeNumber || *value == std::trunc(*value)))
         return std::nullopt;
     return optionName(row, naming) + " must be " + rangeWords(row) + ", not " + std::string(shown);
 }

@@ -65,6 +65,9 @@ struct CheckOptionRow {
     std::string_view valueName;         // the help's name of the value, "X"
     std::optional<double> defaultValue; // empty: the check's own choice (no sea state, KG estimated)
     OptionRange range;
+    // Only a whole number within the range is accepted (a count, not a
+    // measure): 2.5 tanks across is refused, not rounded.
+    bool wholeNumber = false;
     // The range in words after "a number ...", e.g. "the peak period, s";
     // empty for none.
     std::string_view meaning;
@@ -114,7 +117,8 @@ enum class OptionNaming {
 
 // The range in words, as the problem of a number outside it says it: "a
 // number between 0 and 1, both excluded", "a number above 0 (the peak
-// period, s)", "a number from 1 to 7 (the peakedness)".
+// period, s)", "a number from 1 to 7 (the peakedness)"; "a whole number
+// from 1 to 12 (...)" for a row that takes whole numbers only.
 [[nodiscard]] std::string rangeWords(const CheckOptionRow& row);
 
 // What was given, by keyword (the front end's text or value is its own).
@@ -132,7 +136,7 @@ struct GivenCheckOptions {
 [[nodiscard]] std::optional<std::string> checkOptionProblem(const GivenCheckOptions& given, OptionNaming naming);
 
 // The problem of a number given for a number option: nothing when `value`
-// is a number within its range, else "{self} must be <rangeWords>, not
+// is a number within its range (and whole, where the row asks it), else "{self} must be <rangeWords>, not
 // <shown>", `shown` being the value as the front end shows what was typed
 // (the command line quotes the text, Python writes the value's repr).
 [[nodiscard]] std::optional<std::string> valueProblem(const CheckOptionRow& row, std::optional<double> value,

@@ -75,6 +75,82 @@ constexpr std::array<CheckQuantity, 21 + kPlantedQuantities> kQuantities{{
 #endif
 }};
 
+// A figure of the condition's intact stability, none without its criteria.
+template <class Read> Figure intactFigure(C c, Read read)
+{
+    return c.intact ? Figure(read(*c.intact)) : std::nullopt;
+}
+
+// How far a criterion's value is beyond its limit: negative where it fails.
+Figure margin(const Criterion& criterion)
+{
+    return criterion.value - criterion.limit;
+}
+
+// Areas under the curve to the thousandth of a metre-radian, as the limits
+// are stated; angles to the half degree of the curve's points.
+constexpr std::array<CheckQuantity, 16> kStabilityQuantities{{
+    {"free_surface_correction", "Free-surface correction", "Free-surface correction", "m", 2,
+     [](C c) { return c.freeSurfaceCorrection; }, nullptr, "Free-surface correction", 2},
+    {"gm_fluid", "Fluid metacentric height GM", "Fluid GM", "m", 2, [](C c) { return c.gmFluid; }, nullptr,
+     "Fluid metacentric height GM", 2},
+    {"liquid_centroid", "Liquids' centroid above the keel", "Liquids' centroid", "m", 2,
+     [](C c) { return c.liquidCentroid; }, nullptr, "Liquids' centroid above keel", 2},
+    {"max_gz", "Largest GZ", "Largest GZ", "m", 2,
+     [](C c) { return intactFigure(c, [](const IntactStability& s) { return s.maxGz; }); }, nullptr,
+     "Largest righting lever GZ", 2, true},
+    {"angle_of_max_gz", "Angle of the largest GZ", "Angle of the largest GZ", "deg", 1,
+     [](C c) { return intactFigure(c, [](const IntactStability& s) { return s.angleOfMaxGz; }); }, nullptr,
+     "Angle of the largest GZ", 1, true},
+    {"angle_of_vanishing_stability", "Angle of vanishing stability", "Angle of vanishing stability", "deg", 1,
+     [](C c) { return c.intact ? c.intact->angleOfVanishingStability : std::nullopt; }, nullptr,
+     "Angle of vanishing stability", 1, true},
+    {"area_0_30", "Area under GZ, 0 to 30 deg", "GZ area 0 to 30 deg", "m rad", 3,
+     [](C c) { return intactFigure(c, [](const IntactStability& s) { return s.area0To30; }); }, nullptr,
+     "Area under GZ, 0 to 30 deg", 3, true},
+    {"area_0_40", "Area under GZ, 0 to 40 deg", "GZ area 0 to 40 deg", "m rad", 3,
+     [](C c) { return intactFigure(c, [](const IntactStability& s) { return s.area0To40; }); }, nullptr,
+     "Area under GZ, 0 to 40 deg", 3, true},
+    {"area_30_40", "Area under GZ, 30 to 40 deg", "GZ area 30 to 40 deg", "m rad", 3,
+     [](C c) { return intactFigure(c, [](const IntactStability& s) { return s.area30To40; }); }, nullptr,
+     "Area under GZ, 30 to 40 deg", 3, true},
+    {"criteria_met", "Intact stability criteria met", "Intact stability criteria met", "", 0, nullptr,
+     [](C c) { return c.intact && c.intact->criteriaMet; }, "Intact stability criteria met", 0, true,
+     [](C c) { return c.intact.has_value(); }},
+    {"area_0_30_margin", "Margin of the area 0 to 30 deg", "Margin of GZ area 0 to 30 deg", "m rad", 3,
+     [](C c) { return c.intact ? margin(c.intact->area0To30Criterion) : std::nullopt; }, nullptr,
+     "Margin of the area 0 to 30 deg", 3, true},
+    {"area_0_40_margin", "Margin of the area 0 to 40 deg", "Margin of GZ area 0 to 40 deg", "m rad", 3,
+     [](C c) { return c.intact ? margin(c.intact->area0To40Criterion) : std::nullopt; }, nullptr,
+     "Margin of the area 0 to 40 deg", 3, true},
+    {"area_30_40_margin", "Margin of the area 30 to 40 deg", "Margin of GZ area 30 to 40 deg", "m rad", 3,
+     [](C c) { return c.intact ? margin(c.intact->area30To40Criterion) : std::nullopt; }, nullptr,
+     "Margin of the area 30 to 40 deg", 3, true},
+    {"max_gz_beyond_30_margin", "Margin of GZ at 30 deg or beyond", "Margin of GZ beyond 30 deg", "m", 2,
+     [](C c) { return c.intact ? margin(c.intact->maxGzBeyond30Criterion) : std::nullopt; }, nullptr,
+     "Margin of GZ at 30 deg or beyond", 2, true},
+    {"angle_of_max_gz_margin", "Margin of the angle of the largest GZ", "Margin of the angle of the largest GZ", "deg",
+     1, [](C c) { return c.intact ? margin(c.intact->angleOfMaxGzCriterion) : std::nullopt; }, nullptr,
+     "Margin of the angle of the largest GZ", 1, true},
+    {"initial_gm_margin", "Margin of the initial fluid GM", "Margin of the initial fluid GM", "m", 2,
+     [](C c) { return c.intact ? margin(c.intact->initialGmCriterion) : std::nullopt; }, nullptr,
+     "Margin of the initial fluid GM", 2, true},
+}};
+
+using R = const DesignCheckResult&;
+
+constexpr std::array<TanksQuantity, 5> kTanksQuantities{{
+    {"double_bottom", "Double bottom height", "Double bottom height", "m", 2,
+     [](R r) -> Figure { return r.tanks.doubleBottom; }},
+    {"double_side", "Double side width", "Double side width", "m", 2, [](R r) -> Figure { return r.tanks.doubleSide; }},
+    {"cargo_block_fraction", "Cargo block fraction, L_c / L", "Cargo block fraction", "", 2,
+     [](R r) { return r.tanks.cargoBlockFraction; }},
+    {"tanks_across", "Cargo tanks across", "Cargo tanks across", "", 0,
+     [](R r) -> Figure { return static_cast<double>(r.tanks.tanksAcross); }},
+    {"topsides_vcg", "Topsides' centre above the deck", "Topsides' centre above the deck", "m", 2,
+     [](R r) -> Figure { return r.topsidesVcg; }},
+}};
+
 using S = const SeaCheck&;
 
 constexpr std::array<SeaQuantity, 3> kSeaQuantities{{
@@ -147,6 +223,10 @@ RowWords wordsOf(const CheckFigure& figure)
         return wordsOf(kQuantities.at(figure.row));
     case CheckPart::Strength:
         return wordsOf(kStrengthQuantities.at(figure.row));
+    case CheckPart::Stability:
+        return wordsOf(kStabilityQuantities.at(figure.row));
+    case CheckPart::Tanks:
+        return wordsOf(kTanksQuantities.at(figure.row));
     case CheckPart::Site:
         break;
     }
@@ -216,6 +296,26 @@ const CheckQuantity* findCheckQuantity(std::string_view key)
     return findByKey(checkQuantities(), key);
 }
 
+std::span<const CheckQuantity> stabilityQuantities()
+{
+    return kStabilityQuantities;
+}
+
+const CheckQuantity* findStabilityQuantity(std::string_view key)
+{
+    return findByKey(stabilityQuantities(), key);
+}
+
+std::span<const TanksQuantity> tanksQuantities()
+{
+    return kTanksQuantities;
+}
+
+const TanksQuantity* findTanksQuantity(std::string_view key)
+{
+    return findByKey(tanksQuantities(), key);
+}
+
 std::span<const SeaQuantity> seaQuantities()
 {
     return kSeaQuantities;
@@ -269,6 +369,10 @@ std::optional<double> CheckFigure::value(const DesignCheckResult& result) const
         if (!result.strength)
             return std::nullopt;
         return kStrengthQuantities.at(row).value(*result.strength);
+    case CheckPart::Stability:
+        return kStabilityQuantities.at(row).value(conditionOf(result, condition.value()));
+    case CheckPart::Tanks:
+        return kTanksQuantities.at(row).value(result);
     case CheckPart::Site:
         break;
     }
@@ -279,17 +383,32 @@ std::optional<double> CheckFigure::value(const DesignCheckResult& result) const
 
 bool CheckFigure::holds(const DesignCheckResult& result) const
 {
-    // Only a condition has yes/no quantities.
-    if (part != CheckPart::Condition || !isYesNo())
+    // Only a condition and its stability have yes/no quantities.
+    if (!isYesNo())
         return false;
-    return kQuantities.at(row).holds(conditionOf(result, condition.value()));
+    if (part == CheckPart::Condition)
+        return kQuantities.at(row).holds(conditionOf(result, condition.value()));
+    if (part == CheckPart::Stability)
+        return kStabilityQuantities.at(row).holds(conditionOf(result, condition.value()));
+    return false;
+}
+
+bool CheckFigure::isKnown(const DesignCheckResult& result) const
+{
+    if (!isYesNo())
+        return true;
+    if (part == CheckPart::Condition)
+        return kQuantities.at(row).isKnown(conditionOf(result, condition.value()));
+    if (part == CheckPart::Stability)
+        return kStabilityQuantities.at(row).isKnown(conditionOf(result, condition.value()));
+    return true;
 }
 
 std::optional<CheckFigure> findCheckFigure(CheckPart part, std::optional<Condition> condition, std::string_view key)
 {
     // The sea and the hull girder are one for the whole check; a condition's
     // and the site's figures are each of one condition.
-    const bool perCondition = part == CheckPart::Condition || part == CheckPart::Site;
+    const bool perCondition = part == CheckPart::Condition || part == CheckPart::Site || part == CheckPart::Stability;
     if (perCondition != condition.has_value())
         return std::nullopt;
     switch (part) {
@@ -304,6 +423,14 @@ std::optional<CheckFigure> findCheckFigure(CheckPart part, std::optional<Conditi
     case CheckPart::Strength:
         if (const StrengthQuantity* row = findStrengthQuantity(key))
             return CheckFigure{part, condition, rowOf(strengthQuantities(), row)};
+        return std::nullopt;
+    case CheckPart::Stability:
+        if (const CheckQuantity* row = findStabilityQuantity(key))
+            return CheckFigure{part, condition, rowOf(stabilityQuantities(), row)};
+        return std::nullopt;
+    case CheckPart::Tanks:
+        if (const TanksQuantity* row = findTanksQuantity(key))
+            return CheckFigure{part, condition, rowOf(tanksQuantities(), row)};
         return std::nullopt;
     case CheckPart::Site:
         break;
@@ -327,6 +454,11 @@ const std::vector<CheckFigure>& everyCheckFigure()
         for (const Condition condition : {Condition::Ballast, Condition::Loaded})
             for (std::size_t row = 0; row < kSiteQuantities.size(); ++row)
                 all.push_back({CheckPart::Site, condition, row});
+        for (const Condition condition : {Condition::Ballast, Condition::Loaded})
+            for (std::size_t row = 0; row < kStabilityQuantities.size(); ++row)
+                all.push_back({CheckPart::Stability, condition, row});
+        for (std::size_t row = 0; row < kTanksQuantities.size(); ++row)
+            all.push_back({CheckPart::Tanks, std::nullopt, row});
         return all;
     }();
     return figures;

@@ -21,9 +21,10 @@ std::string_view conditionKey(Condition condition);
 const ConditionCheck& conditionOf(const DesignCheckResult& result, Condition condition);
 
 // The parts of a check's figures, each with a table of its own: the sea,
-// each loading condition, the hull girder against the rule and, with a
-// scatter diagram, each condition at the site.
-enum class CheckPart { Sea, Condition, Strength, Site };
+// each loading condition, the hull girder against the rule, with a scatter
+// diagram each condition at the site, each condition's intact stability, and
+// the tanks the liquids stand in.
+enum class CheckPart { Sea, Condition, Strength, Site, Stability, Tanks };
 
 // One quantity of the check, as every front end tables it: the JSON, the
 // terminal table, the check window, the report, a study's CSV columns and its
@@ -51,8 +52,16 @@ template <class Source, class Figure = double> struct Quantity {
     // condition's quantities, which that table words differently).
     const char* tableQuantity = nullptr;
     int tableDecimals = 0;
+    // Where the JSON writes the figure inside an object of its own (the
+    // stability's curve figures and criteria) rather than under its key in
+    // the part's object; the tables and a study read it all the same.
+    bool nestedInJson = false;
+    // Whether a yes/no is known at all; nullptr: always. Where it is not (no
+    // curve to judge), a table writes an empty cell, not a "no".
+    bool (*known)(const Source& source) = nullptr;
 
     bool isFigure() const noexcept { return value != nullptr; }
+    bool isKnown(const Source& source) const { return known == nullptr || known(source); }
 };
 
 // A quantity of each loading condition.
@@ -63,6 +72,8 @@ using SeaQuantity = Quantity<SeaCheck>;
 using StrengthQuantity = Quantity<HullGirderCheck>;
 // A figure of a condition at the site.
 using SiteQuantity = Quantity<SiteCondition>;
+// A figure of the tanks both conditions' liquids stand in, of the whole check.
+using TanksQuantity = Quantity<DesignCheckResult, std::optional<double>>;
 
 // Every quantity of a condition, in the order of the JSON and of
 // dravelin-calc's table.
@@ -93,6 +104,27 @@ std::span<const SiteQuantity> siteQuantities();
 // The site's figure of that key, or nullptr.
 const SiteQuantity* findSiteQuantity(std::string_view key);
 
+// Each condition's intact stability, after its other quantities: the free
+// surface, the fluid GM and the liquids' centroid, which the JSON writes
+// beside the condition's other keys, then the GZ curve's figures, whether
+// the criteria are met and each criterion's margin (its value less its
+// limit), which the JSON writes in the condition's "stability" object
+// (nestedInJson) and a table and a study read as plain figures. Each is
+// empty where the condition has no such figure (no room for its liquids, no
+// freeboard for a curve, no angle of vanishing stability within 90 degrees).
+std::span<const CheckQuantity> stabilityQuantities();
+
+// The stability's figure of that key, or nullptr.
+const CheckQuantity* findStabilityQuantity(std::string_view key);
+
+// The tanks' figures: the double hull, the cargo block fraction (empty where
+// the double hull leaves no room), the tanks across and the topsides' centre
+// above the deck, the values the check took.
+std::span<const TanksQuantity> tanksQuantities();
+
+// The tanks' figure of that key, or nullptr.
+const TanksQuantity* findTanksQuantity(std::string_view key);
+
 // One figure of a whole check: a row of its part's table, in a condition for
 // a condition's and the site's parts. What a study makes a column and a
 // point of its plot list, read the same way for every part.
@@ -113,6 +145,9 @@ struct CheckFigure {
     std::optional<double> value(const DesignCheckResult& result) const;
     // The yes/no in `result`; false for a figure.
     bool holds(const DesignCheckResult& result) const;
+    // Whether the yes/no in `result` is known (a condition without a curve
+    // has no criteria to meet); true for a figure.
+    bool isKnown(const DesignCheckResult& result) const;
 
     friend bool operator==(const CheckFigure&, const CheckFigure&) = default;
 };
@@ -120,9 +155,12 @@ struct CheckFigure {
 // The figure of that part, condition and key, or nothing.
 std::optional<CheckFigure> findCheckFigure(CheckPart part, std::optional<Condition> condition, std::string_view key);
 
-// Every figure of a check in the order of the JSON: the sea, the ballast
-// condition, the loaded, the hull girder, then the site's ballast and loaded
-// condition; yes/no quantities included.
+// Every figure of a check: the sea, the ballast condition, the loaded, the
+// hull girder, the site's ballast and loaded condition, then each
+// condition's intact stability and the tanks (which the JSON writes with
+// the conditions, but which came to the check later, so that what a study
+// writes of the check before them keeps its place); yes/no quantities
+// included.
 const std::vector<CheckFigure>& everyCheckFigure();
 
 // The decimals a site's design life is written with: none for whole years,
@@ -144,11 +182,18 @@ inline bool isWarningNote(std::size_t index, std::size_t notes) noexcept
     return index + kComparisonNotes < notes;
 }
 
-// hullCheckNotes() ends with the note that sets the shown vBM beside the
-// rule's wave moment, where the rule applies; every other hull note warns.
+// hullCheckNotes() ends with its statements: where the rule applies, the
+// shown vBM beside the rule's wave moment and how the rule is taken; then
+// the sentence of the stability's assumptions (the free surface, the
+// downflooding angle, the weather criterion). Every hull note before them
+// warns.
+inline constexpr std::size_t kStabilityStatements = 1;
+inline constexpr std::size_t kStrengthStatements = 2;
+
 inline bool isHullWarningNote(std::size_t index, std::size_t notes, bool ruleApplies) noexcept
 {
-    return !ruleApplies || index + 1 < notes;
+    const std::size_t statements = kStabilityStatements + (ruleApplies ? kStrengthStatements : 0);
+    return index + statements < notes;
 }
 
 } // namespace dravelin::check

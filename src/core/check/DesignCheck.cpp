@@ -9,7 +9,6 @@
 #include "core/check/FreeSurface.h"
 #include "core/check/LiquidLoads.h"
 #include "core/check/SeaOnGrid.h"
-#include "core/check/TankNotes.h"
 #include "core/check/TextbookSpectrum.h"
 #include "core/check/WeightItems.h"
 #include "core/sea/SeaState.h"
@@ -51,23 +50,27 @@ struct ConditionState {
 
 ConditionState conditionState(const char* name, const HeaveCondition& heave, double liquidMass,
                               const LiquidLoad& liquids, const CargoTanks& tanks, const DesignCheckInputs& in,
-                              double peakPeriod)
+                              std::optional<double> givenKg, double peakPeriod)
 {
     ConditionState c{name, heave, {}, {}, {}};
-    const double kg = in.kg ? *in.kg : computingOf("the centre of gravity", name, [&] {
+    const double kg = givenKg ? *givenKg : computingOf("the centre of gravity", name, [&] {
         if (!liquids.fits) // no tank to stand in: the liquids are taken at half the draft
             return estimatedKg(in.steelWeight, in.payload, liquidMass, in.mouldedDepth, heave.draft,
                                heave.displacement);
-        return kgByItems(in.steelWeight, in.payload, in.mouldedDepth, kDefaultTopsidesVcg, liquids.moment,
+        return kgByItems(in.steelWeight, in.payload, in.mouldedDepth, in.topsidesVcg, liquids.moment,
                          heave.displacement);
     });
-    // Only the cargo tanks are slack; the double bottom and the wings are pressed full.
+    // Only the cargo tanks are slack; the double bottom and the wings are
+    // pressed full. A correction the engineer gives stands for both.
     const double freeSurface =
-        !liquids.fits || !liquids.inCargoTanks() ? 0.0 : computingOf("the free-surface correction", name, [&] {
-            return freeSurfaceCorrection(liquids.density, *tanks.cargoBlockLength, tanks.innerBeam, tanks.tanksAcross,
-                                         heave.displacement);
-        });
-    c.stability = stability(name, in.length, in.beam, c.heave.draft, kg, !in.kg.has_value(), peakPeriod, freeSurface);
+        in.freeSurface ? *in.freeSurface
+        : !liquids.fits || !liquids.inCargoTanks()
+            ? 0.0
+            : computingOf("the free-surface correction", name, [&] {
+                  return freeSurfaceCorrection(liquids.density, *tanks.cargoBlockLength, tanks.innerBeam,
+                                               tanks.tanksAcross, heave.displacement);
+              });
+    c.stability = stability(name, in.length, in.beam, c.heave.draft, kg, !givenKg.has_value(), peakPeriod, freeSurface);
     if (liquids.fits) {
         IntactState& s = c.intact;
         s.freeSurface = freeSurface;
@@ -238,16 +241,17 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     const double oilVolume =
         computing("the cargo tanks", [&] { return finite(finite(in.capacity * 1000.0) * kBarrelVolume); });
     const CargoTanks tanks = computing("the cargo tanks", [&] {
-        return cargoTanks(in.length, in.beam, in.mouldedDepth, oilVolume, ruleDoubleBottom(in.beam), kDefaultDoubleSide,
-                          kDefaultTanksAcross);
+        return cargoTanks(in.length, in.beam, in.mouldedDepth, oilVolume,
+                          in.doubleBottom ? *in.doubleBottom : ruleDoubleBottom(in.beam), in.doubleSide,
+                          in.tanksAcross);
     });
     const LiquidLoad ballastWater = computingOf(
         "the liquids", "ballast", [&] { return ballastLoad(in.length, in.beam, tanks, in.ballastCapacity); });
     const LiquidLoad cargoOil = computingOf("the liquids", "loaded", [&] { return oilLoad(tanks, oilVolume); });
-    const ConditionState ballast =
-        conditionState("ballast", ballastHeave, ballastLiquid, ballastWater, tanks, in, sea.peakPeriod);
-    const ConditionState loaded =
-        conditionState("loaded", loadedHeave, loadedLiquid, cargoOil, tanks, in, sea.peakPeriod);
+    const ConditionState ballast = conditionState("ballast", ballastHeave, ballastLiquid, ballastWater, tanks, in,
+                                                  in.kgBallast ? in.kgBallast : in.kg, sea.peakPeriod);
+    const ConditionState loaded = conditionState("loaded", loadedHeave, loadedLiquid, cargoOil, tanks, in,
+                                                 in.kgLoaded ? in.kgLoaded : in.kg, sea.peakPeriod);
 
     const std::shared_ptr<const SpectrumOnGrid> spectrum = spectrumOnGrid(in.waveHeight, seaState);
     const GridSums sums = integrateGrid(workspace, spectrum, MotionTerms(ballast.heave, ballast.pitch),
@@ -260,7 +264,7 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     result.ballast = respond(ballast, sums.ballast, sea);
     result.loaded = respond(loaded, sums.loaded, sea);
     result.tanks = tanks;
-    result.topsidesVcg = kDefaultTopsidesVcg;
+    result.topsidesVcg = in.topsidesVcg;
     result.strength = hullGirderCheck(in.length, in.beam, in.mouldedDepth, in.steelWeight, in.shownBendingMoment);
     // The site is a part of its own: a sea state or a design life it cannot
     // work out takes nothing from the drafts, the heave in the typed sea, the
@@ -277,8 +281,6 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
         if (std::optional<std::string> note = gridNote(in, result.sea, separators))
             result.notes.push_back(std::move(*note));
         result.hullNotes = hullCheckNotes(in, result, separators);
-        for (std::string& note : tankNotes(in, result, oilVolume, separators))
-            result.hullNotes.push_back(std::move(note));
     }
     return result;
 }

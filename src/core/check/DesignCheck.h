@@ -55,7 +55,7 @@ namespace dravelin::check {
 // OSC 1000 0.158987294928 0.87 loaded; the liquids stand in the tanks of a
 // double-hulled box (see CargoTanks and LiquidLoads, with MARPOL's double
 // bottom, 2 m double sides, 3 cargo tanks across and the topsides 12 m above
-// the deck), which give the KG by items (see WeightItems), the free surface
+// the deck unless the inputs give others), which give the KG by items (see WeightItems), the free surface
 // of the slack cargo tanks (see FreeSurface), the GZ curve (see GzCurve) and
 // the intact stability criteria (see IntactStabilityCriteria). Where a
 // condition's liquids find no room in the tanks, its KG is the rough

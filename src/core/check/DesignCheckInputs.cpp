@@ -9,7 +9,34 @@ void applyCheckChoices(DesignCheckInputs& inputs, const CheckChoices& choices)
     inputs.scatter = choices.scatter;
     inputs.site = choices.siteSettings();
     inputs.kg = choices.kg;
+    inputs.kgBallast = choices.kgBallast;
+    inputs.kgLoaded = choices.kgLoaded;
+    inputs.doubleBottom = choices.doubleBottom;
+    inputs.doubleSide = choices.doubleSide;
+    inputs.tanksAcross = choices.tanksAcross;
+    inputs.topsidesVcg = choices.topsidesVcg;
+    inputs.freeSurface = choices.freeSurface;
     inputs.notes = choices.notes;
+}
+
+CheckChoices checkChoicesOf(const DesignCheckInputs& inputs)
+{
+    CheckChoices choices;
+    choices.peakPeriod = inputs.peakPeriod;
+    choices.peakedness = inputs.peakedness;
+    choices.scatter = inputs.scatter;
+    choices.heaveLimit = inputs.site.heaveLimit;
+    choices.years = inputs.site.years;
+    choices.kg = inputs.kg;
+    choices.kgBallast = inputs.kgBallast;
+    choices.kgLoaded = inputs.kgLoaded;
+    choices.doubleBottom = inputs.doubleBottom;
+    choices.doubleSide = inputs.doubleSide;
+    choices.tanksAcross = inputs.tanksAcross;
+    choices.topsidesVcg = inputs.topsidesVcg;
+    choices.freeSurface = inputs.freeSurface;
+    choices.notes = inputs.notes;
+    return choices;
 }
 
 std::optional<DesignCheckInputs> designCheckInputs(const Design& design, const DesignInputs& inputs,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/check/CargoTanks.h"
 #include "core/check/CheckConstants.h"
 #include "core/check/SiteCheck.h"
+#include "core/check/WeightItems.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 
@@ -26,6 +28,21 @@ struct DesignCheckInputs {
     // KG, the centre of gravity above the keel, m, for both conditions;
     // empty: each condition's own estimate (see estimatedKg).
     std::optional<double> kg;
+    // KG of one condition, m, in place of `kg` for that condition.
+    std::optional<double> kgBallast;
+    std::optional<double> kgLoaded;
+
+    // The tanks the liquids stand in and the topsides' centre (see
+    // CargoTanks and WeightItems): the double bottom height, m (empty: the
+    // rule's, from B), the double side width, m, the cargo tanks across, and
+    // z_top, m above the deck.
+    std::optional<double> doubleBottom;
+    double doubleSide = kDefaultDoubleSide;
+    int tanksAcross = kDefaultTanksAcross;
+    double topsidesVcg = kDefaultTopsidesVcg;
+    // The free-surface correction, m, for both conditions, in place of that
+    // of the slack cargo tanks; 0 counts no free surface.
+    std::optional<double> freeSurface;
 
     // The shown figures the check sets its own beside.
     double shownLoadedDraft = 0.0;      // Draft2, m
@@ -51,9 +68,11 @@ struct DesignCheckInputs {
 
 // What the engineer chooses of a check beyond the design and its damping:
 // the sea (a sea state of the typed Hs when a peak period is given), the
-// site's scatter diagram and its settings, and KG. The defaults are the
-// check as it is without them: the textbook sea of Hs, no site, KG
-// estimated.
+// site's scatter diagram and its settings, KG, the tanks and the free
+// surface. The defaults are the check as it is without them: the textbook
+// sea of Hs, no site, KG by items, the rule's double hull with 3 cargo
+// tanks across, the topsides 12 m above the deck, the slack cargo tanks'
+// free surface.
 struct CheckChoices {
     std::optional<double> peakPeriod; // Tp of the check's sea state, s
     // gamma of that sea state and of every sea state of the scatter, 1 ... 7.
@@ -62,6 +81,13 @@ struct CheckChoices {
     double heaveLimit = SiteSettings{}.heaveLimit; // m, significant heave amplitude
     double years = SiteSettings{}.years;           // the design life of the long-term heave
     std::optional<double> kg;                      // m, for both conditions
+    std::optional<double> kgBallast;               // m, the ballast condition's, before `kg`
+    std::optional<double> kgLoaded;                // m, the loaded condition's, before `kg`
+    std::optional<double> doubleBottom;            // h, m; empty: the rule's, from B
+    double doubleSide = kDefaultDoubleSide;        // w, m
+    int tanksAcross = kDefaultTanksAcross;         // n_across
+    double topsidesVcg = kDefaultTopsidesVcg;      // z_top, m above the deck
+    std::optional<double> freeSurface;             // FSC, m, for both conditions; empty: the slack cargo tanks'
     // The check's sentences, with their numbers written out; a study's rows,
     // which write no sentence, go without them.
     bool notes = true;
@@ -72,6 +98,10 @@ struct CheckChoices {
 
 // `inputs` with `choices` applied.
 void applyCheckChoices(DesignCheckInputs& inputs, const CheckChoices& choices);
+
+// The choices `inputs` were made with, so that a front end that changes one
+// of them keeps the others: applyCheckChoices of them changes nothing.
+[[nodiscard]] CheckChoices checkChoicesOf(const DesignCheckInputs& inputs);
 
 // The check's inputs of a complete design: the shown texts of LBP, Beam,
 // MD1, MDD1, WS, BC2, Draft2, txtwn, Th and vBM and the three typed texts, read

@@ -65,6 +65,8 @@ std::string columnName(const check::CheckFigure& figure, bool first)
     std::string name = "check_";
     if (figure.part == CheckPart::Strength)
         name.append("strength_");
+    if (figure.part == CheckPart::Tanks)
+        name.append("tanks_");
     if (figure.part == CheckPart::Site && !first)
         name.append("site_");
     if (figure.condition)

@@ -32,8 +32,9 @@ struct StudyCheckColumn {
 // sea, the ballast condition, the loaded, the hull girder, the site), so a
 // reader of the earlier columns finds each where it was and a study's header
 // without them is the beginning of the header with them. The names are
-// check_<condition>_<key> for a condition, check_strength_<key> for the hull
-// girder and check_<key> for the sea; the site's later figures are
+// check_<condition>_<key> for a condition and its stability,
+// check_strength_<key> for the hull girder, check_tanks_<key> for the tanks
+// and check_<key> for the sea; the site's later figures are
 // check_site_<condition>_<key>, so that no key of the site can ever meet one
 // of a condition.
 const std::vector<StudyCheckColumn>& studyCheckColumns();

@@ -99,9 +99,11 @@ void StudyRows::appendRows(std::uint64_t first, std::uint64_t last, std::string&
 void StudyRows::appendFigure(const check::CheckFigure& figure, const check::DesignCheckResult& result,
                              std::string& out) const
 {
-    if (figure.isYesNo())
-        out.append(figure.holds(result) ? "yes" : "no");
-    else if (digits_ == Digits::Exact)
+    if (figure.isYesNo()) {
+        // A yes/no the check could not judge (no curve for the criteria) is an empty cell.
+        if (figure.isKnown(result))
+            out.append(figure.holds(result) ? "yes" : "no");
+    } else if (digits_ == Digits::Exact)
         appendCsvField(out, check::exactNumberText(figure.value(result), checkSeparators_), delimiter_);
     else
         appendCsvField(out, check::checkNumberText(figure.value(result), figure.decimals(), checkSeparators_),

@@ -41,6 +41,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -88,20 +89,34 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     dampingRow->addWidget(dampingLabel);
     dampingRow->addWidget(dampingBox_);
     // The check's further options, those without a place of their own
-    // here: a typed box each, in the table's order, beside the damping.
+    // here: a typed box each, in the table's order, beside the damping,
+    // on a strip that scrolls sideways, so that the window keeps to a
+    // laptop's screen however many options the table has.
+    auto* furtherStrip = new QScrollArea(this);
+    furtherStrip->setObjectName(QStringLiteral("furtherCheckOptions"));
+    furtherStrip->setFrameShape(QFrame::NoFrame);
+    furtherStrip->setWidgetResizable(true);
+    furtherStrip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* furtherWidget = new QWidget(furtherStrip);
+    auto* furtherOptions = new QHBoxLayout(furtherWidget);
+    furtherOptions->setContentsMargins(0, 0, 0, 0);
     for (const check::CheckOptionRow& row : check::checkOptions()) {
         if (hasOwnPlace(row) || row.kind != check::CheckOptionKind::Number)
             continue;
-        auto* box = new QLineEdit(this);
+        auto* box = new QLineEdit(furtherWidget);
         setUpCheckOptionBox(box, row);
         if (row.defaultValue)
-            box->setText(qText(check::checkNumberText(*row.defaultValue, 2, numbers_.separators())));
-        dampingRow->addWidget(checkOptionLabel(row, box, this));
-        dampingRow->addWidget(box);
+            box->setText(qText(check::checkNumberText(*row.defaultValue, row.box.decimals, numbers_.separators())));
+        furtherOptions->addWidget(checkOptionLabel(row, box, furtherWidget));
+        furtherOptions->addWidget(box);
         const std::string keyword(row.keyword);
         connect(box, &QLineEdit::textEdited, this, [this, keyword, box] { chooseFurtherOption(keyword, box->text()); });
     }
-    dampingRow->addStretch(1);
+    furtherOptions->addStretch(1);
+    furtherStrip->setWidget(furtherWidget);
+    furtherStrip->setMinimumHeight(furtherWidget->sizeHint().height() +
+                                   furtherStrip->horizontalScrollBar()->sizeHint().height());
+    dampingRow->addWidget(furtherStrip, 1);
     layout->addLayout(dampingRow);
     optionProblem_ = new QLabel(this);
     optionProblem_->setObjectName(QStringLiteral("optionProblem"));
@@ -447,17 +462,10 @@ void DesignCheckWindow::chooseFurtherOption(const std::string& keyword, const QS
     // settings as they stand, then to the inputs.
     check::CheckSettings settings;
     settings.dampingRatio = inputs_.dampingRatio;
-    check::CheckChoices& choices = settings.choices;
-    choices.peakPeriod = inputs_.peakPeriod;
-    choices.peakedness = inputs_.peakedness;
-    choices.scatter = inputs_.scatter;
-    choices.heaveLimit = inputs_.site.heaveLimit;
-    choices.years = inputs_.site.years;
-    choices.kg = inputs_.kg;
-    choices.notes = inputs_.notes;
+    settings.choices = check::checkChoicesOf(inputs_);
     check::applyCheckOption(*row, *value, settings);
     check::DesignCheckInputs candidate = inputs_;
-    check::applyCheckChoices(candidate, choices);
+    check::applyCheckChoices(candidate, settings.choices);
     candidate.dampingRatio = settings.dampingRatio;
     showOptionProblem(tryInputs(candidate).value_or(QString()));
 }

@@ -45,16 +45,51 @@ TEST(CheckOptions, RangesTellTheirEndsApart)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {"damping", 0.0, false}, {"damping", 1e-300, true},   {"damping", 0.999999, true}, {"damping", 1.0, false},
-        {"gamma", 0.999, false}, {"gamma", 1.0, true},        {"gamma", 7.0, true},        {"gamma", 7.0001, false},
-        {"tp", 0.0, false},      {"tp", 1e300, true},         {"tp", inf, false},          {"tp", nan, false},
-        {"kg", -0.0, false},     {"heave_limit", 1e-9, true}, {"years", -1.0, false},
+        {"damping", 0.0, false},
+        {"damping", 1e-300, true},
+        {"damping", 0.999999, true},
+        {"damping", 1.0, false},
+        {"gamma", 0.999, false},
+        {"gamma", 1.0, true},
+        {"gamma", 7.0, true},
+        {"gamma", 7.0001, false},
+        {"tp", 0.0, false},
+        {"tp", 1e300, true},
+        {"tp", inf, false},
+        {"tp", nan, false},
+        {"kg", -0.0, false},
+        {"heave_limit", 1e-9, true},
+        {"years", -1.0, false},
+        // The tanks, KG per condition and the free surface.
+        {"kg_ballast", 0.0, false},
+        {"kg_ballast", 1e-9, true},
+        {"kg_loaded", -1.0, false},
+        {"kg_loaded", 30.0, true},
+        {"double_bottom", 0.0, false},
+        {"double_bottom", 1e-9, true},
+        {"double_bottom", inf, false},
+        {"double_side", 0.0, false},
+        {"double_side", 0.01, true},
+        {"tanks_across", 0.0, false},
+        {"tanks_across", 1.0, true},
+        {"tanks_across", 12.0, true},
+        {"tanks_across", 13.0, false},
+        {"tanks_across", 2.5, false},
+        {"tanks_across", 11.999999, false},
+        {"tanks_across", nan, false},
+        {"topsides_vcg", -1e-9, false},
+        {"topsides_vcg", 0.0, true},
+        {"topsides_vcg", 40.0, true},
+        {"free_surface", -0.01, false},
+        {"free_surface", 0.0, true},
+        {"free_surface", 2.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keyword) + " " + std::to_string(c.value));
         const CheckOptionRow* row = findCheckOption(c.keyword);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->range.contains(c.value), c.accepted);
+        // A count's range holds its fractions too; only the problem refuses them.
+        EXPECT_EQ(row->range.contains(c.value), c.accepted || (row->wholeNumber && c.value >= 1.0 && c.value <= 12.0));
         EXPECT_EQ(valueProblem(*row, c.value, "x", OptionNaming::Flag).has_value(), !c.accepted);
     }
 }
@@ -79,6 +114,18 @@ TEST(CheckOptions, AValueProblemNamesTheOptionAndItsRangeInEachFrontEndsNames)
         {"years", OptionNaming::Flag, -1.0, "\"-1\"",
          "--years must be a number above 0 (the design life, years), not \"-1\""},
         {"kg", OptionNaming::Keyword, 0.0, "0.0", "kg must be a number above 0 (KG above the keel, m), not 0.0"},
+        {"tanks_across", OptionNaming::Flag, 2.5, "\"2.5\"",
+         "--tanks-across must be a whole number from 1 to 12 (the cargo tanks across the inner beam), not \"2.5\""},
+        {"tanks_across", OptionNaming::Keyword, 13.0, "13",
+         "tanks_across must be a whole number from 1 to 12 (the cargo tanks across the inner beam), not 13"},
+        {"topsides_vcg", OptionNaming::Flag, -1.0, "\"-1\"",
+         "--topsides-vcg must be a number of at least 0 (the topsides' centre above the deck, m), not \"-1\""},
+        {"free_surface", OptionNaming::Keyword, -0.5, "-0.5",
+         "free_surface must be a number of at least 0 (the free-surface correction, m), not -0.5"},
+        {"double_bottom", OptionNaming::Flag, 0.0, "\"0\"",
+         "--double-bottom must be a number above 0 (the double bottom height, m), not \"0\""},
+        {"kg_loaded", OptionNaming::Keyword, std::nullopt, "'x'",
+         "kg_loaded must be a number above 0 (the loaded condition's KG above the keel, m), not 'x'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
@@ -127,6 +174,17 @@ TEST(CheckOptions, WhatAnOptionNeedsIsTheFirstProblemInTheTablesOrder)
          true,
          OptionNaming::Keyword,
          "years sets the design life of the site's long-term heave; give scatter too"},
+        // The tanks' and KG's options need the check alone.
+        {{"tanks_across", "free_surface"},
+         false,
+         OptionNaming::Flag,
+         "--tanks-across belongs to the design check; give --check too"},
+        {{"kg_ballast"}, false, OptionNaming::Keyword, "kg_ballast belongs to the design check; give check=True too"},
+        {{"kg", "kg_ballast", "kg_loaded", "double_bottom", "double_side", "tanks_across", "topsides_vcg",
+          "free_surface"},
+         true,
+         OptionNaming::Flag,
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem.value_or("no problem"));
@@ -147,7 +205,9 @@ TEST(CheckOptions, ApplyingTheOptionsSetsTheCheck)
     CheckSettings settings;
     for (const auto& [keyword, value] :
          {std::pair{"damping", 0.08}, std::pair{"tp", 11.0}, std::pair{"gamma", 3.3}, std::pair{"heave_limit", 2.0},
-          std::pair{"years", 25.0}, std::pair{"kg", 14.5}})
+          std::pair{"years", 25.0}, std::pair{"kg", 14.5}, std::pair{"kg_ballast", 12.0}, std::pair{"kg_loaded", 16.0},
+          std::pair{"double_bottom", 2.5}, std::pair{"double_side", 3.0}, std::pair{"tanks_across", 5.0},
+          std::pair{"topsides_vcg", 9.0}, std::pair{"free_surface", 0.0}})
         applyCheckOption(*findCheckOption(keyword), value, settings);
     EXPECT_EQ(settings.dampingRatio, 0.08);
     EXPECT_EQ(settings.choices.peakPeriod, 11.0);
@@ -155,6 +215,22 @@ TEST(CheckOptions, ApplyingTheOptionsSetsTheCheck)
     EXPECT_EQ(settings.choices.heaveLimit, 2.0);
     EXPECT_EQ(settings.choices.years, 25.0);
     EXPECT_EQ(settings.choices.kg, 14.5);
+    EXPECT_EQ(settings.choices.kgBallast, 12.0);
+    EXPECT_EQ(settings.choices.kgLoaded, 16.0);
+    EXPECT_EQ(settings.choices.doubleBottom, 2.5);
+    EXPECT_EQ(settings.choices.doubleSide, 3.0);
+    EXPECT_EQ(settings.choices.tanksAcross, 5);
+    EXPECT_EQ(settings.choices.topsidesVcg, 9.0);
+    EXPECT_EQ(settings.choices.freeSurface, 0.0);
+}
+
+TEST(CheckOptions, WithoutTheTankOptionsTheCheckKeepsItsOwnChoices)
+{
+    const CheckChoices choices = CheckSettings{}.choices;
+    EXPECT_FALSE(choices.kgBallast || choices.kgLoaded || choices.doubleBottom || choices.freeSurface);
+    EXPECT_EQ(choices.doubleSide, 2.0);
+    EXPECT_EQ(choices.tanksAcross, 3);
+    EXPECT_EQ(choices.topsidesVcg, 12.0);
 }
 
 TEST(CheckOptions, APlantedRowIsPartOfTheTableWhileItLivesAndCanRuleOutAnother)

@@ -57,5 +57,119 @@ TEST(CheckQuantities, EachRowReadsItsOwnFigureOfTheCondition)
     EXPECT_EQ(findSeaQuantity("peak_period")->value(r.sea), 15.8);
 }
 
+TEST(CheckQuantities, StabilityKeysStandApartFromTheConditionsOthers)
+{
+    std::set<std::string> keys;
+    for (const CheckQuantity& q : checkQuantities())
+        keys.insert(q.key);
+    for (const CheckQuantity& q : stabilityQuantities()) {
+        // A study names both check_<condition>_<key>: a key met twice would be two columns of one name.
+        EXPECT_TRUE(keys.insert(q.key).second) << q.key;
+        EXPECT_NE(q.isFigure(), q.holds != nullptr) << q.key;
+        EXPECT_EQ(findStabilityQuantity(q.key), &q);
+    }
+    // The JSON writes these three beside the condition's keys, the rest in its "stability" object.
+    for (const char* flat : {"free_surface_correction", "gm_fluid", "liquid_centroid"})
+        EXPECT_FALSE(findStabilityQuantity(flat)->nestedInJson) << flat;
+    for (const char* nested : {"max_gz", "area_30_40", "criteria_met", "initial_gm_margin"})
+        EXPECT_TRUE(findStabilityQuantity(nested)->nestedInJson) << nested;
+    EXPECT_EQ(findStabilityQuantity("draft"), nullptr);
+    EXPECT_NE(findTanksQuantity("cargo_block_fraction"), nullptr);
+    EXPECT_EQ(findTanksQuantity("gm_fluid"), nullptr);
+}
+
+TEST(CheckQuantities, TheStabilityRowsReadTheCurvesFiguresAndEachCriterionsMargin)
+{
+    DesignCheckResult r;
+    r.loaded.freeSurfaceCorrection = 0.58;
+    r.loaded.gmFluid = 2.42;
+    r.loaded.liquidCentroid = 15.5;
+    IntactStability s;
+    s.maxGz = 2.37;
+    s.angleOfMaxGz = 36.5;
+    s.angleOfVanishingStability = 60.7;
+    s.area0To30 = 0.455;
+    s.area0To40Criterion = {0.08, 0.09, false};
+    s.area30To40Criterion = {0.4, 0.03, true};
+    s.initialGmCriterion = {2.42, 0.15, true};
+    s.angleOfMaxGzCriterion = {36.5, 25.0, true};
+    s.criteriaMet = false;
+    r.loaded.intact = s;
+    const ConditionCheck& loaded = conditionOf(r, Condition::Loaded);
+    const struct {
+        const char* key;
+        std::optional<double> value;
+    } cases[] = {
+        {"free_surface_correction", 0.58},
+        {"gm_fluid", 2.42},
+        {"liquid_centroid", 15.5},
+        {"max_gz", 2.37},
+        {"angle_of_max_gz", 36.5},
+        {"angle_of_vanishing_stability", 60.7},
+        {"area_0_30", 0.455},
+        {"area_0_40_margin", 0.08 - 0.09},
+        {"area_30_40_margin", 0.4 - 0.03},
+        {"initial_gm_margin", 2.42 - 0.15},
+        {"angle_of_max_gz_margin", 11.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(findStabilityQuantity(c.key)->value(loaded), c.value) << c.key;
+    const CheckQuantity& met = *findStabilityQuantity("criteria_met");
+    EXPECT_TRUE(met.isKnown(loaded));
+    EXPECT_FALSE(met.holds(loaded));
+    r.loaded.intact->criteriaMet = true;
+    EXPECT_TRUE(met.holds(loaded));
+
+    // A condition without a curve has none of the curve's figures, and no
+    // yes or no for its criteria either.
+    const ConditionCheck& ballast = conditionOf(r, Condition::Ballast);
+    for (const CheckQuantity& q : stabilityQuantities()) {
+        if (q.isFigure())
+            EXPECT_FALSE(q.value(ballast)) << q.key;
+        else
+            EXPECT_FALSE(q.isKnown(ballast)) << q.key;
+    }
+    r.loaded.intact->angleOfVanishingStability.reset();
+    EXPECT_FALSE(findStabilityQuantity("angle_of_vanishing_stability")->value(loaded));
+}
+
+TEST(CheckQuantities, TheTanksRowsReadTheValuesInForce)
+{
+    DesignCheckResult r;
+    r.tanks.doubleBottom = 2.5;
+    r.tanks.doubleSide = 3.0;
+    r.tanks.tanksAcross = 5;
+    r.topsidesVcg = 9.0;
+    EXPECT_FALSE(findTanksQuantity("cargo_block_fraction")->value(r)); // no room: no block
+    r.tanks.cargoBlockFraction = 0.82;
+    EXPECT_EQ(findTanksQuantity("double_bottom")->value(r), 2.5);
+    EXPECT_EQ(findTanksQuantity("double_side")->value(r), 3.0);
+    EXPECT_EQ(findTanksQuantity("tanks_across")->value(r), 5.0);
+    EXPECT_EQ(findTanksQuantity("topsides_vcg")->value(r), 9.0);
+    EXPECT_EQ(findTanksQuantity("cargo_block_fraction")->value(r), 0.82);
+}
+
+TEST(CheckQuantities, EveryFigureEndsWithTheStabilityAndTheTanks)
+{
+    // What came first keeps its place: the sea, the conditions, the hull
+    // girder and the site, then each condition's stability and the tanks.
+    const std::vector<CheckFigure>& all = everyCheckFigure();
+    const std::size_t before = seaQuantities().size() + 2 * checkQuantities().size() + strengthQuantities().size() +
+                               2 * siteQuantities().size();
+    ASSERT_EQ(all.size(), before + 2 * stabilityQuantities().size() + tanksQuantities().size());
+    for (std::size_t i = 0; i < before; ++i) {
+        EXPECT_NE(all[i].part, CheckPart::Stability);
+        EXPECT_NE(all[i].part, CheckPart::Tanks);
+    }
+    EXPECT_EQ(all[before], (CheckFigure{CheckPart::Stability, Condition::Ballast, 0}));
+    EXPECT_EQ(all[before + stabilityQuantities().size()], (CheckFigure{CheckPart::Stability, Condition::Loaded, 0}));
+    EXPECT_EQ(all.back().part, CheckPart::Tanks);
+    // Each is found again by its part, condition and key.
+    for (const CheckFigure& figure : all)
+        EXPECT_EQ(findCheckFigure(figure.part, figure.condition, figure.key()), figure) << figure.key();
+    EXPECT_FALSE(findCheckFigure(CheckPart::Stability, std::nullopt, "max_gz"));
+    EXPECT_FALSE(findCheckFigure(CheckPart::Tanks, Condition::Loaded, "double_side"));
+}
+
 } // namespace
 } // namespace dravelin::check

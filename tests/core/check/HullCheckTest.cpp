@@ -5,6 +5,7 @@
 // coefficient at its breakpoints; then the notes and the errors.
 
 #include "core/check/CheckConstants.h"
+#include "core/check/CheckQuantities.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/HullGirderRule.h"
 #include "core/check/PitchResponse.h"
@@ -360,6 +361,14 @@ TEST(HullGirderRuleTest, TheCheckTakesTheShownFigures)
     EXPECT_FALSE(resultOf(small).strength);
 }
 
+// The statements that close the hull notes of a design inside the rule's lengths.
+const char* const kEnvelopeNote = "The still-water moment is combined with both wave moments, hogging and sagging, "
+                                  "as a conservative envelope, and the box's block coefficient is 1.";
+const char* const kStabilityAssumptions =
+    "The double bottom and the wing ballast tanks are taken as pressed full, with no free surface, and every cargo "
+    "tank holding liquid as slack; no downflooding angle is known, so the areas under the GZ curve are taken to 40 "
+    "deg; the weather criterion is not computed, as it needs the windage area.";
+
 bool hasNoteStartingWith(const std::vector<std::string>& notes, const std::string& start)
 {
     return std::any_of(notes.begin(), notes.end(), [&](const std::string& n) { return n.starts_with(start); });
@@ -371,11 +380,61 @@ TEST(HullCheckNotes, StandApartFromTheHeaveNotes)
     const DesignCheckResult r = resultOf(inputsOf(kDesigns[0]));
     ASSERT_EQ(r.notes.size(), 3U);
     EXPECT_TRUE(r.notes[0].starts_with("Draft Loaded shows"));
-    ASSERT_EQ(r.hullNotes.size(), 1U);
+    ASSERT_EQ(r.hullNotes.size(), 3U);
     EXPECT_EQ(r.hullNotes[0],
               "The shown bending moment vBM of 900,889.94 (labelled KN, taken as kN m) stands beside the rule's wave "
               "bending moment of 3,987,253.22 kN m hogging and -3,924,296.59 kN m sagging: the empirical "
               "still-water moment is 22.6 % of the hogging wave moment.");
+    EXPECT_EQ(r.hullNotes[1], kEnvelopeNote);
+    EXPECT_EQ(r.hullNotes[2], kStabilityAssumptions);
+    for (std::size_t i = 0; i < r.hullNotes.size(); ++i)
+        EXPECT_FALSE(isHullWarningNote(i, r.hullNotes.size(), true)) << r.hullNotes[i];
+}
+
+TEST(HullCheckNotes, SayWhatIsAssumedAndWhereTheRuleLeavesTheHull)
+{
+    // A given free surface is said as given.
+    DesignCheckInputs in = inputsOf(kDesigns[0]);
+    in.freeSurface = 0.4;
+    DesignCheckResult r = resultOf(in);
+    ASSERT_FALSE(r.hullNotes.empty());
+    EXPECT_EQ(r.hullNotes.back(),
+              "The free-surface correction of 0.40 m is taken as given for both conditions; no downflooding angle is "
+              "known, so the areas under the GZ curve are taken to 40 deg; the weather criterion is not computed, as "
+              "it needs the windage area.");
+
+    // L/B at or below 5, or B/D at or above 2.5: special consideration, a
+    // warning before the statements; a slender hull has none.
+    struct Case {
+        double length, beam, depth;
+        bool special;
+    };
+    for (const Case& c : {Case{250.0, 50.0, 25.0, true}, Case{250.0, 49.0, 25.0, false}, Case{300.0, 50.0, 20.0, true},
+                          Case{300.0, 50.0, 20.5, false}}) {
+        SCOPED_TRACE(std::to_string(c.length) + " x " + std::to_string(c.beam) + " x " + std::to_string(c.depth));
+        in = inputsOf(kDesigns[0]);
+        in.length = c.length;
+        in.beam = c.beam;
+        in.mouldedDepth = c.depth;
+        r = resultOf(in);
+        ASSERT_TRUE(r.strength);
+        const auto special = std::find_if(r.hullNotes.begin(), r.hullNotes.end(), [](const std::string& note) {
+            return note.find("UR S11 leaves to special consideration") != std::string::npos;
+        });
+        EXPECT_EQ(special != r.hullNotes.end(), c.special);
+        if (special != r.hullNotes.end()) {
+            const auto index = static_cast<std::size_t>(special - r.hullNotes.begin());
+            EXPECT_TRUE(isHullWarningNote(index, r.hullNotes.size(), true)) << *special;
+        }
+    }
+    in = inputsOf(kDesigns[0]);
+    in.length = 250.0;
+    in.beam = 50.0;
+    in.mouldedDepth = 25.0;
+    EXPECT_TRUE(hasNoteStartingWith(resultOf(in).hullNotes,
+                                    "With L/B 5.00 and B/D 2.00, the hull is one UR S11 leaves to special "
+                                    "consideration (L/B <= 5 or B/D >= 2.5): the rule's wave moments are no more "
+                                    "than a first guide for it."));
 }
 
 TEST(HullCheckNotes, NameInstabilityResonanceAndTheGirder)
@@ -389,21 +448,26 @@ TEST(HullCheckNotes, NameInstabilityResonanceAndTheGirder)
     };
     // The 500 kbbl design of arrangement 40: the ballast KM is 21.82 m, the loaded 18.90 m.
     const NoteCase cases[] = {
-        {"as designed", kDesigns[0], std::nullopt, 1.0, {"The shown bending moment vBM of 900,889.94"}},
+        {"as designed",
+         kDesigns[0],
+         std::nullopt,
+         1.0,
+         {"The shown bending moment vBM of 900,889.94", kEnvelopeNote, kStabilityAssumptions}},
         {"unstable in both",
          kDesigns[0],
          25.0,
          1.0,
          {"The ballast condition has a fluid GM of -3.91 m (KG 25.00 m, as given, FSC 0.73 m): the hull is unstable "
           "and has no roll period.",
-          "The loaded condition has a fluid GM of -6.58 m", "The shown bending moment"}},
+          "The loaded condition has a fluid GM of -6.58 m", "The shown bending moment", kEnvelopeNote,
+          kStabilityAssumptions}},
         {"loaded GM below the code's minimum",
          kDesigns[0],
          18.3,
          1.0,
          {"The loaded condition has a fluid GM of 0.12 m (KG 18.30 m, as given, FSC 0.48 m), below the intact "
           "stability code's minimum of 0.15 m.",
-          "The shown bending moment"}},
+          "The shown bending moment", kEnvelopeNote, kStabilityAssumptions}},
         // KG 15.5 m: fluid GM 5.59 m and 2.92 m, roll periods of 13.62 s and 17.57 s against Tp 15.82 s.
         {"roll resonance",
          kDesigns[0],
@@ -411,14 +475,15 @@ TEST(HullCheckNotes, NameInstabilityResonanceAndTheGirder)
          1.0,
          {"The roll period of the ballast condition, 13.62 s, lies within 20 % of the peak period of 15.82 s "
           "(T_roll/Tp 0.86): roll resonance in this sea.",
-          "The roll period of the loaded condition, 17.57 s", "The shown bending moment"}},
+          "The roll period of the loaded condition, 17.57 s", "The shown bending moment", kEnvelopeNote,
+          kStabilityAssumptions}},
         {"steel short of the rule",
          kDesigns[0],
          std::nullopt,
          0.5,
          {"The hull girder needs a section modulus of 35.68 m3 where the estimated steel allows 28.73 m3 "
           "(utilisation 1.24): the estimated steel does not carry the rule's bending moment.",
-          "The shown bending moment"}},
+          "The shown bending moment", kEnvelopeNote, kStabilityAssumptions}},
         {"shorter than the rule",
          kDesigns[6],
          std::nullopt,
@@ -429,7 +494,8 @@ TEST(HullCheckNotes, NameInstabilityResonanceAndTheGirder)
           "The length of 79.84 m lies outside the 90 to 500 m of the rule's wave coefficient, so the hull girder is "
           "not checked against the rule.",
           "The oil does not fit the double-hulled box: the cargo tanks would need 1.50 of the length, so the loaded "
-          "condition has no intact stability figures."}},
+          "condition has no intact stability figures.",
+          kStabilityAssumptions}},
     };
     for (const NoteCase& c : cases) {
         SCOPED_TRACE(c.label);

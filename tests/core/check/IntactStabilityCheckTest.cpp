@@ -19,6 +19,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace dravelin::check {
@@ -176,6 +178,158 @@ TEST(IntactStabilityCheck, ACrowdedCargoBlockIsNotedAndADeckAwashHasNoCurve)
         EXPECT_FALSE(c->gzCurve);
         EXPECT_FALSE(c->intact);
     }
+}
+
+// The tanks' options, each against the figure it moves: the free surface
+// falls with the square of the tanks across, a KG given for one condition is
+// that condition's alone, the topsides' centre moves KG by its moment, and a
+// given double hull is the one the oil stands in.
+TEST(IntactStabilityCheck, TanksAcrossDivideTheFreeSurfaceByTheirSquare)
+{
+    const DesignCheckInputs base = inputsOf({50, "1300", "20000", "6"});
+    for (const int across : {1, 2, 3, 5, 12}) {
+        SCOPED_TRACE(across);
+        DesignCheckInputs in = base;
+        in.tanksAcross = across;
+        const DesignCheckResult r = resultOf(in);
+        EXPECT_EQ(r.tanks.tanksAcross, across);
+        ASSERT_TRUE(r.tanks.cargoBlockLength && r.loaded.freeSurfaceCorrection && r.loaded.gmFluid);
+        const double b = in.beam - 2 * 2.0;
+        const double expected = kOilDensity * *r.tanks.cargoBlockLength * b * b * b /
+                                (12.0 * across * across * r.loaded.heave.displacement);
+        EXPECT_NEAR(*r.loaded.freeSurfaceCorrection, expected, 1e-12 * expected);
+        EXPECT_EQ(*r.loaded.gmFluid, r.loaded.gm - *r.loaded.freeSurfaceCorrection);
+    }
+}
+
+TEST(IntactStabilityCheck, AKgGivenForOneConditionIsThatConditionsAlone)
+{
+    const DesignCheckInputs base = inputsOf({50, "1300", "20000", "6"});
+    const DesignCheckResult estimated = resultOf(base);
+    struct Case {
+        std::optional<double> kg, kgBallast, kgLoaded;
+        double ballast, loaded; // the KG each condition takes; 0: its estimate
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, 17.0, 0.0, 17.0},
+        {std::nullopt, 13.0, std::nullopt, 13.0, 0.0},
+        {15.0, 13.0, std::nullopt, 13.0, 15.0},
+        {15.0, std::nullopt, 21.0, 15.0, 21.0},
+        {15.0, 11.0, 21.0, 11.0, 21.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ballast) + " / " + std::to_string(c.loaded));
+        DesignCheckInputs in = base;
+        in.kg = c.kg;
+        in.kgBallast = c.kgBallast;
+        in.kgLoaded = c.kgLoaded;
+        const DesignCheckResult r = resultOf(in);
+        for (const auto& [condition, wanted, estimate] : {std::tuple{&r.ballast, c.ballast, &estimated.ballast},
+                                                          std::tuple{&r.loaded, c.loaded, &estimated.loaded}}) {
+            if (wanted == 0.0) {
+                EXPECT_EQ(condition->kg, estimate->kg);
+                EXPECT_TRUE(condition->kgEstimated);
+            } else {
+                EXPECT_EQ(condition->kg, wanted);
+                EXPECT_FALSE(condition->kgEstimated);
+                // GM = T/2 + B^2/(12 T) - KG, with the KG given.
+                EXPECT_NEAR(condition->gm, estimate->gm + estimate->kg - wanted, 1e-9);
+            }
+        }
+    }
+}
+
+TEST(IntactStabilityCheck, AGivenFreeSurfaceStandsForBothConditions)
+{
+    for (const double given : {0.0, 0.35, 2.0}) {
+        SCOPED_TRACE(given);
+        DesignCheckInputs in = inputsOf({50, "1300", "20000", "6"});
+        in.freeSurface = given;
+        const DesignCheckResult r = resultOf(in);
+        for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
+            ASSERT_TRUE(c->freeSurfaceCorrection && c->gmFluid && c->gzCurve);
+            EXPECT_EQ(*c->freeSurfaceCorrection, given);
+            EXPECT_EQ(*c->gmFluid, c->gm - given);
+            // Upright heel of 90 degrees: GZ = (z_B - KG) - FSC, so the given FSC is in the curve too.
+            EXPECT_EQ(c->gzCurve->back().gz,
+                      rightingLever(in.beam, in.mouldedDepth, c->heave.draft, c->kg, given, 90.0));
+        }
+    }
+}
+
+TEST(IntactStabilityCheck, TheTopsidesCentreMovesKgByThePayloadsMoment)
+{
+    const DesignCheckInputs base = inputsOf({50, "1300", "20000", "6"});
+    const DesignCheckResult atTwelve = resultOf(base);
+    for (const double z : {0.0, 4.0, 25.0}) {
+        SCOPED_TRACE(z);
+        DesignCheckInputs in = base;
+        in.topsidesVcg = z;
+        const DesignCheckResult r = resultOf(in);
+        EXPECT_EQ(r.topsidesVcg, z);
+        for (const auto& [c, twelve] :
+             {std::pair{&r.ballast, &atTwelve.ballast}, std::pair{&r.loaded, &atTwelve.loaded}})
+            EXPECT_NEAR(c->kg - twelve->kg, in.payload * (z - 12.0) / c->heave.displacement, 1e-9);
+    }
+}
+
+TEST(IntactStabilityCheck, AGivenDoubleHullHoldsTheOil)
+{
+    const DesignCheckInputs base = inputsOf({50, "1300", "20000", "6"});
+    struct Case {
+        double doubleBottom, doubleSide;
+    };
+    for (const Case& c : {Case{1.0, 2.0}, Case{3.0, 2.0}, Case{2.0, 1.0}, Case{2.5, 3.5}}) {
+        SCOPED_TRACE(std::to_string(c.doubleBottom) + " by " + std::to_string(c.doubleSide));
+        DesignCheckInputs in = base;
+        in.doubleBottom = c.doubleBottom;
+        in.doubleSide = c.doubleSide;
+        const DesignCheckResult r = resultOf(in);
+        EXPECT_EQ(r.tanks.doubleBottom, c.doubleBottom);
+        EXPECT_EQ(r.tanks.doubleSide, c.doubleSide);
+        const double h = c.doubleBottom;
+        const double oil = in.capacity * 1000 * kBarrelVolume;
+        ASSERT_TRUE(r.tanks.cargoBlockFraction && r.loaded.liquidCentroid);
+        EXPECT_NEAR(*r.tanks.cargoBlockFraction * in.length * 0.98 * (in.beam - 2 * c.doubleSide) *
+                        (in.mouldedDepth - h),
+                    oil, 1e-12 * oil);
+        EXPECT_NEAR(*r.loaded.liquidCentroid, h + 0.49 * (in.mouldedDepth - h), 1e-12);
+    }
+}
+
+TEST(IntactStabilityCheck, TheChoicesOfInputsAreThoseTheyWereMadeWith)
+{
+    CheckChoices made;
+    made.peakPeriod = 12.0;
+    made.peakedness = 3.3;
+    made.heaveLimit = 2.0;
+    made.years = 50.0;
+    made.kg = 15.0;
+    made.kgBallast = 12.0;
+    made.kgLoaded = 18.0;
+    made.doubleBottom = 2.5;
+    made.doubleSide = 3.0;
+    made.tanksAcross = 6;
+    made.topsidesVcg = 9.0;
+    made.freeSurface = 0.4;
+    made.notes = false;
+    DesignCheckInputs in;
+    applyCheckChoices(in, made);
+    DesignCheckInputs again;
+    applyCheckChoices(again, checkChoicesOf(in));
+    EXPECT_EQ(again.peakPeriod, made.peakPeriod);
+    EXPECT_EQ(again.peakedness, made.peakedness);
+    EXPECT_EQ(again.site.heaveLimit, made.heaveLimit);
+    EXPECT_EQ(again.site.years, made.years);
+    EXPECT_EQ(again.kg, made.kg);
+    EXPECT_EQ(again.kgBallast, made.kgBallast);
+    EXPECT_EQ(again.kgLoaded, made.kgLoaded);
+    EXPECT_EQ(again.doubleBottom, made.doubleBottom);
+    EXPECT_EQ(again.doubleSide, made.doubleSide);
+    EXPECT_EQ(again.tanksAcross, made.tanksAcross);
+    EXPECT_EQ(again.topsidesVcg, made.topsidesVcg);
+    EXPECT_EQ(again.freeSurface, made.freeSurface);
+    EXPECT_EQ(again.notes, made.notes);
 }
 
 } // namespace

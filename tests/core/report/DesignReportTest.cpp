@@ -153,9 +153,11 @@ TEST(DesignReportCheck, StabilityAndStrengthFollowTheNotesAndTheSiteOnlyWithASca
     EXPECT_EQ(plain.check->strength.rows.back().caption, "Utilisation, required / estimated");
     EXPECT_EQ(plain.check->strength.rows.back().cells, (std::vector<std::string>{"0.62", ""}));
     EXPECT_TRUE(plain.check->noStrength.empty());
-    // The one hull note of this design sets vBM beside the rule: no warning.
-    ASSERT_EQ(plain.check->hullNotes.size(), 1U);
-    EXPECT_FALSE(plain.check->hullNotes.front().warning);
+    // The hull notes of this design are statements: vBM beside the rule,
+    // how the rule is taken and the stability's assumptions; no warning.
+    ASSERT_EQ(plain.check->hullNotes.size(), 3U);
+    for (const DesignReport::Note& note : plain.check->hullNotes)
+        EXPECT_FALSE(note.warning) << note.text;
     EXPECT_FALSE(plain.check->site.has_value());
     EXPECT_EQ(plain.check->sea.rfind("Sea (Hs 10 m as typed): ", 0), 0U) << plain.check->sea;
 
@@ -242,10 +244,14 @@ TEST(DesignReportCheck, AHullOutsideTheRulesLengthsSaysSo)
     EXPECT_TRUE(report.check->strength.rows.empty());
     EXPECT_EQ(report.check->noStrength,
               "No rule check of the hull girder: the length is outside the rule's 90 to 500 m.");
-    // Every hull note warns here: GM below 0 and no rule check.
-    ASSERT_FALSE(report.check->hullNotes.empty());
-    for (const DesignReport::Note& note : report.check->hullNotes)
-        EXPECT_TRUE(note.warning) << note.text;
+    // Every hull note warns here (GM below 0, no rule check, the oil
+    // without room) but the last, the stability's assumptions.
+    const std::vector<DesignReport::Note>& notes = report.check->hullNotes;
+    ASSERT_GE(notes.size(), 2U);
+    for (std::size_t i = 0; i + 1 < notes.size(); ++i)
+        EXPECT_TRUE(notes[i].warning) << notes[i].text;
+    EXPECT_FALSE(notes.back().warning) << notes.back().text;
+    EXPECT_EQ(notes.back().text.rfind("The double bottom and the wing ballast tanks are taken as pressed full", 0), 0U);
 }
 
 // The session's project, author and revision, those given only, in the

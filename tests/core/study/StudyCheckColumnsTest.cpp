@@ -50,6 +50,12 @@ TEST(StudyCheckColumns, NamesFollowThePartAndTheCondition)
          false},
         {"check_strength_wave_coefficient", check::CheckPart::Strength, std::nullopt, "wave_coefficient", false},
         {"check_site_loaded_worst_tp", check::CheckPart::Site, check::Condition::Loaded, "worst_tp", false},
+        {"check_loaded_max_gz", check::CheckPart::Stability, check::Condition::Loaded, "max_gz", false},
+        {"check_ballast_gm_fluid", check::CheckPart::Stability, check::Condition::Ballast, "gm_fluid", false},
+        {"check_loaded_area_0_30_margin", check::CheckPart::Stability, check::Condition::Loaded, "area_0_30_margin",
+         false},
+        {"check_loaded_criteria_met", check::CheckPart::Stability, check::Condition::Loaded, "criteria_met", false},
+        {"check_tanks_cargo_block_fraction", check::CheckPart::Tanks, std::nullopt, "cargo_block_fraction", false},
     };
     for (const auto& c : cases) {
         const auto& columns = studyCheckColumns();
@@ -74,6 +80,9 @@ TEST(StudyCheckColumns, WhichColumnsHoldNumbers)
         {"check_site_ballast_worst_hs", true},
         {"check_loaded_exceeds_max_draft", false},
         {"check_ballast_exceeds_max_draft", false},
+        {"check_loaded_criteria_met", false},
+        {"check_loaded_initial_gm_margin", true},
+        {"check_tanks_tanks_across", true},
         {"check_error_kind", false},
         {"check_error_at", false},
         {"error_kind", false},
