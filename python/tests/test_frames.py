@@ -110,7 +110,16 @@ def test_the_study_has_the_checks_doubles_of_the_json(calc, tmp_path, capacity, 
             figure = expected["site"][condition][key]
         elif part in ("ballast", "loaded") and key in ("operability", "long_term_heave"):
             figure = expected["site"][part][key]
-        elif part in ("ballast", "loaded", "strength"):
+        elif part in ("ballast", "loaded") and key not in expected[part]:
+            # The intact stability's figures stand in the JSON's stability
+            # object, a criterion's margin as its value less its limit.
+            stability = expected[part]["stability"]
+            if key.endswith("_margin"):
+                criterion = stability and stability["criteria"][key.removesuffix("_margin")]
+                figure = criterion and criterion["value"] - criterion["limit"]
+            else:
+                figure = stability and stability[key]
+        elif part in ("ballast", "loaded", "strength", "tanks"):
             figure = expected[part][key]
         elif part == "site":
             continue
@@ -121,6 +130,8 @@ def test_the_study_has_the_checks_doubles_of_the_json(calc, tmp_path, capacity, 
             assert math.isnan(got), code
         elif field["kind"] == "yes/no":
             assert bool(got) is figure, code
+        elif code.endswith("_margin"):
+            assert got == pytest.approx(figure, rel=1e-12, abs=1e-12), code
         else:
             assert got == figure, code
         compared += 1
