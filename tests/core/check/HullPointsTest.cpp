@@ -66,10 +66,13 @@ TEST_P(PointsOfEveryDesign, NoPointMovesRelativeToTheWaveInLongWaves)
         for (const double degrees : {180.0, 150.0, 90.0, 45.0}) {
             const WaveHeading h = waveHeading(degrees);
             const MotionsOnGrid m = motionsOnGrid(c, h, decayOnGrid(c.heave.draft));
+            // A plain name for the lambda to capture: clang 14 cannot capture
+            // a structured binding.
+            const auto& condition = c;
             for (const HullPoint& point : points) {
                 const auto relativeAt = [&](std::size_t i) -> double {
                     const std::optional<std::complex<double>> roll =
-                        c.roll ? std::optional<std::complex<double>>(m.roll.motion[i]) : std::nullopt;
+                        condition.roll ? std::optional<std::complex<double>>(m.roll.motion[i]) : std::nullopt;
                     const auto s = verticalMotion(point, m.heave.motion[i], m.pitch.motion[i], roll);
                     return s ? std::abs(relativeMotion(point, *s, grid[i].k, h)) : 0.0;
                 };
