@@ -8,6 +8,8 @@ import numpy as np
 import numpy.typing as npt
 import pandas
 
+__version__: str
+
 Number = Union[int, float, str]
 Arrangement = Literal[40, 50, 60]
 Locale = Union[None, str, tuple[str, str]]

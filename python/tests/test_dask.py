@@ -1,0 +1,76 @@
+"""dravelin.dask.study on a local cluster of two worker processes: the frame
+equals the study computed here, row for row and type for type."""
+
+import pytest
+
+import dravelin
+
+distributed = pytest.importorskip("distributed")
+pandas = pytest.importorskip("pandas")
+import dravelin.dask  # noqa: E402  (after the skip: it needs nothing of Dask, but tests it)
+
+
+@pytest.fixture(scope="module")
+def client():
+    # Two processes of one thread each: the shards really cross process
+    # boundaries, and the test loads two cores at most.
+    cluster = distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None)
+    with distributed.Client(cluster) as connected:
+        yield connected
+    cluster.close()
+
+
+CASES = [
+    # (what it shows, inputs, further arguments, shards)
+    ("three arrangements, parts of unequal length", (dravelin.Range(500, 3000, 25), 20000, 10), {}, 7),
+    ("more shards than rows of an arrangement", ([900, 1000, 1100], 20000, 10), {}, 5),
+    ("stopped designs among good ones", (dravelin.Range(100, 1500, 100), "0:60000:20000", "2:16:7"), {}, 3),
+    ("the check's columns", (dravelin.Range(600, 1800, 200), 20000, 10), {"check": True}, 2),
+    ("one arrangement, one shard per worker", (dravelin.Range(1000, 2000, 50), 20000, 10), {}, None),
+]
+
+
+@pytest.mark.parametrize("what, inputs, extra, shards", CASES, ids=[c[0] for c in CASES])
+def test_the_cluster_gives_the_local_study(client, what, inputs, extra, shards):
+    if what.startswith("one arrangement"):
+        extra = {**extra, **{_arrangement_keyword(): 50}}
+    local = dravelin.study(*inputs, threads=2, **extra)
+    remote = dravelin.dask.study(client, *inputs, shards=shards, threads=1, **extra)
+    pandas.testing.assert_frame_equal(remote, local, check_exact=True)
+    assert list(remote.columns) == list(local.columns)
+
+
+def _arrangement_keyword():
+    import inspect
+
+    return "arrangement" if "arrangement" in inspect.signature(dravelin.study).parameters else "arrangements"
+
+
+def test_a_dict_of_arrays_is_put_together_in_order(client):
+    local = dravelin.study(dravelin.Range(500, 900, 50), 20000, 10, frame=False)
+    remote = dravelin.dask.study(client, dravelin.Range(500, 900, 50), 20000, 10, shards=4, frame=False)
+    assert list(remote) == list(local)
+    for name in local:
+        assert remote[name].dtype == local[name].dtype, name
+        assert list(remote[name]) == pytest.approx(list(local[name]), nan_ok=True), name
+
+
+@pytest.mark.parametrize(
+    "arguments, error, message",
+    [
+        ({"shards": 0}, ValueError, "shards must be a whole number"),
+        ({"shards": 2.5}, ValueError, "shards must be a whole number"),
+        ({"shard": (1, 2)}, TypeError, "does not take shard="),
+        ({"progress": print}, TypeError, "does not take progress="),
+        ({"threads": 0}, ValueError, "threads must be a whole number"),
+    ],
+)
+def test_bad_arguments_are_refused_before_any_task_is_sent(client, arguments, error, message):
+    with pytest.raises(error, match=message):
+        dravelin.dask.study(client, 1000, 20000, 10, **arguments)
+
+
+def test_a_bad_input_is_the_callers_error():
+    with pytest.raises(dravelin.InputError):
+        # No client is needed to refuse it: nothing reaches the cluster.
+        dravelin.dask.study(None, "lots", 20000, 10, shards=2)
