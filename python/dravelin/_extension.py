@@ -9,20 +9,16 @@ blaming a circular import. The file that is there tells the real story.
 
 from __future__ import annotations
 
-import importlib.machinery
 import pathlib
 import re
 import sys
 
 
 def built_for(folder: pathlib.Path) -> list[str]:
-    """The CPython versions ("3.11") of the _core files in folder that this
-    interpreter cannot load, from their file names."""
-    loadable = tuple(importlib.machinery.EXTENSION_SUFFIXES)
+    """The CPython versions ("3.11") that the _core files in folder were
+    built for, from the tags in their file names."""
     versions = []
-    for path in sorted(folder.glob("_core.*")):
-        if path.name.endswith(loadable):
-            continue
+    for path in sorted(folder.glob("_core.cpython-3*")):
         tag = re.match(r"_core\.cpython-3(\d+)", path.name)
         if tag:
             versions.append(f"3.{int(tag.group(1))}")
@@ -31,14 +27,14 @@ def built_for(folder: pathlib.Path) -> list[str]:
 
 def explain(error: ImportError, folder: str) -> ImportError:
     """The error to raise for a failed ``from . import _core``: the given
-    one, unless the folder holds a core built for another CPython."""
+    one, unless the folder holds a core for another CPython and none for
+    this one (a core for this one failed for a reason of its own)."""
     versions = built_for(pathlib.Path(folder))
     this = f"{sys.version_info.major}.{sys.version_info.minor}"
-    others = [v for v in versions if v != this]
-    if not others:
+    if not versions or this in versions:
         return error
     return ImportError(
-        f"built for CPython {', '.join(others)}, this is {this}: build it again with that interpreter",
+        f"built for CPython {', '.join(versions)}, this is {this}: build it again with that interpreter",
         name="dravelin._core",
         path=folder,
     )

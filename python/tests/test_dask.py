@@ -24,7 +24,7 @@ CASES = [
     # (what it shows, inputs, further arguments, shards)
     ("three arrangements, parts of unequal length", (dravelin.Range(500, 3000, 25), 20000, 10), {}, 7),
     ("more shards than rows of an arrangement", ([900, 1000, 1100], 20000, 10), {}, 5),
-    ("stopped designs among good ones", (dravelin.Range(100, 1500, 100), "0:60000:20000", "2:16:7"), {}, 3),
+    ("stopped designs among good ones", (dravelin.Range(100, 1500, 100), "900:60900:20000", "0:16:4"), {}, 3),
     ("the check's columns", (dravelin.Range(600, 1800, 200), 20000, 10), {"check": True}, 2),
     ("one arrangement, one shard per worker", (dravelin.Range(1000, 2000, 50), 20000, 10), {}, None),
 ]
