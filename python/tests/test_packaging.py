@@ -146,3 +146,32 @@ def test_cmake_install_to_a_prefix_python_does_not_search_names_the_folder(build
     assert f"put {prefix}/{os.path.relpath(expected, prefix)} on PYTHONPATH" in done.stdout
     imported = run([sys.executable, "-c", PRINT_VERSION], cwd=tmp_path, env=offline_env(PYTHONPATH=expected))
     assert imported.stdout.split()[0] == project_version()
+
+
+def test_cpack_makes_python3_dravelin_with_the_module_alone(build_dir, tmp_path):
+    if not (build_dir / "CPackConfig.cmake").exists() or shutil.which("dpkg-deb") is None:
+        pytest.skip("no Debian packaging in this build (it needs the desktop build and dpkg-deb)")
+    run(["cpack", "-G", "DEB", "-B", tmp_path], cwd=build_dir)
+    (module,) = tmp_path.glob("python3-dravelin_*.deb")
+    (desktop,) = tmp_path.glob("dravelin_*.deb")
+
+    def field(deb, name):
+        return run(["dpkg-deb", "-f", deb, name], cwd=tmp_path).stdout.strip()
+
+    def files(deb):
+        listed = run(["dpkg-deb", "-c", deb], cwd=tmp_path).stdout.splitlines()
+        return {line.split()[-1] for line in listed if not line.split()[-1].endswith("/")}
+
+    assert field(module, "Package") == "python3-dravelin"
+    assert field(module, "Version") == project_version()
+    depends = field(module, "Depends")
+    assert "python3-numpy" in depends and "libstdc++6" in depends
+    assert "qt" not in depends.lower()
+    held = files(module)
+    package = "./usr/lib/python3/dist-packages/dravelin/"
+    assert {name for name in held if not name.startswith(package)} == {
+        "./usr/share/doc/python3-dravelin/copyright", "./usr/share/doc/python3-dravelin/changelog.gz"}
+    assert {package + name for name in ("__init__.py", "__init__.pyi", "py.typed", "dask.py", "_version.py")} <= held
+    # The desktop package keeps its programs and leaves the module to it.
+    assert "./usr/bin/dravelin-calc" in files(desktop)
+    assert not any("dist-packages" in name for name in files(desktop))
