@@ -1,6 +1,8 @@
 """dravelin.dask.study on a local cluster of two worker processes: the frame
 equals the study computed here, row for row and type for type."""
 
+import os
+
 import pytest
 
 import dravelin
@@ -13,8 +15,17 @@ import dravelin.dask  # noqa: E402  (after the skip: it needs nothing of Dask, b
 @pytest.fixture(scope="module")
 def client():
     # Two processes of one thread each: the shards really cross process
-    # boundaries, and the test loads two cores at most.
-    cluster = distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None)
+    # boundaries, and the test loads two cores at most. A sanitized module
+    # loads only into a python3 started with the sanitizer's run time, so
+    # the workers are started with it when the tests are.
+    preload = os.environ.get("DRAVELIN_WORKER_PRELOAD")
+    if preload:
+        os.environ["LD_PRELOAD"] = preload
+    try:
+        cluster = distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None)
+    finally:
+        if preload:
+            del os.environ["LD_PRELOAD"]
     with distributed.Client(cluster) as connected:
         yield connected
     cluster.close()
