@@ -3,13 +3,13 @@ equals the study computed here, row for row and type for type."""
 
 import os
 
+import pandas
 import pytest
 
 import dravelin
+import dravelin.dask
 
 distributed = pytest.importorskip("distributed")
-pandas = pytest.importorskip("pandas")
-import dravelin.dask  # noqa: E402  (after the skip: it needs nothing of Dask, but tests it)
 
 
 @pytest.fixture(scope="module")
