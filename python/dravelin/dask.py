@@ -14,7 +14,6 @@ on their PYTHONPATH), of the same version as here.
 
 from __future__ import annotations
 
-import inspect
 import numbers
 
 import numpy as np
@@ -35,27 +34,29 @@ def _shard(arguments: dict, k: int, n: int):
     return worker_dravelin.study(**arguments, shard=(k, n))
 
 
-def _arrangement_keyword() -> str:
-    parameters = inspect.signature(dravelin.study).parameters
-    return "arrangement" if "arrangement" in parameters else "arrangements"
-
-
-def _arrangements_of(arguments: dict, keyword: str) -> list[int]:
-    chosen = arguments.get(keyword, (40, 50, 60))
-    if isinstance(chosen, numbers.Integral):
-        return [int(chosen)]
-    return [int(a) for a in chosen]
-
-
-def _rows_of(part, variant: int):
-    """The rows of one arrangement in a part, in their order."""
+def _arrangement_column(part) -> np.ndarray:
     if isinstance(part, dict):
-        chosen = part["arrangement"] == variant
-        return {name: column[chosen] for name, column in part.items()}
+        return np.asarray(part["arrangement"])
     if "arrangement" in part.columns:
-        chosen = (part["arrangement"] == variant).to_numpy()
-    else:
-        chosen = (part.index.get_level_values("arrangement") == variant)
+        return part["arrangement"].to_numpy()
+    return np.asarray(part.index.get_level_values("arrangement"))
+
+
+def _arrangements_in_order(parts: list) -> list:
+    """The arrangements in the order the study takes them. Every part holds
+    a piece of each arrangement's study, in that order, and the pieces of
+    one part are equally long, so the order of first appearance is it."""
+    seen: dict = {}
+    for part in parts:
+        seen.update(dict.fromkeys(_arrangement_column(part).tolist()))
+    return list(seen)
+
+
+def _rows_of(part, variant):
+    """The rows of one arrangement in a part, in their order."""
+    chosen = _arrangement_column(part) == variant
+    if isinstance(part, dict):
+        return {name: column[chosen] for name, column in part.items()}
     return part[chosen]
 
 
@@ -92,11 +93,13 @@ def study(client, capacity, payload, hs, *, shards: int | None = None, **argumen
     # The inputs are checked here, before anything is sent: a bad value is
     # the caller's error at once, not a worker's.
     dravelin.study(**{**arguments, "threads": 1}, shard=(1, 10_000_000))
-    variants = _arrangements_of(arguments, _arrangement_keyword())
 
     futures = [client.submit(_shard, arguments, k, int(shards), pure=False) for k in range(1, int(shards) + 1)]
     parts = client.gather(futures)
     # A study's own index (index=True) goes with its rows; a plain row
     # number is counted again over the whole.
     keep_index = not isinstance(parts[0], dict) and type(parts[0].index).__name__ != "RangeIndex"
+    if not any(len(_arrangement_column(part)) for part in parts):
+        return parts[0]
+    variants = _arrangements_in_order(parts)
     return _together([_rows_of(part, variant) for variant in variants for part in parts], keep_index)

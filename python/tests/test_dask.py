@@ -37,14 +37,15 @@ CASES = [
     ("more shards than rows of an arrangement", ([900, 1000, 1100], 20000, 10), {}, 5),
     ("stopped designs among good ones", (dravelin.Range(100, 1500, 100), "900:60900:20000", "0:16:4"), {}, 3),
     ("the check's columns", (dravelin.Range(600, 1800, 200), 20000, 10), {"check": True}, 2),
-    ("one arrangement, one shard per worker", (dravelin.Range(1000, 2000, 50), 20000, 10), {}, None),
+    ("one arrangement, one shard per worker", (dravelin.Range(1000, 2000, 50), 20000, 10), {"ARRANGEMENT": 50}, None),
+    ("arrangements in the caller's order", ([1000, 1200, 1400], 20000, 10), {"ARRANGEMENT": (60, 40)}, 2),
 ]
 
 
 @pytest.mark.parametrize("what, inputs, extra, shards", CASES, ids=[c[0] for c in CASES])
 def test_the_cluster_gives_the_local_study(client, what, inputs, extra, shards):
-    if what.startswith("one arrangement"):
-        extra = {**extra, **{_arrangement_keyword(): 50}}
+    # The study's keyword for the arrangements, whichever it is called.
+    extra = {(_arrangement_keyword() if k == "ARRANGEMENT" else k): v for k, v in extra.items()}
     local = dravelin.study(*inputs, threads=2, **extra)
     remote = dravelin.dask.study(client, *inputs, shards=shards, threads=1, **extra)
     pandas.testing.assert_frame_equal(remote, local, check_exact=True)
