@@ -56,8 +56,10 @@ class CMakeBuild(build_ext):
             "-DDRAVELIN_BUILD_BENCH=OFF",
             "-DDRAVELIN_BUILD_FUZZ=OFF",
             # A find_package(Qt6) anywhere in this build fails it: the
-            # module must never come to need Qt.
+            # module must never come to need Qt. As none is reached, CMake
+            # would warn that the setting went unused.
             "-DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE",
+            "--no-warn-unused-cli",
         ]
         if shutil.which("ninja"):
             configure += ["-G", "Ninja"]
