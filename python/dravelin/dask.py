@@ -27,11 +27,11 @@ __all__ = ["study"]
 _LOCAL_ONLY = ("progress", "shard")
 
 
-def _shard(arguments: dict, k: int, n: int):
+def _shard(inputs: tuple, arguments: dict, k: int, n: int):
     # Runs on a worker: the dravelin imported there computes the part.
     import dravelin as worker_dravelin
 
-    return worker_dravelin.study(**arguments, shard=(k, n))
+    return worker_dravelin.study(*inputs, **arguments, shard=(k, n))
 
 
 def _arrangement_column(part) -> np.ndarray:
@@ -89,12 +89,13 @@ def study(client, capacity, payload, hs, *, shards: int | None = None, **argumen
         shards = max(1, len(client.scheduler_info().get("workers", {})))
     if isinstance(shards, bool) or not isinstance(shards, numbers.Integral) or not 1 <= shards <= 10_000_000:
         raise ValueError(f"shards must be a whole number from 1 to 10000000, not {shards!r}")
-    arguments.update(capacity=capacity, payload=payload, hs=hs)
-    # The inputs are checked here, before anything is sent: a bad value is
-    # the caller's error at once, not a worker's.
-    dravelin.study(**{**arguments, "threads": 1}, shard=(1, 10_000_000))
+    inputs = (capacity, payload, hs)
+    # The arguments are checked here, before anything is sent, by a study of
+    # at most one design per arrangement: a bad value is the caller's error
+    # at once, not a worker's.
+    dravelin.study(*inputs, **arguments, shard=(1, 10_000_000))
 
-    futures = [client.submit(_shard, arguments, k, int(shards), pure=False) for k in range(1, int(shards) + 1)]
+    futures = [client.submit(_shard, inputs, arguments, k, int(shards), pure=False) for k in range(1, int(shards) + 1)]
     parts = client.gather(futures)
     # A study's own index (index=True) goes with its rows; a plain row
     # number is counted again over the whole.

@@ -74,7 +74,6 @@ def test_a_dict_of_arrays_is_put_together_in_order(client):
         ({"shards": 2.5}, ValueError, "shards must be a whole number"),
         ({"shard": (1, 2)}, TypeError, "does not take shard="),
         ({"progress": print}, TypeError, "does not take progress="),
-        ({"threads": 0}, ValueError, "threads must be a whole number"),
     ],
 )
 def test_bad_arguments_are_refused_before_any_task_is_sent(client, arguments, error, message):
@@ -82,7 +81,15 @@ def test_bad_arguments_are_refused_before_any_task_is_sent(client, arguments, er
         dravelin.dask.study(client, 1000, 20000, 10, **arguments)
 
 
-def test_a_bad_input_is_the_callers_error():
-    with pytest.raises(dravelin.InputError):
-        # No client is needed to refuse it: nothing reaches the cluster.
-        dravelin.dask.study(None, "lots", 20000, 10, shards=2)
+@pytest.mark.parametrize(
+    "inputs, arguments, error",
+    [
+        (("lots", 20000, 10), {}, dravelin.InputError),
+        ((1000, 20000, 10), {"threads": 0}, ValueError),
+        ((1000, 20000, 10), {"gamma": 2.0}, ValueError),  # a check option without check=True
+    ],
+)
+def test_a_bad_argument_is_the_callers_error_before_anything_is_sent(inputs, arguments, error):
+    # No client is needed to refuse it: nothing reaches a cluster.
+    with pytest.raises(error):
+        dravelin.dask.study(None, *inputs, shards=2, **arguments)
