@@ -107,8 +107,9 @@ computed in an exact fixed-point decimal model.
 
 The package holds the desktop application dravelin and the command
 dravelin-calc, which runs the same calculation for scripts and batch
-studies, and the Python 3 module dravelin, which gives designs and whole
-studies to notebooks as numpy arrays and pandas tables.")
+studies. The Python 3 module dravelin, which gives designs and whole
+studies to notebooks as numpy arrays and pandas tables, is in the package
+python3-dravelin.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 # strip leaves the compiler's version string in .comment, which nothing reads
@@ -117,8 +118,12 @@ set(CPACK_STRIP_FILES ON)
 if(CMAKE_OBJCOPY)
   set(_dravelin_strip_script "${CMAKE_CURRENT_BINARY_DIR}/DravelinStripComment.cmake")
   file(CONFIGURE OUTPUT "${_dravelin_strip_script}" @ONLY CONTENT [[
+# A build with the Python module packs two components, each staged in a
+# folder of its own below the temporary directory.
 file(GLOB _programs "${CPACK_TEMPORARY_DIRECTORY}/@CPACK_PACKAGING_INSTALL_PREFIX@/bin/*"
-                    "${CPACK_TEMPORARY_DIRECTORY}/@CPACK_PACKAGING_INSTALL_PREFIX@/@CMAKE_INSTALL_LIBEXECDIR@/dravelin/*")
+                    "${CPACK_TEMPORARY_DIRECTORY}/@CPACK_PACKAGING_INSTALL_PREFIX@/@CMAKE_INSTALL_LIBEXECDIR@/dravelin/*"
+                    "${CPACK_TEMPORARY_DIRECTORY}/*/@CPACK_PACKAGING_INSTALL_PREFIX@/bin/*"
+                    "${CPACK_TEMPORARY_DIRECTORY}/*/@CPACK_PACKAGING_INSTALL_PREFIX@/@CMAKE_INSTALL_LIBEXECDIR@/dravelin/*")
 if(NOT _programs)
   message(FATAL_ERROR "no programs staged in ${CPACK_TEMPORARY_DIRECTORY}")
 endif()
@@ -160,10 +165,40 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
-# The Python module (python/) says what it needs itself.
-if(DRAVELIN_PYTHON_RECOMMENDS)
-  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", ${DRAVELIN_PYTHON_RECOMMENDS}")
-  string(APPEND CPACK_DEBIAN_PACKAGE_SUGGESTS ", ${DRAVELIN_PYTHON_SUGGESTS}")
+
+# --- python3-dravelin: the Python module alone -------------------------------
+
+# The module links the core and the C++ run time, nothing of Qt, so it is a
+# package of its own: a notebook machine installs it without the desktop.
+# The installs of python/ are the component python; everything else is the
+# default component, which stays the package dravelin. dpkg-shlibdeps runs
+# on each package's own files, so the module's Depends name no Qt library.
+if(TARGET dravelin_python)
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL Unspecified python)
+  set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME "dravelin")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME "python3-dravelin")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION "python")
+  # The module says what it needs itself (python/CMakeLists.txt).
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "${DRAVELIN_PYTHON_DEPENDS}")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "${DRAVELIN_PYTHON_RECOMMENDS}")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "${DRAVELIN_PYTHON_SUGGESTS}")
+  string(APPEND CPACK_DEBIAN_PACKAGE_SUGGESTS ", python3-dravelin")
+  # Each component's text goes below the one summary line that CPack puts
+  # first in every package it makes.
+  set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+      "The Python 3 module dravelin sizes the hull of a floating production,
+storage and offloading unit (FPSO) with the exact calculation core of
+Dravelin's desktop application and of dravelin-calc: one design as an
+object with its fields and curves as numpy arrays, and whole studies over
+ranges of the inputs as pandas tables, computed on all cores, or on the
+workers of a Dask cluster.
+
+The module needs no part of Qt.")
+  set(_dravelin_python_docdir "${CMAKE_INSTALL_DATAROOTDIR}/doc/python3-dravelin")
+  install(FILES "${_dravelin_data}/debian/copyright" DESTINATION "${_dravelin_python_docdir}" COMPONENT python)
+  install(FILES "${_dravelin_gz_dir}/changelog.gz" DESTINATION "${_dravelin_python_docdir}" COMPONENT python)
 endif()
 
 include(CPack)

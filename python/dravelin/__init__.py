@@ -39,7 +39,13 @@ from collections.abc import Sequence as _Sequence
 
 import numpy as _np
 
-from . import _core
+try:
+    from . import _core
+except ImportError as _error:
+    from ._extension import explain as _explain
+
+    raise _explain(_error, _os.path.dirname(__file__)) from None
+from ._version import __version__
 
 __all__ = [
     "ARRANGEMENTS",

@@ -8,6 +8,8 @@ import numpy as np
 import numpy.typing as npt
 import pandas
 
+__version__: str
+
 Number = Union[int, float, str]
 # 40, 50 or 60: a plain int, checked when the design is made.
 Arrangement = int
