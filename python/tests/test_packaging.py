@@ -22,7 +22,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 PRINT_VERSION = "import dravelin; print(dravelin.__version__)"
 PRINT_VERSIONS = (
     "import dravelin, importlib.metadata as m; "
-    "print(dravelin.__version__, m.version('dravelin'), dravelin.design(1000, 20000, 10, 40).fields['WS'])"
+    "print(dravelin.__version__, m.version('dravelin'), dravelin.design(1000, 20000, 10, arrangement=40).fields['WS'])"
 )
 
 
