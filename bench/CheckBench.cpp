@@ -19,7 +19,7 @@
 #include "core/check/CheckConstants.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/PitchResponse.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 
@@ -37,7 +37,7 @@ const DesignInputs kInputs{"1000", "5000", "10"};
 DesignCheckInputs benchInputs()
 {
     const NumberText numbers;
-    const Design design = runLoadSequence(*findDesignVariant(40), kInputs, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(40), kInputs, numbers);
     return *designCheckInputs(design, kInputs, numbers);
 }
 
@@ -93,7 +93,7 @@ std::vector<DesignCheckInputs> newHullInputs()
     // Eight: with a thread keeping two, no order of them ever meets a kept one.
     for (const char* capacity : {"700", "800", "900", "950", "1050", "1100", "1200", "1300"}) {
         const DesignInputs designInputs{capacity, "5000", "10"};
-        const Design design = runLoadSequence(*findDesignVariant(40), designInputs, numbers);
+        const Design design = runLoadSequence(*findArrangementRow(40), designInputs, numbers);
         inputs.push_back(*designCheckInputs(design, designInputs, numbers));
     }
     return inputs;

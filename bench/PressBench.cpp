@@ -45,7 +45,7 @@ std::string benchName(const char* what, int percent)
 
 // The press as the windows make it: the spectrum with its texts for the
 // list, the load with its fields and both curves as values for the charts.
-void pressForWindows(benchmark::State& state, const DesignVariant* variant)
+void pressForWindows(benchmark::State& state, const ArrangementRow* variant)
 {
     const NumberText numbers;
     const PressOptions options{CurveTexts::Written, CurveTexts::Skipped, true, std::nullopt};
@@ -59,7 +59,7 @@ void pressForWindows(benchmark::State& state, const DesignVariant* variant)
 
 // The press with every curve text written, as dravelin-calc --json and the
 // default calls of the core make it.
-void pressWithAllTexts(benchmark::State& state, const DesignVariant* variant)
+void pressWithAllTexts(benchmark::State& state, const ArrangementRow* variant)
 {
     const NumberText numbers;
     const PressOptions options{CurveTexts::Written, CurveTexts::Written, true, std::nullopt};
@@ -72,7 +72,7 @@ void pressWithAllTexts(benchmark::State& state, const DesignVariant* variant)
 }
 
 // The press without curve texts, as a study row makes it (field texts only).
-void pressWithoutTexts(benchmark::State& state, const DesignVariant* variant)
+void pressWithoutTexts(benchmark::State& state, const ArrangementRow* variant)
 {
     const NumberText numbers;
     const PressOptions options{CurveTexts::Skipped, CurveTexts::Skipped, true, std::nullopt};
@@ -84,7 +84,7 @@ void pressWithoutTexts(benchmark::State& state, const DesignVariant* variant)
     }
 }
 
-void floorBench(benchmark::State& state, const DesignVariant* variant, bool chained)
+void floorBench(benchmark::State& state, const ArrangementRow* variant, bool chained)
 {
     const CallArguments calls = pressCalls(*variant, kInputs);
     std::vector<double> results(calls.order.size());
@@ -126,7 +126,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
             times_[name] = time;
         std::printf("\n%-7s %9s %9s %9s %9s %9s %12s %11s %11s\n", "variant", "windows", "all texts", "no texts",
                     "floor", "dep floor", "windows/dep", "windows/fl", "none/all");
-        for (const DesignVariant& variant : designVariants()) {
+        for (const ArrangementRow& variant : arrangementRows()) {
             const double windows = time("PressForWindows", variant.percent);
             const double all = time("PressWithAllTexts", variant.percent);
             const double none = time("PressWithoutTexts", variant.percent);
@@ -156,7 +156,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv)
 {
     using namespace dravelin;
-    for (const DesignVariant& variant : designVariants()) {
+    for (const ArrangementRow& variant : arrangementRows()) {
         const int percent = variant.percent;
         benchmark::internal::Benchmark* const benches[] = {
             benchmark::RegisterBenchmark(benchName("PressForWindows", percent).c_str(), pressForWindows, &variant),

@@ -3,7 +3,7 @@
 // study_bench.
 #pragma once
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/HeaveNaturalPeriod.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
@@ -50,7 +50,7 @@ struct CallArguments {
 // per process, and the amplitude takes the force from the force curve.
 // Without the sweep's, as a study row makes them where a cheap bound proves
 // that its heave curves cannot stop the design (the row then skips them).
-inline CallArguments pressCalls(const DesignVariant& variant, const DesignInputs& inputs, bool withSpectrum = true,
+inline CallArguments pressCalls(const ArrangementRow& variant, const DesignInputs& inputs, bool withSpectrum = true,
                                 bool withSweep = true)
 {
     const NumberText numbers;

@@ -5,7 +5,7 @@
 // condition's verdict at a new heave limit, which needs no grid at all.
 #include "core/check/DesignCheck.h"
 #include "core/check/SiteCheck.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/sea/ScatterDiagram.h"
@@ -40,7 +40,7 @@ std::shared_ptr<const ScatterDiagram> benchScatter(const char* corner)
 DesignCheckInputs benchInputs()
 {
     const NumberText numbers;
-    const Design design = runLoadSequence(*findDesignVariant(40), kInputs, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(40), kInputs, numbers);
     return *designCheckInputs(design, kInputs, numbers);
 }
 

@@ -19,7 +19,7 @@
 #include "CheckCalls.h"
 #include "PressCalls.h"
 #include "core/check/DesignCheck.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/study/InputRange.h"
 #include "core/study/StudyGrid.h"
@@ -47,7 +47,7 @@ void studyRows(benchmark::State& state, bool check)
 {
     const NumberText numbers;
     const StudyRows rows(
-        designVariants()[0],
+        arrangementRows()[0],
         StudyGrid(rangeAxis("100:5000:10", numbers), rangeAxis("0:20500:100", numbers), StudyAxis("10")), numbers,
         check ? std::optional<double>(0.05) : std::nullopt);
     constexpr std::uint64_t block = 1000;
@@ -85,9 +85,9 @@ void rowFloor(benchmark::State& state, bool check, bool withSweep = true)
     const NumberText numbers;
     const StudyGrid grid(rangeAxis("100:5000:10", numbers), rangeAxis("0:20500:100", numbers), StudyAxis("10"));
     const DesignInputs inputs{"1000", "5000", "10"};
-    const CallArguments calls = pressCalls(designVariants()[0], inputs, false, withSweep);
+    const CallArguments calls = pressCalls(arrangementRows()[0], inputs, false, withSweep);
     std::vector<double> results(calls.order.size());
-    const Design design = runLoadSequence(designVariants()[0], inputs, numbers);
+    const Design design = runLoadSequence(arrangementRows()[0], inputs, numbers);
     const check::DesignCheckInputs checkInputs = *check::designCheckInputs(design, inputs, numbers);
     const check::DesignCheckResult checked = *check::runDesignCheck(checkInputs).result;
     const check::CallArguments checkCalls = check::checkCalls(checkInputs, checked, {});

@@ -22,7 +22,7 @@
 
 #include "FuzzCheck.h"
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/ArithmeticError.h"
 #include "core/numeric/NumberText.h"
@@ -110,7 +110,7 @@ void checkBounds(const HeaveHull& hull, CY wn)
         check(onePassForce == force, "both curves in one pass give another force");
 }
 
-void checkDesign(const DesignVariant& variant, const DesignInputs& inputs)
+void checkDesign(const ArrangementRow& variant, const DesignInputs& inputs)
 {
     const NumberText numbers;
     const Design kept = runLoadSequence(variant, inputs, numbers, CurveTexts::Skipped, LoadCurves::Kept);
@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkBounds(hull, wn);
         return 0;
     }
-    const DesignVariant& variant = designVariants()[(data[0] / 2) % 3];
+    const ArrangementRow& variant = arrangementRows()[(data[0] / 2) % 3];
     std::array<std::string, 3> texts; // capacity, payload, wave height
     for (std::size_t i = 0; i < 2; ++i) {
         const std::size_t end = rest.find('\n');

@@ -16,7 +16,7 @@
 
 #include "FuzzCheck.h"
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/ArithmeticError.h"
 #include "core/numeric/Curve.h"
@@ -94,9 +94,9 @@ std::string expectedText(const Design& design, const NumberText& numbers, std::s
     return numbers.format(h.CN); // the cubic number's field
 }
 
-void checkDesign(const Design& design, const DesignVariant& variant, const NumberText& numbers)
+void checkDesign(const Design& design, const ArrangementRow& variant, const NumberText& numbers)
 {
-    check(design.variant == &variant, "the design names another variant");
+    check(design.arrangementRow == &variant, "the design names another variant");
 
     // The fields complete so far, in load order, each showing its held value.
     check(design.fields.size() <= 1 + kFieldsAfterCubicNumber.size(), "more than 15 fields");
@@ -152,7 +152,7 @@ void checkDesign(const Design& design, const DesignVariant& variant, const Numbe
 // A load that is handed a text the numeric test rejects fails at once on
 // reading its inputs and shows nothing. The window never lets this happen,
 // but the load must not depend on it.
-void checkLoadOnBadInputs(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers)
+void checkLoadOnBadInputs(const ArrangementRow& variant, const DesignInputs& inputs, const NumberText& numbers)
 {
     const Design design = runLoadSequence(variant, inputs, numbers);
     check(!design.complete(), "a load on a non-number completed");
@@ -168,7 +168,7 @@ void checkLoadOnBadInputs(const DesignVariant& variant, const DesignInputs& inpu
 // The regional separators change how numbers are written, never what is
 // computed: the same inputs written for another pair give the same design,
 // field for field in that pair's writing.
-void checkSameDesignUnder(const Separators& pair, const DesignVariant& variant, const DesignInputs& english,
+void checkSameDesignUnder(const Separators& pair, const ArrangementRow& variant, const DesignInputs& english,
                           const Design& expected)
 {
     const auto capacity = translate(english.capacity, pair);
@@ -200,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const DesignVariant& variant = designVariants()[data[0] % 3];
+    const ArrangementRow& variant = arrangementRows()[data[0] % 3];
     const NumberText numbers(kPairs[(data[0] / 3) % 3]);
 
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);

@@ -10,7 +10,7 @@
 
 #include "core/check/DesignCheck.h"
 #include "core/check/DesignCheckInputs.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/sea/ScatterDiagram.h"
@@ -70,7 +70,7 @@ const site::DesignCheckInputs& designInputs()
     static const site::DesignCheckInputs inputs = [] {
         const NumberText numbers;
         const DesignInputs typed{"500", "900", "10"};
-        const Design design = runLoadSequence(*findDesignVariant(40), typed, numbers);
+        const Design design = runLoadSequence(*findArrangementRow(40), typed, numbers);
         holds(design.complete(), "the fuzzed site's design does not complete");
         const std::optional<site::DesignCheckInputs> made = site::designCheckInputs(design, typed, numbers);
         holds(made.has_value(), "the fuzzed site's design has no check");

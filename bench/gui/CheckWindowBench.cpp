@@ -22,7 +22,7 @@
 // and the window painted.
 
 #include "core/check/DesignCheckInputs.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "ui/check/DesignCheckWindow.h"
 #include "ui/common/PaintThreads.h"
@@ -169,7 +169,7 @@ int main(int argc, char** argv)
     using namespace dravelin;
     const NumberText numbers = regionalNumberText();
     const DesignInputs inputs{"500", "900", "10"};
-    const Design design = runLoadSequence(*findDesignVariant(40), inputs, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(40), inputs, numbers);
     const auto checkInputs = check::designCheckInputs(design, inputs, numbers);
     if (!checkInputs) {
         std::fprintf(stderr, "check_window_bench: the design did not complete\n");

@@ -9,7 +9,7 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/ci/bench/gui/site_limit_bench [SAMPLES]
 
 #include "core/check/DesignCheckInputs.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "ui/check/DesignCheckWindow.h"
 #include "ui/check/SeaGroup.h"
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     using namespace dravelin;
     const NumberText numbers = regionalNumberText();
     const DesignInputs inputs{"500", "900", "10"};
-    const Design design = runLoadSequence(*findDesignVariant(40), inputs, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(40), inputs, numbers);
     const auto checkInputs = check::designCheckInputs(design, inputs, numbers);
     if (!checkInputs) {
         std::fprintf(stderr, "site_limit_bench: the design did not complete\n");

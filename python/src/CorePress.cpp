@@ -270,7 +270,7 @@ StudyPress::StudyPress(Arrangement arrangement, std::array<StudyInput, 3> inputs
 
     // The core's study writes the header and each row; its own grid is not
     // used, since a list of values is no axis of it.
-    s.rows = std::make_unique<StudyRows>(designVariant(arrangement),
+    s.rows = std::make_unique<StudyRows>(arrangementRow(arrangement),
                                          StudyGrid(StudyAxis("0"), StudyAxis("0"), StudyAxis("0")), s.numbers,
                                          checkDampingRatio, StudyRows::CheckColumns::Written, checkChoices);
     s.spectra = std::make_unique<SpectrumCache>(s.axes[2].count());

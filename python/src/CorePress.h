@@ -9,7 +9,7 @@
 #include "core/check/CheckQuantities.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/DesignCheckInputs.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/press/DesignPress.h"

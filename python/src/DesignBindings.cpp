@@ -141,7 +141,7 @@ py::list fields()
     py::list out;
     for (const DesignInputRow& row : designInputTable())
         out.append(fieldRow(row.name, plainLabel(row), row.unit, row.caption, "number"));
-    const DesignVariant& first = designVariants().front();
+    const ArrangementRow& first = arrangementRows().front();
     for (const StudyQuantity& q : studyQuantities()) {
         if (!q.field)
             continue;
@@ -152,7 +152,7 @@ py::list fields()
         if (*q.field == ResultField::LowerBallastCapacity || *q.field == ResultField::UpperBallastCapacity)
             caption = plainCaption(kBallastCaption);
         if (*q.field == ResultField::CubicNumber) {
-            for (const DesignVariant& v : designVariants())
+            for (const ArrangementRow& v : arrangementRows())
                 out.append(fieldRow(resultFieldName(*q.field, v), q.name, q.unit, v.description, "number"));
             continue;
         }
@@ -176,7 +176,7 @@ py::list fields()
 void registerDesign(py::module_& m)
 {
     py::class_<Press>(m, "Press")
-        .def_property_readonly("variant", [](const Press& p) { return p.outcome.variant->percent; })
+        .def_property_readonly("variant", [](const Press& p) { return p.outcome.arrangementRow->percent; })
         .def_property_readonly("error", [](const Press& p) { return errorTuple(p.outcome.error); })
         .def_property_readonly(
             "inputs",
@@ -221,7 +221,7 @@ void registerDesign(py::module_& m)
     });
     m.def("arrangements", [] {
         py::dict descriptions;
-        for (const DesignVariant& arrangement : designVariants())
+        for (const ArrangementRow& arrangement : arrangementRows())
             descriptions[py::int_(arrangement.percent)] = std::string(arrangement.description);
         return descriptions;
     });

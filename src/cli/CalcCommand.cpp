@@ -177,7 +177,7 @@ bool isStudy(const DesignInputs& inputs)
 
 // A study of every combination of the inputs, written as CSV; with the check
 // columns when `checkDamping` is set.
-int runStudy(const CalcRequest& request, const DesignVariant& variant, const NumberText& numbers,
+int runStudy(const CalcRequest& request, const ArrangementRow& variant, const NumberText& numbers,
              std::optional<double> checkDamping, const check::CheckChoices& choices)
 {
     struct Input {
@@ -334,7 +334,7 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
     }
     const NumberText numbers(separators);
 
-    const DesignVariant* variant = findDesignVariant(request.variant);
+    const ArrangementRow* variant = findArrangementRow(request.variant);
     if (variant == nullptr)
         return usageError("--variant must be 40, 50 or 60");
 

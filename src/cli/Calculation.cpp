@@ -4,7 +4,7 @@
 
 namespace dravelin::cli {
 
-Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
+Calculation calculate(const ArrangementRow& variant, const DesignInputs& inputs, const NumberText& numbers,
                       std::optional<double> checkDamping, CurveTexts curveTexts, const check::CheckChoices& choices)
 {
     const PressOptions options{curveTexts, curveTexts, true, checkDamping, choices};

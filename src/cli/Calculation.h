@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/DesignInputTable.h"
-#include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/Curve.h"
 #include "core/numeric/NumberText.h"
@@ -29,8 +29,8 @@ struct Calculation : PressOutcome {
 // texts are written only with CurveTexts::Written: the JSON prints them, the
 // table does not (the values, fields and errors are the same either way).
 // `choices` are the check's sea, site and KG.
-[[nodiscard]] Calculation calculate(const DesignVariant& variant, const DesignInputs& inputs, const NumberText& numbers,
-                                    std::optional<double> checkDamping = std::nullopt,
+[[nodiscard]] Calculation calculate(const ArrangementRow& variant, const DesignInputs& inputs,
+                                    const NumberText& numbers, std::optional<double> checkDamping = std::nullopt,
                                     CurveTexts curveTexts = CurveTexts::Written,
                                     const check::CheckChoices& choices = {});
 

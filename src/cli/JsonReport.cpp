@@ -248,7 +248,7 @@ void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& ou
 
 void writeJsonReport(TextOut& out, const Calculation& calculation)
 {
-    out << "{\n  \"variant\": " << (calculation.variant ? calculation.variant->percent : 0) << ",\n";
+    out << "{\n  \"variant\": " << (calculation.arrangementRow ? calculation.arrangementRow->percent : 0) << ",\n";
 
     out << "  \"fields\": {";
     const auto& fields = calculation.design.fields;

@@ -19,7 +19,7 @@ namespace {
 // beside the arrangement's description, and the ballast range reads
 // "Ballast Capasity between (cu.m) BC1 And BC2" across one row, so BC2 is in
 // the unit of that caption although its own label is only "And".
-CaptionParts captionOf(const DesignVariant& variant, const ShownField& shown)
+CaptionParts captionOf(const ArrangementRow& variant, const ShownField& shown)
 {
     switch (shown.field) {
     case ResultField::CubicNumber:
@@ -160,7 +160,7 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
 
 void writeTableReport(TextOut& out, const Calculation& calculation, Digits digits)
 {
-    if (calculation.variant == nullptr)
+    if (calculation.arrangementRow == nullptr)
         return;
     struct Row {
         std::string_view name;
@@ -173,7 +173,7 @@ void writeTableReport(TextOut& out, const Calculation& calculation, Digits digit
     // Without group separators: the decimal separator alone.
     const Separators plain{calculation.separators.decimal, ""};
     for (const ShownField& field : calculation.design.fields) {
-        Row row{field.name, captionOf(*calculation.variant, field),
+        Row row{field.name, captionOf(*calculation.arrangementRow, field),
                 digits == Digits::Exact ? check::exactNumberText(numbers.toDouble(field.text).value(), plain)
                                         : field.text};
         nameWidth = std::max(nameWidth, displayWidth(row.name));

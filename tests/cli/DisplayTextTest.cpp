@@ -3,7 +3,7 @@
 // user's value that a usage error quotes.
 
 #include "cli/DisplayText.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/PlainCaption.h"
 #include "core/hull/ResultCaptions.h"
 
@@ -68,7 +68,7 @@ TEST(DisplayText, SplitsTheTrailingParenthesisedUnitOffTheCaption)
 TEST(DisplayText, EveryResultCaptionButTheHeavePeriodHasAUnit)
 {
     for (const int percent : {40, 50, 60}) {
-        const dravelin::DesignVariant* variant = dravelin::findDesignVariant(percent);
+        const dravelin::ArrangementRow* variant = dravelin::findArrangementRow(percent);
         ASSERT_NE(variant, nullptr);
         for (const dravelin::ResultCaption& row : dravelin::resultCaptions(*variant)) {
             const CaptionParts parts = splitCaption(row.caption);

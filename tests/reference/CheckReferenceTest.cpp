@@ -16,7 +16,7 @@
 // bisection from 0).
 
 #include "core/check/DesignCheck.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/sea/ScatterDiagram.h"
@@ -168,7 +168,7 @@ TEST_P(CheckReference, EveryNumberAgreesToOnePartInTenToTheTwelve)
     const ExpectedCheck& expected = GetParam();
     const NumberText numbers(Separators{expected.decimal, expected.group});
     const DesignInputs typed{expected.capacity, expected.payload, expected.waveHeight};
-    const Design design = runLoadSequence(*findDesignVariant(expected.variant), typed, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(expected.variant), typed, numbers);
     ASSERT_TRUE(design.complete()) << design.error->at();
 
     auto in = designCheckInputs(design, typed, numbers, expected.damping);
@@ -216,7 +216,7 @@ DesignCheckInputs referenceInputs(int variant, const char* capacity, const char*
 {
     const NumberText numbers;
     const DesignInputs typed{capacity, payload, waveHeight};
-    const Design design = runLoadSequence(*findDesignVariant(variant), typed, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(variant), typed, numbers);
     EXPECT_TRUE(design.complete());
     return designCheckInputs(design, typed, numbers, damping).value_or(DesignCheckInputs{});
 }

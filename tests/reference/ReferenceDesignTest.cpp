@@ -6,7 +6,7 @@
 // point by point, so a changed grouping, a lost read-back or a rounding in
 // the wrong place shows up as the first field or point that differs.
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/sea/WaveSpectrum.h"
@@ -107,7 +107,7 @@ class ReferenceDesign : public ::testing::TestWithParam<ExpectedDesign> {};
 TEST_P(ReferenceDesign, EveryFieldAndCurvePointMatches)
 {
     const ExpectedDesign& expected = GetParam();
-    const DesignVariant* variant = findDesignVariant(expected.variant);
+    const ArrangementRow* variant = findArrangementRow(expected.variant);
     ASSERT_NE(variant, nullptr);
     const NumberText numbers(Separators{expected.decimal, expected.group});
 

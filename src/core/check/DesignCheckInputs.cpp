@@ -49,7 +49,7 @@ std::optional<DesignCheckInputs> designCheckInputs(const Design& design, const D
             const ShownField* field = design.field(wanted);
             if (field == nullptr)
                 throw ArithmeticError(ErrorKind::TypeMismatch,
-                                      "no field " + std::string(resultFieldName(wanted, *design.variant)));
+                                      "no field " + std::string(resultFieldName(wanted, *design.arrangementRow)));
             return numbers.toDouble(field->text).value();
         };
         auto typed = [&](const std::string& text) { return numbers.toDouble(text).value(); };

@@ -41,12 +41,12 @@ class Load {
     {
     }
 
-    void run(const DesignVariant& arrangement, const DesignInputs& inputs);
+    void run(const ArrangementRow& arrangement, const DesignInputs& inputs);
 
   private:
     template <typename Value> void show(ResultField field, Value value)
     {
-        design_.fields.push_back({resultFieldName(field, *design_.variant), numbers_.format(value), field});
+        design_.fields.push_back({resultFieldName(field, *design_.arrangementRow), numbers_.format(value), field});
     }
 
     // The field's text as shown, read back as a double or as a CY: the
@@ -55,8 +55,8 @@ class Load {
     Double text(ResultField field) const { return numbers_.toDouble(shownText(field)); }
     CY textCY(ResultField field) const { return numbers_.toCY(shownText(field)); }
 
-    void cubicNumber(const DesignVariant& arrangement);
-    void principalDimensions(const DesignVariant& arrangement);
+    void cubicNumber(const ArrangementRow& arrangement);
+    void principalDimensions(const ArrangementRow& arrangement);
     void steelAndDrafts();
     void naturalPeriodAndFrequencies();
     void heaveCurves();
@@ -69,7 +69,7 @@ class Load {
     LoadCurves curves_;
 };
 
-void Load::run(const DesignVariant& arrangement, const DesignInputs& inputs)
+void Load::run(const ArrangementRow& arrangement, const DesignInputs& inputs)
 {
     HeldValues& h = held_;
     h.Pay = computing("the payload", [&] { return numbers_.toCY(inputs.payload); });
@@ -83,7 +83,7 @@ void Load::run(const DesignVariant& arrangement, const DesignInputs& inputs)
     strength();
 }
 
-void Load::cubicNumber(const DesignVariant& arrangement)
+void Load::cubicNumber(const ArrangementRow& arrangement)
 {
     HeldValues& h = held_;
     if (arrangement.kind == CubicNumberKind::VariantCY) {
@@ -107,7 +107,7 @@ void Load::cubicNumber(const DesignVariant& arrangement)
     show(ResultField::UpperBallastCapacity, h.BC2);
 }
 
-void Load::principalDimensions(const DesignVariant& arrangement)
+void Load::principalDimensions(const ArrangementRow& arrangement)
 {
     HeldValues& h = held_;
     CY* const dimensions[] = {&h.LBP, &h.Beam, &h.MD1, &h.MDD1};
@@ -200,10 +200,10 @@ void Load::strength()
 
 } // namespace
 
-void runLoadSequence(Design& design, const DesignVariant& arrangement, const DesignInputs& inputs,
+void runLoadSequence(Design& design, const ArrangementRow& arrangement, const DesignInputs& inputs,
                      const NumberText& numbers, CurveTexts curveTexts, LoadCurves curves)
 {
-    design.variant = &arrangement;
+    design.arrangementRow = &arrangement;
     design.fields.reserve(15);
     try {
         Load(design, numbers, curveTexts, curves).run(arrangement, inputs);
@@ -212,7 +212,7 @@ void runLoadSequence(Design& design, const DesignVariant& arrangement, const Des
     }
 }
 
-Design runLoadSequence(const DesignVariant& arrangement, const DesignInputs& inputs, const NumberText& numbers,
+Design runLoadSequence(const ArrangementRow& arrangement, const DesignInputs& inputs, const NumberText& numbers,
                        CurveTexts curveTexts, LoadCurves curves)
 {
     Design design;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/DesignInputTable.h"
-#include "core/hull/DesignVariant.h"
 #include "core/hull/ResultField.h"
 #include "core/numeric/ArithmeticError.h"
 #include "core/numeric/CY.h"
@@ -46,7 +46,7 @@ struct [[nodiscard]] Design {
     // included (24 KB), where a design without curves needs a few words set.
     Design() noexcept {}
 
-    const DesignVariant* variant = nullptr;
+    const ArrangementRow* arrangementRow = nullptr;
     // CN40|CN50|CN60, BC1, BC2, LBP, Beam, MD1, MDD1, WS, Draft, Draft2, Th,
     // txtwn, txtwnl, then (after both curves) vBM, vSF: only those complete.
     std::vector<ShownField> fields;
@@ -100,14 +100,14 @@ struct [[nodiscard]] Design {
 // a sweep that provably cannot fail), so the fields, the error and the
 // point it names are those of the load that keeps its curves.
 enum class LoadCurves { Kept, Dropped };
-[[nodiscard]] Design runLoadSequence(const DesignVariant& arrangement, const DesignInputs& inputs,
+[[nodiscard]] Design runLoadSequence(const ArrangementRow& arrangement, const DesignInputs& inputs,
                                      const NumberText& numbers, CurveTexts curveTexts = CurveTexts::Written,
                                      LoadCurves curves = LoadCurves::Kept);
 
 // The same load into `design`, a Design as its default constructor leaves it,
 // for a caller that keeps the design inside a larger outcome: a design with
 // both curves is 24 KB, and moving one copies their values.
-void runLoadSequence(Design& design, const DesignVariant& arrangement, const DesignInputs& inputs,
+void runLoadSequence(Design& design, const ArrangementRow& arrangement, const DesignInputs& inputs,
                      const NumberText& numbers, CurveTexts curveTexts, LoadCurves curves);
 
 } // namespace dravelin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/ResultField.h"
 
 #include "core/numeric/CY.h"

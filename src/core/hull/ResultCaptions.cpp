@@ -54,7 +54,7 @@ constexpr std::array<ResultCaption, 12> kCubic60Captions{{
 
 } // namespace
 
-const std::array<ResultCaption, 12>& resultCaptions(const DesignVariant& arrangement)
+const std::array<ResultCaption, 12>& resultCaptions(const ArrangementRow& arrangement)
 {
     switch (arrangement.arrangement) {
     case Arrangement::CubicNumber40:

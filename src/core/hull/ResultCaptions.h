@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/PlainCaption.h"
 #include "core/hull/ResultField.h"
 
@@ -20,7 +20,7 @@ struct ResultCaption {
 
 // The twelve result rows of the arrangement (LBP ... vSF), top to bottom:
 // rows 3 to 14 of its results window.
-const std::array<ResultCaption, 12>& resultCaptions(const DesignVariant& arrangement);
+const std::array<ResultCaption, 12>& resultCaptions(const ArrangementRow& arrangement);
 
 // The label beside BC1, and the one between BC1 and BC2.
 inline constexpr std::string_view kBallastCaption = "Ballast Capasity between (cu.m)";

@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, kResultFields.size()> kNames{
 
 } // namespace
 
-std::string_view resultFieldName(ResultField field, const DesignVariant& arrangement) noexcept
+std::string_view resultFieldName(ResultField field, const ArrangementRow& arrangement) noexcept
 {
     if (field == ResultField::CubicNumber)
         return arrangement.cubicField;
@@ -20,7 +20,7 @@ std::string_view resultFieldName(ResultField field, const DesignVariant& arrange
 
 std::optional<ResultField> resultFieldNamed(std::string_view name) noexcept
 {
-    for (const DesignVariant& arrangement : designVariants())
+    for (const ArrangementRow& arrangement : arrangementRows())
         if (name == arrangement.cubicField)
             return ResultField::CubicNumber;
     for (std::size_t i = 1; i < kNames.size(); ++i)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 
 #include <array>
 #include <cstdint>
@@ -52,7 +52,7 @@ inline constexpr std::array<ResultField, 15> kResultFields{
 
 // The control name of a field: "BC1", "LBP", ... "vSF". The cubic number's
 // is the arrangement's own ("CN40", "CN50", "CN60").
-std::string_view resultFieldName(ResultField field, const DesignVariant& arrangement) noexcept;
+std::string_view resultFieldName(ResultField field, const ArrangementRow& arrangement) noexcept;
 
 // The field of a control name, any arrangement's cubic number included; nothing
 // for a name that is no field's.

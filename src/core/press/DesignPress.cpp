@@ -11,13 +11,13 @@ void pressAfterSpectrum(PressOutcome& outcome, Arrangement arrangement, const De
                         const NumberText& numbers, const PressOptions& options,
                         std::optional<ArithmeticError> spectrumError)
 {
-    const DesignVariant& variant = designVariant(arrangement);
+    const ArrangementRow& variant = arrangementRow(arrangement);
     const bool loads = !spectrumError && options.load;
-    outcome.variant = &variant;
+    outcome.arrangementRow = &variant;
     if (loads)
         runLoadSequence(outcome.design, variant, inputs, numbers, options.loadTexts, options.loadCurves);
     else
-        outcome.design.variant = &variant;
+        outcome.design.arrangementRow = &variant;
     outcome.error = std::move(spectrumError);
     if (loads) {
         outcome.error = outcome.design.error;

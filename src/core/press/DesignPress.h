@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/check/DesignCheck.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/ArithmeticError.h"
 #include "core/numeric/Curve.h"
@@ -47,7 +47,7 @@ struct [[nodiscard]] PressOutcome {
     // moving either copies its values and texts.
     PressOutcome() noexcept {}
 
-    const DesignVariant* variant = nullptr;
+    const ArrangementRow* arrangementRow = nullptr;
     std::optional<Curve> spectrum;        // present when the spectrum completed
     std::int32_t seaWaveHeight = 0;       // whole metres the spectrum stands for
     Design design;                        // empty when the spectrum failed or no load was asked for

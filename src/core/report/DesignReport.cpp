@@ -175,7 +175,7 @@ DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, 
                               const std::string& computed, const std::string& version, double dampingRatio,
                               const check::CheckChoices& checkChoices)
 {
-    const DesignVariant& variant = *design.variant;
+    const ArrangementRow& variant = *design.arrangementRow;
     DesignReport report;
     report.heading = "Dravelin design report";
     report.arrangement = text(resultsWindowTitle(variant));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 
 #include <string_view>
 
@@ -9,14 +9,14 @@ namespace dravelin {
 // The title bar of the results window of an arrangement: "Cubic 40",
 // "Form4", "Cubic 60". The report names its arrangement by it, so that a
 // printed design is known by the window it came from.
-inline std::string_view resultsWindowTitle(const DesignVariant& arrangement) noexcept
+inline std::string_view resultsWindowTitle(const ArrangementRow& arrangement) noexcept
 {
     return arrangement.resultsWindowTitle;
 }
 
 inline std::string_view resultsWindowTitle(Arrangement arrangement) noexcept
 {
-    return resultsWindowTitle(designVariant(arrangement));
+    return resultsWindowTitle(arrangementRow(arrangement));
 }
 
 // The arrangement as a naval architect names it, "Cubic 40", "Cubic 50",
@@ -24,7 +24,7 @@ inline std::string_view resultsWindowTitle(Arrangement arrangement) noexcept
 // (the check) are titled by.
 inline std::string_view arrangementName(Arrangement arrangement) noexcept
 {
-    return designVariant(arrangement).name;
+    return arrangementRow(arrangement).name;
 }
 
 } // namespace dravelin

@@ -137,9 +137,9 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
     if (!plan.needsCheck())
         limitChoices.scatter.reset();
 
-    for (const DesignVariant* variant : plan.arrangements) {
+    for (const ArrangementRow* variant : plan.arrangements) {
         ArrangementStudy study;
-        study.variant = variant;
+        study.arrangementRow = variant;
         for (std::size_t q = 0; q < plan.quantities.size() && q < study.values.size(); ++q)
             study.values[q].assign(designs, kNoValue);
         study.stopped.assign(designs, 0);
@@ -178,7 +178,7 @@ std::optional<StudyResult> evaluateStudy(const StudyPlan& plan, const NumberText
     return result;
 }
 
-std::string studyCsv(const StudyPlan& plan, const DesignVariant& variant, const NumberText& numbers, unsigned threads,
+std::string studyCsv(const StudyPlan& plan, const ArrangementRow& variant, const NumberText& numbers, unsigned threads,
                      const std::atomic<bool>& cancel)
 {
     const StudyRows rows(variant, plan.grid(), numbers,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/check/DesignCheck.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/study/StudyPlan.h"
 
@@ -35,7 +35,7 @@ enum StudyLimit : std::uint8_t {
 // rows is a few doubles a row, and every text a window shows is made from
 // them when it is shown. The CSV is not kept; studyCsv() writes it again.
 struct ArrangementStudy {
-    const DesignVariant* variant = nullptr;
+    const ArrangementRow* arrangementRow = nullptr;
     // Each plotted quantity's value per design (the value of its shown
     // text), NaN where the design or its check stopped.
     std::array<std::vector<double>, 2> values;
@@ -89,7 +89,7 @@ bool studyRunsCheck(const StudyPlan& plan) noexcept;
 // check's default damping) when a plotted quantity comes from the check, so
 // that the file holds every figure the table shows. Written again from the
 // rows, on `threads` workers; empty once `cancel` is set.
-[[nodiscard]] std::string studyCsv(const StudyPlan& plan, const DesignVariant& variant, const NumberText& numbers,
+[[nodiscard]] std::string studyCsv(const StudyPlan& plan, const ArrangementRow& variant, const NumberText& numbers,
                                    unsigned threads, const std::atomic<bool>& cancel);
 
 // The shown text of a plotted quantity's value, as the results window or

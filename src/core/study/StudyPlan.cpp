@@ -204,9 +204,9 @@ std::variant<StudyPlan, std::string> readStudyRequest(const StudyRequest& reques
                    " designs; the window computes at most " + std::to_string(StudyPlan::kMaxValues) + " at once.";
     }
 
-    std::vector<const DesignVariant*> arrangements;
+    std::vector<const ArrangementRow*> arrangements;
     for (const int percent : request.arrangements)
-        if (const DesignVariant* variant = findDesignVariant(percent))
+        if (const ArrangementRow* variant = findArrangementRow(percent))
             arrangements.push_back(variant);
     if (arrangements.empty())
         return std::string("Choose at least one arrangement.");

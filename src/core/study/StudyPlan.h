@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/DesignInputTable.h"
-#include "core/hull/DesignVariant.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/study/InputRange.h"
@@ -60,7 +60,7 @@ struct StudyPlan {
     InputRange range;
     std::string rangeText; // FROM:TO:STEP as typed, as dravelin-calc takes it
     DesignInputs inputs;   // the varied one holds rangeText
-    std::vector<const DesignVariant*> arrangements;
+    std::vector<const ArrangementRow*> arrangements;
     std::vector<const StudyQuantity*> quantities;
     check::CheckChoices checkChoices{};
     // The carpet's second input and its range, or nothing.

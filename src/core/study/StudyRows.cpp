@@ -9,7 +9,7 @@
 
 namespace dravelin {
 
-StudyRows::StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText numbers,
+StudyRows::StudyRows(const ArrangementRow& variant, StudyGrid grid, NumberText numbers,
                      std::optional<double> checkDampingRatio, CheckColumns checkColumns,
                      check::CheckChoices checkChoices)
     : variant_(variant)

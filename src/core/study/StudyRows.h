@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/check/CheckQuantities.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/numeric/NumberText.h"
 #include "core/study/StudyGrid.h"
 #include "core/study/StudyRow.h"
@@ -62,7 +62,7 @@ class StudyRows {
     // (a window plots its figures) but the CSV is that of a study without
     // the check, as dravelin-calc writes it without --check.
     enum class CheckColumns { Written, Left };
-    StudyRows(const DesignVariant& variant, StudyGrid grid, NumberText numbers,
+    StudyRows(const ArrangementRow& variant, StudyGrid grid, NumberText numbers,
               std::optional<double> checkDampingRatio = std::nullopt, CheckColumns checkColumns = CheckColumns::Written,
               check::CheckChoices checkChoices = {});
     ~StudyRows();
@@ -114,7 +114,7 @@ class StudyRows {
     // The further check columns of `row`, each after a delimiter.
     void appendLaterCheckColumns(const StudyRow& row, std::string& out) const;
 
-    const DesignVariant& variant_;
+    const ArrangementRow& variant_;
     StudyGrid grid_;
     NumberText numbers_;
     std::optional<double> checkDampingRatio_;

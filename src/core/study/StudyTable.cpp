@@ -139,7 +139,7 @@ std::string StudyTable::heading(int section) const
         const Cell cell = cellOf(0, section);
         column = cell.column;
         if (section >= leadingColumns())
-            prefix = std::to_string(result_->arrangements[cell.arrangement].variant->percent) + ": ";
+            prefix = std::to_string(result_->arrangements[cell.arrangement].arrangementRow->percent) + ": ";
     }
     switch (column) {
     case 0:
@@ -166,7 +166,7 @@ std::string StudyTable::text(const Cell& cell) const
 {
     const ArrangementStudy& arrangement = result_->arrangements[cell.arrangement];
     if (cell.column == 0)
-        return std::to_string(arrangement.variant->percent);
+        return std::to_string(arrangement.arrangementRow->percent);
     if (cell.column < kQuantityColumn)
         return grouped(inputOf(grid_->inputs(cell.design, numbers_), cell.column), numbers_.separators());
     if (cell.column == kQuantityColumn + quantities())
@@ -182,7 +182,7 @@ std::optional<double> StudyTable::sortValue(const Cell& cell) const
 {
     const ArrangementStudy& arrangement = result_->arrangements[cell.arrangement];
     if (cell.column == 0)
-        return arrangement.variant->percent;
+        return arrangement.arrangementRow->percent;
     if (cell.column < kQuantityColumn) {
         // Only the varied inputs differ from row to row; the others sort
         // as equal, which keeps design order.

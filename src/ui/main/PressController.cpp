@@ -231,7 +231,7 @@ void PressController::bringToFront(QWidget& window)
 ResultsWindow* PressController::createResultsWindow(Arrangement arrangement)
 {
     QPointer<ResultsWindow>& slot = results_[slotOf(arrangement)];
-    auto* window = new ResultsWindow(designVariant(arrangement), time_);
+    auto* window = new ResultsWindow(arrangementRow(arrangement), time_);
     // From its close on a window no longer exists for the next press, even
     // while its deferred deletion is still pending.
     connect(window, &ResultsWindow::closed, this, [&slot] { slot.clear(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/numeric/NumberText.h"
 #include "core/report/DesignReport.h"
 #include "ui/charts/ChartWindows.h"

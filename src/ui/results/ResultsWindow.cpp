@@ -36,7 +36,7 @@ const QColor kResultColour{192, 255, 255};
 
 } // namespace
 
-ResultsWindow::ResultsWindow(const DesignVariant& arrangement, const TimeSource& time, QWidget* parent)
+ResultsWindow::ResultsWindow(const ArrangementRow& arrangement, const TimeSource& time, QWidget* parent)
     : QWidget(parent)
     , arrangement_(arrangement)
     , clipboard_(new ResultsClipboard(this))

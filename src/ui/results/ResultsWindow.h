@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 
 #include <QDateTime>
@@ -39,9 +39,9 @@ class ResultsWindow : public QWidget {
     Q_OBJECT
 
   public:
-    ResultsWindow(const DesignVariant& arrangement, const TimeSource& time, QWidget* parent = nullptr);
+    ResultsWindow(const ArrangementRow& arrangement, const TimeSource& time, QWidget* parent = nullptr);
 
-    const DesignVariant& arrangement() const { return arrangement_; }
+    const ArrangementRow& arrangement() const { return arrangement_; }
 
     // Shows a completed load: each field's text in load order. The two heave
     // curves come between the natural frequencies and the bending moment;
@@ -100,7 +100,7 @@ class ResultsWindow : public QWidget {
     QLineEdit* addField(std::string_view name, QRect geometry, const QColor* colour, bool readOnly, QLabel* label,
                         const QString& accessibleName);
 
-    const DesignVariant& arrangement_;
+    const ArrangementRow& arrangement_;
     std::vector<std::pair<std::string_view, QLineEdit*>> fields_;
     ResultsClipboard* clipboard_;
     QString origin_;

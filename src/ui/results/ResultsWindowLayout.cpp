@@ -98,7 +98,7 @@ const std::array<ResultsWindowLayout, 3>& resultsWindowLayouts()
     return kLayouts;
 }
 
-const ResultsWindowLayout& resultsWindowLayout(const DesignVariant& arrangement)
+const ResultsWindowLayout& resultsWindowLayout(const ArrangementRow& arrangement)
 {
     for (const ResultsWindowLayout& layout : kLayouts)
         if (layout.arrangement == arrangement.arrangement)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/ResultField.h"
 
 #include <array>
@@ -53,7 +53,7 @@ const std::array<ResultsWindowLayout, 3>& resultsWindowLayouts();
 // The layout of the window of that arrangement. Throws std::out_of_range
 // for an arrangement without a window, which only a new row in the
 // arrangement table without its layout could cause.
-const ResultsWindowLayout& resultsWindowLayout(const DesignVariant& arrangement);
+const ResultsWindowLayout& resultsWindowLayout(const ArrangementRow& arrangement);
 
 // What the three windows share, in twips. Row tops are offsets from the
 // window's row base.

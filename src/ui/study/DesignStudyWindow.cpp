@@ -363,7 +363,7 @@ void DesignStudyWindow::connectControls()
     connect(copyButton, &QPushButton::clicked, this, &DesignStudyWindow::copyTable);
     connect(saveButton, &QPushButton::clicked, this, [this] {
         if (result_ && result_->arrangements.size() == 1)
-            saveCsvAs(result_->arrangements.front().variant->percent);
+            saveCsvAs(result_->arrangements.front().arrangementRow->percent);
     });
 
     connect(variedBox, &QComboBox::currentIndexChanged, this,
@@ -667,7 +667,7 @@ void DesignStudyWindow::updateSaveMenu()
     // dravelin-calc writes one arrangement to a CSV, so each has its own file.
     auto* menu = new QMenu(saveButton);
     for (const ArrangementStudy& arrangement : result_->arrangements) {
-        const int percent = arrangement.variant->percent;
+        const int percent = arrangement.arrangementRow->percent;
         QAction* action = menu->addAction(QStringLiteral("Arrangement %1\u2026").arg(percent));
         action->setObjectName(QStringLiteral("saveCsv%1").arg(percent));
         connect(action, &QAction::triggered, this, [this, percent] { saveCsvAs(percent); });
@@ -709,14 +709,14 @@ QByteArray DesignStudyWindow::csv(int percent) const
     if (!result_)
         return {};
     for (const ArrangementStudy& arrangement : result_->arrangements) {
-        if (arrangement.variant->percent != percent)
+        if (arrangement.arrangementRow->percent != percent)
             continue;
         // Written again from the rows rather than kept: the text of a large
         // study is many times its numbers. The rows are the same ones, so
         // the file matches the table to the digit.
         const std::atomic<bool> never{false};
         const std::string text =
-            studyCsv(result_->plan, *arrangement.variant, numbers_,
+            studyCsv(result_->plan, *arrangement.arrangementRow, numbers_,
                      threads_ == 0 ? std::max(1U, std::thread::hardware_concurrency()) : threads_, never);
         return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
     }
@@ -783,8 +783,8 @@ void DesignStudyWindow::saveCsvAs(int percent)
     // Written again from the rows on the runner's thread, so the window
     // answers while a large study is saved; csvSaved says how it went.
     for (const ArrangementStudy& arrangement : result_->arrangements)
-        if (arrangement.variant->percent == percent)
-            return runner_->saveCsv(result_, *arrangement.variant, path, threads_);
+        if (arrangement.arrangementRow->percent == percent)
+            return runner_->saveCsv(result_, *arrangement.arrangementRow, path, threads_);
     QMessageBox::warning(this, QStringLiteral("Save CSV"),
                          QStringLiteral("The study could not be saved to %1: %2")
                              .arg(path, QStringLiteral("The study has no arrangement %1.").arg(percent)));

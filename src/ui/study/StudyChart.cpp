@@ -225,8 +225,9 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
             for (std::uint64_t c = 0; c < plan.curveCount(); ++c) {
                 const StudyQuantity& quantity = *plan.quantities[q];
                 Curve curve;
-                curve.name = QStringLiteral("%1: %2").arg(arrangement.variant->percent).arg(qText(quantity.name));
-                curve.percent = arrangement.variant->percent;
+                curve.name =
+                    QStringLiteral("%1: %2").arg(arrangement.arrangementRow->percent).arg(qText(quantity.name));
+                curve.percent = arrangement.arrangementRow->percent;
                 curve.arrangement = a;
                 curve.quantity = q;
                 curve.curve = c;
@@ -295,7 +296,7 @@ void StudyChart::showResult(std::shared_ptr<const StudyResult> result)
         QStringList styles;
         for (std::size_t a = 0; a < result_->arrangements.size(); ++a)
             styles << QStringLiteral("%1 %2")
-                          .arg(result_->arrangements[a].variant->percent)
+                          .arg(result_->arrangements[a].arrangementRow->percent)
                           .arg(a == 0   ? QStringLiteral("solid")
                                : a == 1 ? QStringLiteral("dotted")
                                         : QStringLiteral("dash-dotted"));
@@ -407,11 +408,13 @@ QString StudyChart::pointText(std::uint64_t design) const
                 shown ? QString::fromStdString(studyValueText(quantity, *shown, numbers_)) : QStringLiteral("no value");
             if (shown && !quantity.unit.empty())
                 value += QLatin1Char(' ') + qText(quantity.unit);
-            lines << QStringLiteral("%1: %2: %3").arg(arrangement.variant->percent).arg(qText(quantity.name), value);
+            lines << QStringLiteral("%1: %2: %3")
+                         .arg(arrangement.arrangementRow->percent)
+                         .arg(qText(quantity.name), value);
         }
         const std::string_view error = arrangement.error(design);
         if (!error.empty())
-            lines << QStringLiteral("%1: %2").arg(arrangement.variant->percent).arg(QString::fromUtf8(error));
+            lines << QStringLiteral("%1: %2").arg(arrangement.arrangementRow->percent).arg(QString::fromUtf8(error));
     }
     return lines.join(QLatin1Char('\n'));
 }

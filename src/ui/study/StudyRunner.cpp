@@ -102,7 +102,7 @@ void StudyRunner::cancel()
         Qt::QueuedConnection);
 }
 
-void StudyRunner::saveCsv(std::shared_ptr<const StudyResult> result, const DesignVariant& variant, const QString& path,
+void StudyRunner::saveCsv(std::shared_ptr<const StudyResult> result, const ArrangementRow& variant, const QString& path,
                           unsigned threads)
 {
     if (threads == 0)

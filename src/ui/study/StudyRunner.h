@@ -55,7 +55,7 @@ class StudyRunner : public QObject {
     // A save still running when the runner goes is finished first: the
     // destructor waits for it, so a window closed while it saves loses no
     // file.
-    void saveCsv(std::shared_ptr<const StudyResult> result, const DesignVariant& variant, const QString& path,
+    void saveCsv(std::shared_ptr<const StudyResult> result, const ArrangementRow& variant, const QString& path,
                  unsigned threads = 0);
     // How many saves have not yet said how they went.
     int savesRunning() const { return saves_; }

@@ -8,7 +8,7 @@
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
 #include "core/check/DesignCheck.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 
@@ -44,7 +44,7 @@ Checked checked(const char* capacity, const char* payload, const char* hs)
 {
     const NumberText numbers;
     const DesignInputs typed{capacity, payload, hs};
-    const Design design = runLoadSequence(*findDesignVariant(40), typed, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(40), typed, numbers);
     EXPECT_TRUE(design.complete());
     const DesignCheckOutcome outcome = runDesignCheck(designCheckInputs(design, typed, numbers).value());
     EXPECT_TRUE(outcome.complete());
@@ -197,7 +197,7 @@ TEST(CheckKernel, ACheckInAWorkspaceOfItsOwnIsTheCheckOfItsThread)
 {
     const NumberText numbers;
     const DesignInputs typed{"1200", "7000", "8"};
-    const Design design = runLoadSequence(*findDesignVariant(50), typed, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(50), typed, numbers);
     const DesignCheckInputs in = designCheckInputs(design, typed, numbers).value();
     CheckWorkspace workspace;
     const DesignCheckOutcome own = runDesignCheck(in, {}, workspace);

@@ -8,7 +8,7 @@
 
 #include "core/check/CheckConstants.h"
 #include "core/check/TextbookSpectrum.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 
@@ -56,7 +56,7 @@ DesignCheckInputs inputsOf(const DesignCase& c, double damping = kDefaultDamping
 {
     const NumberText numbers;
     const DesignInputs typed{c.capacity, c.payload, c.waveHeight};
-    const Design design = runLoadSequence(*findDesignVariant(c.variant), typed, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(c.variant), typed, numbers);
     EXPECT_TRUE(design.complete());
     const auto in = designCheckInputs(design, typed, numbers, damping);
     EXPECT_TRUE(in.has_value());
@@ -335,7 +335,7 @@ TEST(DesignCheckInputsTest, AreTheShownAndTypedTextsUnderTheirSeparators)
     const NumberText german(Separators{",", "."});
     const DesignInputs typedEnglish{"873.45665", "12,345.678", "4.5"};
     const DesignInputs typedGerman{"873,45665", "12.345,678", "4,5"};
-    const DesignVariant& variant = *findDesignVariant(50);
+    const ArrangementRow& variant = *findArrangementRow(50);
     const Design a = runLoadSequence(variant, typedEnglish, english);
     const Design b = runLoadSequence(variant, typedGerman, german);
     const auto inA = designCheckInputs(a, typedEnglish, english);
@@ -357,7 +357,7 @@ TEST(DesignCheckInputsTest, NoneForADesignThatStopped)
 {
     const NumberText numbers;
     const DesignInputs typed{"0", "900", "10"}; // division by zero at the steel weight
-    const Design design = runLoadSequence(*findDesignVariant(40), typed, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(40), typed, numbers);
     ASSERT_FALSE(design.complete());
     EXPECT_FALSE(designCheckInputs(design, typed, numbers));
     EXPECT_FALSE(checkDesign(design, typed, numbers));

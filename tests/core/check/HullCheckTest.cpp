@@ -11,7 +11,7 @@
 #include "core/check/PitchResponse.h"
 #include "core/check/Stability.h"
 #include "core/check/TextbookSpectrum.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 
@@ -58,7 +58,7 @@ DesignCheckInputs inputsOf(const DesignCase& c, std::optional<double> kg = std::
 {
     const NumberText numbers;
     const DesignInputs typed{c.capacity, c.payload, c.waveHeight};
-    const Design design = runLoadSequence(*findDesignVariant(c.variant), typed, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(c.variant), typed, numbers);
     EXPECT_TRUE(design.complete());
     auto in = designCheckInputs(design, typed, numbers, damping);
     EXPECT_TRUE(in.has_value());

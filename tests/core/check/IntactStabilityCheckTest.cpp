@@ -8,7 +8,7 @@
 #include "core/check/GzCurve.h"
 #include "core/check/IntactStabilityCriteria.h"
 #include "core/check/Stability.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 
@@ -42,7 +42,7 @@ DesignCheckInputs inputsOf(const DesignCase& c)
 {
     const NumberText numbers;
     const DesignInputs typed{c.capacity, c.payload, c.waveHeight};
-    const Design design = runLoadSequence(*findDesignVariant(c.variant), typed, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(c.variant), typed, numbers);
     EXPECT_TRUE(design.complete());
     return designCheckInputs(design, typed, numbers).value_or(DesignCheckInputs{});
 }

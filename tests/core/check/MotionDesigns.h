@@ -6,7 +6,7 @@
 
 #include "core/check/ComplexResponse.h"
 #include "core/check/DesignCheck.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 
@@ -39,7 +39,7 @@ inline DesignCheckResult checkedDesign(const MotionDesign& d, double dampingRati
 {
     const NumberText numbers;
     const DesignInputs typed{d.capacity, "20000", "10"};
-    const Design design = runLoadSequence(*findDesignVariant(d.variant), typed, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(d.variant), typed, numbers);
     EXPECT_TRUE(design.complete());
     const auto outcome = checkDesign(design, typed, numbers, dampingRatio);
     EXPECT_TRUE(outcome.has_value());

@@ -11,7 +11,7 @@
 #include "core/check/CheckStop.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/SiteCheck.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/sea/ScatterDiagram.h"
@@ -126,7 +126,7 @@ DesignCheckInputs inputsOf(const char* capacity, const char* payload, const char
 {
     const NumberText numbers;
     const DesignInputs typed{capacity, payload, hs};
-    const Design design = runLoadSequence(*findDesignVariant(40), typed, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(40), typed, numbers);
     EXPECT_TRUE(design.complete());
     return designCheckInputs(design, typed, numbers).value_or(DesignCheckInputs{});
 }

@@ -6,7 +6,7 @@
 #include "core/check/SiteCheck.h"
 #include "core/check/CheckCurves.h"
 #include "core/check/DesignCheck.h"
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 #include "core/numeric/NumberText.h"
 #include "core/sea/ScatterDiagram.h"
@@ -30,7 +30,7 @@ DesignCheckInputs inputsOf(int variant, const char* capacity, const char* payloa
 {
     const NumberText numbers;
     const DesignInputs typed{capacity, payload, hs};
-    const Design design = runLoadSequence(*findDesignVariant(variant), typed, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(variant), typed, numbers);
     EXPECT_TRUE(design.complete());
     return designCheckInputs(design, typed, numbers).value_or(DesignCheckInputs{});
 }

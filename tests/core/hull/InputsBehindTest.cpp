@@ -1,6 +1,6 @@
 #include "core/hull/InputsBehind.h"
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/LoadSequence.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ TEST(InputsBehind, NameTheBoxToChangeForEachFailingPress)
              Row{{"1000", "", "10"}, "Payload (tonnes)"}, Row{{"1000", "5000", "10 m"}, "Wave amplitude (Hs)"},
              Row{{"1000", "-1e9", "10"}, both}, // the hull floats out
          }) {
-        const Design design = runLoadSequence(*findDesignVariant(40), row.inputs, NumberText{});
+        const Design design = runLoadSequence(*findArrangementRow(40), row.inputs, NumberText{});
         ASSERT_TRUE(design.error) << row.inputs.capacity;
         EXPECT_EQ(inputsBehind(design.error->at()), row.behind) << design.error->at();
     }

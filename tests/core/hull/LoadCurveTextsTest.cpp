@@ -58,7 +58,7 @@ TEST(LoadCurveTexts, SkippedTextsChangeNothingElse)
     const NumberText english;
     const NumberText german(Separators{",", "."});
     for (const NumberText* numbers : {&english, &german}) {
-        for (const DesignVariant& variant : designVariants()) {
+        for (const ArrangementRow& variant : arrangementRows()) {
             for (const InputsCase& c : kInputs) {
                 const Design written = runLoadSequence(variant, c.inputs, *numbers);
                 const Design skipped = runLoadSequence(variant, c.inputs, *numbers, CurveTexts::Skipped);
@@ -73,9 +73,9 @@ TEST(LoadCurveTexts, SkippedTextsChangeNothingElse)
 TEST(LoadCurveTexts, CasesStopInBothCurves)
 {
     const NumberText english;
-    const DesignVariant& fifty = designVariants()[1];
+    const ArrangementRow& fifty = arrangementRows()[1];
     EXPECT_EQ(runLoadSequence(fifty, kInputs[3].inputs, english).error->at(), "the heave exciting force at point 1");
-    const Design amplitude = runLoadSequence(designVariants()[0], kInputs[4].inputs, english);
+    const Design amplitude = runLoadSequence(arrangementRows()[0], kInputs[4].inputs, english);
     EXPECT_EQ(amplitude.error->at(), "the heave amplitude at point 1");
     EXPECT_TRUE(amplitude.force) << "the force curve completed and stays";
 }

@@ -35,7 +35,7 @@ void expectSameLoadWithoutCurves(const Design& dropped, const Design& kept, cons
 
 Design load(int percent, const DesignInputs& inputs, LoadCurves curves)
 {
-    return runLoadSequence(*findDesignVariant(percent), inputs, kEnglish, CurveTexts::Skipped, curves);
+    return runLoadSequence(*findArrangementRow(percent), inputs, kEnglish, CurveTexts::Skipped, curves);
 }
 
 struct DroppedCase {

@@ -18,9 +18,9 @@ namespace {
 const NumberText kEnglish;
 const DesignInputs kTypical{"1000", "5000", "10"};
 
-const DesignVariant& variant(int percent)
+const ArrangementRow& variant(int percent)
 {
-    return *findDesignVariant(percent);
+    return *findArrangementRow(percent);
 }
 
 std::vector<std::string> fieldNames(const Design& design)
@@ -31,7 +31,7 @@ std::vector<std::string> fieldNames(const Design& design)
     return names;
 }
 
-std::vector<std::string> loadOrder(const DesignVariant& v)
+std::vector<std::string> loadOrder(const ArrangementRow& v)
 {
     return {std::string(v.cubicField),
             "BC1",
@@ -59,10 +59,10 @@ class EveryVariant : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryVariant, FillsEveryFieldInLoadOrderAndBothCurves)
 {
-    const DesignVariant& v = variant(GetParam());
+    const ArrangementRow& v = variant(GetParam());
     const Design design = runLoadSequence(v, kTypical, kEnglish);
     ASSERT_TRUE(design.complete()) << design.error->what() << " at " << design.error->at();
-    EXPECT_EQ(design.variant, &v);
+    EXPECT_EQ(design.arrangementRow, &v);
     EXPECT_EQ(fieldNames(design), loadOrder(v));
     EXPECT_TRUE(design.force);
     EXPECT_TRUE(design.heave);
@@ -71,7 +71,7 @@ TEST_P(EveryVariant, FillsEveryFieldInLoadOrderAndBothCurves)
 
 TEST_P(EveryVariant, ShowsEachHeldValueInTheDisplayFormat)
 {
-    const DesignVariant& v = variant(GetParam());
+    const ArrangementRow& v = variant(GetParam());
     const Design design = runLoadSequence(v, kTypical, kEnglish);
     const HeldValues& h = design.held;
     const std::pair<const char*, CY> shown[] = {{"BC1", h.BC1},
@@ -259,7 +259,7 @@ class LoadSequenceFailure : public ::testing::TestWithParam<LoadFailure> {};
 TEST_P(LoadSequenceFailure, StopsAtTheFailingStepAndKeepsWhatWasComplete)
 {
     const LoadFailure& c = GetParam();
-    const DesignVariant& v = variant(c.percent);
+    const ArrangementRow& v = variant(c.percent);
     const Design design = runLoadSequence(v, c.inputs, kEnglish);
     ASSERT_TRUE(design.error);
     EXPECT_FALSE(design.complete());

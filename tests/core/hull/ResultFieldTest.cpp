@@ -14,7 +14,7 @@ namespace {
 // shows the fields in the order of kResultFields under those names.
 TEST(ResultField, NamesAreOneTableReadBothWays)
 {
-    for (const DesignVariant& variant : designVariants()) {
+    for (const ArrangementRow& variant : arrangementRows()) {
         std::set<std::string_view> names;
         for (ResultField field : kResultFields) {
             const std::string_view name = resultFieldName(field, variant);
@@ -31,7 +31,7 @@ TEST(ResultField, NamesAreOneTableReadBothWays)
 
 TEST(ResultField, TheLoadShowsEveryFieldInOrderUnderItsName)
 {
-    for (const DesignVariant& variant : designVariants()) {
+    for (const ArrangementRow& variant : arrangementRows()) {
         const Design design = runLoadSequence(variant, {"500", "900", "10"}, NumberText{});
         ASSERT_TRUE(design.complete());
         ASSERT_EQ(design.fields.size(), kResultFields.size());

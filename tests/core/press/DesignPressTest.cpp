@@ -20,11 +20,11 @@ const DesignInputs kDesign{"500", "900", "10"};
 TEST(DesignPress, EachArrangementPressesItsOwnVariantAsTheStepsWould)
 {
     for (const Arrangement arrangement : kArrangements) {
-        const DesignVariant& variant = designVariant(arrangement);
+        const ArrangementRow& variant = arrangementRow(arrangement);
         SCOPED_TRACE(variant.percent);
         const PressOutcome press = pressDesign(arrangement, kDesign, kNumbers, {});
         ASSERT_TRUE(press.complete());
-        EXPECT_EQ(press.variant, &variant);
+        EXPECT_EQ(press.arrangementRow, &variant);
         const SpectrumOutcome spectrum = computeWaveSpectrum(kDesign.waveHeight, kNumbers);
         ASSERT_TRUE(press.spectrum);
         EXPECT_EQ(press.spectrum->texts, spectrum.curve->texts);
@@ -144,8 +144,8 @@ TEST(Arrangement, OnlyFortyFiftyAndSixtyNameAnArrangement)
 {
     for (const Arrangement arrangement : kArrangements) {
         EXPECT_EQ(arrangementOf(percentOf(arrangement)), arrangement);
-        EXPECT_EQ(designVariant(arrangement).percent, percentOf(arrangement));
-        EXPECT_EQ(designVariant(arrangement).arrangement, arrangement);
+        EXPECT_EQ(arrangementRow(arrangement).percent, percentOf(arrangement));
+        EXPECT_EQ(arrangementRow(arrangement).arrangement, arrangement);
     }
     for (const int other : {0, 45, 59, 61, -60, 400})
         EXPECT_EQ(arrangementOf(other), std::nullopt) << other;

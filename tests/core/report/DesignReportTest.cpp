@@ -8,7 +8,7 @@
 #include "core/check/CheckQuantities.h"
 #include "core/sea/ScatterDiagram.h"
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/report/WindowTitles.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Arrangements, DesignReportTest,
 
 Design designOf(int variant, const DesignInputs& inputs, const NumberText& numbers)
 {
-    return runLoadSequence(*findDesignVariant(variant), inputs, numbers);
+    return runLoadSequence(*findArrangementRow(variant), inputs, numbers);
 }
 
 TEST_P(DesignReportTest, SaysWhatTheResultsWindowShows)
@@ -291,7 +291,7 @@ TEST(ResultsWindowTitle, EachArrangementHasItsTitleAndName)
     EXPECT_EQ(arrangementName(Arrangement::CubicNumber40), "Cubic 40");
     EXPECT_EQ(arrangementName(Arrangement::CubicNumber50), "Cubic 50");
     EXPECT_EQ(arrangementName(Arrangement::CubicNumber60), "Cubic 60");
-    for (const DesignVariant& variant : designVariants())
+    for (const ArrangementRow& variant : arrangementRows())
         EXPECT_EQ(resultsWindowTitle(variant), resultsWindowTitle(variant.arrangement));
 }
 

@@ -103,7 +103,7 @@ TEST(StudyQuantity, SiteQuantityIsTheChecksFigureAtTheSite)
     for (std::uint64_t i = 0; i < study->designs(); ++i) {
         // The same design's check with the same site, on its own.
         const DesignInputs inputs = studied.grid().inputs(i, NumberText{});
-        const Design design = runLoadSequence(*findDesignVariant(40), inputs, NumberText{});
+        const Design design = runLoadSequence(*findArrangementRow(40), inputs, NumberText{});
         check::CheckChoices choices;
         choices.scatter = request.checkChoices.scatter;
         const auto checked = check::checkDesign(design, inputs, NumberText{}, check::kDefaultDampingRatio, choices);

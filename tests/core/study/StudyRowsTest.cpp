@@ -12,7 +12,7 @@
 namespace {
 
 using dravelin::CY;
-using dravelin::findDesignVariant;
+using dravelin::findArrangementRow;
 using dravelin::InputRange;
 using dravelin::NumberText;
 using dravelin::Separators;
@@ -36,7 +36,7 @@ TEST_P(StudyRowText, KeptRowWritesTheStudysText)
     // complete design; the payloads -100000 and 900: a check that stops on a
     // negative mass and one that completes; the wave heights 0 and 10: a
     // spectrum error and none.
-    const StudyRows rows(*findDesignVariant(40),
+    const StudyRows rows(*findArrangementRow(40),
                          StudyGrid(StudyAxis(InputRange(CY::fromInteger(-500), CY::fromInteger(500), 3)),
                                    StudyAxis(InputRange(CY::fromInteger(-100000), CY::fromInteger(100900), 2)),
                                    StudyAxis(InputRange(CY(), CY::fromInteger(10), 2))),
@@ -88,7 +88,7 @@ TEST(StudyRow, KeepsNoCurve)
     const NumberText numbers;
     // Capacity 28 and 528 kbbl at 2,500 t and 10 m in the 50 arrangement: the
     // first one's natural frequency lies on point 207 of the sweep.
-    const StudyRows rows(*findDesignVariant(50),
+    const StudyRows rows(*findArrangementRow(50),
                          StudyGrid(StudyAxis(InputRange(CY::fromInteger(28), CY::fromInteger(500), 2)),
                                    StudyAxis(InputRange(CY::fromInteger(2500), CY::fromInteger(1), 1)),
                                    StudyAxis(InputRange(CY::fromInteger(10), CY::fromInteger(1), 1))),

@@ -95,7 +95,7 @@ void PressControllerTest::pressShowsSpectrumResultsAndCurves()
     session_->click(qPrintable(button));
 
     const DesignInputs inputs{"500", "900", "10"};
-    const Design expected = runLoadSequence(*findDesignVariant(percent), inputs, session_->numbers);
+    const Design expected = runLoadSequence(*findArrangementRow(percent), inputs, session_->numbers);
     ResultsWindow* window = session_->controller->resultsWindow(arrangementOf(percent).value());
     compareFields(window, expected);
     QVERIFY(window->isVisible());
@@ -149,7 +149,7 @@ void PressControllerTest::closedWindowIsComputedAgainWithNewInputs()
     session_->click("cmdcub50");
 
     QCOMPARE(session_->controller->loadCount(Arrangement::CubicNumber50), 2);
-    const Design expected = runLoadSequence(*findDesignVariant(50), {"650", "900", "10"}, session_->numbers);
+    const Design expected = runLoadSequence(*findArrangementRow(50), {"650", "900", "10"}, session_->numbers);
     compareFields(session_->controller->resultsWindow(Arrangement::CubicNumber50), expected);
     QCOMPARE(chartValues(session_->controller->charts().existingExcitingForceWindow()), curveValues(*expected.force));
     QCOMPARE(chartValues(session_->controller->charts().existingHeaveAmplitudeWindow()), curveValues(*expected.heave));
@@ -173,7 +173,7 @@ void PressControllerTest::closedChartWindowIsCreatedAnew()
     // A new load creates Form3 again and fills it.
     session_->click("cmdcub60");
     QVERIFY(charts.existingExcitingForceWindow() && charts.existingExcitingForceWindow()->isVisible());
-    const Design expected = runLoadSequence(*findDesignVariant(60), {"500", "900", "10"}, session_->numbers);
+    const Design expected = runLoadSequence(*findArrangementRow(60), {"500", "900", "10"}, session_->numbers);
     QCOMPARE(chartValues(charts.existingExcitingForceWindow()), curveValues(*expected.force));
 }
 
@@ -253,7 +253,7 @@ void PressControllerTest::arithmeticErrorChangesNothing()
     session_->click("cmdcub50");
     QVERIFY(watchdog_->clean());
     compareFields(session_->controller->resultsWindow(Arrangement::CubicNumber50),
-                  runLoadSequence(*findDesignVariant(50), {"700", "900", "10"}, session_->numbers));
+                  runLoadSequence(*findArrangementRow(50), {"700", "900", "10"}, session_->numbers));
 }
 
 void PressControllerTest::arithmeticErrorOfAFirstPressOpensNoWindow()
@@ -283,7 +283,7 @@ void PressControllerTest::commaDecimalRegionShowsCommas()
     QCOMPARE(fieldText(window, "WS"), QStringLiteral("20.361,55"));
     // The charts read the same separators back: no point is lost to a
     // decimal comma.
-    const Design expected = runLoadSequence(*findDesignVariant(40), {"500", "900,0", "10"}, session_->numbers);
+    const Design expected = runLoadSequence(*findArrangementRow(40), {"500", "900,0", "10"}, session_->numbers);
     compareFields(window, expected);
     QCOMPARE(chartValues(session_->controller->charts().existingExcitingForceWindow()), curveValues(*expected.force));
     QVERIFY(session_->form1->spectrumList->lines().contains(QStringLiteral("0,0001")));

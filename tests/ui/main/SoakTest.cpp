@@ -226,7 +226,7 @@ void SoakTest::thousandPressesLeaveTheProgramResponsive()
     QVERIFY(watchdog.clean());
     const std::string payloadText = payload.toStdString();
     const std::string waveText = waveHeight.toStdString();
-    const Design expected = runLoadSequence(*findDesignVariant(50), {"720", payloadText, waveText}, session.numbers);
+    const Design expected = runLoadSequence(*findArrangementRow(50), {"720", payloadText, waveText}, session.numbers);
     QVERIFY(expected.complete());
     ResultsWindow* window = controller.resultsWindow(Arrangement::CubicNumber50);
     QVERIFY(window && window->isVisible());

@@ -588,7 +588,7 @@ void DesignReportTest::paperFollowsTheLocale()
 
     // The written page is that paper.
     const NumberText numbers = regionalNumberText(QLocale(locale));
-    const Design design = runLoadSequence(*findDesignVariant(40), {"500", "900", "10"}, numbers);
+    const Design design = runLoadSequence(*findArrangementRow(40), {"500", "900", "10"}, numbers);
     QVERIFY(design.complete());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));

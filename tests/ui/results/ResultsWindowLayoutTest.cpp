@@ -30,19 +30,19 @@ TEST(ResultsWindowLayout, EveryVariantHasItsWindow)
 {
     for (const WindowCase& c : kWindows) {
         SCOPED_TRACE(c.percent);
-        const DesignVariant* variant = findDesignVariant(c.percent);
+        const ArrangementRow* variant = findArrangementRow(c.percent);
         ASSERT_NE(variant, nullptr);
         const ResultsWindowLayout& layout = resultsWindowLayout(*variant);
         EXPECT_EQ(layout.arrangement, variant->arrangement);
         EXPECT_EQ(layout.windowName, c.windowName);
         EXPECT_EQ(variant->resultsWindowTitle, c.title);
     }
-    EXPECT_EQ(resultsWindowLayouts().size(), designVariants().size());
+    EXPECT_EQ(resultsWindowLayouts().size(), arrangementRows().size());
 }
 
 TEST(ResultsWindowLayout, EveryResultRowHasALabelWidth)
 {
-    for (const DesignVariant& variant : designVariants()) {
+    for (const ArrangementRow& variant : arrangementRows()) {
         const ResultsWindowLayout& layout = resultsWindowLayout(variant);
         const auto& captions = resultCaptions(variant);
         ASSERT_EQ(layout.resultLabels.size(), captions.size());
@@ -61,16 +61,16 @@ TEST(ResultsWindowLayout, EveryResultRowHasALabelWidth)
 
 TEST(ResultsWindowLayout, NoWidthForAFieldWithoutALabel)
 {
-    const ResultsWindowLayout& layout = resultsWindowLayout(*findDesignVariant(40));
+    const ResultsWindowLayout& layout = resultsWindowLayout(*findArrangementRow(40));
     for (ResultField field :
          {ResultField::CubicNumber, ResultField::LowerBallastCapacity, ResultField::UpperBallastCapacity})
-        EXPECT_EQ(layout.labelWidth(field), std::nullopt) << resultFieldName(field, *findDesignVariant(40));
+        EXPECT_EQ(layout.labelWidth(field), std::nullopt) << resultFieldName(field, *findArrangementRow(40));
 }
 
 TEST(ResultsWindowLayout, AnArrangementWithoutAWindowIsRefused)
 {
     // A number that names no arrangement, as a row from outside the table would carry.
-    const DesignVariant other{static_cast<Arrangement>(45), 45, "CN45", "", CubicNumberKind::CY, false, "", "", ""};
+    const ArrangementRow other{static_cast<Arrangement>(45), 45, "CN45", "", CubicNumberKind::CY, false, "", "", ""};
     EXPECT_THROW(resultsWindowLayout(other), std::out_of_range);
 }
 

@@ -122,7 +122,7 @@ void ResultsWindowTest::layoutFollowsTheVariant()
     QFETCH(int, statusHeight);
     QFETCH(QString, cubicField);
 
-    ResultsWindow window(*findDesignVariant(percent), time_);
+    ResultsWindow window(*findArrangementRow(percent), time_);
     const Twips twips = Twips::forScreen();
     QCOMPARE(window.objectName(), name);
     QCOMPARE(window.windowTitle(), title);
@@ -134,7 +134,7 @@ void ResultsWindowTest::layoutFollowsTheVariant()
 
     auto* description = window.findChild<QLabel*>(QStringLiteral("Description"));
     QVERIFY(description);
-    QCOMPARE(description->text(), q(findDesignVariant(percent)->description));
+    QCOMPARE(description->text(), q(findArrangementRow(percent)->description));
 
     QLineEdit* cubic = window.field(cubicField.toStdString());
     QVERIFY(cubic);
@@ -165,7 +165,7 @@ void ResultsWindowTest::captionsAndFieldsOfEveryRow()
 {
     QFETCH(int, percent);
     QFETCH(int, rowBase);
-    const DesignVariant& variant = *findDesignVariant(percent);
+    const ArrangementRow& variant = *findArrangementRow(percent);
     ResultsWindow window(variant, time_);
     const ResultsWindowLayout& layout = resultsWindowLayout(variant);
     const Twips twips = Twips::forScreen();
@@ -233,7 +233,7 @@ void ResultsWindowTest::cubicNumberAndBallastFields()
     QFETCH(QRect, twipsRect);
     QFETCH(QString, label);
     QFETCH(int, rowBase);
-    ResultsWindow window(*findDesignVariant(percent), time_);
+    ResultsWindow window(*findArrangementRow(percent), time_);
     const Twips twips = Twips::forScreen();
     QLineEdit* box = window.field(field.toStdString());
     QVERIFY(box);
@@ -272,7 +272,7 @@ void ResultsWindowTest::labelsKeepTheirWidth()
     QFETCH(int, percent);
     QFETCH(QString, field);
     QFETCH(int, width);
-    const DesignVariant& variant = *findDesignVariant(percent);
+    const ArrangementRow& variant = *findArrangementRow(percent);
     QCOMPARE(resultsWindowLayout(variant).labelWidth(*resultFieldNamed(field.toStdString())),
              std::optional<int>(width));
     ResultsWindow window(variant, time_);
@@ -289,7 +289,7 @@ void ResultsWindowTest::everyControlInsideItsWindow_data()
 void ResultsWindowTest::everyControlInsideItsWindow()
 {
     QFETCH(int, percent);
-    ResultsWindow window(*findDesignVariant(percent), time_);
+    ResultsWindow window(*findArrangementRow(percent), time_);
     const QRect inside = window.rect();
     const auto controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QVERIFY(controls.size() >= 2 * 14 + 1);
@@ -319,7 +319,7 @@ void ResultsWindowTest::loadIsShownInLoadOrder_data()
 void ResultsWindowTest::loadIsShownInLoadOrder()
 {
     QFETCH(int, percent);
-    const DesignVariant& variant = *findDesignVariant(percent);
+    const ArrangementRow& variant = *findArrangementRow(percent);
     const NumberText numbers;
     const Design design = runLoadSequence(variant, {"500", "900", "10"}, numbers);
     QVERIFY(design.complete());
@@ -357,8 +357,8 @@ namespace {
 // A results window with the load of 500 kbbl, 900 t and Hs 10 m shown.
 struct LoadedWindow {
     LoadedWindow(int percent, const TimeSource& time)
-        : design(runLoadSequence(*findDesignVariant(percent), {"500", "900", "10"}, NumberText{}))
-        , window(*findDesignVariant(percent), time)
+        : design(runLoadSequence(*findArrangementRow(percent), {"500", "900", "10"}, NumberText{}))
+        , window(*findArrangementRow(percent), time)
         , charts(NumberText{})
     {
         window.setAttribute(Qt::WA_DeleteOnClose, false);

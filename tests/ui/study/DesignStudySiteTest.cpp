@@ -65,7 +65,7 @@ std::optional<check::DesignCheckOutcome> checkOf(const StudyResult& result, std:
                                                  std::shared_ptr<const ScatterDiagram> scatter)
 {
     const DesignInputs inputs = result.plan.grid().inputs(design, NumberText{});
-    const Design computed = runLoadSequence(*findDesignVariant(percent), inputs, NumberText{});
+    const Design computed = runLoadSequence(*findArrangementRow(percent), inputs, NumberText{});
     check::CheckChoices choices;
     choices.scatter = std::move(scatter);
     return check::checkDesign(computed, inputs, NumberText{}, check::kDefaultDampingRatio, choices);
@@ -137,7 +137,7 @@ void DesignStudySiteTest::siteOpensThroughTheDialogAndOperabilityPlots()
     QVERIFY(site);
     const ArrangementStudy& study = result->arrangements.front();
     for (const std::uint64_t design : {std::uint64_t{0}, result->designs() / 2, result->designs() - 1}) {
-        const auto checked = checkOf(*result, design, study.variant->percent, site);
+        const auto checked = checkOf(*result, design, study.arrangementRow->percent, site);
         QVERIFY(checked && checked->result && checked->result->site);
         QVERIFY(study.value(1, design));
         QCOMPARE(*study.value(1, design), checked->result->site->ballast.operability);
@@ -199,7 +199,7 @@ void DesignStudySiteTest::hullQuantitiesPlotTheChecksFigures()
     QVERIFY(quantity);
     const ArrangementStudy& study = result->arrangements.back();
     for (const std::uint64_t design : {std::uint64_t{0}, result->designs() - 1}) {
-        const auto checked = checkOf(*result, design, study.variant->percent, nullptr);
+        const auto checked = checkOf(*result, design, study.arrangementRow->percent, nullptr);
         QVERIFY(checked && checked->result);
         const std::optional<double> expected = quantity->checkValue(*checked->result);
         QVERIFY(expected);

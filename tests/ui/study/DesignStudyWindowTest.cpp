@@ -308,14 +308,14 @@ void DesignStudyWindowTest::everyFieldPlotsWhatItsWindowShows()
         for (const ArrangementStudy& study : result->arrangements) {
             QCOMPARE(study.values[0].size(), std::size_t{2});
             for (std::uint64_t d = 0; d < 2; ++d) {
-                const Design design = runLoadSequence(*study.variant, grid.inputs(d, numbers), numbers);
+                const Design design = runLoadSequence(*study.arrangementRow, grid.inputs(d, numbers), numbers);
                 const ShownField* shown = design.field(*quantity.field);
                 QVERIFY(shown != nullptr);
                 // The table keeps the number and writes its text again.
                 QVERIFY(study.value(0, d).has_value());
                 QCOMPARE(studyValueText(quantity, *study.value(0, d), numbers), shown->text);
                 if (quantity.field != ResultField::CubicNumber)
-                    QCOMPARE(quantity.key, resultFieldName(*quantity.field, *study.variant));
+                    QCOMPARE(quantity.key, resultFieldName(*quantity.field, *study.arrangementRow));
             }
         }
     }

@@ -5,7 +5,7 @@
 
 #include "ui/study/StudyRunner.h"
 
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/study/StudyEvaluation.h"
 #include "core/study/StudyPlan.h"
 #include "core/study/StudyQuantity.h"
@@ -52,7 +52,7 @@ bool holdsTheCsv(const QString& path, const StudyResult& result, Arrangement arr
     if (!written.open(QIODevice::ReadOnly))
         return false;
     const std::atomic<bool> never{false};
-    const std::string expected = studyCsv(result.plan, designVariant(arrangement), numbers, 1, never);
+    const std::string expected = studyCsv(result.plan, arrangementRow(arrangement), numbers, 1, never);
     return written.readAll() == QByteArray(expected.data(), static_cast<qsizetype>(expected.size()));
 }
 
@@ -124,7 +124,7 @@ void StudyRunnerTest::csvIsSavedOffTheWindowThread()
         QSignalSpy saved(&runner, &StudyRunner::csvSaved);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("study.csv"));
-        runner.saveCsv(result, designVariant(Arrangement::CubicNumber50), path, 3);
+        runner.saveCsv(result, arrangementRow(Arrangement::CubicNumber50), path, 3);
         QCOMPARE(runner.savesRunning(), 1);
         QVERIFY(saved.wait(60000));
         QCOMPARE(saved.first().at(0).toString(), path);
@@ -142,7 +142,7 @@ void StudyRunnerTest::csvThatCannotBeWrittenSaysWhy()
     QSignalSpy saved(&runner, &StudyRunner::csvSaved);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("no such folder/study.csv"));
-    runner.saveCsv(result, designVariant(Arrangement::CubicNumber40), path);
+    runner.saveCsv(result, arrangementRow(Arrangement::CubicNumber40), path);
     QVERIFY(saved.wait(60000));
     QCOMPARE(saved.first().at(0).toString(), path);
     QVERIFY(!saved.first().at(1).toString().isEmpty());
@@ -159,7 +159,7 @@ void StudyRunnerTest::aSaveAskedForIsFinishedWhenTheRunnerGoes()
     const QString path = folder.filePath(QStringLiteral("study.csv"));
     {
         StudyRunner runner{numbers};
-        runner.saveCsv(result, designVariant(Arrangement::CubicNumber60), path, 2);
+        runner.saveCsv(result, arrangementRow(Arrangement::CubicNumber60), path, 2);
     }
     QVERIFY(holdsTheCsv(path, *result, Arrangement::CubicNumber60, numbers));
 }

@@ -30,12 +30,12 @@ constexpr int percentOf(Arrangement arrangement) noexcept
 [[nodiscard]] std::optional<Arrangement> arrangementOf(int percent) noexcept;
 
 // One of the three hull arrangements, known by the percentage in its cubic
-// number. The table of all three is designVariants(). What every front end
+// number. The table of all three is arrangementRows(). What every front end
 // calls an arrangement (its name and its results window's title) is a
 // column here, so a window, the report and the command line agree; how a
 // window lays it out (its geometry, its controls) is the window's business,
 // not the hull's.
-struct DesignVariant {
+struct ArrangementRow {
     Arrangement arrangement;
     int percent;                 // 40, 50 or 60, percentOf(arrangement)
     std::string_view cubicField; // "CN40", "CN50", "CN60"
@@ -55,12 +55,12 @@ struct DesignVariant {
     std::string_view name;
 };
 
-const std::array<DesignVariant, 3>& designVariants();
+const std::array<ArrangementRow, 3>& arrangementRows();
 // The arrangement of 40, 50 or 60 as it reads from a number (the command
 // line's --variant); nullptr for any other number.
-const DesignVariant* findDesignVariant(int percent);
+const ArrangementRow* findArrangementRow(int percent);
 
 // The row of an arrangement; every arrangement has one.
-const DesignVariant& designVariant(Arrangement arrangement) noexcept;
+const ArrangementRow& arrangementRow(Arrangement arrangement) noexcept;
 
 } // namespace dravelin

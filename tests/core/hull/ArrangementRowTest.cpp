@@ -1,4 +1,4 @@
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 #include "core/hull/ResultCaptions.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +24,13 @@ constexpr VariantCase kVariantCases[] = {
     {60, "CN60", CubicNumberKind::CY, false, "Cubic Number 60% Aft accommondation,external mooring"},
 };
 
-TEST(DesignVariant, TableNamesTheThreeArrangements)
+TEST(ArrangementRow, TableNamesTheThreeArrangements)
 {
-    const auto& variants = designVariants();
+    const auto& variants = arrangementRows();
     ASSERT_EQ(variants.size(), std::size(kVariantCases));
     for (std::size_t i = 0; i < variants.size(); ++i) {
         const VariantCase& c = kVariantCases[i];
-        const DesignVariant& variant = variants[i];
+        const ArrangementRow& variant = variants[i];
         SCOPED_TRACE(c.percent);
         EXPECT_EQ(variant.percent, c.percent);
         EXPECT_EQ(variant.cubicField, c.cubicField);
@@ -40,19 +40,19 @@ TEST(DesignVariant, TableNamesTheThreeArrangements)
     }
 }
 
-TEST(DesignVariant, FindsOnlyTheThreePercentages)
+TEST(ArrangementRow, FindsOnlyTheThreePercentages)
 {
-    for (const DesignVariant& variant : designVariants())
-        EXPECT_EQ(findDesignVariant(variant.percent), &variant);
+    for (const ArrangementRow& variant : arrangementRows())
+        EXPECT_EQ(findArrangementRow(variant.percent), &variant);
     for (int other : {0, 45, 100, -40})
-        EXPECT_EQ(findDesignVariant(other), nullptr) << other;
+        EXPECT_EQ(findArrangementRow(other), nullptr) << other;
 }
 
 TEST(ResultCaptions, RowsRunFromLengthToShearForceInEveryWindow)
 {
     const char* fields[] = {"LBP",    "Beam", "MD1",   "MDD1",   "WS",  "Draft",
                             "Draft2", "Th",   "txtwn", "txtwnl", "vBM", "vSF"};
-    for (const DesignVariant& variant : designVariants()) {
+    for (const ArrangementRow& variant : arrangementRows()) {
         const auto& captions = resultCaptions(variant);
         for (std::size_t row = 0; row < captions.size(); ++row)
             EXPECT_EQ(resultFieldName(captions[row].field, variant), fields[row])
@@ -72,7 +72,7 @@ class ResultCaptionText : public ::testing::TestWithParam<CaptionCase> {};
 TEST_P(ResultCaptionText, IsExactWithItsBlanks)
 {
     const CaptionCase& c = GetParam();
-    const ResultCaption& caption = resultCaptions(*findDesignVariant(c.percent))[c.row];
+    const ResultCaption& caption = resultCaptions(*findArrangementRow(c.percent))[c.row];
     EXPECT_EQ(caption.caption, c.caption);
 }
 

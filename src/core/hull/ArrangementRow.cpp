@@ -1,4 +1,4 @@
-#include "core/hull/DesignVariant.h"
+#include "core/hull/ArrangementRow.h"
 
 namespace dravelin {
 
@@ -7,7 +7,7 @@ namespace {
 // The 40 and 50 arrangements size the hull from the cubic number as their
 // window shows it, so the dimensions follow the two-decimal figure the
 // architect reads; the 60 arrangement sizes from the value it holds.
-constexpr std::array<DesignVariant, 3> kArrangementTable{{
+constexpr std::array<ArrangementRow, 3> kArrangementTable{{
     {Arrangement::CubicNumber40, 40, "CN40", "OSC x 400", CubicNumberKind::CY, true,
      "Cubic Number 40% Forward accommondation,Internal turret", "Cubic 40", "Cubic 40"},
     {Arrangement::CubicNumber50, 50, "CN50", "OSC x 320", CubicNumberKind::VariantCY, true,
@@ -18,14 +18,14 @@ constexpr std::array<DesignVariant, 3> kArrangementTable{{
 
 } // namespace
 
-const std::array<DesignVariant, 3>& designVariants()
+const std::array<ArrangementRow, 3>& arrangementRows()
 {
     return kArrangementTable;
 }
 
-const DesignVariant* findDesignVariant(int percent)
+const ArrangementRow* findArrangementRow(int percent)
 {
-    for (const DesignVariant& arrangement : kArrangementTable)
+    for (const ArrangementRow& arrangement : kArrangementTable)
         if (arrangement.percent == percent)
             return &arrangement;
     return nullptr;
@@ -39,7 +39,7 @@ std::optional<Arrangement> arrangementOf(int percent) noexcept
     return std::nullopt;
 }
 
-const DesignVariant& designVariant(Arrangement arrangement) noexcept
+const ArrangementRow& arrangementRow(Arrangement arrangement) noexcept
 {
     switch (arrangement) {
     case Arrangement::CubicNumber40:
