@@ -41,6 +41,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -105,6 +106,11 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
             continue;
         auto* box = new QLineEdit(furtherWidget);
         setUpCheckOptionBox(box, row);
+        // Wide enough for a number such as "1,234.56" as typed: the strip
+        // scrolls rather than squeezing its boxes to a sliver.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0,000.000")) +
+                             box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 +
+                             box->textMargins().left() + box->textMargins().right() + 8);
         if (row.defaultValue)
             box->setText(qText(check::checkNumberText(*row.defaultValue, row.box.decimals, numbers_.separators())));
         furtherOptions->addWidget(checkOptionLabel(row, box, furtherWidget));
