@@ -41,11 +41,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -109,8 +109,8 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
         // Wide enough for a number such as "1,234.56" as typed: the strip
         // scrolls rather than squeezing its boxes to a sliver.
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0,000.000")) +
-                             box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 +
-                             box->textMargins().left() + box->textMargins().right() + 8);
+                             box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 + box->textMargins().left() +
+                             box->textMargins().right() + 8);
         if (row.defaultValue)
             box->setText(qText(check::checkNumberText(*row.defaultValue, row.box.decimals, numbers_.separators())));
         furtherOptions->addWidget(checkOptionLabel(row, box, furtherWidget));
