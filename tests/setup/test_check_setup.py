@@ -10,6 +10,7 @@ merely has more installed than a fresh one.
 import importlib.machinery
 import importlib.util
 import os
+import sys
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -17,6 +18,8 @@ SCRIPT = os.path.join(HERE, "..", "..", "scripts", "check-setup")
 
 
 def load():
+    # No __pycache__ beside the script in scripts/: the tree stays as committed.
+    sys.dont_write_bytecode = True
     loader = importlib.machinery.SourceFileLoader("check_setup", SCRIPT)
     spec = importlib.util.spec_from_loader("check_setup", loader)
     module = importlib.util.module_from_spec(spec)
