@@ -7,14 +7,21 @@ The kernel is Jupyter's "python3", Debian's /usr/bin/python3 where
 python3-ipykernel is installed; it inherits this process's environment
 (PYTHONPATH finds a built dravelin). With FIGURES, the notebook also writes
 its plots there as PNG files. The notebook file itself is left unchanged.
+
+The kernel talks to this process over Unix sockets in a private folder, not
+TCP ports: a port that jupyter_client found free can be taken by another
+program (a test run beside this one, a Dask scheduler) before the kernel
+binds it, and the kernel then dies before its first reply.
 """
 
 import os
 import pathlib
 import sys
+import tempfile
 
 import nbclient
 import nbformat
+from traitlets.config import Config
 
 
 def main() -> int:
@@ -31,13 +38,19 @@ def main() -> int:
         os.environ["PYTHONPATH"] = os.pathsep.join(
             str(pathlib.Path(entry).resolve()) if entry else entry for entry in os.environ["PYTHONPATH"].split(os.pathsep))
     document = nbformat.read(notebook, as_version=4)
-    client = nbclient.NotebookClient(document, kernel_name="python3", timeout=600,
-                                     resources={"metadata": {"path": str(notebook.parent)}})
-    try:
-        client.execute()
-    except nbclient.exceptions.CellExecutionError as error:
-        print(f"{notebook.name}: {error}", file=sys.stderr)
-        return 1
+    with tempfile.TemporaryDirectory(prefix="dravelin-kernel-") as sockets:
+        # Connection files go there too, not into the user's runtime folder.
+        os.environ["JUPYTER_RUNTIME_DIR"] = sockets
+        config = Config()
+        config.KernelManager.transport = "ipc"
+        config.KernelManager.ip = os.path.join(sockets, "kernel")
+        client = nbclient.NotebookClient(document, kernel_name="python3", timeout=600, config=config,
+                                         resources={"metadata": {"path": str(notebook.parent)}})
+        try:
+            client.execute()
+        except nbclient.exceptions.CellExecutionError as error:
+            print(f"{notebook.name}: {error}", file=sys.stderr)
+            return 1
     print(f"{notebook.name}: {len(document.cells)} cells run")
     return 0
 
