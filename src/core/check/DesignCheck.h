@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/check/CargoTanks.h"
+#include "core/check/ComplexResponse.h"
 #include "core/check/DesignCheckInputs.h"
 #include "core/check/GzCurve.h"
 #include "core/check/HeaveCondition.h"
 #include "core/check/HullGirderRule.h"
+#include "core/check/HullPoints.h"
 #include "core/check/IntactStabilityCriteria.h"
 #include "core/check/PitchResponse.h"
 #include "core/check/SiteCheck.h"
@@ -100,6 +102,34 @@ struct ConditionCheck {
     double significantPitch = 0.0;           // 2 sqrt(m0) of the pitch spectrum, deg (amplitude)
     double pitchZeroCrossingPeriod = 0.0;    // Tz of the pitch spectrum, s
     double maxPitch3h = 0.0;                 // most probable largest pitch in three hours, deg
+
+    // The motions at the check's heading (see ComplexResponse): heave and
+    // pitch damped by the hull's radiated waves unless a ratio is given,
+    // then the figures above are those of that ratio. The damping as ratios
+    // of critical at the natural frequencies, b / (2 sqrt(C (M + A))).
+    double heaveDampingRatio = 0.0;
+    double pitchDampingRatio = 0.0;
+    double pitchRaoPeak = 0.0;       // the pitch RAO's largest value on the grid, deg/m
+    double pitchRaoPeakPeriod = 0.0; // its period, s
+    // Roll about G (see RollResponse); each none where GM_fluid <= 0.
+    std::optional<RollCondition> roll;
+    std::optional<double> rollNaturalPeriod;  // T44 = 2 pi r B / sqrt(g GM_fluid), s
+    std::optional<double> rollRaoPeak;        // the roll RAO's largest value on the grid, deg/m
+    std::optional<double> rollRaoPeakPeriod;  // its period, s
+    std::optional<double> significantRoll;    // 2 sqrt(m0), deg (amplitude)
+    std::optional<double> rollZeroCrossingPeriod; // s
+    std::optional<double> maxRoll3h;          // most probable largest roll in three hours, deg
+    // The points on the hull, the bow first and then the engineer's in their
+    // order; a point's response is none where it has no motion (off the
+    // centreline of a condition without roll).
+    struct Point {
+        HullPoint point;
+        std::optional<PointResponse> response;
+    };
+    std::vector<Point> points;
+    // The complex motions on the check's grid, for the curves and the
+    // points; shared, so that a result stays cheap to copy.
+    std::shared_ptr<const MotionsOnGrid> motions;
 };
 
 struct DesignCheckResult {
@@ -110,6 +140,9 @@ struct DesignCheckResult {
     // and the height of the topsides' centre above the deck, m.
     CargoTanks tanks;
     double topsidesVcg = 0.0;
+    // The motions' choices the check was made with (damping, heading, roll,
+    // the engineer's points), for the JSON's and the report's record.
+    MotionChoices motionChoices;
     // One sentence each, with its numbers: the loaded draft beyond Tmax; a
     // freeboard not above 0; a natural period within 20 % of Tp; and always
     // the shown Draft Loaded, Natural frequency and Heave Natural period set

@@ -16,6 +16,8 @@ void applyCheckChoices(DesignCheckInputs& inputs, const CheckChoices& choices)
     inputs.tanksAcross = choices.tanksAcross;
     inputs.topsidesVcg = choices.topsidesVcg;
     inputs.freeSurface = choices.freeSurface;
+    inputs.motions = choices.motions;
+    inputs.siteLimits = choices.limits;
     inputs.notes = choices.notes;
 }
 
@@ -35,6 +37,8 @@ CheckChoices checkChoicesOf(const DesignCheckInputs& inputs)
     choices.tanksAcross = inputs.tanksAcross;
     choices.topsidesVcg = inputs.topsidesVcg;
     choices.freeSurface = inputs.freeSurface;
+    choices.motions = inputs.motions;
+    choices.limits = inputs.siteLimits;
     choices.notes = inputs.notes;
     return choices;
 }

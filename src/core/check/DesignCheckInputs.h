@@ -2,6 +2,7 @@
 
 #include "core/check/CargoTanks.h"
 #include "core/check/CheckConstants.h"
+#include "core/check/MotionChoices.h"
 #include "core/check/SiteCheck.h"
 #include "core/check/WeightItems.h"
 #include "core/hull/LoadSequence.h"
@@ -61,6 +62,11 @@ struct DesignCheckInputs {
     // reads its file once for all its designs.
     std::shared_ptr<const ScatterDiagram> scatter;
     SiteSettings site;
+    // The site's limits beside the heave's; none given: the heave's alone.
+    MotionLimits siteLimits;
+
+    // The motions: damping, heading, roll and the points (see MotionChoices).
+    MotionChoices motions;
 
     // Whether the check writes its sentences (notes and hullNotes).
     bool notes = true;
@@ -88,6 +94,8 @@ struct CheckChoices {
     int tanksAcross = kDefaultTanksAcross;         // n_across
     double topsidesVcg = kDefaultTopsidesVcg;      // z_top, m above the deck
     std::optional<double> freeSurface;             // FSC, m, for both conditions; empty: the slack cargo tanks'
+    MotionChoices motions;                         // damping, heading, roll and the points
+    MotionLimits limits;                           // the site's limits beside the heave's
     // The check's sentences, with their numbers written out; a study's rows,
     // which write no sentence, go without them.
     bool notes = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check/HeaveCondition.h"
+#include "core/check/MotionChoices.h"
 #include "core/sea/ScatterDiagram.h"
 
 #include <cstddef>
@@ -77,9 +78,54 @@ struct SiteCondition {
     double worstHs = 0.0;               // its sea state's Hs, m
     double worstTp = 0.0;               // its sea state's Tp, s
     std::size_t worstSeaState = 0;      // its index in SiteCheck::seaStates
+
+    // With the motions (the overload of siteCheck that takes SiteMotions);
+    // otherwise as their defaults.
+    //
+    // The share of occurrence where each given limit holds on its own, in
+    // the order heave, pitch, roll, each acceleration limit, green water;
+    // `operability` is then the share where every one of them holds.
+    struct LimitShare {
+        std::string limit; // "heave", "pitch", "roll", "acceleration at bow", "green water at bow"
+        double share = 0.0;
+    };
+    std::vector<LimitShare> operabilityByLimit;
+    double longTermPitch = 0.0;        // deg, amplitude, over the design life
+    std::optional<double> longTermRoll; // deg; none where the condition has no roll
+    struct PointFigure {
+        std::string point;
+        double value = 0.0;
+    };
+    std::vector<PointFigure> longTermAcceleration; // each point's vertical acceleration, m/s2; a point without motion left out
+    double longTermRelativeMotion = 0.0;          // the bow's motion relative to the wave, m
+    // The share of the exceedance rate at the long-term heave that the
+    // scatter table's top Hs row gives: near 1, the table ends too soon.
+    double topRowShare = 0.0;
+    // The share of occurrence whose Tp lies within 20 % of the roll period
+    // (T44); none where there is no roll or the headings excite none.
+    std::optional<double> rollResonanceShare;
 };
 
 enum class SiteConditionKind { Ballast, Loaded };
+
+// One condition's motions at one of the site's headings, as RAO amplitudes
+// on the check's grid (see ComplexResponse and HullPoints), what the site
+// needs to work every sea state out without the complex motions.
+struct SiteHeadingRaos {
+    HeadingShare heading;
+    std::vector<double> heave;       // m/m
+    std::vector<double> pitch;       // rad/m
+    std::vector<double> roll;        // rad/m; empty where the condition has no roll
+    std::vector<std::vector<double>> accelerations; // one per SiteMotions::points, m/s2 per m; empty: no motion
+    std::vector<double> bowRelative; // the bow's motion relative to the wave, m/m
+};
+
+struct SiteMotions {
+    std::vector<std::string> points;  // "bow" first, then the engineer's
+    double bowFreeboard = 0.0;        // D - T, m
+    std::optional<double> rollPeriod; // T44, s
+    std::vector<SiteHeadingRaos> headings; // shares adding up to 1
+};
 
 struct SiteCheck {
     SiteSettings settings;
@@ -102,6 +148,14 @@ struct SiteCheck {
 // design life of less than one wave cycle.
 SiteCheck siteCheck(const HeaveCondition& ballast, const HeaveCondition& loaded,
                     const dravelin::ScatterDiagram& diagram, const SiteSettings& settings);
+
+// The same with the motions of both conditions at the site's headings:
+// every figure a sum over the headings weighted by their shares, the
+// limits beside the heave's from `limits`. The heave of SiteSeaState is
+// that of the headings' RAOs. Throws ArithmeticError as above, and at "the
+// site's limits" for a limit not above 0 or on a point neither has.
+SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const dravelin::ScatterDiagram& diagram,
+                    const SiteSettings& settings, const MotionLimits& limits);
 
 // One condition's operability, long-term heave and worst sea state of the
 // sea states' responses at another limit or design life, without working
