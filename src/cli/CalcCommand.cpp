@@ -140,6 +140,16 @@ std::variant<check::CheckSettings, int> readCheckSettings(const CalcRequest& req
 {
     check::CheckSettings settings;
     for (const check::CheckOptionRow& row : check::checkOptions()) {
+        if (row.kind == check::CheckOptionKind::Text) {
+            for (const std::string* text : request.checkOptionTexts(row.keyword)) {
+                std::string shown(1, '"');
+                shown.append(valueExcerpt(*text)).push_back('"');
+                if (const auto problem =
+                        check::applyCheckText(row, *text, shown, numbers, check::OptionNaming::Flag, settings))
+                    return usageError(*problem);
+            }
+            continue;
+        }
         const std::string* text = request.checkOption(row.keyword);
         if (text == nullptr || row.kind != check::CheckOptionKind::Number)
             continue;

@@ -247,6 +247,15 @@ std::string numberOptionsSentence()
 
 } // namespace
 
+std::vector<const std::string*> CalcRequest::checkOptionTexts(std::string_view keyword) const
+{
+    std::vector<const std::string*> texts;
+    for (const CheckOptionText& given : checkOptions)
+        if (given.row->keyword == keyword)
+            texts.push_back(&given.text);
+    return texts;
+}
+
 const std::string* CalcRequest::checkOption(std::string_view keyword) const
 {
     for (const CheckOptionText& given : checkOptions)
@@ -406,7 +415,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         };
         if (checkOption != nullptr) {
             for (const CheckOptionText& given : checkOptions)
-                if (given.row == checkOption)
+                if (given.row == checkOption && !checkOption->repeatable)
                     return failure(std::string(name) + " given twice");
             checkOptions.push_back({checkOption, std::move(*value)});
             continue;
@@ -501,7 +510,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
     check::GivenCheckOptions given;
     given.check = check || report;
     for (const CheckOptionText& option : checkOptions)
-        given.keywords.push_back(option.row->keyword);
+        if (!given.has(option.row->keyword))
+            given.keywords.push_back(option.row->keyword);
     if (const auto problem = check::checkOptionProblem(given, check::OptionNaming::Flag))
         return failure(*problem);
     for (const check::CheckOptionRow& row : check::checkOptions())

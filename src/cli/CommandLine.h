@@ -42,6 +42,9 @@ struct CalcRequest {
 
     // The text typed for the check's option `keyword`, or nothing.
     [[nodiscard]] const std::string* checkOption(std::string_view keyword) const;
+    // Every text typed for `keyword`, in the order given: a repeatable
+    // option (--point) may be given more than once.
+    [[nodiscard]] std::vector<const std::string*> checkOptionTexts(std::string_view keyword) const;
 };
 
 // The command line read: a request, a request for help, or what was wrong.
@@ -54,7 +57,8 @@ struct ParsedCommandLine {
 
 // Reads the arguments after the program name. Every option takes its value
 // either as the next argument or as --name=VALUE; only the second form can
-// carry an empty value or one that begins with "--". An option given twice,
+// carry an empty value or one that begins with "--". An option given twice (but a
+// repeatable one of the check, --point),
 // an unknown option, a stray argument or a variant other than 40, 50, 60 is
 // a usage error. --help or --version, with no such error, asks for its text
 // alone: whether the rest of the line is complete does not matter then. An

@@ -2,9 +2,11 @@
 
 #include "core/check/CheckConstants.h"
 #include "core/check/SiteCheck.h"
+#include "core/numeric/ArithmeticError.h"
 #include "core/sea/SeaState.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -19,6 +21,118 @@ constexpr OptionRange kFromZero{RangeEnd::Closed, 0.0, RangeEnd::Unbounded, 0.0}
 // five, and past a dozen the free surface is as good as none.
 constexpr double kMostTanksAcross = 12.0;
 
+// The most wave directions a site's share may list: one every 10 degrees
+// round the compass is finer than any scatter table's directions.
+constexpr std::size_t kMostHeadings = 36;
+
+// How far the site's shares of wave directions may add up from 1: the
+// shares as typed are decimals, whose doubles add up to 1 only nearly.
+constexpr double kShareTolerance = 1e-6;
+
+constexpr OptionRange kHeadingRange{RangeEnd::Closed, 0.0, RangeEnd::Closed, 360.0};
+
+// A number typed under the locale's separators, or none.
+std::optional<double> typedNumber(std::string_view text, const NumberText& numbers)
+{
+    const auto number = numbers.parse(text);
+    if (!number)
+        return std::nullopt;
+    try {
+        return NumberText::toDouble(*number).value();
+    } catch (const ArithmeticError&) {
+        // Beyond the double range: no number either.
+    }
+    return std::nullopt;
+}
+
+// `text` cut at every `separator`.
+std::vector<std::string_view> parts(std::string_view text, char separator)
+{
+    std::vector<std::string_view> out;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t next = text.find(separator, at);
+        out.push_back(text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
+        if (next == std::string_view::npos)
+            return out;
+        at = next + 1;
+    }
+}
+
+// The name of a point as the engineer gives it: "bow" is the check's own.
+constexpr std::string_view kBowName = "bow";
+
+std::optional<std::string> readPoint(std::string_view text, const NumberText& numbers, CheckSettings& settings)
+{
+    const std::vector<std::string_view> p = parts(text, ':');
+    std::vector<HullPoint>& points = settings.choices.motions.points;
+    if (p.size() != 4 || p[0].empty())
+        return "must be NAME:X:Y:Z, a name and the point's x forward of midships, y to port and z above the keel, m";
+    std::array<double, 3> xyz{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<double> value = typedNumber(p[i + 1], numbers);
+        if (!value)
+            return "must be NAME:X:Y:Z with X, Y and Z numbers, m";
+        xyz[i] = *value;
+    }
+    if (p[0] == kBowName)
+        return "must name a point other than the bow, which the check always works out";
+    if (std::any_of(points.begin(), points.end(), [&](const HullPoint& q) { return q.name == p[0]; }))
+        return "must name each point once";
+    if (points.size() >= kMaxHullPoints)
+        return "takes at most " + std::to_string(kMaxHullPoints) + " points besides the bow";
+    points.push_back({std::string(p[0]), xyz[0], xyz[1], xyz[2]});
+    return std::nullopt;
+}
+
+std::optional<std::string> readAccelerationLimit(std::string_view text, const NumberText& numbers,
+                                                 CheckSettings& settings)
+{
+    const std::size_t colon = text.find(':');
+    const std::string_view name = text.substr(0, colon);
+    if (colon == std::string_view::npos || name.empty())
+        return "must be NAME:VALUE, a point and its largest significant vertical acceleration, m/s2";
+    const std::optional<double> value = typedNumber(text.substr(colon + 1), numbers);
+    if (!value || !(*value > 0.0) || !std::isfinite(*value))
+        return "must be NAME:VALUE with a VALUE above 0, m/s2";
+    const std::vector<HullPoint>& points = settings.choices.motions.points;
+    if (name != kBowName &&
+        std::none_of(points.begin(), points.end(), [&](const HullPoint& q) { return q.name == name; }))
+        return "must name the bow or a point given with {point}";
+    std::vector<AccelerationLimit>& limits = settings.choices.limits.accelerations;
+    if (std::any_of(limits.begin(), limits.end(), [&](const AccelerationLimit& l) { return l.point == name; }))
+        return "must limit each point once";
+    limits.push_back({std::string(name), *value});
+    return std::nullopt;
+}
+
+std::optional<std::string> readHeadings(std::string_view text, const NumberText& numbers, CheckSettings& settings)
+{
+    const char separator = listSeparator(numbers.separators());
+    const std::string form = std::string("must be H:P") + separator +
+                             "..., headings from 0 to 360 degrees with shares "
+                             "above 0 that add up to 1";
+    std::vector<HeadingShare> headings;
+    double total = 0.0;
+    for (const std::string_view item : parts(text, separator)) {
+        const std::size_t colon = item.find(':');
+        if (colon == std::string_view::npos)
+            return form;
+        const std::optional<double> heading = typedNumber(item.substr(0, colon), numbers);
+        const std::optional<double> share = typedNumber(item.substr(colon + 1), numbers);
+        if (!heading || !share || !kHeadingRange.contains(*heading) || !(*share > 0.0) || !std::isfinite(*share))
+            return form;
+        headings.push_back({*heading, *share});
+        total += *share;
+    }
+    if (headings.size() > kMostHeadings)
+        return "takes at most " + std::to_string(kMostHeadings) + " headings";
+    if (!(std::abs(total - 1.0) <= kShareTolerance))
+        return form;
+    settings.choices.motions.headings = std::move(headings);
+    return std::nullopt;
+}
+
 std::vector<CheckOptionRow> makeRows()
 {
     std::vector<CheckOptionRow> rows;
@@ -29,18 +143,25 @@ std::vector<CheckOptionRow> makeRows()
         .unit = "",
         .kind = CheckOptionKind::Number,
         .valueName = "Z",
-        .defaultValue = kDefaultDampingRatio,
+        .defaultValue = std::nullopt,
         .range = {RangeEnd::Open, 0.0, RangeEnd::Open, 1.0},
         .meaning = "",
         .needsCheckWords = "{self} sets the damping of the design check; give {check} too",
         .needsOneOf = {},
         .needsWords = "",
         .rulesOut = {},
-        .help = "the check's heave damping ratio, 0 < Z < 1 (default 0.05),\n"
-                "written under the locale's separators; needs --check\n"
-                "or --report",
-        .box = {"dampingRatio", "Damping ratio", 3, 0.001, 0.999, 0.01},
-        .apply = [](double value, double& dampingRatio, CheckChoices&) { dampingRatio = value; },
+        .help = "the check's heave and pitch damping ratio, 0 < Z < 1, a\n"
+                "constant fraction of critical at every frequency in place\n"
+                "of the waves the hull radiates (default: the hull's\n"
+                "radiation damping), written under the locale's\n"
+                "separators; needs --check or --report",
+        // The box's minimum, 0, stands for no ratio: the radiation damping.
+        .box = {"dampingRatio", "Damping ratio", 3, 0.0, 0.999, 0.01},
+        .apply =
+            [](double value, double& dampingRatio, CheckChoices& choices) {
+                dampingRatio = value;
+                choices.motions.radiationDamping = false;
+            },
     });
     rows.push_back({
         .flag = "--tp",
@@ -304,6 +425,198 @@ std::vector<CheckOptionRow> makeRows()
         .box = {"freeSurface", "Free-surface correction", 2, 0.0, 0.0, 0.1},
         .apply = [](double value, double&, CheckChoices& choices) { choices.freeSurface = value; },
     });
+    rows.push_back({
+        .flag = "--heading",
+        .keyword = "heading",
+        .label = "Wave heading \u03b2 (degrees):",
+        .unit = "deg",
+        .kind = CheckOptionKind::Number,
+        .valueName = "B",
+        .defaultValue = kDefaultHeading,
+        .range = kHeadingRange,
+        .meaning = "the wave heading, degrees",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {},
+        .needsWords = "",
+        .rulesOut = {},
+        .help = "the direction the check's waves travel in, 0 <= B <= 360\n"
+                "degrees from the bow's direction (default 180, head seas;\n"
+                "90 beam seas from starboard), for the check's sea and the\n"
+                "site; needs --check or --report",
+        .box = {"heading", "Wave heading", 0, 0.0, 360.0, 15.0},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.motions.heading = value; },
+    });
+    rows.push_back({
+        .flag = "--roll-damping",
+        .keyword = "roll_damping",
+        .label = "Roll damping ratio \u03b6\u2084\u2084 (viscous):",
+        .unit = "",
+        .kind = CheckOptionKind::Number,
+        .valueName = "Z",
+        .defaultValue = kDefaultRollDampingRatio,
+        .range = {RangeEnd::Open, 0.0, RangeEnd::Open, 1.0},
+        .meaning = "the roll damping ratio",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {},
+        .needsWords = "",
+        .rulesOut = {},
+        .help = "the roll damping ratio, 0 < Z < 1 (default 0.05), the\n"
+                "viscous damping of the bilges and bilge keels, the main\n"
+                "uncertainty of roll; needs --check or --report",
+        .box = {"rollDamping", "Roll damping ratio", 3, 0.001, 0.999, 0.01},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.motions.rollDamping = value; },
+    });
+    rows.push_back({
+        .flag = "--roll-radius",
+        .keyword = "roll_radius",
+        .label = "Roll radius of gyration (of B):",
+        .unit = "",
+        .kind = CheckOptionKind::Number,
+        .valueName = "R",
+        .defaultValue = kDefaultRollRadiusRatio,
+        .range = {RangeEnd::Open, 0.0, RangeEnd::Open, 1.0},
+        .meaning = "the roll radius of gyration over the beam",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {},
+        .needsWords = "",
+        .rulesOut = {},
+        .help = "the radius of gyration in roll with the added inertia, as\n"
+                "a fraction of the beam, 0 < R < 1 (default 0.4); needs\n"
+                "--check or --report",
+        .box = {"rollRadius", "Roll radius of gyration", 2, 0.01, 0.99, 0.01},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.motions.rollRadius = value; },
+    });
+    rows.push_back({
+        .flag = "--point",
+        .keyword = "point",
+        .label = "Point on the hull:",
+        .unit = "m",
+        .kind = CheckOptionKind::Text,
+        .valueName = "NAME:X:Y:Z",
+        .defaultValue = std::nullopt,
+        .range = {},
+        .meaning = "",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {},
+        .needsWords = "",
+        .rulesOut = {},
+        .help = "a point on the hull whose motions the check works out\n"
+                "besides the bow's: its name, x forward of midships, y to\n"
+                "port and z above the keel, m, the numbers under the\n"
+                "locale's separators (e.g. turret:108:0:31); up to 10\n"
+                "points, each name once, \"bow\" the check's own; needs\n"
+                "--check or --report",
+        .box = {},
+        .apply = nullptr,
+        .repeatable = true,
+        .read = readPoint,
+    });
+    rows.push_back({
+        .flag = "--headings",
+        .keyword = "headings",
+        .label = "Wave headings at the site:",
+        .unit = "deg",
+        .kind = CheckOptionKind::Text,
+        .valueName = "H:P,...",
+        .defaultValue = std::nullopt,
+        .range = {},
+        .meaning = "",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {"scatter"},
+        .needsWords = "{self} sets the site's wave directions; give {scatter} too",
+        .rulesOut = {},
+        .help = "the site's wave headings H, degrees, each with its share P\n"
+                "of the time, the shares above 0 adding up to 1 (e.g.\n"
+                "180:0.6,150:0.4; \";\" between them where \",\" is the\n"
+                "decimal separator); every site figure is then the sum\n"
+                "over them; default: --heading alone; needs --scatter",
+        .box = {},
+        .apply = nullptr,
+        .repeatable = false,
+        .read = readHeadings,
+    });
+    rows.push_back({
+        .flag = "--pitch-limit",
+        .keyword = "pitch_limit",
+        .label = "Pitch limit (significant amplitude):",
+        .unit = "deg",
+        .kind = CheckOptionKind::Number,
+        .valueName = "X",
+        .defaultValue = std::nullopt,
+        .range = kAboveZero,
+        .meaning = "the significant pitch amplitude, degrees",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {"scatter"},
+        .needsWords = "{self} sets an operability limit at the site; give {scatter} too",
+        .rulesOut = {},
+        .help = "the largest significant pitch amplitude the plant allows,\n"
+                "X > 0 degrees, for the operability beside the heave\n"
+                "limit; needs --scatter",
+        .box = {"pitchLimit", "Pitch limit", 2, 0.0, 0.0, 0.1},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.limits.pitch = value; },
+    });
+    rows.push_back({
+        .flag = "--roll-limit",
+        .keyword = "roll_limit",
+        .label = "Roll limit (significant amplitude):",
+        .unit = "deg",
+        .kind = CheckOptionKind::Number,
+        .valueName = "X",
+        .defaultValue = std::nullopt,
+        .range = kAboveZero,
+        .meaning = "the significant roll amplitude, degrees",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {"scatter"},
+        .needsWords = "{self} sets an operability limit at the site; give {scatter} too",
+        .rulesOut = {},
+        .help = "the largest significant roll amplitude the plant allows,\n"
+                "X > 0 degrees, for the operability beside the heave\n"
+                "limit; needs --scatter",
+        .box = {"rollLimit", "Roll limit", 2, 0.0, 0.0, 0.1},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.limits.roll = value; },
+    });
+    rows.push_back({
+        .flag = "--acceleration-limit",
+        .keyword = "acceleration_limit",
+        .label = "Acceleration limit:",
+        .unit = "m/s2",
+        .kind = CheckOptionKind::Text,
+        .valueName = "NAME:VALUE",
+        .defaultValue = std::nullopt,
+        .range = {},
+        .meaning = "",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {"scatter"},
+        .needsWords = "{self} sets an operability limit at the site; give {scatter} too",
+        .rulesOut = {},
+        .help = "the largest significant vertical acceleration the plant\n"
+                "allows at a point, VALUE > 0 m/s2, the point \"bow\" or one\n"
+                "of --point (e.g. turret:0.5), for the operability; may be\n"
+                "given for each point; needs --scatter",
+        .box = {},
+        .apply = nullptr,
+        .repeatable = true,
+        .read = readAccelerationLimit,
+    });
+    rows.push_back({
+        .flag = "--green-water-limit",
+        .keyword = "green_water_limit",
+        .label = "Green water limit (an hour):",
+        .unit = "per hour",
+        .kind = CheckOptionKind::Number,
+        .valueName = "N",
+        .defaultValue = std::nullopt,
+        .range = kAboveZero,
+        .meaning = "the waves over the bow an hour",
+        .needsCheckWords = "{self} belongs to the design check; give {check} too",
+        .needsOneOf = {"scatter"},
+        .needsWords = "{self} sets an operability limit at the site; give {scatter} too",
+        .rulesOut = {},
+        .help = "the most waves over the bow's deck an hour the plant\n"
+                "allows, N > 0, for the operability; needs --scatter",
+        .box = {"greenWaterLimit", "Green water limit", 2, 0.0, 0.0, 0.1},
+        .apply = [](double value, double&, CheckChoices& choices) { choices.limits.greenWater = value; },
+    });
     return rows;
 }
 
@@ -479,6 +792,21 @@ void applyCheckOption(const CheckOptionRow& row, double value, CheckSettings& se
 {
     if (row.apply != nullptr)
         row.apply(value, settings.dampingRatio, settings.choices);
+}
+
+std::optional<std::string> applyCheckText(const CheckOptionRow& row, std::string_view text, std::string_view shown,
+                                          const NumberText& numbers, OptionNaming naming, CheckSettings& settings)
+{
+    if (row.read == nullptr)
+        return std::nullopt;
+    if (std::optional<std::string> words = row.read(text, numbers, settings))
+        return optionName(row, naming) + " " + fillWords(*words, row, naming) + ", not " + std::string(shown);
+    return std::nullopt;
+}
+
+char listSeparator(const Separators& separators) noexcept
+{
+    return separators.decimal == "," ? ';' : ',';
 }
 
 } // namespace dravelin::check

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check/DesignCheckInputs.h"
+#include "core/numeric/NumberText.h"
 
 #include <optional>
 #include <span>
@@ -42,7 +43,10 @@ struct OptionRange {
 enum class CheckOptionKind {
     Number, // a number typed under the locale's separators
     File,   // the name of a file the front end reads
+    Text,   // a value of several parts (a point, a limit), read by the row's `read`
 };
+
+struct CheckSettings;
 
 // Where the check window puts an option's box: a number box with these
 // bounds and steps. The box's bounds lie inside the option's range, since a
@@ -88,6 +92,16 @@ struct CheckOptionRow {
     // The physics: what a number given for the option changes. Nothing for
     // a file option, which its front end reads itself.
     void (*apply)(double value, double& dampingRatio, CheckChoices& choices) = nullptr;
+    // A text option may be given more than once (each point on the hull),
+    // each value read in the order given.
+    bool repeatable = false;
+    // A text option's physics: reads one value, its numbers under
+    // `numbers`' separators, into `settings`; or the problem with it, in
+    // words that follow the option's name ("must be NAME:X:Y:Z ..."). The
+    // values of the rows before it are in `settings` already, so a limit
+    // can name a point given before it.
+    std::optional<std::string> (*read)(std::string_view text, const NumberText& numbers,
+                                       CheckSettings& settings) = nullptr;
 };
 
 // The rows, in the order of the help and of the checks of a command line.
@@ -148,12 +162,26 @@ struct GivenCheckOptions {
                                                          OptionNaming naming);
 
 // The defaults of the options, applied: the damping ratio and the choices
-// the check takes when no option is given.
+// the check takes when no option is given. The ratio is the constant
+// damping of heave and pitch only where `choices.motions.radiationDamping`
+// is false, as a damping option given sets it.
 struct CheckSettings {
     double dampingRatio = kDefaultDampingRatio;
     CheckChoices choices;
 };
 // Applies a number option's value (already within its range) to `settings`.
 void applyCheckOption(const CheckOptionRow& row, double value, CheckSettings& settings);
+
+// Reads a text option's value into `settings`, or its problem, "{self}
+// <the row's words>, not <shown>" (`shown` as valueProblem takes it).
+[[nodiscard]] std::optional<std::string> applyCheckText(const CheckOptionRow& row, std::string_view text,
+                                                        std::string_view shown, const NumberText& numbers,
+                                                        OptionNaming naming, CheckSettings& settings);
+
+// The separator between the items of a list option (--headings): "," or,
+// where "," is the locale's decimal separator, ";", as the study's CSV has
+// it. The parts of one item are separated by ":", which no locale takes
+// for its numbers.
+[[nodiscard]] char listSeparator(const Separators& separators) noexcept;
 
 } // namespace dravelin::check

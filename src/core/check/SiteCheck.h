@@ -90,14 +90,15 @@ struct SiteCondition {
         double share = 0.0;
     };
     std::vector<LimitShare> operabilityByLimit;
-    double longTermPitch = 0.0;        // deg, amplitude, over the design life
+    double longTermPitch = 0.0;         // deg, amplitude, over the design life
     std::optional<double> longTermRoll; // deg; none where the condition has no roll
     struct PointFigure {
         std::string point;
         double value = 0.0;
     };
-    std::vector<PointFigure> longTermAcceleration; // each point's vertical acceleration, m/s2; a point without motion left out
-    double longTermRelativeMotion = 0.0;          // the bow's motion relative to the wave, m
+    std::vector<PointFigure>
+        longTermAcceleration;            // each point's vertical acceleration, m/s2; a point without motion left out
+    double longTermRelativeMotion = 0.0; // the bow's motion relative to the wave, m
     // The share of the exceedance rate at the long-term heave that the
     // scatter table's top Hs row gives: near 1, the table ends too soon.
     double topRowShare = 0.0;
@@ -113,17 +114,17 @@ enum class SiteConditionKind { Ballast, Loaded };
 // needs to work every sea state out without the complex motions.
 struct SiteHeadingRaos {
     HeadingShare heading;
-    std::vector<double> heave;       // m/m
-    std::vector<double> pitch;       // rad/m
-    std::vector<double> roll;        // rad/m; empty where the condition has no roll
+    std::vector<double> heave;                      // m/m
+    std::vector<double> pitch;                      // rad/m
+    std::vector<double> roll;                       // rad/m; empty where the condition has no roll
     std::vector<std::vector<double>> accelerations; // one per SiteMotions::points, m/s2 per m; empty: no motion
-    std::vector<double> bowRelative; // the bow's motion relative to the wave, m/m
+    std::vector<double> bowRelative;                // the bow's motion relative to the wave, m/m
 };
 
 struct SiteMotions {
-    std::vector<std::string> points;  // "bow" first, then the engineer's
-    double bowFreeboard = 0.0;        // D - T, m
-    std::optional<double> rollPeriod; // T44, s
+    std::vector<std::string> points;       // "bow" first, then the engineer's
+    double bowFreeboard = 0.0;             // D - T, m
+    std::optional<double> rollPeriod;      // T44, s
     std::vector<SiteHeadingRaos> headings; // shares adding up to 1
 };
 
