@@ -146,7 +146,27 @@ void writeCondition(TextOut& out, std::string_view key, const check::ConditionCh
             out << ", " << jsonString(q.key) << ": " << jsonNumber(q.value(c));
     out << ", \"stability\": ";
     writeIntactStability(out, c);
-    out << '}';
+    // The points on the hull, the bow first; a point without motion (off
+    // the centreline of a condition without roll) has its figures null.
+    out << ", \"points\": [";
+    comma = "";
+    for (const check::ConditionCheck::Point& p : c.points) {
+        const auto figure = [&](auto read) { return p.response ? jsonNumber(read(*p.response)) : std::string("null"); };
+        out << comma << "{\"name\": " << jsonString(p.point.name) << ", \"x\": " << jsonNumber(p.point.x)
+            << ", \"y\": " << jsonNumber(p.point.y) << ", \"z\": " << jsonNumber(p.point.z)
+            << ", \"significant_vertical_motion\": "
+            << figure([](const check::PointResponse& r) { return r.motion.significantAmplitude; })
+            << ", \"significant_vertical_acceleration\": "
+            << figure([](const check::PointResponse& r) { return r.acceleration.significantAmplitude; })
+            << ", \"max_vertical_acceleration_3h\": "
+            << figure([](const check::PointResponse& r) { return r.acceleration.largestInStorm; })
+            << ", \"significant_relative_motion\": "
+            << figure([](const check::PointResponse& r) { return r.relative.significantAmplitude; })
+            << ", \"green_water_per_hour\": "
+            << figure([](const check::PointResponse& r) { return r.greenWaterPerHour; }) << '}';
+        comma = ", ";
+    }
+    out << "]}";
 }
 
 // The double hull and the cargo block the liquids stand in.
@@ -211,7 +231,12 @@ void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& ou
         return;
     }
     const check::DesignCheckResult& r = *whole;
-    out << "{\n    \"sea\": {";
+    // The damping and the heading the motions were worked out with; the
+    // damping ratio is null where the hull's radiated waves damp them.
+    out << "{\n    \"damping_ratio\": " << jsonNumber(r.dampingRatio)
+        << ", \"heading\": " << jsonNumber(r.motionChoices.heading)
+        << ", \"roll_damping\": " << jsonNumber(r.motionChoices.rollDamping)
+        << ", \"roll_radius\": " << jsonNumber(r.motionChoices.rollRadius) << ",\n    \"sea\": {";
     const char* separator = "";
     for (const check::SeaQuantity& q : check::seaQuantities()) {
         out << separator << jsonString(q.key) << ": " << jsonNumber(q.value(r.sea));

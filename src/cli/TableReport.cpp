@@ -128,6 +128,41 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
             rows.push_back({q.tableQuantity, unit(q.unit), text(q, r.ballast), text(q, r.loaded)});
     writeAligned(out, rows);
 
+    // The points on the hull, the bow first, each with its place and its
+    // motions in the check's sea; a point without motion has empty cells.
+    out << "Points on the hull, heading " << number(r.motionChoices.heading, 0) << " deg\n";
+    std::vector<std::vector<std::string>> points{{"", "", "Ballast", "Loaded"}};
+    struct PointFigure {
+        const char* caption;
+        const char* unit;
+        int decimals;
+        double (*read)(const check::PointResponse&);
+    };
+    static constexpr PointFigure kPointFigures[] = {
+        {"Significant vertical motion", "m", 2,
+         [](const check::PointResponse& p) { return p.motion.significantAmplitude; }},
+        {"Significant vertical acceleration", "m/s2", 3,
+         [](const check::PointResponse& p) { return p.acceleration.significantAmplitude; }},
+        {"Largest vertical acceleration in 3 h", "m/s2", 3,
+         [](const check::PointResponse& p) { return p.acceleration.largestInStorm; }},
+        {"Significant relative motion", "m", 2,
+         [](const check::PointResponse& p) { return p.relative.significantAmplitude; }},
+        {"Green water an hour", "", 2, [](const check::PointResponse& p) { return p.greenWaterPerHour; }},
+    };
+    for (std::size_t i = 0; i < r.ballast.points.size() && i < r.loaded.points.size(); ++i) {
+        const check::HullPoint& at = r.ballast.points[i].point;
+        points.push_back({at.name + " at x " + number(at.x, 2) + ", y " + number(at.y, 2) + ", z " + number(at.z, 2),
+                          "(m)", "", ""});
+        for (const PointFigure& f : kPointFigures) {
+            const auto cell = [&](const check::ConditionCheck::Point& p) {
+                return p.response ? number(f.read(*p.response), f.decimals) : std::string();
+            };
+            points.push_back(
+                {std::string("  ") + f.caption, unit(f.unit), cell(r.ballast.points[i]), cell(r.loaded.points[i])});
+        }
+    }
+    writeAligned(out, points);
+
     // The tanks the liquids stand in, the values the check took.
     out << "Tanks\n";
     std::vector<std::vector<std::string>> tanks;

@@ -1,5 +1,7 @@
 #include "core/check/CheckNotes.h"
 
+#include "core/check/WaveHeading.h"
+
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckNumberText.h"
 
@@ -102,8 +104,11 @@ std::vector<std::string> hullCheckNotes(const DesignCheckInputs& inputs, const D
                             " m.");
     }
 
+    // Waves along the hull, head or following, have no slope across it and
+    // so no roll moment: a roll period near their peak is no resonance.
+    const bool excitesRoll = waveHeading(inputs.motions.heading).sine != 0.0;
     for (const Named& c : conditions)
-        if (c.check.rollPeriod && std::fabs(*c.check.rollPeriodRatio - 1.0) <= kResonanceBand)
+        if (excitesRoll && c.check.rollPeriod && std::fabs(*c.check.rollPeriodRatio - 1.0) <= kResonanceBand)
             notes.push_back("The roll period of the " + std::string(c.name) + " condition, " +
                             number(*c.check.rollPeriod, 2) + " s, lies within 20 % of the peak period of " +
                             number(result.sea.peakPeriod, 2) + " s (T_roll/Tp " + number(*c.check.rollPeriodRatio, 2) +

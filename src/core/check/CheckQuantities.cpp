@@ -24,7 +24,13 @@ constexpr std::size_t kPlantedQuantities = 1;
 constexpr std::size_t kPlantedQuantities = 0;
 #endif
 
-constexpr std::array<CheckQuantity, 21 + kPlantedQuantities> kQuantities{{
+// The motions' rows came to the check after the stability and the tanks: a
+// study writes their columns after the tanks', so that what it wrote of a
+// check before them keeps its place.
+constexpr std::size_t kFirstMotionQuantity = 21;
+constexpr std::size_t kMotionQuantities = 9;
+
+constexpr std::array<CheckQuantity, kFirstMotionQuantity + kMotionQuantities + kPlantedQuantities> kQuantities{{
     {"displacement", "Displacement", "Displacement", "t", 0, [](C c) -> Figure { return c.heave.displacement; },
      nullptr, "Displacement", 2},
     {"draft", "Draft", "Draft", "m", 2, [](C c) -> Figure { return c.heave.draft; }, nullptr, "Draft", 2},
@@ -67,6 +73,27 @@ constexpr std::array<CheckQuantity, 21 + kPlantedQuantities> kQuantities{{
      [](C c) -> Figure { return c.significantPitch; }, nullptr, "Significant pitch amplitude", 2},
     {"max_pitch_3h", "Largest pitch in 3 h", "Largest pitch in 3 h", "deg", 2,
      [](C c) -> Figure { return c.maxPitch3h; }, nullptr, "Largest pitch in three hours", 2},
+    // The motions at the check's heading: the damping heave and pitch had,
+    // as ratios of critical at their natural frequencies (the radiation
+    // damping's, unless a ratio is given), and roll, none where GM_fluid <= 0.
+    {"heave_damping_ratio", "Heave damping ratio (of critical)", "Heave damping ratio", "", 3,
+     [](C c) -> Figure { return c.heaveDampingRatio; }, nullptr, "Heave damping ratio (of critical)", 3},
+    {"pitch_damping_ratio", "Pitch damping ratio (of critical)", "Pitch damping ratio", "", 3,
+     [](C c) -> Figure { return c.pitchDampingRatio; }, nullptr, "Pitch damping ratio (of critical)", 3},
+    {"roll_natural_period", "Roll natural period", "Roll natural period", "s", 2,
+     [](C c) { return c.rollNaturalPeriod; }, nullptr, "Roll natural period", 2},
+    {"roll_rao_peak", "Largest roll RAO", "Largest roll RAO", "deg/m", 2, [](C c) { return c.rollRaoPeak; }, nullptr,
+     "Largest roll RAO", 3},
+    {"roll_rao_peak_period", "Period of the largest roll RAO", "Period of the largest roll RAO", "s", 2,
+     [](C c) { return c.rollRaoPeakPeriod; }, nullptr, "Period of the largest roll RAO", 2},
+    {"significant_roll", "Significant roll amplitude", "Significant roll", "deg", 2,
+     [](C c) { return c.significantRoll; }, nullptr, "Significant roll amplitude", 2},
+    {"max_roll_3h", "Largest roll in 3 h", "Largest roll in 3 h", "deg", 2, [](C c) { return c.maxRoll3h; }, nullptr,
+     "Largest roll in three hours", 2},
+    {"pitch_rao_peak", "Largest pitch RAO", "Largest pitch RAO", "deg/m", 2,
+     [](C c) -> Figure { return c.pitchRaoPeak; }, nullptr, "Largest pitch RAO", 3},
+    {"pitch_rao_peak_period", "Period of the largest pitch RAO", "Period of the largest pitch RAO", "s", 2,
+     [](C c) -> Figure { return c.pitchRaoPeakPeriod; }, nullptr, "Period of the largest pitch RAO", 2},
 #ifdef DRAVELIN_PLANTED_QUANTITY
     // The draft and the freeboard add up to the moulded depth, which the
     // planted tests know from the design's own field.
@@ -446,9 +473,13 @@ const std::vector<CheckFigure>& everyCheckFigure()
         std::vector<CheckFigure> all;
         for (std::size_t row = 0; row < kSeaQuantities.size(); ++row)
             all.push_back({CheckPart::Sea, std::nullopt, row});
+        const auto isMotion = [](std::size_t row) {
+            return row >= kFirstMotionQuantity && row < kFirstMotionQuantity + kMotionQuantities;
+        };
         for (const Condition condition : {Condition::Ballast, Condition::Loaded})
             for (std::size_t row = 0; row < kQuantities.size(); ++row)
-                all.push_back({CheckPart::Condition, condition, row});
+                if (!isMotion(row))
+                    all.push_back({CheckPart::Condition, condition, row});
         for (std::size_t row = 0; row < kStrengthQuantities.size(); ++row)
             all.push_back({CheckPart::Strength, std::nullopt, row});
         for (const Condition condition : {Condition::Ballast, Condition::Loaded})
@@ -459,6 +490,9 @@ const std::vector<CheckFigure>& everyCheckFigure()
                 all.push_back({CheckPart::Stability, condition, row});
         for (std::size_t row = 0; row < kTanksQuantities.size(); ++row)
             all.push_back({CheckPart::Tanks, std::nullopt, row});
+        for (const Condition condition : {Condition::Ballast, Condition::Loaded})
+            for (std::size_t row = kFirstMotionQuantity; row < kFirstMotionQuantity + kMotionQuantities; ++row)
+                all.push_back({CheckPart::Condition, condition, row});
         return all;
     }();
     return figures;

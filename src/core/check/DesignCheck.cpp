@@ -4,10 +4,12 @@
 #include "core/check/CheckConstants.h"
 #include "core/check/CheckGrid.h"
 #include "core/check/CheckKernel.h"
+#include "core/check/CheckMotions.h"
 #include "core/check/CheckNotes.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/FreeSurface.h"
 #include "core/check/LiquidLoads.h"
+#include "core/check/RollResponse.h"
 #include "core/check/SeaOnGrid.h"
 #include "core/check/TextbookSpectrum.h"
 #include "core/check/WeightItems.h"
@@ -46,13 +48,15 @@ struct ConditionState {
     Stability stability;
     IntactState intact;
     PitchCondition pitch;
+    std::optional<RollCondition> roll;
+    double freeSurface = 0.0; // FSC the stability took, m
 };
 
 ConditionState conditionState(const char* name, const HeaveCondition& heave, double liquidMass,
                               const LiquidLoad& liquids, const CargoTanks& tanks, const DesignCheckInputs& in,
                               std::optional<double> givenKg, double peakPeriod)
 {
-    ConditionState c{name, heave, {}, {}, {}};
+    ConditionState c{name, heave, {}, {}, {}, {}, 0.0};
     const double kg = givenKg ? *givenKg : computingOf("the centre of gravity", name, [&] {
         if (!liquids.fits) // no tank to stand in: the liquids are taken at half the draft
             return estimatedKg(in.steelWeight, in.payload, liquidMass, in.mouldedDepth, heave.draft,
@@ -71,6 +75,7 @@ ConditionState conditionState(const char* name, const HeaveCondition& heave, dou
                                                tanks.tanksAcross, heave.displacement);
               });
     c.stability = stability(name, in.length, in.beam, c.heave.draft, kg, !givenKg.has_value(), peakPeriod, freeSurface);
+    c.freeSurface = freeSurface;
     if (liquids.fits) {
         IntactState& s = c.intact;
         s.freeSurface = freeSurface;
@@ -84,7 +89,51 @@ ConditionState conditionState(const char* name, const HeaveCondition& heave, dou
                                      [&] { return intactStability(*s.gzCurve, c.stability.gmFluid); });
     }
     c.pitch = pitchCondition(name, c.heave, c.stability.kg, in.dampingRatio);
+    // Roll takes the fluid GM, which the free surface of the slack tanks
+    // lowers; a hull that lolls has no roll to work out.
+    c.roll = rollCondition(name, heave.displacement, in.beam, c.stability.gmFluid, in.motions.rollRadius,
+                           in.motions.rollDamping);
     return c;
+}
+
+MotionCondition motionCondition(const ConditionState& state, const DesignCheckInputs& in)
+{
+    return {state.heave, state.pitch, state.roll, state.stability.kg, state.freeSurface, in.motions.radiationDamping};
+}
+
+// The motions' figures of a condition, in the units the check shows them
+// in: pitch and roll in degrees. Where the motions damp heave and pitch
+// otherwise than the kernel does (by their radiated waves) or meet the hull
+// at another heading than head seas, the heave and pitch figures in the sea
+// are theirs too.
+void takeMotions(ConditionCheck& c, const ConditionState& state, ConditionMotions&& m, bool kernelFigures)
+{
+    const MotionStatistics& s = m.statistics;
+    if (!kernelFigures) {
+        c.raoAtNaturalFrequency = m.heaveRaoAtNaturalFrequency;
+        c.significantHeave = s.heave.significantAmplitude;
+        c.zeroCrossingPeriod = s.heave.zeroCrossingPeriod;
+        c.maxHeave3h = s.heave.largestInStorm;
+        c.pitchRaoAtNaturalFrequency = m.pitchRaoAtNaturalFrequency * kDegreesPerRadian;
+        c.significantPitch = s.pitch.significantAmplitude * kDegreesPerRadian;
+        c.pitchZeroCrossingPeriod = s.pitch.zeroCrossingPeriod;
+        c.maxPitch3h = s.pitch.largestInStorm * kDegreesPerRadian;
+    }
+    c.heaveDampingRatio = m.damping.heave;
+    c.pitchDampingRatio = m.damping.pitch;
+    c.pitchRaoPeak = s.pitchPeak.value * kDegreesPerRadian;
+    c.pitchRaoPeakPeriod = s.pitchPeak.period;
+    c.roll = state.roll;
+    if (state.roll && s.roll && s.rollPeak) {
+        c.rollNaturalPeriod = state.roll->naturalPeriod;
+        c.rollRaoPeak = s.rollPeak->value * kDegreesPerRadian;
+        c.rollRaoPeakPeriod = s.rollPeak->period;
+        c.significantRoll = s.roll->significantAmplitude * kDegreesPerRadian;
+        c.rollZeroCrossingPeriod = s.roll->zeroCrossingPeriod;
+        c.maxRoll3h = s.roll->largestInStorm * kDegreesPerRadian;
+    }
+    c.points = std::move(m.points);
+    c.motions = std::move(m.motions);
 }
 
 ConditionCheck respond(const ConditionState& state, const ConditionSums& sums, const SeaCheck& sea)
@@ -263,6 +312,20 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     result.sea = sea;
     result.ballast = respond(ballast, sums.ballast, sea);
     result.loaded = respond(loaded, sums.loaded, sea);
+    result.motionChoices = in.motions;
+    if (!in.motions.radiationDamping)
+        result.dampingRatio = in.dampingRatio;
+
+    const WaveHeading heading = computing("the wave heading", [&] { return waveHeading(in.motions.heading); });
+    // The kernel's heave and pitch are those of the constant ratio in head
+    // seas; the motions give the same doubles there, and the kernel's stay.
+    const bool kernelFigures = !in.motions.radiationDamping && heading.cosine == -1.0 && heading.sine == 0.0;
+    const HullOnGrid phases = hullOnGrid(heading, in.length, in.beam);
+    const std::vector<HullPoint> points = checkPoints(in.length, in.mouldedDepth, in.motions.points);
+    for (const auto& [state, into] : {std::pair{&ballast, &result.ballast}, std::pair{&loaded, &result.loaded}})
+        takeMotions(*into, *state,
+                    conditionMotions(state->name, motionCondition(*state, in), heading, phases, *spectrum, points),
+                    kernelFigures);
     result.tanks = tanks;
     result.topsidesVcg = in.topsidesVcg;
     result.strength = hullGirderCheck(in.length, in.beam, in.mouldedDepth, in.steelWeight, in.shownBendingMoment);

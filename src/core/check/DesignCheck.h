@@ -143,6 +143,9 @@ struct DesignCheckResult {
     // The motions' choices the check was made with (damping, heading, roll,
     // the engineer's points), for the JSON's and the report's record.
     MotionChoices motionChoices;
+    // The constant damping ratio of heave and pitch the check took; none
+    // where they were damped by the waves the hull radiates.
+    std::optional<double> dampingRatio;
     // One sentence each, with its numbers: the loaded draft beyond Tmax; a
     // freeboard not above 0; a natural period within 20 % of Tp; and always
     // the shown Draft Loaded, Natural frequency and Heave Natural period set

@@ -1,0 +1,68 @@
+#include "core/check/CheckMotions.h"
+
+#include "core/check/CheckArithmetic.h"
+#include "core/check/CheckConstants.h"
+#include "core/check/RadiationDamping.h"
+
+namespace dravelin::check {
+
+namespace {
+
+// |eta| of a motion at one frequency w, off the grid: the RAO at a natural
+// frequency, where the grid's points rarely fall.
+struct AtFrequency {
+    MotionAtFrequency heave, pitch;
+};
+
+AtFrequency motionsAt(const MotionCondition& c, const WaveHeading& heading, double w)
+{
+    const FroudeKrylovHull hull = froudeKrylovHull(c);
+    const double w2 = w * w;
+    const WaveOnHull wave = waveOnHull(w2 / kGravity, heading, hull);
+    double b33 = c.heave.damping;
+    double b55 = c.pitch.damping;
+    if (c.radiationDamping) {
+        b33 = heaveRadiationDampingOfBox(hull.length, hull.beam, hull.draft, w);
+        b55 = pitchRadiationDamping(b33, hull.length);
+    }
+    return {motionAt(heaveExcitingForce(hull, wave), c.heave.stiffness, c.heave.displacement + c.heave.addedMass,
+                     b33, w, w2),
+            motionAt(pitchExcitingMoment(hull, wave), c.pitch.stiffness, c.pitch.inertia + c.pitch.addedInertia, b55,
+                     w, w2)};
+}
+
+} // namespace
+
+std::vector<HullPoint> checkPoints(double length, double mouldedDepth, const std::vector<HullPoint>& engineers)
+{
+    std::vector<HullPoint> points;
+    points.reserve(engineers.size() + 1);
+    points.push_back(bowPoint(length, mouldedDepth));
+    points.insert(points.end(), engineers.begin(), engineers.end());
+    return points;
+}
+
+ConditionMotions conditionMotions(std::string_view name, const MotionCondition& condition,
+                                  const WaveHeading& heading, const HullOnGrid& hull,
+                                  std::span<const double> seaSpectrum, const std::vector<HullPoint>& points)
+{
+    ConditionMotions m;
+    const std::vector<double> decay = decayOnGrid(condition.heave.draft);
+    auto motions = std::make_shared<MotionsOnGrid>(motionsOnGrid(condition, heading, decay, hull));
+    m.damping = dampingRatios(name, condition);
+    m.statistics = motionStatistics(name, *motions, seaSpectrum);
+    m.heaveRaoAtNaturalFrequency = computingOf("the RAO at the natural frequency", name, [&] {
+        return finite(motionsAt(condition, heading, condition.heave.naturalFrequency).heave.amplitude);
+    });
+    m.pitchRaoAtNaturalFrequency = computingOf("the pitch RAO at the natural frequency", name, [&] {
+        return finite(motionsAt(condition, heading, condition.pitch.naturalFrequency).pitch.amplitude);
+    });
+    m.points.reserve(points.size());
+    for (const HullPoint& point : points)
+        m.points.push_back(
+            {point, pointResponse(name, point, *motions, heading, condition.heave.draft, seaSpectrum)});
+    m.motions = std::move(motions);
+    return m;
+}
+
+} // namespace dravelin::check
