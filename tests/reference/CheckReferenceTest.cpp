@@ -171,11 +171,16 @@ TEST_P(CheckReference, EveryNumberAgreesToOnePartInTenToTheTwelve)
     const Design design = runLoadSequence(*findArrangementRow(expected.variant), typed, numbers);
     ASSERT_TRUE(design.complete()) << design.error->at();
 
+    // The reference figures are those of heave and pitch damped at the
+    // constant ratio, which a given ratio chooses over the radiation damping.
+    CheckChoices constantRatio;
+    constantRatio.motions.radiationDamping = false;
     auto in = designCheckInputs(design, typed, numbers, expected.damping);
     ASSERT_TRUE(in.has_value());
     in->kg = expected.kg;
+    in->motions.radiationDamping = false;
     const auto outcome = expected.kg ? std::optional(runDesignCheck(*in, numbers.separators()))
-                                     : checkDesign(design, typed, numbers, expected.damping);
+                                     : checkDesign(design, typed, numbers, expected.damping, constantRatio);
     ASSERT_TRUE(outcome.has_value());
     if (expected.errorKind != nullptr) {
         ASSERT_TRUE(outcome->error) << "the check should stop";
@@ -218,7 +223,9 @@ DesignCheckInputs referenceInputs(int variant, const char* capacity, const char*
     const DesignInputs typed{capacity, payload, waveHeight};
     const Design design = runLoadSequence(*findArrangementRow(variant), typed, numbers);
     EXPECT_TRUE(design.complete());
-    return designCheckInputs(design, typed, numbers, damping).value_or(DesignCheckInputs{});
+    DesignCheckInputs in = designCheckInputs(design, typed, numbers, damping).value_or(DesignCheckInputs{});
+    in.motions.radiationDamping = false; // the reference's constant ratio
+    return in;
 }
 
 void expectAgreement(const std::vector<double>& actual, const std::vector<double>& expected)

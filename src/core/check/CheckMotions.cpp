@@ -25,10 +25,10 @@ AtFrequency motionsAt(const MotionCondition& c, const WaveHeading& heading, doub
         b33 = heaveRadiationDampingOfBox(hull.length, hull.beam, hull.draft, w);
         b55 = pitchRadiationDamping(b33, hull.length);
     }
-    return {motionAt(heaveExcitingForce(hull, wave), c.heave.stiffness, c.heave.displacement + c.heave.addedMass,
-                     b33, w, w2),
-            motionAt(pitchExcitingMoment(hull, wave), c.pitch.stiffness, c.pitch.inertia + c.pitch.addedInertia, b55,
-                     w, w2)};
+    return {motionAt(heaveExcitingForce(hull, wave), c.heave.stiffness, c.heave.displacement + c.heave.addedMass, b33,
+                     w, w2),
+            motionAt(pitchExcitingMoment(hull, wave), c.pitch.stiffness, c.pitch.inertia + c.pitch.addedInertia, b55, w,
+                     w2)};
 }
 
 } // namespace
@@ -42,9 +42,9 @@ std::vector<HullPoint> checkPoints(double length, double mouldedDepth, const std
     return points;
 }
 
-ConditionMotions conditionMotions(std::string_view name, const MotionCondition& condition,
-                                  const WaveHeading& heading, const HullOnGrid& hull,
-                                  std::span<const double> seaSpectrum, const std::vector<HullPoint>& points)
+ConditionMotions conditionMotions(std::string_view name, const MotionCondition& condition, const WaveHeading& heading,
+                                  const HullOnGrid& hull, std::span<const double> seaSpectrum,
+                                  const std::vector<HullPoint>& points)
 {
     ConditionMotions m;
     const std::vector<double> decay = decayOnGrid(condition.heave.draft);
@@ -59,8 +59,7 @@ ConditionMotions conditionMotions(std::string_view name, const MotionCondition& 
     });
     m.points.reserve(points.size());
     for (const HullPoint& point : points)
-        m.points.push_back(
-            {point, pointResponse(name, point, *motions, heading, condition.heave.draft, seaSpectrum)});
+        m.points.push_back({point, pointResponse(name, point, *motions, heading, condition.heave.draft, seaSpectrum)});
     m.motions = std::move(motions);
     return m;
 }

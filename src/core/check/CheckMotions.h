@@ -34,9 +34,9 @@ struct ConditionMotions {
 // at `points` (the bow first). ArithmeticError as dampingRatios,
 // motionStatistics and pointResponse, at() naming the step and the
 // condition.
-ConditionMotions conditionMotions(std::string_view name, const MotionCondition& condition,
-                                  const WaveHeading& heading, const HullOnGrid& hull,
-                                  std::span<const double> seaSpectrum, const std::vector<HullPoint>& points);
+ConditionMotions conditionMotions(std::string_view name, const MotionCondition& condition, const WaveHeading& heading,
+                                  const HullOnGrid& hull, std::span<const double> seaSpectrum,
+                                  const std::vector<HullPoint>& points);
 
 // The points the check works out: the bow, then the engineer's in order.
 std::vector<HullPoint> checkPoints(double length, double mouldedDepth, const std::vector<HullPoint>& engineers);

@@ -20,6 +20,8 @@ TEST(CheckOptions, EveryRowHasItsOwnNamesAndNamesOnlyRowsItNeeds)
         EXPECT_FALSE(row.label.empty());
         EXPECT_FALSE(row.help.empty());
         EXPECT_EQ(row.kind == CheckOptionKind::Number, row.apply != nullptr);
+        EXPECT_EQ(row.kind == CheckOptionKind::Text, row.read != nullptr);
+        EXPECT_TRUE(!row.repeatable || row.kind == CheckOptionKind::Text);
         for (const std::string_view other : row.needsOneOf)
             EXPECT_NE(findCheckOption(other), nullptr) << other;
         EXPECT_EQ(row.needsOneOf.empty(), row.needsWords.empty());
@@ -28,8 +30,10 @@ TEST(CheckOptions, EveryRowHasItsOwnNamesAndNamesOnlyRowsItNeeds)
             EXPECT_TRUE(row.range.contains(*row.defaultValue));
         }
         // The window's box cannot offer a value the command line refuses.
+        // (The damping box's minimum, 0, stands for no ratio: the radiation
+        // damping.)
         if (row.kind == CheckOptionKind::Number && row.box.high > row.box.low) {
-            EXPECT_TRUE(row.range.contains(row.box.low));
+            EXPECT_TRUE(row.range.contains(row.box.low) || row.keyword == "damping");
             EXPECT_TRUE(row.range.contains(row.box.high));
         }
     }
@@ -222,6 +226,108 @@ TEST(CheckOptions, ApplyingTheOptionsSetsTheCheck)
     EXPECT_EQ(settings.choices.tanksAcross, 5);
     EXPECT_EQ(settings.choices.topsidesVcg, 9.0);
     EXPECT_EQ(settings.choices.freeSurface, 0.0);
+}
+
+TEST(CheckOptions, TheMotionsOptionsSetTheMotionsAndTheLimits)
+{
+    CheckSettings settings;
+    EXPECT_TRUE(settings.choices.motions.radiationDamping);
+    for (const auto& [keyword, value] :
+         {std::pair{"heading", 90.0}, std::pair{"roll_damping", 0.1}, std::pair{"roll_radius", 0.35},
+          std::pair{"pitch_limit", 2.0}, std::pair{"roll_limit", 5.0}, std::pair{"green_water_limit", 0.5}})
+        applyCheckOption(*findCheckOption(keyword), value, settings);
+    const MotionChoices& m = settings.choices.motions;
+    EXPECT_TRUE(m.radiationDamping);
+    EXPECT_EQ(m.heading, 90.0);
+    EXPECT_EQ(m.rollDamping, 0.1);
+    EXPECT_EQ(m.rollRadius, 0.35);
+    EXPECT_EQ(settings.choices.limits.pitch, 2.0);
+    EXPECT_EQ(settings.choices.limits.roll, 5.0);
+    EXPECT_EQ(settings.choices.limits.greenWater, 0.5);
+    // A ratio given replaces the radiation damping.
+    applyCheckOption(*findCheckOption("damping"), 0.05, settings);
+    EXPECT_FALSE(settings.choices.motions.radiationDamping);
+    EXPECT_EQ(settings.dampingRatio, 0.05);
+}
+
+// The text options, each value read in turn into one settings, as a command
+// line gives them: what is read and the problem of each bad value.
+TEST(CheckOptions, TextOptionsReadTheirPartsOrSayWhatIsWrong)
+{
+    struct Case {
+        const char* keyword;
+        const char* text;
+        bool germanSeparators;
+        std::optional<std::string> problem;
+    };
+    const Case cases[] = {
+        {"point", "turret:108:0:31", false, std::nullopt},
+        {"point", "riser:-12,5:20:31,5", true, std::nullopt},
+        {"point", "turret:1:2:3", false, "--point must name each point once, not \"x\""},
+        {"point", "bow:1:2:3", false,
+         "--point must name a point other than the bow, which the check always works out, not \"x\""},
+        {"point", "flare:1:2", false,
+         "--point must be NAME:X:Y:Z, a name and the point's x forward of midships, y to port and z above the keel, "
+         "m, not \"x\""},
+        {"point", ":1:2:3", false,
+         "--point must be NAME:X:Y:Z, a name and the point's x forward of midships, y to port and z above the keel, "
+         "m, not \"x\""},
+        {"point", "flare:1:a:3", false, "--point must be NAME:X:Y:Z with X, Y and Z numbers, m, not \"x\""},
+        {"point", "flare:1;5:0:3", true, "--point must be NAME:X:Y:Z with X, Y and Z numbers, m, not \"x\""},
+        {"acceleration_limit", "turret:0.5", false, std::nullopt},
+        {"acceleration_limit", "bow:1", false, std::nullopt},
+        {"acceleration_limit", "bow:2", false, "--acceleration-limit must limit each point once, not \"x\""},
+        {"acceleration_limit", "crane:1", false,
+         "--acceleration-limit must name the bow or a point given with --point, not \"x\""},
+        {"acceleration_limit", "riser:0", false,
+         "--acceleration-limit must be NAME:VALUE with a VALUE above 0, m/s2, not \"x\""},
+        {"acceleration_limit", "riser", false,
+         "--acceleration-limit must be NAME:VALUE, a point and its largest significant vertical acceleration, m/s2, "
+         "not \"x\""},
+        {"headings", "180:0.5,90:0.3", false,
+         "--headings must be H:P,..., headings from 0 to 360 degrees with shares above 0 that add up to 1, not \"x\""},
+        {"headings", "180:0.5,400:0.5", false,
+         "--headings must be H:P,..., headings from 0 to 360 degrees with shares above 0 that add up to 1, not \"x\""},
+        {"headings", "180:1,90:0", false,
+         "--headings must be H:P,..., headings from 0 to 360 degrees with shares above 0 that add up to 1, not \"x\""},
+        {"headings", "180:0,6;150:0,4", true, std::nullopt},
+        {"headings", "180:0.6,150:0.3,90:0.1", false, std::nullopt},
+    };
+    CheckSettings settings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keyword) + " " + c.text);
+        const NumberText numbers(c.germanSeparators ? Separators{",", "."} : Separators{});
+        EXPECT_EQ(applyCheckText(*findCheckOption(c.keyword), c.text, "\"x\"", numbers, OptionNaming::Flag, settings),
+                  c.problem);
+    }
+    const MotionChoices& m = settings.choices.motions;
+    ASSERT_EQ(m.points.size(), 2U);
+    EXPECT_EQ(m.points[0].name, "turret");
+    EXPECT_EQ(m.points[0].x, 108.0);
+    EXPECT_EQ(m.points[1].name, "riser");
+    EXPECT_EQ(m.points[1].x, -12.5);
+    EXPECT_EQ(m.points[1].z, 31.5);
+    ASSERT_EQ(settings.choices.limits.accelerations.size(), 2U);
+    EXPECT_EQ(settings.choices.limits.accelerations[0].point, "turret");
+    EXPECT_EQ(settings.choices.limits.accelerations[1].limit, 1.0);
+    // The last headings that read are the site's.
+    ASSERT_EQ(m.headings.size(), 3U);
+    EXPECT_EQ(m.headings[2].heading, 90.0);
+    EXPECT_EQ(m.headings[2].share, 0.1);
+}
+
+TEST(CheckOptions, TenPointsAtMost)
+{
+    CheckSettings settings;
+    const NumberText numbers;
+    for (const char* text : {"a:0:0:30", "b:0:0:30", "c:0:0:30", "d:0:0:30", "e:0:0:30", "f:0:0:30", "g:0:0:30",
+                             "h:0:0:30", "i:0:0:30", "j:0:0:30"})
+        EXPECT_EQ(applyCheckText(*findCheckOption("point"), text, "x", numbers, OptionNaming::Keyword, settings),
+                  std::nullopt);
+    EXPECT_EQ(
+        applyCheckText(*findCheckOption("point"), "one_more:0:0:30", "x", numbers, OptionNaming::Keyword, settings),
+        "point takes at most 10 points besides the bow, not x");
+    EXPECT_EQ(settings.choices.motions.points.size(), kMaxHullPoints);
 }
 
 TEST(CheckOptions, WithoutTheTankOptionsTheCheckKeepsItsOwnChoices)

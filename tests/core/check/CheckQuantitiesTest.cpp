@@ -149,21 +149,29 @@ TEST(CheckQuantities, TheTanksRowsReadTheValuesInForce)
     EXPECT_EQ(findTanksQuantity("cargo_block_fraction")->value(r), 0.82);
 }
 
-TEST(CheckQuantities, EveryFigureEndsWithTheStabilityAndTheTanks)
+TEST(CheckQuantities, EveryFigureEndsWithTheStabilityTheTanksAndTheMotions)
 {
     // What came first keeps its place: the sea, the conditions, the hull
-    // girder and the site, then each condition's stability and the tanks.
+    // girder and the site, then each condition's stability, the tanks and
+    // each condition's motions (rows of the condition's table that came
+    // later, from heave_damping_ratio to pitch_rao_peak_period).
     const std::vector<CheckFigure>& all = everyCheckFigure();
-    const std::size_t before = seaQuantities().size() + 2 * checkQuantities().size() + strengthQuantities().size() +
-                               2 * siteQuantities().size();
-    ASSERT_EQ(all.size(), before + 2 * stabilityQuantities().size() + tanksQuantities().size());
+    const std::size_t motionRows = 9;
+    const std::size_t before = seaQuantities().size() + 2 * (checkQuantities().size() - motionRows) +
+                               strengthQuantities().size() + 2 * siteQuantities().size();
+    ASSERT_EQ(all.size(), before + 2 * stabilityQuantities().size() + tanksQuantities().size() + 2 * motionRows);
+    const std::size_t tanksEnd = before + 2 * stabilityQuantities().size() + tanksQuantities().size();
+    EXPECT_EQ(all[tanksEnd - 1].part, CheckPart::Tanks);
+    EXPECT_EQ(all[tanksEnd].key(), "heave_damping_ratio");
+    EXPECT_EQ(all[tanksEnd].condition, Condition::Ballast);
+    EXPECT_EQ(all[tanksEnd + motionRows].condition, Condition::Loaded);
+    EXPECT_EQ(all.back().key(), "pitch_rao_peak_period");
     for (std::size_t i = 0; i < before; ++i) {
         EXPECT_NE(all[i].part, CheckPart::Stability);
         EXPECT_NE(all[i].part, CheckPart::Tanks);
     }
     EXPECT_EQ(all[before], (CheckFigure{CheckPart::Stability, Condition::Ballast, 0}));
     EXPECT_EQ(all[before + stabilityQuantities().size()], (CheckFigure{CheckPart::Stability, Condition::Loaded, 0}));
-    EXPECT_EQ(all.back().part, CheckPart::Tanks);
     // Each is found again by its part, condition and key.
     for (const CheckFigure& figure : all)
         EXPECT_EQ(findCheckFigure(figure.part, figure.condition, figure.key()), figure) << figure.key();

@@ -58,8 +58,12 @@ DesignCheckInputs inputsOf(const DesignCase& c, double damping = kDefaultDamping
     const DesignInputs typed{c.capacity, c.payload, c.waveHeight};
     const Design design = runLoadSequence(*findArrangementRow(c.variant), typed, numbers);
     EXPECT_TRUE(design.complete());
-    const auto in = designCheckInputs(design, typed, numbers, damping);
+    auto in = designCheckInputs(design, typed, numbers, damping);
     EXPECT_TRUE(in.has_value());
+    // These cases pin the heave at a given ratio of critical, which takes
+    // the place of the radiation damping.
+    if (in)
+        in->motions.radiationDamping = false;
     return in.value_or(DesignCheckInputs{});
 }
 

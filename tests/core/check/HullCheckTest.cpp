@@ -64,6 +64,8 @@ DesignCheckInputs inputsOf(const DesignCase& c, std::optional<double> kg = std::
     EXPECT_TRUE(in.has_value());
     DesignCheckInputs inputs = in.value_or(DesignCheckInputs{});
     inputs.kg = kg;
+    // The pitch at a given ratio of critical, in place of the radiation damping.
+    inputs.motions.radiationDamping = false;
     return inputs;
 }
 
@@ -501,6 +503,8 @@ TEST(HullCheckNotes, NameInstabilityResonanceAndTheGirder)
         SCOPED_TRACE(c.label);
         DesignCheckInputs in = inputsOf(c.design, c.kg);
         in.steelWeight *= c.steelFactor;
+        // Bow-quartering seas, which roll the hull: head seas would not.
+        in.motions.heading = 150.0;
         const DesignCheckResult r = resultOf(in);
         ASSERT_EQ(r.hullNotes.size(), c.notes.size()) << (r.hullNotes.empty() ? "" : r.hullNotes.front());
         for (std::size_t i = 0; i < c.notes.size(); ++i)
@@ -542,6 +546,26 @@ TEST(HullCheckErrors, AreTheChecksOwnAndNameTheStep)
         ASSERT_TRUE(outcome.error);
         EXPECT_EQ(outcome.error->kind(), c.kind) << outcome.error->what();
         EXPECT_EQ(outcome.error->at(), c.at);
+    }
+}
+
+// Waves along the hull have no slope across it: a roll period near their
+// peak is a resonance only at a heading that rolls the hull.
+TEST(HullCheckNotes, RollResonanceOnlyWhereTheHeadingRollsTheHull)
+{
+    // KG 15.5 m: roll periods of 13.62 s and 17.57 s against Tp 15.82 s.
+    const struct {
+        double heading;
+        bool rolls;
+    } cases[] = {{180.0, false}, {0.0, false}, {360.0, false}, {90.0, true}, {150.0, true}, {270.0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        DesignCheckInputs in = inputsOf(kDesigns[0], 15.5);
+        in.motions.heading = c.heading;
+        const DesignCheckResult r = resultOf(in);
+        const bool noted = std::any_of(r.hullNotes.begin(), r.hullNotes.end(),
+                                       [](const std::string& n) { return n.starts_with("The roll period of the"); });
+        EXPECT_EQ(noted, c.rolls);
     }
 }
 

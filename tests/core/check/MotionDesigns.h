@@ -41,7 +41,10 @@ inline DesignCheckResult checkedDesign(const MotionDesign& d, double dampingRati
     const DesignInputs typed{d.capacity, "20000", "10"};
     const Design design = runLoadSequence(*findArrangementRow(d.variant), typed, numbers);
     EXPECT_TRUE(design.complete());
-    const auto outcome = checkDesign(design, typed, numbers, dampingRatio);
+    // The ratio given, as the check takes it in place of the radiation damping.
+    CheckChoices constantRatio;
+    constantRatio.motions.radiationDamping = false;
+    const auto outcome = checkDesign(design, typed, numbers, dampingRatio, constantRatio);
     EXPECT_TRUE(outcome.has_value());
     if (!outcome)
         return {};
