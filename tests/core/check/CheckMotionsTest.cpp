@@ -1,0 +1,134 @@
+// The motions as the check works them out for a design: by default the
+// radiation damping in head seas, a ratio given the figures of that ratio,
+// roll where the heading rolls the hull, and the points on the hull.
+
+#include "core/check/CheckMotions.h"
+
+#include "MotionDesigns.h"
+#include "core/check/CheckGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace dravelin::check {
+namespace {
+
+using motions::kMotionDesigns;
+using motions::MotionDesign;
+
+// The check of the design (payload 20,000 t, Hs 10 m) with these motions.
+DesignCheckResult checked(const MotionDesign& d, const MotionChoices& choices, double dampingRatio = 0.05)
+{
+    const NumberText numbers;
+    const DesignInputs typed{d.capacity, "20000", "10"};
+    const Design design = runLoadSequence(*findArrangementRow(d.variant), typed, numbers);
+    CheckChoices c;
+    c.motions = choices;
+    const auto outcome = checkDesign(design, typed, numbers, dampingRatio, c);
+    EXPECT_TRUE(outcome && outcome->result);
+    return outcome && outcome->result ? *outcome->result : DesignCheckResult{};
+}
+
+MotionChoices at(double heading, bool radiationDamping = true)
+{
+    MotionChoices m;
+    m.heading = heading;
+    m.radiationDamping = radiationDamping;
+    return m;
+}
+
+class CheckMotionsOfEveryDesign : public ::testing::TestWithParam<MotionDesign> {};
+
+// The radiation damping is 0.2 to 0.34 of critical, far above 0.05: the
+// heave RAO at the natural frequency and the significant heave fall.
+TEST_P(CheckMotionsOfEveryDesign, TheRadiationDampingDampsHeaveAndPitchMoreThanTheOldRatio)
+{
+    const DesignCheckResult radiated = checked(GetParam(), at(180.0));
+    const DesignCheckResult constant = checked(GetParam(), at(180.0, false));
+    for (const auto& [damped, given] :
+         {std::pair{&radiated.ballast, &constant.ballast}, std::pair{&radiated.loaded, &constant.loaded}}) {
+        EXPECT_GT(damped->heaveDampingRatio, 0.1);
+        EXPECT_LT(damped->raoAtNaturalFrequency, given->raoAtNaturalFrequency);
+        EXPECT_LT(damped->significantHeave, given->significantHeave);
+        EXPECT_NEAR(given->heaveDampingRatio, 0.05, 1e-12);
+        EXPECT_NEAR(given->pitchDampingRatio, 0.05, 1e-12);
+        EXPECT_EQ(damped->heave.naturalPeriod, given->heave.naturalPeriod);
+    }
+    EXPECT_FALSE(radiated.dampingRatio);
+    EXPECT_EQ(constant.dampingRatio, 0.05);
+}
+
+// In head seas the waves have no slope across the hull: its roll is 0;
+// in beam seas it rolls, and a hull that lolls has no roll at all.
+TEST_P(CheckMotionsOfEveryDesign, RollIsNoneInHeadSeasAndFiguresInBeamSeas)
+{
+    const DesignCheckResult head = checked(GetParam(), at(180.0));
+    const DesignCheckResult beam = checked(GetParam(), at(90.0));
+    for (const auto& [h, b] : {std::pair{&head.ballast, &beam.ballast}, std::pair{&head.loaded, &beam.loaded}}) {
+        if (!h->roll) {
+            EXPECT_FALSE(h->significantRoll || b->significantRoll || h->rollNaturalPeriod);
+            continue;
+        }
+        EXPECT_EQ(h->significantRoll, 0.0);
+        EXPECT_EQ(h->maxRoll3h, 0.0);
+        EXPECT_EQ(h->rollRaoPeak, 0.0);
+        ASSERT_TRUE(b->significantRoll && b->rollRaoPeak && b->rollNaturalPeriod && b->maxRoll3h);
+        EXPECT_GT(*b->significantRoll, 0.0);
+        EXPECT_GT(*b->maxRoll3h, *b->significantRoll);
+        EXPECT_EQ(h->rollNaturalPeriod, b->rollNaturalPeriod);
+        const double gmFluid = h->gmFluid.value_or(h->gm);
+        EXPECT_NEAR(*h->rollNaturalPeriod, 2 * std::numbers::pi * 0.4 * h->heave.beam / std::sqrt(9.81 * gmFluid),
+                    1e-9 * *h->rollNaturalPeriod);
+        // Beam seas leave no pitch moment on the box.
+        EXPECT_EQ(b->significantPitch, 0.0);
+    }
+}
+
+// The bow is always the first point, at (L/2, 0, D), then the engineer's;
+// a point at midships on the centreline moves as heave.
+TEST_P(CheckMotionsOfEveryDesign, TheBowComesFirstAndAPointAtMidshipsMovesAsHeave)
+{
+    MotionChoices m = at(180.0);
+    m.points = {{"midships", 0.0, 0.0, 30.0}, {"riser", 0.0, 15.0, 30.0}};
+    const DesignCheckResult r = checked(GetParam(), m);
+    for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
+        ASSERT_EQ(c->points.size(), 3U);
+        EXPECT_EQ(c->points[0].point.name, "bow");
+        EXPECT_EQ(c->points[0].point.x, c->heave.length / 2);
+        EXPECT_EQ(c->points[0].point.y, 0.0);
+        ASSERT_TRUE(c->points[0].response);
+        EXPECT_GT(c->points[0].response->motion.significantAmplitude, c->significantHeave);
+        ASSERT_TRUE(c->points[1].response);
+        EXPECT_NEAR(c->points[1].response->motion.significantAmplitude, c->significantHeave,
+                    1e-9 * c->significantHeave);
+        EXPECT_EQ(c->points[1].response->freeboard, 30.0 - c->heave.draft);
+        // Off the centreline a point needs the roll, which a lolling hull lacks.
+        EXPECT_EQ(c->points[2].response.has_value(), c->roll.has_value());
+        ASSERT_TRUE(c->motions);
+        EXPECT_EQ(c->motions->heave.amplitude.size(), frequencyGrid().size());
+    }
+    EXPECT_EQ(r.motionChoices.points.size(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, CheckMotionsOfEveryDesign, ::testing::ValuesIn(kMotionDesigns));
+
+// A ratio given at any heading but head seas: the heave and pitch figures
+// are the motions', which at 180 degrees agree with the kernel's.
+TEST(CheckMotions, AwayFromHeadSeasTheFiguresAreTheMotions)
+{
+    const DesignCheckResult head = checked(kMotionDesigns[4], at(180.0, false));
+    const DesignCheckResult nearlyHead = checked(kMotionDesigns[4], at(179.999, false));
+    for (const auto& [a, b] :
+         {std::pair{&head.ballast, &nearlyHead.ballast}, std::pair{&head.loaded, &nearlyHead.loaded}}) {
+        EXPECT_NEAR(b->significantHeave / a->significantHeave, 1.0, 1e-6);
+        EXPECT_NEAR(b->raoAtNaturalFrequency / a->raoAtNaturalFrequency, 1.0, 1e-6);
+        EXPECT_NEAR(b->significantPitch / a->significantPitch, 1.0, 1e-6);
+        EXPECT_NEAR(b->pitchRaoAtNaturalFrequency / a->pitchRaoAtNaturalFrequency, 1.0, 1e-5);
+        EXPECT_NEAR(b->maxPitch3h / a->maxPitch3h, 1.0, 1e-6);
+    }
+}
+
+} // namespace
+} // namespace dravelin::check
