@@ -130,8 +130,8 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
 
     // The points on the hull, the bow first, each with its place and its
     // motions in the check's sea; a point without motion has empty cells.
-    out << "Points on the hull, heading " << number(r.motionChoices.heading, 0) << " deg\n";
-    std::vector<std::vector<std::string>> points{{"", "", "Ballast", "Loaded"}};
+    std::vector<std::vector<std::string>> points{
+        {"Points on the hull, heading " + number(r.motionChoices.heading, 0) + " deg", "", "Ballast", "Loaded"}};
     struct PointFigure {
         const char* caption;
         const char* unit;
@@ -151,14 +151,15 @@ void writeCheckSection(TextOut& out, const check::DesignCheckOutcome& outcome, c
     };
     for (std::size_t i = 0; i < r.ballast.points.size() && i < r.loaded.points.size(); ++i) {
         const check::HullPoint& at = r.ballast.points[i].point;
-        points.push_back({at.name + " at x " + number(at.x, 2) + ", y " + number(at.y, 2) + ", z " + number(at.z, 2),
-                          "(m)", "", ""});
+        points.push_back(
+            {"The " + at.name + " at x " + number(at.x, 2) + ", y " + number(at.y, 2) + ", z " + number(at.z, 2), "(m)",
+             "", ""});
         for (const PointFigure& f : kPointFigures) {
             const auto cell = [&](const check::ConditionCheck::Point& p) {
                 return p.response ? number(f.read(*p.response), f.decimals) : std::string();
             };
-            points.push_back(
-                {std::string("  ") + f.caption, unit(f.unit), cell(r.ballast.points[i]), cell(r.loaded.points[i])});
+            points.push_back({std::string(f.caption) + ", " + at.name, unit(f.unit), cell(r.ballast.points[i]),
+                              cell(r.loaded.points[i])});
         }
     }
     writeAligned(out, points);

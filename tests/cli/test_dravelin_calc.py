@@ -821,16 +821,21 @@ class StudyProgressLine(unittest.TestCase):
 
 import check_reference  # noqa: E402
 
-CHECK_KEYS = ["sea", "ballast", "loaded", "tanks", "strength", "notes"]
+CHECK_KEYS = ["damping_ratio", "heading", "roll_damping", "roll_radius", "sea", "ballast", "loaded", "tanks", "strength",
+              "notes"]
 CHECK_STRENGTH_KEYS = list(check_reference.STRENGTH_KEYS)
 CHECK_SEA_KEYS = ["hs_from_spectrum", "peak_frequency", "peak_period"]
 CHECK_CONDITION_KEYS = [
     "displacement", "draft", "freeboard", "exceeds_max_draft", "added_mass", "stiffness", "natural_frequency",
     "natural_period", "rao_at_natural_frequency", "significant_heave", "zero_crossing_period", "max_heave_3h",
     "period_ratio", "kg", "gm", "roll_period", "roll_period_ratio", "pitch_natural_period",
-    "pitch_rao_at_natural_frequency", "significant_pitch", "max_pitch_3h", "free_surface_correction", "gm_fluid",
-    "liquid_centroid", "stability",
+    "pitch_rao_at_natural_frequency", "significant_pitch", "max_pitch_3h", "heave_damping_ratio",
+    "pitch_damping_ratio", "roll_natural_period", "roll_rao_peak", "roll_rao_peak_period", "significant_roll",
+    "max_roll_3h", "pitch_rao_peak", "pitch_rao_peak_period", "free_surface_correction", "gm_fluid",
+    "liquid_centroid", "stability", "points",
 ]
+CHECK_POINT_KEYS = ["name", "x", "y", "z", "significant_vertical_motion", "significant_vertical_acceleration",
+                    "max_vertical_acceleration_3h", "significant_relative_motion", "green_water_per_hour"]
 
 
 def assert_matches_reference(test, check, expected):
@@ -883,8 +888,11 @@ class Check(unittest.TestCase):
         # The sea's, each condition's and the girder's figures; the tanks' five;
         # each condition's free surface, fluid GM and liquid centroid, its
         # curve's six figures and each criterion's value and limit, less the
-        # ballast curve's angle of vanishing stability, which is null.
-        self.assertEqual(len(numbers), 3 + 2 * 20 + 8 + 5 + 2 * (3 + 6 + 2 * 6) - 1)
+        # ballast curve's angle of vanishing stability, which is null; the
+        # heading, roll damping and radius (the damping ratio is null: the
+        # radiation damping), each condition's nine figures of its motions
+        # and the bow's place and five figures.
+        self.assertEqual(len(numbers), 3 + 2 * 20 + 8 + 5 + 2 * (3 + 6 + 2 * 6) - 1 + 3 + 2 * 9 + 2 * 8)
         for key, text in numbers:
             digits = re.sub(r"e.*$", "", text).replace("-", "").replace(".", "").lstrip("0")
             self.assertLessEqual(len(digits), 17, (key, text))
@@ -892,7 +900,9 @@ class Check(unittest.TestCase):
         self.assertIs(dict(check["loaded"])["exceeds_max_draft"], False)
 
     def test_numbers_match_the_reference_of_the_check(self):
-        cases = [("500", "900", "10", "40", None), ("873.45665", "12345.678", "4.5", "60", "0.2"),
+        # The reference damps heave and pitch at a constant ratio, which a
+        # ratio given chooses in place of the radiation damping.
+        cases = [("500", "900", "10", "40", "0.05"), ("873.45665", "12345.678", "4.5", "60", "0.2"),
                  ("1200", "25000", "7", "50", "0.01")]
         for capacity, payload, hs, variant, damping in cases:
             with self.subTest(capacity=capacity, variant=variant, damping=damping):

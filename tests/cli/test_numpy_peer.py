@@ -50,16 +50,19 @@ def study(capacity, payload, hs, variant):
 
 class SameCsv(unittest.TestCase):
     # (what it reaches, the study, options of both programs with --check, options of the peer only)
+    # The peer damps heave and pitch at a constant ratio of critical, which
+    # --damping gives dravelin-calc in place of the radiation damping.
+    RATIO = ["--damping", "0.05"]
     CASES = [
-        ("arrangement 40, one sea", study("100:5000:700", "0:20500:3000", "10", "40"), [], []),
-        ("arrangement 50, several seas", study("250:4250:1000", "500:12500:4000", "2:12:2.5", "50"), [], []),
+        ("arrangement 40, one sea", study("100:5000:700", "0:20500:3000", "10", "40"), RATIO, []),
+        ("arrangement 50, several seas", study("250:4250:1000", "500:12500:4000", "2:12:2.5", "50"), RATIO, []),
         ("arrangement 60, decimal inputs", study("333.3:3333.3:750", "12.5:18012.5:4500", "3.75:11.25:3.75", "60"),
-         [], []),
-        ("GM <= 0: no roll period", study("100:400:100", "10000:20000:5000", "6", "40"), [], []),
-        ("hulls shorter than the rule's 90 m", study("5:45:10", "0:300:100", "4", "60"), [], []),
+         RATIO, []),
+        ("GM <= 0: no roll period", study("100:400:100", "10000:20000:5000", "6", "40"), RATIO, []),
+        ("hulls shorter than the rule's 90 m", study("5:45:10", "0:300:100", "4", "60"), RATIO, []),
         ("another damping ratio", study("500:2500:1000", "0:9000:3000", "8", "40"), ["--damping", "0.2"], []),
         ("blocks and stretches that do not divide evenly", study("100:4900:1200", "0:20000:1000", "5:9:2", "50"),
-         [], ["--block", "7", "--points", "333"]),
+         RATIO, ["--block", "7", "--points", "333"]),
     ]
 
     def test_the_peer_writes_what_dravelin_calc_writes(self):
@@ -115,7 +118,7 @@ class SameDoubles(unittest.TestCase):
         p = load_peer()
         for variant, capacity, payload, hs in self.DESIGNS:
             with self.subTest(variant=variant, capacity=capacity, payload=payload, hs=hs):
-                _, out = calc(study(capacity, payload, hs, variant) + ["--json", "--check"])
+                _, out = calc(study(capacity, payload, hs, variant) + ["--json", "--check"] + SameCsv.RATIO)
                 expected = json.loads(out)["check"]
                 osc, pay, h = (p.np.array(p.axis(text)[0], dtype=p.np.int64) for text in (capacity, payload, hs))
                 fields = p.study(osc, pay, h, int(variant))
