@@ -1080,11 +1080,16 @@ CHECK_COLUMN_SOURCES = {
 HEAVE_COLUMNS = ["check_ballast_significant_heave", "check_loaded_significant_heave", "check_ballast_max_heave_3h",
                  "check_loaded_max_heave_3h", "check_ballast_pitch_rao_at_natural_frequency",
                  "check_loaded_pitch_rao_at_natural_frequency", "check_ballast_significant_pitch",
-                 "check_loaded_significant_pitch", "check_ballast_max_pitch_3h", "check_loaded_max_pitch_3h"]
+                 "check_loaded_significant_pitch", "check_ballast_max_pitch_3h", "check_loaded_max_pitch_3h",
+                 "check_ballast_pitch_rao_peak", "check_loaded_pitch_rao_peak"]
 
 # The figures besides the heave's that the damping ratio moves.
 DAMPED_COLUMNS = ["check_ballast_rao_at_natural_frequency", "check_loaded_rao_at_natural_frequency",
-                  "check_ballast_zero_crossing_period", "check_loaded_zero_crossing_period"]
+                  "check_ballast_zero_crossing_period", "check_loaded_zero_crossing_period",
+                  "check_ballast_heave_damping_ratio", "check_loaded_heave_damping_ratio",
+                  "check_ballast_pitch_damping_ratio", "check_loaded_pitch_damping_ratio"]
+# Where the pitch RAO peaks may or may not move with the damping.
+PEAK_PERIOD_COLUMNS = ["check_ballast_pitch_rao_peak_period", "check_loaded_pitch_rao_peak_period"]
 SEA_KEYS = ["hs_from_spectrum", "peak_frequency", "peak_period"]
 CONDITION_KEYS = ["displacement", "draft", "freeboard", "exceeds_max_draft", "added_mass", "stiffness",
                   "natural_frequency", "natural_period", "rao_at_natural_frequency", "significant_heave",
@@ -1102,6 +1107,9 @@ STABILITY_CURVE_KEYS = ["max_gz", "angle_of_max_gz", "angle_of_vanishing_stabili
 CRITERIA = ["area_0_30", "area_0_40", "area_30_40", "max_gz_beyond_30", "angle_of_max_gz", "initial_gm"]
 STABILITY_KEYS = STABILITY_FLAT_KEYS + STABILITY_CURVE_KEYS + [c + "_margin" for c in CRITERIA]
 TANKS_KEYS = ["double_bottom", "double_side", "cargo_block_fraction", "tanks_across", "topsides_vcg"]
+# Each condition's motions at the check's heading, after the tanks.
+MOTION_KEYS = ["heave_damping_ratio", "pitch_damping_ratio", "roll_natural_period", "roll_rao_peak",
+               "roll_rao_peak_period", "significant_roll", "max_roll_3h", "pitch_rao_peak", "pitch_rao_peak_period"]
 
 
 def later_check_columns(site):
@@ -1116,6 +1124,7 @@ def later_check_columns(site):
                     if f"check_{c}_{key}" not in SITE_COLUMNS]
     columns += [f"check_{c}_{key}" for c in ("ballast", "loaded") for key in STABILITY_KEYS]
     columns += ["check_tanks_" + key for key in TANKS_KEYS]
+    columns += [f"check_{c}_{key}" for c in ("ballast", "loaded") for key in MOTION_KEYS]
     return columns
 
 
@@ -1262,7 +1271,8 @@ class StudyCheck(unittest.TestCase):
         light, _ = self.check_study(*args, "--damping", "0.02")
         heavy, _ = self.check_study(*args, "--damping=0.2")
         default, _ = self.check_study(*args)
-        self.assertEqual(default, self.check_study(*args, "--damping=0.05")[0], "0.05 unless set")
+        # Unless a ratio is set, the hull's radiated waves damp it, far more than 0.05 of critical.
+        self.assertNotEqual(default, self.check_study(*args, "--damping=0.05")[0], "the radiation damping unless set")
         header = light[0]
         for a, b in zip(light[1:], heavy[1:]):
             cells_a, cells_b = self.cells(header, a), self.cells(header, b)
@@ -1272,6 +1282,8 @@ class StudyCheck(unittest.TestCase):
                         self.assertGreater(float(cells_a[column]), float(cells_b[column]))
                     elif column in DAMPED_COLUMNS:
                         self.assertNotEqual(cells_a[column], cells_b[column])
+                    elif column in PEAK_PERIOD_COLUMNS:
+                        continue
                     else:
                         self.assertEqual(cells_a[column], cells_b[column])
 
@@ -1528,7 +1540,8 @@ class CheckOptions(unittest.TestCase):
         for what, text, options, at in cases:
             with self.subTest(what), ScatterFile(text) as path:
                 check = self.check_of("--scatter", path, *options)
-                self.assertEqual(list(check), ["sea", "ballast", "loaded", "tanks", "strength", "site", "notes"])
+                self.assertEqual(list(check), ["damping_ratio", "heading", "roll_damping", "roll_radius", "sea",
+                                               "ballast", "loaded", "tanks", "strength", "site", "notes"])
                 for part in ("sea", "ballast", "loaded", "strength", "notes"):
                     self.assertEqual(check[part], plain[part], part)
                 self.assertEqual(list(check["site"]), ["error"])
