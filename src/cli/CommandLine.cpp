@@ -161,16 +161,17 @@ std::string checkSynopsis()
     const auto inUsage = [&](const check::CheckOptionRow& row) {
         return usage.find(opening(row)) != std::string_view::npos;
     };
+    // A group's parts, the option and each option inside its brackets: a
+    // line breaks between two parts, so a group of many fits the width.
     std::vector<std::string> groups;
     for (const check::CheckOptionRow& row : rows) {
         if (inUsage(row) || row.needsOneOf.size() == 1)
             continue;
-        std::string group = opening(row);
+        groups.push_back(opening(row));
         for (const check::CheckOptionRow& inner : rows)
             if (!inUsage(inner) && inner.needsOneOf.size() == 1 && inner.needsOneOf.front() == row.keyword)
-                group.append(1, ' ').append(opening(inner)).append(1, ']');
-        group.push_back(']');
-        groups.push_back(std::move(group));
+                groups.push_back(opening(inner) + ']');
+        groups.back().push_back(']');
     }
     constexpr std::size_t kWidth = 79;
     const std::string start = "       dravelin-calc ... --check";

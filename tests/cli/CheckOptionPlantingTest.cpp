@@ -117,7 +117,7 @@ TEST(CheckOptionPlanting, APlantedOptionIsParsedCheckedAndHelpedFromItsRow)
     // breaks fall.
     std::string oneLine = help;
     std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
-    EXPECT_NE(oneLine.find(", --free-surface and --planted-kg."), std::string::npos) << help;
+    EXPECT_NE(oneLine.find(", --green-water-limit and --planted-kg."), std::string::npos) << help;
 }
 
 TEST(CheckOptionPlanting, APlantedOptionChangesTheCheckInTheJson)
