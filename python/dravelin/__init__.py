@@ -273,7 +273,9 @@ def _arrangement(arrangement) -> int:
 def check_options() -> list[dict]:
     """The check's options as the core's table holds them, one dict each:
     "keyword" (of ``Design.check`` and ``study``), "flag" (dravelin-calc's),
-    "label" (the check window's), "unit", "kind" ("number" or "file"),
+    "label" (the check window's), "unit", "kind" ("number", "file" or
+    "text", a str such as a point's "turret:108:0:31"), "repeatable" (a
+    text option that takes a list of str too),
     "default" (None: the check's own choice), "low", "low_end", "high",
     "high_end" (an end "open", "closed" or "none"), "whole_number" (only
     whole numbers within the range, a count), "range" (in words),
@@ -340,6 +342,22 @@ def _check_options(given: dict, check: bool = True) -> tuple:
         if problem is not None:
             raise ValueError(problem)
         values[row["keyword"]] = number
+    numbers = dict(values)
+    # A text option (a point, a limit at a point, the site's headings) is a
+    # str, and one that may be given more than once a list of them too.
+    texts = {}
+    for row in rows:
+        value = given.get(row["keyword"])
+        if value is None or row["kind"] != "text":
+            continue
+        items = [value] if isinstance(value, str) or not row["repeatable"] else value
+        if isinstance(items, (str, bytes)) or not all(isinstance(item, str) for item in items):
+            raise TypeError(f"{row['keyword']} is a str" + (" or a list of str" if row["repeatable"] else ""))
+        texts[row["keyword"]] = list(items)
+    problem = _core.check_text_problem(texts)
+    if problem is not None:
+        raise ValueError(problem)
+    values.update(texts)
     # The scatter file is read last, once every number is known to be good.
     diagram = None
     for row in rows:
@@ -350,7 +368,7 @@ def _check_options(given: dict, check: bool = True) -> tuple:
                 if problem is not None:
                     raise ValueError(problem)
             diagram = _scatter(value)
-    return (_core.check_settings(values), diagram, values)
+    return (_core.check_settings(numbers), diagram, values)
 
 
 class Design:
@@ -472,8 +490,7 @@ class Design:
         return frame
 
     def _check_curves(self, options: dict) -> dict:
-        given = {"damping": 0.05}
-        given.update(options)
+        given = dict(options)
         curves = self._press.check_curves(*_check_options(given))
         if isinstance(curves, tuple):
             raise CalculationError(*curves)
@@ -482,7 +499,7 @@ class Design:
     def check(
         self,
         *,
-        damping: float = 0.05,
+        damping: float | None = None,
         tp: float | None = None,
         gamma: float | None = None,
         scatter=None,
@@ -523,7 +540,10 @@ class Design:
         then those of stability, pitch and strength.
 
         Args:
-            damping: the heave damping ratio, 0 < damping < 1.
+            damping: the heave and pitch damping ratio, 0 < damping < 1,
+                a constant fraction of critical in place of the damping of
+                the waves the hull radiates (None: the radiation damping);
+                0.05 gives the figures of a check made before it.
             tp: a peak period, s: the check's sea is then the JONSWAP sea
                 state of the typed Hs, this Tp and ``gamma`` instead of the
                 textbook sea of Hs.
@@ -833,7 +853,7 @@ def study(
     "error_at".
 
     ``check=True`` adds the design check's columns of every complete design,
-    at ``damping`` (None: 0.05) and with the check's options of
+    at ``damping`` (None: the radiation damping) and with the check's options of
     ``Design.check`` (``tp``, ``gamma``, ``scatter``, ``heave_limit``,
     ``years``, ``kg``, ``kg_ballast``, ``kg_loaded``, ``double_bottom``,
     ``double_side``, ``tanks_across``, ``topsides_vcg``, ``free_surface``); a scatter diagram is read once for the whole study.

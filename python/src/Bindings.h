@@ -54,7 +54,9 @@ struct Scatter {
 // The check's options as the core takes them: `values` the number options
 // given (by keyword, each already within its row's range), applied through
 // their rows; `scatter` a Scatter or None.
-check::CheckChoices checkChoices(const py::object& scatter, const std::map<std::string, double>& values);
+// The choices of the options given by keyword: a number option's value a
+// float, a text option's a list of str, each read by its row.
+check::CheckChoices checkChoices(const py::object& scatter, const py::dict& values);
 
 // Each subject's part of the module, in the order Module.cpp calls them:
 // the classes a later part refers to are registered first.

@@ -83,6 +83,10 @@ py::dict checkDict(const check::DesignCheckResult& r)
     for (const check::SeaQuantity& q : check::seaQuantities())
         sea[q.key] = q.value(r.sea);
     py::dict out;
+    out["damping_ratio"] = figure(r.dampingRatio);
+    out["heading"] = r.motionChoices.heading;
+    out["roll_damping"] = r.motionChoices.rollDamping;
+    out["roll_radius"] = r.motionChoices.rollRadius;
     out["sea"] = sea;
     for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
         const check::ConditionCheck& c = check::conditionOf(r, condition);
@@ -93,6 +97,30 @@ py::dict checkDict(const check::DesignCheckResult& r)
             if (!q.nestedInJson)
                 figures[q.key] = figure(q.value(c));
         figures["stability"] = intactStabilityOf(c);
+        // The points on the hull, the bow first; None for a point's figures
+        // where it has no motion.
+        py::list points;
+        for (const check::ConditionCheck::Point& p : c.points) {
+            const auto of = [&p](auto read) {
+                return p.response ? py::object(py::float_(read(*p.response))) : py::object(py::none());
+            };
+            py::dict point;
+            point["name"] = p.point.name;
+            point["x"] = p.point.x;
+            point["y"] = p.point.y;
+            point["z"] = p.point.z;
+            point["significant_vertical_motion"] =
+                of([](const check::PointResponse& x) { return x.motion.significantAmplitude; });
+            point["significant_vertical_acceleration"] =
+                of([](const check::PointResponse& x) { return x.acceleration.significantAmplitude; });
+            point["max_vertical_acceleration_3h"] =
+                of([](const check::PointResponse& x) { return x.acceleration.largestInStorm; });
+            point["significant_relative_motion"] =
+                of([](const check::PointResponse& x) { return x.relative.significantAmplitude; });
+            point["green_water_per_hour"] = of([](const check::PointResponse& x) { return x.greenWaterPerHour; });
+            points.append(point);
+        }
+        figures["points"] = points;
         out[py::str(std::string(check::conditionKey(condition)))] = figures;
     }
     py::dict tanks;
@@ -134,8 +162,7 @@ py::dict checkDict(const check::DesignCheckResult& r)
     return out;
 }
 
-py::object checkFigures(const Press& press, double dampingRatio, const py::object& scatter,
-                        const std::map<std::string, double>& values)
+py::object checkFigures(const Press& press, double dampingRatio, const py::object& scatter, const py::dict& values)
 {
     const check::CheckChoices choices = checkChoices(scatter, values);
     std::optional<check::DesignCheckOutcome> outcome;
@@ -190,8 +217,7 @@ py::dict seaStatesOf(const check::SiteCheck& site)
 // The check's curves on one frequency axis over its whole sea, as the check
 // window draws them (200 points per rad/s), with the site's sea states; an
 // error tuple where the check stops, None for a press that stopped.
-py::object checkCurvesOf(const Press& press, double dampingRatio, const py::object& scatter,
-                         const std::map<std::string, double>& values)
+py::object checkCurvesOf(const Press& press, double dampingRatio, const py::object& scatter, const py::dict& values)
 {
     const check::CheckChoices choices = checkChoices(scatter, values);
     std::optional<check::DesignCheckOutcome> outcome;
@@ -236,12 +262,24 @@ py::object checkCurvesOf(const Press& press, double dampingRatio, const py::obje
 
 } // namespace
 
-check::CheckChoices checkChoices(const py::object& scatter, const std::map<std::string, double>& values)
+check::CheckChoices checkChoices(const py::object& scatter, const py::dict& values)
 {
     check::CheckSettings settings;
-    for (const check::CheckOptionRow& row : check::checkOptions())
-        if (const auto given = values.find(std::string(row.keyword)); given != values.end())
-            check::applyCheckOption(row, given->second, settings);
+    const NumberText numbers;
+    for (const check::CheckOptionRow& row : check::checkOptions()) {
+        const py::str keyword(row.keyword.data(), row.keyword.size());
+        if (!values.contains(keyword))
+            continue;
+        if (row.kind == check::CheckOptionKind::Text) {
+            // Read before, by check_text_problem: a problem here is a fault.
+            for (const std::string& text : values[keyword].cast<std::vector<std::string>>())
+                if (const auto problem =
+                        check::applyCheckText(row, text, text, numbers, check::OptionNaming::Keyword, settings))
+                    throw std::invalid_argument(*problem);
+            continue;
+        }
+        check::applyCheckOption(row, values[keyword].cast<double>(), settings);
+    }
     if (!scatter.is_none())
         settings.choices.scatter = scatter.cast<const Scatter&>().diagram;
     return settings.choices;

@@ -67,7 +67,10 @@ py::dict rowDict(const check::CheckOptionRow& row)
     d["keyword"] = text(row.keyword);
     d["label"] = text(row.label);
     d["unit"] = text(row.unit);
-    d["kind"] = row.kind == check::CheckOptionKind::Number ? "number" : "file";
+    d["kind"] = row.kind == check::CheckOptionKind::Number ? "number"
+                : row.kind == check::CheckOptionKind::File ? "file"
+                                                           : "text";
+    d["repeatable"] = row.repeatable;
     d["default"] = row.defaultValue ? py::object(py::float_(*row.defaultValue)) : py::object(py::none());
     d["low"] = row.range.low;
     d["low_end"] = endName(row.range.lowEnd);
@@ -128,6 +131,28 @@ void registerCheckOptions(py::module_& m)
             return check::fileNameProblem(rowOf(keyword), std::string(name), check::OptionNaming::Keyword);
         },
         py::arg("keyword"), py::arg("name"));
+    // The first problem of the text options given (keyword: its texts), each
+    // read by its row in the table's order, as the check reads them; None
+    // when every one reads.
+    m.def(
+        "check_text_problem",
+        [](const std::map<std::string, std::vector<std::string>>& texts) -> std::optional<std::string> {
+            check::CheckSettings settings;
+            const NumberText numbers;
+            for (const check::CheckOptionRow& row : check::checkOptions()) {
+                const auto given = texts.find(std::string(row.keyword));
+                if (given == texts.end() || row.kind != check::CheckOptionKind::Text)
+                    continue;
+                for (const std::string& text : given->second) {
+                    const std::string shown = py::repr(py::str(text)).cast<std::string>();
+                    if (auto problem =
+                            check::applyCheckText(row, text, shown, numbers, check::OptionNaming::Keyword, settings))
+                        return problem;
+                }
+            }
+            return std::nullopt;
+        },
+        py::arg("texts"));
     // The damping ratio of the number options given, applied through their
     // rows: the press takes it apart from the other choices.
     m.def(

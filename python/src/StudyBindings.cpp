@@ -315,8 +315,8 @@ void registerStudy(py::module_& m)
         "study",
         [](int percent, const py::tuple& capacity, const py::tuple& payload, const py::tuple& hs,
            const std::string& decimal, const std::string& group, std::optional<double> damping,
-           const py::object& scatter, const std::map<std::string, double>& values, unsigned threads,
-           std::uint64_t shardNumber, std::uint64_t shardParts, bool texts, py::object progress) {
+           const py::object& scatter, const py::dict& values, unsigned threads, std::uint64_t shardNumber,
+           std::uint64_t shardParts, bool texts, py::object progress) {
             const Arrangement arrangement = arrangementFromPercent(percent);
             std::array<StudyInput, 3> inputs{studyInput(capacity), studyInput(payload), studyInput(hs)};
             std::unique_ptr<StudyPress> study;
