@@ -12,6 +12,8 @@ Python objects and numpy arrays::
     >>> dravelin.FIELDS["MDD1"]["caption"], dravelin.FIELDS["MDD1"]["unit"]
     ('Maximum Design Draught (m)', 'm')
     >>> round(d.check()["loaded"]["significant_heave"], 3)
+    2.027
+    >>> round(d.check(damping=0.05)["loaded"]["significant_heave"], 3)
     3.195
 
 ``design()`` computes one design as one press of a variant button,
@@ -36,6 +38,7 @@ import numbers as _numbers
 import os as _os
 import warnings as _warnings
 from collections.abc import Sequence as _Sequence
+from collections.abc import Sequence
 
 import numpy as _np
 
@@ -513,6 +516,15 @@ class Design:
         tanks_across: float | None = None,
         topsides_vcg: float | None = None,
         free_surface: float | None = None,
+        heading: float | None = None,
+        roll_damping: float | None = None,
+        roll_radius: float | None = None,
+        point: str | Sequence[str] | None = None,
+        headings: str | None = None,
+        pitch_limit: float | None = None,
+        roll_limit: float | None = None,
+        acceleration_limit: str | Sequence[str] | None = None,
+        green_water_limit: float | None = None,
         **options,
     ) -> dict:
         """The design check, as dravelin-calc --check --json writes it.
@@ -592,7 +604,9 @@ class Design:
         given = {"damping": damping, "tp": tp, "gamma": gamma, "scatter": scatter, "heave_limit": heave_limit}
         given.update(years=years, kg=kg, kg_ballast=kg_ballast, kg_loaded=kg_loaded, double_bottom=double_bottom)
         given.update(double_side=double_side, tanks_across=tanks_across, topsides_vcg=topsides_vcg)
-        given.update(free_surface=free_surface, **options)
+        given.update(free_surface=free_surface, heading=heading, roll_damping=roll_damping, roll_radius=roll_radius)
+        given.update(point=point, headings=headings, pitch_limit=pitch_limit, roll_limit=roll_limit)
+        given.update(acceleration_limit=acceleration_limit, green_water_limit=green_water_limit, **options)
         figures = self._press.check(*_check_options(given))
         if isinstance(figures, tuple):
             raise CalculationError(*figures)
@@ -790,6 +804,15 @@ def study(
     tanks_across: float | None = None,
     topsides_vcg: float | None = None,
     free_surface: float | None = None,
+    heading: float | None = None,
+    roll_damping: float | None = None,
+    roll_radius: float | None = None,
+    point: str | Sequence[str] | None = None,
+    headings: str | None = None,
+    pitch_limit: float | None = None,
+    roll_limit: float | None = None,
+    acceleration_limit: str | Sequence[str] | None = None,
+    green_water_limit: float | None = None,
     arrangements=None,
     **options,
 ):
@@ -883,7 +906,9 @@ def study(
     given = {"damping": damping, "tp": tp, "gamma": gamma, "scatter": scatter, "heave_limit": heave_limit}
     given.update(years=years, kg=kg, kg_ballast=kg_ballast, kg_loaded=kg_loaded, double_bottom=double_bottom)
     given.update(double_side=double_side, tanks_across=tanks_across, topsides_vcg=topsides_vcg)
-    given.update(free_surface=free_surface, **options)
+    given.update(free_surface=free_surface, heading=heading, roll_damping=roll_damping, roll_radius=roll_radius)
+    given.update(point=point, headings=headings, pitch_limit=pitch_limit, roll_limit=roll_limit)
+    given.update(acceleration_limit=acceleration_limit, green_water_limit=green_water_limit, **options)
     checked = _check_options(given, check=bool(check))
     # A plain loop, so that a deprecation is reported at the caller's line.
     specs = []

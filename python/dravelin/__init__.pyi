@@ -93,6 +93,19 @@ class IntactStability(TypedDict):
 
 # A condition's figures: the check's quantities by their keys (a float, None
 # where the condition has no such figure, a bool for a yes/no), then these.
+# A point on the hull, the bow first: its place and its motions in the
+# check's sea, None where it has no motion (off the centreline without roll).
+class HullPointFigures(TypedDict):
+    name: str
+    x: float
+    y: float
+    z: float
+    significant_vertical_motion: float | None
+    significant_vertical_acceleration: float | None
+    max_vertical_acceleration_3h: float | None
+    significant_relative_motion: float | None
+    green_water_per_hour: float | None
+
 # A condition's figures: the check's quantities by their keys (None where
 # the condition has no such figure: no roll period for GM <= 0), then the
 # free surface and the intact stability. total=False: a quantity the check's
@@ -121,10 +134,20 @@ ConditionFigures = TypedDict(
         "pitch_rao_at_natural_frequency": float,
         "significant_pitch": float,
         "max_pitch_3h": float,
+        "heave_damping_ratio": float,
+        "pitch_damping_ratio": float,
+        "roll_natural_period": Union[float, None],
+        "roll_rao_peak": Union[float, None],
+        "roll_rao_peak_period": Union[float, None],
+        "significant_roll": Union[float, None],
+        "max_roll_3h": Union[float, None],
+        "pitch_rao_peak": float,
+        "pitch_rao_peak_period": float,
         "free_surface_correction": Union[float, None],
         "gm_fluid": Union[float, None],
         "liquid_centroid": Union[float, None],
         "stability": Union[IntactStability, None],
+        "points": list[HullPointFigures],
     },
     total=False,
 )
@@ -152,6 +175,10 @@ class Site(TypedDict):
     loaded: SiteCondition
 
 class _CheckRequired(TypedDict):
+    damping_ratio: float | None
+    heading: float
+    roll_damping: float
+    roll_radius: float
     sea: SeaFigures
     ballast: ConditionFigures
     loaded: ConditionFigures
@@ -184,7 +211,7 @@ class Design:
     def check_curves(
         self,
         *,
-        damping: float = ...,
+        damping: float | None = ...,
         tp: float | None = ...,
         gamma: float | None = ...,
         scatter: Scatter | None = ...,
@@ -198,26 +225,35 @@ class Design:
         tanks_across: float | None = ...,
         topsides_vcg: float | None = ...,
         free_surface: float | None = ...,
-        **options: float | None,
+        heading: float | None = ...,
+        roll_damping: float | None = ...,
+        roll_radius: float | None = ...,
+        point: str | Sequence[str] | None = ...,
+        headings: str | None = ...,
+        pitch_limit: float | None = ...,
+        roll_limit: float | None = ...,
+        acceleration_limit: str | Sequence[str] | None = ...,
+        green_water_limit: float | None = ...,
+        **options: float | str | Sequence[str] | None,
     ) -> pandas.DataFrame:
         """The check's sea, heave and pitch RAOs and response spectra on an omega index."""
     def sea_states(
         self,
         *,
         scatter: Scatter,
-        damping: float = ...,
+        damping: float | None = ...,
         tp: float | None = ...,
         gamma: float | None = ...,
         heave_limit: float | None = ...,
         years: float | None = ...,
         kg: float | None = ...,
-        **options: float | None,
+        **options: float | str | Sequence[str] | None,
     ) -> pandas.DataFrame:
         """The check's heave in each sea state of the site, indexed by (hs, tp)."""
     def check(
         self,
         *,
-        damping: float = ...,
+        damping: float | None = ...,
         tp: float | None = ...,
         gamma: float | None = ...,
         scatter: Scatter | None = ...,
@@ -231,7 +267,16 @@ class Design:
         tanks_across: float | None = ...,
         topsides_vcg: float | None = ...,
         free_surface: float | None = ...,
-        **options: float | None,
+        heading: float | None = ...,
+        roll_damping: float | None = ...,
+        roll_radius: float | None = ...,
+        point: str | Sequence[str] | None = ...,
+        headings: str | None = ...,
+        pitch_limit: float | None = ...,
+        roll_limit: float | None = ...,
+        acceleration_limit: str | Sequence[str] | None = ...,
+        green_water_limit: float | None = ...,
+        **options: float | str | Sequence[str] | None,
     ) -> Check:
         """The design check under the JSON's keys: sea, ballast, loaded, tanks, strength, site (with a scatter), notes.
 
@@ -279,8 +324,17 @@ def study(
     tanks_across: float | None = ...,
     topsides_vcg: float | None = ...,
     free_surface: float | None = ...,
+    heading: float | None = ...,
+    roll_damping: float | None = ...,
+    roll_radius: float | None = ...,
+    point: str | Sequence[str] | None = ...,
+    headings: str | None = ...,
+    pitch_limit: float | None = ...,
+    roll_limit: float | None = ...,
+    acceleration_limit: str | Sequence[str] | None = ...,
+    green_water_limit: float | None = ...,
     arrangements: Arrangement | Sequence[Arrangement] | None = ...,
-    **options: float | None,
+    **options: float | str | Sequence[str] | None,
 ) -> pandas.DataFrame: ...
 @overload
 def study(
@@ -311,6 +365,15 @@ def study(
     tanks_across: float | None = ...,
     topsides_vcg: float | None = ...,
     free_surface: float | None = ...,
+    heading: float | None = ...,
+    roll_damping: float | None = ...,
+    roll_radius: float | None = ...,
+    point: str | Sequence[str] | None = ...,
+    headings: str | None = ...,
+    pitch_limit: float | None = ...,
+    roll_limit: float | None = ...,
+    acceleration_limit: str | Sequence[str] | None = ...,
+    green_water_limit: float | None = ...,
     arrangements: Arrangement | Sequence[Arrangement] | None = ...,
-    **options: float | None,
+    **options: float | str | Sequence[str] | None,
 ) -> dict[str, np.ndarray]: ...

@@ -63,6 +63,15 @@ def test_the_stub_and_the_package_take_every_option_of_the_table_in_its_order():
         "tanks_across",
         "topsides_vcg",
         "free_surface",
+        "heading",
+        "roll_damping",
+        "roll_radius",
+        "point",
+        "headings",
+        "pitch_limit",
+        "roll_limit",
+        "acceleration_limit",
+        "green_water_limit",
     ]
     signatures = {
         "Design.check": [list(inspect.signature(dravelin.Design.check).parameters)],
@@ -83,7 +92,10 @@ def test_the_table_says_what_each_option_is():
     assert rows["damping"]["flag"] == "--damping"
     assert (rows["damping"]["low"], rows["damping"]["low_end"]) == (0.0, "open")
     assert (rows["damping"]["high"], rows["damping"]["high_end"]) == (1.0, "open")
-    assert rows["damping"]["default"] == 0.05
+    # No ratio unless one is given: the hull's radiation damping.
+    assert rows["damping"]["default"] is None
+    assert rows["point"]["kind"] == "text" and rows["point"]["repeatable"]
+    assert rows["headings"]["kind"] == "text" and not rows["headings"]["repeatable"]
     assert (rows["gamma"]["low_end"], rows["gamma"]["high_end"]) == ("closed", "closed")
     assert rows["gamma"]["needs_one_of"] == ["tp", "scatter"]
     assert rows["heave_limit"]["flag"] == "--heave-limit"
