@@ -7,10 +7,14 @@
 #include "core/check/SeaOnGrid.h"
 #include "core/sea/SeaState.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <complex>
 #include <memory>
 #include <numbers>
+#include <span>
+#include <stdexcept>
 
 namespace dravelin::check {
 
@@ -252,6 +256,601 @@ SiteCheck siteCheck(const HeaveCondition& ballast, const HeaveCondition& loaded,
 
     site.ballast = siteCondition(site.seaStates, SiteConditionKind::Ballast, settings.heaveLimit, settings.years);
     site.loaded = siteCondition(site.seaStates, SiteConditionKind::Loaded, settings.heaveLimit, settings.years);
+    return site;
+}
+
+} // namespace dravelin::check
+
+// ---------------------------------------------------------------------------
+// The site with the motions.
+
+namespace dravelin::check {
+
+namespace {
+
+// What the site works out of each condition's motions in every sea state:
+// the heave, the pitch and roll, each point's vertical acceleration and the
+// bow's relative motion, in this order.
+enum class MotionKind { Heave, Pitch, Roll, Acceleration, Relative };
+
+// One response of one condition at one heading over the grid: its RAO^2
+// with the trapezoid weight folded in, formed as the heave-only site forms
+// its own, so that with the same RAO^2 the sums are the same to the bit.
+struct WeightedResponse {
+    MotionKind kind = MotionKind::Heave;
+    std::size_t point = 0;      // for an acceleration: its index in SiteMotions::points
+    std::vector<double> values; // weight * RAO^2
+    bool excited = false;       // some RAO above 0: a response the heading excites at all
+};
+
+std::vector<double> weightedSquares(std::span<const double> amplitude, bool& excited)
+{
+    const std::size_t n = amplitude.size();
+    std::vector<double> values(n);
+    excited = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        values[i] = trapezoidWeight(i, n) * (amplitude[i] * amplitude[i]);
+        excited = excited || amplitude[i] != 0.0;
+    }
+    return values;
+}
+
+std::vector<double> weightedGiven(std::span<const double> squares, bool& excited)
+{
+    const std::size_t n = squares.size();
+    std::vector<double> values(n);
+    excited = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        values[i] = trapezoidWeight(i, n) * squares[i];
+        excited = excited || squares[i] != 0.0;
+    }
+    return values;
+}
+
+// The long-term value of one response of one condition: the terms of its
+// rate-weighted exceedance, one for each sea state that occurs and heading
+// that excites it.
+struct LongTermTerms {
+    MotionKind kind = MotionKind::Heave;
+    std::size_t point = 0;
+    std::vector<double> rate; // p_i w_h / Tz_ih
+    std::vector<double> m0;
+    std::vector<std::size_t> row; // the diagram's row of each term
+    double rateSum = 0.0;
+};
+
+// One limit of one condition and the occurrence where it holds.
+struct LimitWork {
+    std::string name;
+    MotionKind kind = MotionKind::Heave;
+    std::size_t point = 0; // for an acceleration
+    double limit = 0.0;
+    bool greenWater = false;
+    double within = 0.0;
+};
+
+struct HeadingWork {
+    WaveHeading heading;
+    double share = 1.0;
+    std::vector<WeightedResponse> responses; // heave first
+};
+
+struct ConditionWork {
+    SiteConditionKind kind = SiteConditionKind::Ballast;
+    const SiteMotions* motions = nullptr;
+    bool hasRoll = false;
+    std::vector<bool> pointMoves; // per SiteMotions::points
+    std::size_t primary = 0;      // the heading of the largest share: SiteSeaState's heave
+    std::vector<HeadingWork> headings;
+    std::vector<LimitWork> limits;       // heave first
+    std::vector<LongTermTerms> longTerm; // one per response of the first heading, in its order
+    double total = 0.0;
+    double withinAll = 0.0;
+};
+
+std::string motionName(const ConditionWork& c, MotionKind kind, std::size_t point)
+{
+    switch (kind) {
+    case MotionKind::Heave:
+        return "heave";
+    case MotionKind::Pitch:
+        return "pitch";
+    case MotionKind::Roll:
+        return "roll";
+    case MotionKind::Acceleration:
+        return "vertical acceleration at " + c.motions->points[point];
+    case MotionKind::Relative:
+        return "relative motion at bow";
+    }
+    return "motion";
+}
+
+void requireGridLength(std::span<const double> values, const char* what)
+{
+    if (values.size() != frequencyGrid().size())
+        throw std::invalid_argument(std::string("the site's ") + what + " RAO of " + std::to_string(values.size()) +
+                                    " values where the check's grid has " + std::to_string(frequencyGrid().size()));
+}
+
+// The shape of one condition's motions: what the caller must hand in,
+// checked as std::invalid_argument (a fault of the caller, not of the
+// engineer's input); the shares are the engineer's and an ArithmeticError.
+void checkShape(const SiteMotions& m)
+{
+    if (m.headings.empty())
+        throw std::invalid_argument("the site's motions have no heading");
+    const bool hasRoll = !m.headings.front().roll.empty();
+    for (const SiteHeadingRaos& h : m.headings) {
+        requireGridLength(h.heave, "heave");
+        requireGridLength(h.pitch, "pitch");
+        requireGridLength(h.bowRelative, "bow's relative motion");
+        if (!h.heaveSquared.empty())
+            requireGridLength(h.heaveSquared, "heave's squared");
+        if (h.roll.empty() == hasRoll)
+            throw std::invalid_argument("the site's motions have roll at some headings only");
+        if (hasRoll)
+            requireGridLength(h.roll, "roll");
+        if (h.accelerations.size() != m.points.size())
+            throw std::invalid_argument("the site's motions have " + std::to_string(h.accelerations.size()) +
+                                        " accelerations for " + std::to_string(m.points.size()) + " points");
+        for (std::size_t j = 0; j < m.points.size(); ++j) {
+            if (h.accelerations[j].empty() != m.headings.front().accelerations[j].empty())
+                throw std::invalid_argument("the site's point " + m.points[j] + " moves at some headings only");
+            if (!h.accelerations[j].empty())
+                requireGridLength(h.accelerations[j], "acceleration");
+        }
+    }
+}
+
+void checkShares(const SiteMotions& m)
+{
+    double sum = 0.0;
+    for (const SiteHeadingRaos& h : m.headings) {
+        if (!(std::isfinite(h.heading.share) && h.heading.share >= 0.0))
+            throw ArithmeticError(ErrorKind::InvalidArgument,
+                                  "the share of the heading " + shortest(h.heading.heading) + " is not 0 or above");
+        sum += h.heading.share;
+    }
+    // Shares typed as decimals add up to 1 only to their rounding.
+    if (!(std::fabs(sum - 1.0) <= 1e-9))
+        throw ArithmeticError(ErrorKind::InvalidArgument,
+                              "the headings' shares add up to " + shortest(sum) + ", not 1");
+}
+
+void checkLimits(const SiteMotions& ballast, const SiteMotions& loaded, const MotionLimits& limits)
+{
+    const auto positive = [](double x) { return std::isfinite(x) && x > 0.0; };
+    if (limits.pitch && !positive(*limits.pitch))
+        throw ArithmeticError(ErrorKind::InvalidArgument, "the pitch limit is not above 0");
+    if (limits.roll && !positive(*limits.roll))
+        throw ArithmeticError(ErrorKind::InvalidArgument, "the roll limit is not above 0");
+    if (limits.greenWater && !positive(*limits.greenWater))
+        throw ArithmeticError(ErrorKind::InvalidArgument, "the green water limit is not above 0");
+    for (const AccelerationLimit& a : limits.accelerations) {
+        if (!positive(a.limit))
+            throw ArithmeticError(ErrorKind::InvalidArgument,
+                                  "the acceleration limit at " + a.point + " is not above 0");
+        const auto has = [&](const SiteMotions& m) {
+            return std::find(m.points.begin(), m.points.end(), a.point) != m.points.end();
+        };
+        if (!has(ballast) && !has(loaded))
+            throw ArithmeticError(ErrorKind::InvalidArgument,
+                                  "the acceleration limit is at " + a.point + ", which is no point of the hull");
+    }
+}
+
+ConditionWork conditionWork(SiteConditionKind kind, const SiteMotions& m, const SiteSettings& settings,
+                            const MotionLimits& limits)
+{
+    ConditionWork c;
+    c.kind = kind;
+    c.motions = &m;
+    c.hasRoll = !m.headings.front().roll.empty();
+    for (const auto& a : m.headings.front().accelerations)
+        c.pointMoves.push_back(!a.empty());
+    for (std::size_t h = 1; h < m.headings.size(); ++h)
+        if (m.headings[h].heading.share > m.headings[c.primary].heading.share)
+            c.primary = h;
+
+    for (const SiteHeadingRaos& raos : m.headings) {
+        HeadingWork h;
+        h.heading = waveHeading(raos.heading.heading);
+        h.share = raos.heading.share;
+        const auto add = [&](MotionKind k, std::size_t point, std::vector<double> values, bool excited) {
+            h.responses.push_back({k, point, std::move(values), excited});
+        };
+        bool excited = false;
+        std::vector<double> heave = raos.heaveSquared.empty() ? weightedSquares(raos.heave, excited)
+                                                              : weightedGiven(raos.heaveSquared, excited);
+        add(MotionKind::Heave, 0, std::move(heave), excited);
+        std::vector<double> pitch = weightedSquares(raos.pitch, excited);
+        add(MotionKind::Pitch, 0, std::move(pitch), excited);
+        if (c.hasRoll) {
+            std::vector<double> roll = weightedSquares(raos.roll, excited);
+            add(MotionKind::Roll, 0, std::move(roll), excited);
+        }
+        for (std::size_t j = 0; j < m.points.size(); ++j) {
+            if (!c.pointMoves[j])
+                continue;
+            std::vector<double> a = weightedSquares(raos.accelerations[j], excited);
+            add(MotionKind::Acceleration, j, std::move(a), excited);
+        }
+        std::vector<double> relative = weightedSquares(raos.bowRelative, excited);
+        add(MotionKind::Relative, 0, std::move(relative), excited);
+        c.headings.push_back(std::move(h));
+    }
+    for (const WeightedResponse& r : c.headings.front().responses)
+        c.longTerm.push_back({r.kind, r.point, {}, {}, {}, 0.0});
+
+    // The limits this condition can be judged on, in the order heave,
+    // pitch, roll, each acceleration, green water. A roll limit is left out
+    // of a condition without roll, and an acceleration limit of one at whose
+    // point the condition has no motion: there is no figure to hold it to.
+    c.limits.push_back({"heave", MotionKind::Heave, 0, settings.heaveLimit, false, 0.0});
+    if (limits.pitch)
+        c.limits.push_back({"pitch", MotionKind::Pitch, 0, *limits.pitch, false, 0.0});
+    if (limits.roll && c.hasRoll)
+        c.limits.push_back({"roll", MotionKind::Roll, 0, *limits.roll, false, 0.0});
+    for (const AccelerationLimit& a : limits.accelerations) {
+        const auto at = std::find(m.points.begin(), m.points.end(), a.point);
+        if (at == m.points.end())
+            continue;
+        const std::size_t j = static_cast<std::size_t>(at - m.points.begin());
+        if (c.pointMoves[j])
+            c.limits.push_back({"acceleration at " + a.point, MotionKind::Acceleration, j, a.limit, false, 0.0});
+    }
+    if (limits.greenWater)
+        c.limits.push_back({"green water at bow", MotionKind::Relative, 0, *limits.greenWater, true, 0.0});
+    return c;
+}
+
+// One response's figures in one sea state.
+struct SeaStateFigures {
+    double m0 = 0.0;
+    double zeroCrossingPeriod = 0.0;
+    double significant = 0.0; // 2 sqrt(m0), in the RAO's unit times a metre
+};
+
+// The position of a response in a heading's list.
+std::size_t responseIndex(const HeadingWork& h, MotionKind kind, std::size_t point)
+{
+    for (std::size_t r = 0; r < h.responses.size(); ++r)
+        if (h.responses[r].kind == kind && (kind != MotionKind::Acceleration || h.responses[r].point == point))
+            return r;
+    return h.responses.size();
+}
+
+// Works one sea state that occurs out for one condition: every response at
+// every heading, each limit's share and the long-term terms. `spectrum` is
+// the sea state's S; `label` names the sea state ("the sea state Hs 2.5 m,
+// Tp 9 s of the site, ballast condition").
+void addSeaState(ConditionWork& c, const SpectrumOnGrid& spectrum, const SiteSeaState& s, const std::string& label)
+{
+    const std::vector<GridPoint>& grid = frequencyGrid();
+    const bool severalHeadings = c.headings.size() > 1;
+    c.total += s.occurrence;
+    double operable = 0.0;
+    std::vector<double> holds(c.limits.size(), 0.0);
+    std::vector<double> m0Sums, m2Sums;
+    std::vector<SeaStateFigures> figures;
+    for (std::size_t hIndex = 0; hIndex < c.headings.size(); ++hIndex) {
+        const HeadingWork& h = c.headings[hIndex];
+        if (!(h.share > 0.0))
+            continue;
+        const std::size_t n = h.responses.size();
+        m0Sums.assign(n, 0.0);
+        m2Sums.assign(n, 0.0);
+        // One pass over the grid for every response, each summed as the
+        // heave-only site sums its heave.
+        for (std::size_t i = 0; i < grid.size(); ++i) {
+            const double sea = spectrum[i];
+            if (sea == 0.0)
+                continue;
+            for (std::size_t r = 0; r < n; ++r) {
+                const double z = h.responses[r].values[i] * sea;
+                m0Sums[r] += z;
+                m2Sums[r] += grid[i].w2 * z;
+            }
+        }
+        figures.assign(n, SeaStateFigures{});
+        for (std::size_t r = 0; r < n; ++r) {
+            const WeightedResponse& response = h.responses[r];
+            if (!response.excited)
+                continue; // a response the heading does not excite does not move: its figures are 0
+            std::string at = label;
+            if (response.kind != MotionKind::Heave)
+                at = "the " + motionName(c, response.kind, response.point) + " in " + label;
+            if (severalHeadings)
+                at += " at the heading " + shortest(h.heading.degrees);
+            try {
+                SeaStateFigures& f = figures[r];
+                f.m0 = finite(m0Sums[r] * kFrequencyStep);
+                const double m2 = finite(m2Sums[r] * kFrequencyStep);
+                f.significant = 2 * squareRoot(f.m0);
+                f.zeroCrossingPeriod = finite(kTwoPi * squareRoot(quotient(f.m0, m2)));
+            } catch (ArithmeticError& error) {
+                error.setAt(at);
+                throw;
+            }
+        }
+
+        // The limits at this heading.
+        bool every = true;
+        for (std::size_t l = 0; l < c.limits.size(); ++l) {
+            const LimitWork& limit = c.limits[l];
+            const SeaStateFigures& f = figures[responseIndex(h, limit.kind, limit.point)];
+            double value = f.significant;
+            if (limit.kind == MotionKind::Pitch || limit.kind == MotionKind::Roll)
+                value = f.significant * kDegreesPerRadian;
+            if (limit.greenWater) {
+                value = 0.0;
+                if (f.m0 > 0.0) {
+                    try {
+                        value = greenWaterPerHour(c.motions->bowFreeboard, f.m0, f.zeroCrossingPeriod);
+                    } catch (ArithmeticError& error) {
+                        error.setAt("the green water at bow in " + label +
+                                    (severalHeadings ? " at the heading " + shortest(h.heading.degrees) : ""));
+                        throw;
+                    }
+                }
+            }
+            const bool within = value <= limit.limit;
+            if (within)
+                holds[l] += h.share;
+            every = every && within;
+        }
+        if (every)
+            operable += h.share;
+
+        // The long-term terms of the excited responses.
+        for (std::size_t r = 0; r < n; ++r) {
+            if (!h.responses[r].excited)
+                continue;
+            LongTermTerms& terms = c.longTerm[r];
+            const double rate = s.occurrence * h.share / figures[r].zeroCrossingPeriod;
+            terms.rateSum += rate;
+            terms.rate.push_back(rate);
+            terms.m0.push_back(figures[r].m0);
+            terms.row.push_back(s.row);
+        }
+    }
+    c.withinAll += s.occurrence * operable;
+    for (std::size_t l = 0; l < c.limits.size(); ++l)
+        c.limits[l].within += s.occurrence * holds[l];
+}
+
+SiteCondition finishCondition(const ConditionWork& c, const std::vector<SiteSeaState>& seaStates,
+                              const SiteSettings& settings, std::size_t topRow, bool rollExcited)
+{
+    const char* name = nameOf(c.kind);
+    SiteCondition out;
+    bool first = true;
+    for (std::size_t i = 0; i < seaStates.size(); ++i) {
+        const SiteSeaState& s = seaStates[i];
+        if (!(s.occurrence > 0.0))
+            continue;
+        const SiteResponse& r = responseOf(s, c.kind);
+        if (first || r.significantHeave > out.worstSignificantHeave) {
+            first = false;
+            out.worstSignificantHeave = r.significantHeave;
+            out.worstHs = s.significantWaveHeight;
+            out.worstTp = s.peakPeriod;
+            out.worstSeaState = i;
+        }
+    }
+    if (first)
+        throw ArithmeticError(ErrorKind::InvalidArgument, "no sea state occurs", conditionStep("the site", name));
+
+    out.operability = computingOf("the operability", name, [&] { return quotient(c.withinAll, c.total); });
+    for (const LimitWork& limit : c.limits)
+        out.operabilityByLimit.push_back(
+            {limit.name, computingOf("the operability", name, [&] { return quotient(limit.within, c.total); })});
+
+    const auto longTerm = [&](const LongTermTerms& terms, const std::string& what) {
+        if (terms.rate.empty())
+            return 0.0; // a response no heading excites stays at 0
+        return computingOf("the long-term " + what, name, [&] {
+            const double cycles = finite(finite(settings.years * kSecondsPerYear) * quotient(terms.rateSum, c.total));
+            if (!(cycles > 1.0))
+                throw ArithmeticError(ErrorKind::InvalidArgument, "fewer than one wave cycle in the design life");
+            return longTermAmplitude(terms.rate, terms.m0, terms.rateSum, cycles);
+        });
+    };
+    for (const LongTermTerms& terms : c.longTerm) {
+        const std::string what = motionName(c, terms.kind, terms.point);
+        const double value = longTerm(terms, what);
+        switch (terms.kind) {
+        case MotionKind::Heave: {
+            out.longTermHeave = value;
+            // The share of the exceedance at the long-term heave that the
+            // top row's sea states give.
+            double top = 0.0;
+            double all = 0.0;
+            for (std::size_t t = 0; t < terms.rate.size(); ++t) {
+                const double term = terms.rate[t] * std::exp(-(value * value) / (2 * terms.m0[t]));
+                all += term;
+                if (terms.row[t] == topRow)
+                    top += term;
+            }
+            out.topRowShare = all > 0.0 ? top / all : 0.0;
+            break;
+        }
+        case MotionKind::Pitch:
+            out.longTermPitch = value * kDegreesPerRadian;
+            break;
+        case MotionKind::Roll:
+            out.longTermRoll = value * kDegreesPerRadian;
+            break;
+        case MotionKind::Acceleration:
+            out.longTermAcceleration.push_back({c.motions->points[terms.point], value});
+            break;
+        case MotionKind::Relative:
+            out.longTermRelativeMotion = value;
+            break;
+        }
+    }
+
+    // Roll resonance: the share of occurrence whose Tp lies within 20 % of
+    // the roll period, where a heading excites roll at all.
+    if (c.hasRoll && c.motions->rollPeriod && rollExcited) {
+        const double period = *c.motions->rollPeriod;
+        double near = 0.0;
+        for (const SiteSeaState& s : seaStates)
+            if (s.occurrence > 0.0 && std::fabs(s.peakPeriod - period) <= 0.2 * period)
+                near += s.occurrence;
+        out.rollResonanceShare = computingOf("the roll resonance share", name, [&] { return quotient(near, c.total); });
+    }
+    return out;
+}
+
+bool excitesRoll(const SiteMotions& m)
+{
+    for (const SiteHeadingRaos& h : m.headings)
+        if (h.heading.share > 0.0 && waveHeading(h.heading.heading).sine != 0.0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<double> heaveRaoSquared(const HeaveCondition& condition)
+{
+    const std::vector<GridPoint>& grid = frequencyGrid();
+    const ConditionTerms terms(condition);
+    std::vector<double> values(grid.size());
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        values[i] = terms.raoSquared(grid[i]);
+    return values;
+}
+
+SiteHeadingRaos siteHeadingRaos(const MotionsOnGrid& motions, const HeadingShare& heading,
+                                const std::vector<HullPoint>& points)
+{
+    const std::vector<GridPoint>& grid = frequencyGrid();
+    if (motions.heave.motion.size() != grid.size() || motions.pitch.motion.size() != grid.size())
+        throw std::invalid_argument("motions of another length than the check's grid");
+    if (points.empty() || points.front().name != "bow")
+        throw std::invalid_argument("the site's points do not start with the bow");
+    const WaveHeading wave = waveHeading(heading.heading);
+    const bool withRoll = !motions.roll.motion.empty();
+    SiteHeadingRaos raos;
+    raos.heading = heading;
+    raos.heave = motions.heave.amplitude;
+    raos.pitch = motions.pitch.amplitude;
+    raos.roll = motions.roll.amplitude;
+    raos.accelerations.resize(points.size());
+    raos.bowRelative.reserve(grid.size());
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        std::vector<double>& acceleration = raos.accelerations[j];
+        acceleration.reserve(grid.size());
+        for (std::size_t i = 0; i < grid.size(); ++i) {
+            const std::optional<std::complex<double>> roll =
+                withRoll ? std::optional<std::complex<double>>(motions.roll.motion[i]) : std::nullopt;
+            const std::optional<std::complex<double>> s =
+                verticalMotion(points[j], motions.heave.motion[i], motions.pitch.motion[i], roll);
+            if (!s) {
+                acceleration.clear();
+                break;
+            }
+            acceleration.push_back(std::abs(verticalAcceleration(*s, grid[i].w2)));
+            if (j == 0)
+                raos.bowRelative.push_back(std::abs(relativeMotion(points[j], *s, grid[i].k, wave)));
+        }
+    }
+    return raos;
+}
+
+SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const dravelin::ScatterDiagram& diagram,
+                    const SiteSettings& settings, const MotionLimits& limits)
+{
+    computing("the site's settings", [&] {
+        if (const auto error = siteSettingsError(settings))
+            throw ArithmeticError(ErrorKind::InvalidArgument, *error);
+    });
+    checkShape(ballast);
+    checkShape(loaded);
+    computing("the site's headings", [&] {
+        checkShares(ballast);
+        checkShares(loaded);
+    });
+    computing("the site's limits", [&] { checkLimits(ballast, loaded, limits); });
+
+    SiteCheck site;
+    site.settings = settings;
+    site.limits = limits;
+    site.motions = true;
+    site.periodKind = diagram.periodKind;
+    site.seaStates.reserve(diagram.seaStates());
+    std::size_t topRow = 0;
+    for (std::size_t row = 0; row < diagram.heights.size(); ++row)
+        if (diagram.heights[row] > diagram.heights[topRow])
+            topRow = row;
+    site.topRowHs = diagram.heights.empty() ? 0.0 : diagram.heights[topRow];
+
+    ConditionWork works[2] = {conditionWork(SiteConditionKind::Ballast, ballast, settings, limits),
+                              conditionWork(SiteConditionKind::Loaded, loaded, settings, limits)};
+
+    const std::vector<GridPoint>& grid = frequencyGrid();
+    const std::shared_ptr<const SiteSpectra> remembered = siteSpectra(diagram, settings.peakedness);
+    SpectrumOnGrid own;
+
+    for (std::size_t row = 0; row < diagram.heights.size(); ++row) {
+        throwIfStopped();
+        for (std::size_t column = 0; column < diagram.periods.size(); ++column) {
+            const std::size_t cell = row * diagram.periods.size() + column;
+            SiteSeaState s;
+            s.row = row;
+            s.column = column;
+            s.significantWaveHeight = diagram.heights[row];
+            s.peakPeriod =
+                remembered ? remembered->peakPeriods[cell] : sitePeakPeriod(diagram, column, settings.peakedness);
+            s.occurrence = diagram.occurrence(row, column);
+            const bool occurs = s.occurrence > 0.0;
+            if (!remembered)
+                own = seaStateSpectrum(SeaState{s.significantWaveHeight, s.peakPeriod, settings.peakedness});
+            const SpectrumOnGrid& spectrum = remembered ? remembered->spectra[cell] : own;
+
+            const std::string where = "the sea state Hs " + shortest(s.significantWaveHeight) + " m, Tp " +
+                                      shortest(s.peakPeriod) + " s of the site, ";
+            for (ConditionWork& c : works) {
+                const char* name = nameOf(c.kind);
+                const std::string label = where + name + " condition";
+                // The heave of the table: that of the heading of the largest
+                // share, summed as the heave-only site sums it.
+                const std::vector<double>& heave = c.headings[c.primary].responses.front().values;
+                double h0 = 0.0;
+                double h2 = 0.0;
+                for (std::size_t i = 0; i < grid.size(); ++i) {
+                    const double sea = spectrum[i];
+                    if (sea == 0.0)
+                        continue;
+                    const double z = heave[i] * sea;
+                    h0 += z;
+                    h2 += grid[i].w2 * z;
+                }
+                SiteResponse& r = c.kind == SiteConditionKind::Ballast ? s.ballast : s.loaded;
+                if (!occurs) {
+                    r = responseUnchecked(h0, h2);
+                    continue;
+                }
+                try {
+                    r = response(h0, h2);
+                } catch (ArithmeticError& error) {
+                    error.setAt(label + (c.headings.size() > 1
+                                             ? " at the heading " + shortest(c.headings[c.primary].heading.degrees)
+                                             : std::string()));
+                    throw;
+                }
+                addSeaState(c, spectrum, s, label);
+            }
+            if (occurs)
+                ++site.occurringSeaStates;
+            site.seaStates.push_back(s);
+        }
+    }
+
+    site.ballast = finishCondition(works[0], site.seaStates, settings, topRow, excitesRoll(ballast));
+    site.loaded = finishCondition(works[1], site.seaStates, settings, topRow, excitesRoll(loaded));
     return site;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/check/ComplexResponse.h"
 #include "core/check/HeaveCondition.h"
+#include "core/check/HullPoints.h"
 #include "core/check/MotionChoices.h"
 #include "core/sea/ScatterDiagram.h"
 
@@ -12,11 +14,15 @@
 namespace dravelin::check {
 
 // The hull at its site: the check's heave response in every sea state of
-// the site's scatter diagram, and what the diagram's occurrences make of it.
+// the site's scatter diagram, and what the diagram's occurrences make of it;
+// with the motions, its pitch, roll, the points' accelerations and the bow's
+// relative motion too, at one or more headings.
 //
 // Assumptions, on top of the check's own (see DesignCheck.h):
-//   - heave only: no pitch or roll, no relative motion at the deck;
-//   - head seas, long-crested: no directional spreading;
+//   - heave only, in head seas, unless the motions are given: then the
+//     motions of ComplexResponse and HullPoints at each heading;
+//   - long-crested: no directional spreading; several headings are
+//     separate sea states, each with its share of the time;
 //   - linear response: the check's RAO, the same in every sea state;
 //   - each sea state one JONSWAP spectrum of Hs, Tp and one gamma for the
 //     whole site: no split into swell and wind sea;
@@ -38,6 +44,33 @@ namespace dravelin::check {
 //     the amplitude x with Q(x) = 1 / n, solved to the double's precision;
 //   the worst sea state: the largest s, the first in the file's order (rows,
 //     then columns) on a tie.
+//
+// With the motions, each heading h with its share w_h (the shares adding up
+// to 1) is a sea state of its own: for every response R (heave, pitch and
+// roll, each point's vertical acceleration, the bow's relative motion) its
+// S_R = |RAO_R|^2 S, m0, m2, 2 sqrt(m0) and Tz at every sea state i and
+// heading h. Then
+//   a sea state at a heading is operable when every given limit holds: the
+//     significant heave <= the heave limit, the significant pitch and roll
+//     in degrees <= theirs, each point's significant vertical acceleration
+//     <= its limit, and the bow's green water N = 3600 / Tz_r
+//     exp(-f^2 / (2 m0_r)) an hour (f the bow's freeboard) <= its limit;
+//   operability = sum_i p_i sum_h w_h [operable] / sum_i p_i, and each
+//     limit's own share the same with that limit alone; a roll limit is left
+//     out of a condition without roll, an acceleration limit out of one
+//     whose point has no motion (off the centreline without roll);
+//   each long-term value as the heave's, with the terms p_i w_h / Tz_ih and
+//     m0_ih of every sea state and heading; a heading that does not excite a
+//     response (pitch in beam seas, roll in head seas) gives it no term, and
+//     a response no heading excites is 0 over the life;
+//   the top row's share: the terms of the diagram's largest Hs over all
+//     terms of the heave's exceedance at the long-term heave;
+//   roll resonance: the share of occurrence whose Tp lies within 20 % of the
+//     roll period T44, where the condition rolls and some heading of a share
+//     above 0 has sin(beta) != 0;
+//   SiteSeaState's heave, and with it the worst sea state, is that of the
+//     heading of the largest share (the first of them on a tie): one
+//     heading's response, as a table of sea states shows it, not a mixture.
 
 // What the user sets of a site; the defaults are the check's.
 struct SiteSettings {
@@ -96,8 +129,8 @@ struct SiteCondition {
         std::string point;
         double value = 0.0;
     };
-    std::vector<PointFigure>
-        longTermAcceleration;            // each point's vertical acceleration, m/s2; a point without motion left out
+    // Each point's vertical acceleration, m/s2; a point without motion left out.
+    std::vector<PointFigure> longTermAcceleration;
     double longTermRelativeMotion = 0.0; // the bow's motion relative to the wave, m
     // The share of the exceedance rate at the long-term heave that the
     // scatter table's top Hs row gives: near 1, the table ends too soon.
@@ -119,6 +152,11 @@ struct SiteHeadingRaos {
     std::vector<double> roll;                       // rad/m; empty where the condition has no roll
     std::vector<std::vector<double>> accelerations; // one per SiteMotions::points, m/s2 per m; empty: no motion
     std::vector<double> bowRelative;                // the bow's motion relative to the wave, m/m
+    // RAO^2 of heave where the caller has it as heaveRaoSquared forms it;
+    // empty: the square of `heave`. The square of a square root is not the
+    // square to the last bit, so a check damped at a constant ratio in head
+    // seas hands in these to keep the heave-only site's figures bit for bit.
+    std::vector<double> heaveSquared;
 };
 
 struct SiteMotions {
@@ -130,6 +168,9 @@ struct SiteMotions {
 
 struct SiteCheck {
     SiteSettings settings;
+    MotionLimits limits;   // the limits beside the heave's; none without the motions
+    bool motions = false;  // made with the motions: the conditions' motion figures hold
+    double topRowHs = 0.0; // the largest Hs of the diagram, m, the row topRowShare is of
     dravelin::ScatterPeriod periodKind = dravelin::ScatterPeriod::Peak;
     std::size_t occurringSeaStates = 0;  // cells with p > 0
     std::vector<SiteSeaState> seaStates; // every cell of the diagram, rows then columns
@@ -157,6 +198,19 @@ SiteCheck siteCheck(const HeaveCondition& ballast, const HeaveCondition& loaded,
 // site's limits" for a limit not above 0 or on a point neither has.
 SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const dravelin::ScatterDiagram& diagram,
                     const SiteSettings& settings, const MotionLimits& limits);
+
+// RAO^2 of a condition's heave at every point of the check's grid, as the
+// heave-only site forms it: the force squared over the denominator's
+// squared parts, at the condition's constant damping, in head seas.
+std::vector<double> heaveRaoSquared(const HeaveCondition& condition);
+
+// One condition's motions at one heading as the site takes them, from its
+// complex motions on the grid (see motionsOnGrid, formed at `heading`):
+// |eta3|, |eta5|, |eta4|, each point's |a| and the bow's |r|. `points` are
+// the bow first, then the engineer's; a point without motion (off the
+// centreline of a condition without roll) has no accelerations.
+SiteHeadingRaos siteHeadingRaos(const MotionsOnGrid& motions, const HeadingShare& heading,
+                                const std::vector<HullPoint>& points);
 
 // One condition's operability, long-term heave and worst sea state of the
 // sea states' responses at another limit or design life, without working
