@@ -1449,8 +1449,10 @@ class CheckOptions(unittest.TestCase):
     def test_the_site_matches_the_reference(self):
         for variant, capacity, payload, hs, scatter, gamma, limit, years in check_reference.SITE_CHECKS:
             with self.subTest(variant=variant, gamma=gamma, limit=limit, years=years), ScatterFile(scatter) as path:
+                # The reference's heave is damped at the constant ratio.
                 check = self.check_of("--scatter", path, "--gamma", repr(gamma), "--heave-limit", repr(limit),
-                                      "--years", repr(years), design=design_args(capacity, payload, hs, str(variant)))
+                                      "--years", repr(years), "--damping", "0.05",
+                                      design=design_args(capacity, payload, hs, str(variant)))
                 self.assertEqual(list(check)[-2:], ["site", "notes"])
                 site = check["site"]
                 self.assertEqual(list(site), SITE_KEYS)
@@ -1467,7 +1469,7 @@ class CheckOptions(unittest.TestCase):
                         else:
                             close_to(self, site[condition][key], value, (condition, key))
                 # The site leaves the check's own sea (the textbook sea of Hs) as it was.
-                plain = self.check_of(design=design_args(capacity, payload, hs, str(variant)))
+                plain = self.check_of("--damping", "0.05", design=design_args(capacity, payload, hs, str(variant)))
                 self.assertEqual(check["sea"], plain["sea"])
                 self.assertEqual(check["ballast"], plain["ballast"])
 

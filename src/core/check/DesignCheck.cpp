@@ -180,6 +180,41 @@ ConditionCheck respond(const ConditionState& state, const ConditionSums& sums, c
     return c;
 }
 
+// One condition's motions at the site: at each of the site's headings with
+// its share, or at the check's heading alone. The check's own heading keeps
+// the motions the check worked out; another is worked out here. Heave and
+// pitch damped at a constant ratio in head seas hand the site the heave's
+// RAO^2 as the heave-only site forms it, so that its figures stay those of
+// that site to the bit.
+SiteMotions siteMotions(const ConditionState& state, const ConditionCheck& c, const DesignCheckInputs& in,
+                        const std::vector<HullPoint>& points)
+{
+    SiteMotions m;
+    for (const HullPoint& point : points)
+        m.points.push_back(point.name);
+    m.bowFreeboard = state.heave.freeboard;
+    if (state.roll)
+        m.rollPeriod = state.roll->naturalPeriod;
+    const MotionCondition condition = motionCondition(state, in);
+    const std::vector<HeadingShare> headings =
+        in.motions.headings.empty() ? std::vector<HeadingShare>{{in.motions.heading, 1.0}} : in.motions.headings;
+    std::vector<double> decay;
+    for (const HeadingShare& share : headings) {
+        const WaveHeading heading = computing("the site's wave headings", [&] { return waveHeading(share.heading); });
+        std::optional<MotionsOnGrid> own;
+        if (share.heading != in.motions.heading || !c.motions) {
+            if (decay.empty())
+                decay = decayOnGrid(condition.heave.draft);
+            own = motionsOnGrid(condition, heading, decay, hullOnGrid(heading, in.length, in.beam));
+        }
+        SiteHeadingRaos raos = siteHeadingRaos(own ? *own : *c.motions, share, points);
+        if (!condition.radiationDamping && heading.cosine == -1.0 && heading.sine == 0.0)
+            raos.heaveSquared = heaveRaoSquared(state.heave);
+        m.headings.push_back(std::move(raos));
+    }
+    return m;
+}
+
 // How far a sea state's spectrum on the grid is from its Hs: the grid
 // holds a spectrum when 4 sqrt(m0) on it is within 5 % of the Hs it is of.
 constexpr double kHeldSpectrum = 0.05;
@@ -334,7 +369,9 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     // stability or the strength.
     if (in.scatter) {
         try {
-            result.site = siteCheck(ballast.heave, loaded.heave, *in.scatter, in.site);
+            const SiteMotions ballastAtSite = siteMotions(ballast, result.ballast, in, points);
+            const SiteMotions loadedAtSite = siteMotions(loaded, result.loaded, in, points);
+            result.site = siteCheck(ballastAtSite, loadedAtSite, *in.scatter, in.site, in.siteLimits);
         } catch (const ArithmeticError& error) {
             siteError = error;
         }
