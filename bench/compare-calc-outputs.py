@@ -11,9 +11,21 @@ of BEFORE and goes on with a delimiter (the check's further figures).
 
 N random designs (default 1500) besides the fixed edge cases; the runs go
 four at a time.
+
+The check damps heave and pitch by the waves the hull radiates unless a
+ratio is given, so every run with the check is made with --damping 0.05 (a
+BEFORE that knew no radiation damping took that ratio as its default): its
+figures must be BEFORE's to the bit, while AFTER may add figures of its own
+(the motions, the points) beside them: in the JSON every key of BEFORE
+holds BEFORE's value, in the table every line of BEFORE stands in AFTER in
+its order. The one sentence AFTER leaves out is a roll resonance in head
+seas, which cannot roll the hull. The help lists the options of the
+check's table and so grows with it: it is compared line by line the same
+way.
 """
 
 import concurrent.futures
+import json
 import random
 import subprocess
 import sys
@@ -114,6 +126,20 @@ OPTION_CASES = [
     ["--capacity", "100:500:100", "--payload", "0", "--hs", "10", "--variant", "40", "--check", "--scatter", _SITE],
     ["--check", "--tp", "0"],
     ["--tp", "5", "--check", "--bogus"],
+    # The motions' options: their values and what each needs.
+    _ONE + ["--check", "--heading", "361"],
+    _ONE + ["--check", "--heading", "90", "--json"],
+    _ONE + ["--check", "--roll-damping", "0"],
+    _ONE + ["--check", "--roll-radius", "1"],
+    _ONE + ["--check", "--point", "bow:1:2:3"],
+    _ONE + ["--check", "--point", "turret:108:0:31", "--point", "riser:0:20:31", "--json"],
+    _ONE + ["--check", "--point", "turret:108,5:0:31", "--locale", "de_DE"],
+    _ONE + ["--check", "--pitch-limit", "2"],
+    _ONE + ["--check", "--scatter", _SITE, "--pitch-limit", "2", "--roll-limit", "4", "--green-water-limit", "1",
+            "--acceleration-limit", "bow:1", "--json"],
+    _ONE + ["--check", "--scatter", _SITE, "--acceleration-limit", "turret:1"],
+    _ONE + ["--check", "--scatter", _SITE, "--headings", "180:0.5,150:0.4"],
+    _ONE + ["--check", "--scatter", _SITE, "--headings", "180:0.6,150:0.4", "--json"],
     # Every number to the last bit of its double: the table, a study, their
     # errors.
     _ONE + ["--check", "--digits", "exact"],
@@ -163,12 +189,55 @@ def appended_columns(before, after):
         n == o or (n.startswith(o) and n[len(o):len(o) + 1] in (b",", b";")) for o, n in zip(old, new))
 
 
+ROLL_IN_HEAD_SEAS = b"): roll resonance in this sea."
+
+
+def kept_lines(before, after):
+    """Whether every line of `before` (but a roll resonance) stands in `after`, in its order."""
+    lines = iter(after.split(b"\n"))
+    return all(any(line == other for other in lines) for line in before.split(b"\n")
+               if not line.endswith(ROLL_IN_HEAD_SEAS))
+
+
+def kept_figures(before, after):
+    """Whether the JSON `after` holds every key of `before` with its value; notes but a roll resonance."""
+    if isinstance(before, dict):
+        return isinstance(after, dict) and all(k in after and kept_figures(v, after[k]) for k, v in before.items())
+    if isinstance(before, list) and before and all(isinstance(n, str) for n in before):
+        return after == [n for n in before if not n.endswith(ROLL_IN_HEAD_SEAS.decode())]
+    if isinstance(before, list):
+        return isinstance(after, list) and len(before) == len(after) and all(
+            kept_figures(a, b) for a, b in zip(before, after))
+    return before == after
+
+
+def with_ratio(args):
+    """The check's runs at the ratio BEFORE took by default."""
+    if "--check" in args and not any(a.startswith("--damping") for a in args):
+        return args + ["--damping", "0.05"]
+    return args
+
+
 def compare(before, after, args):
+    args = with_ratio(args)
     was, now = run(before, args), run(after, args)
     if was == now:
         return args, True
+    if was[0] != now[0] or was[2] != now[2]:
+        return args, False
     study = "--check" in args and any(":" in a for a in args)
-    return args, study and was[0] == now[0] and was[2] == now[2] and appended_columns(was[1], now[1])
+    if study:
+        return args, appended_columns(was[1], now[1])
+    if "--help" in args:
+        return args, kept_lines(was[1], now[1])
+    if "--check" in args and "--json" in args:
+        try:
+            return args, kept_figures(json.loads(was[1]), json.loads(now[1]))
+        except ValueError:
+            return args, False
+    if "--check" in args:
+        return args, kept_lines(was[1], now[1])
+    return args, False
 
 
 def main():
