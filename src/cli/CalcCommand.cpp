@@ -371,7 +371,8 @@ int run(const std::vector<std::string_view>& arguments, LocaleLookup lookupLocal
 
     // Only the JSON and the report show the curves' points as texts.
     const CurveTexts curveTexts = request.json || request.report ? CurveTexts::Written : CurveTexts::Skipped;
-    const Calculation calculation = calculate(*variant, request.inputs, numbers, checkDamping, curveTexts, choices);
+    Calculation calculation = calculate(*variant, request.inputs, numbers, checkDamping, curveTexts, choices);
+    calculation.checkCurves = request.curves;
 
     if (request.report) {
         // No report of a design that stopped: half a design is no result.

@@ -8,8 +8,10 @@ Calculation calculate(const ArrangementRow& variant, const DesignInputs& inputs,
                       std::optional<double> checkDamping, CurveTexts curveTexts, const check::CheckChoices& choices)
 {
     const PressOptions options{curveTexts, curveTexts, true, checkDamping, choices};
-    return Calculation{
-        {pressDesign(variant.arrangement, inputs, numbers, options)}, checkDamping.has_value(), numbers.separators()};
+    return Calculation{{pressDesign(variant.arrangement, inputs, numbers, options)},
+                       checkDamping.has_value(),
+                       false,
+                       numbers.separators()};
 }
 
 std::optional<double> readOptionNumber(std::string_view text, const NumberText& numbers)

@@ -20,6 +20,8 @@ struct Calculation : PressOutcome {
     // Whether the design check was asked for: the JSON then has a "check"
     // member, null for a design that stopped.
     bool checkRequested = false;
+    // Whether the JSON holds the check's RAOs too (--curves).
+    bool checkCurves = false;
     Separators separators; // those of the texts, for the check's numbers in the table
 };
 

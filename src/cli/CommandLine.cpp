@@ -27,6 +27,7 @@ enum class Option {
     Header,
     NoHeader,
     Check,
+    Curves,
     Report,
     Help,
     Version
@@ -43,7 +44,7 @@ struct CommandLineOption {
 
 // The command line's own options; the check's come from its table
 // (core/check/CheckOptions.h).
-constexpr std::array<CommandLineOption, 15> kOptions{{
+constexpr std::array<CommandLineOption, 16> kOptions{{
     {"--capacity", Option::Capacity, true},
     {"--payload", Option::Payload, true},
     {"--hs", Option::WaveHeight, true},
@@ -56,6 +57,7 @@ constexpr std::array<CommandLineOption, 15> kOptions{{
     {"--header", Option::Header, false},
     {"--no-header", Option::NoHeader, false},
     {"--check", Option::Check, false},
+    {"--curves", Option::Curves, false},
     {"--report", Option::Report, true},
     {"--help", Option::Help, false},
     {"--version", Option::Version, false},
@@ -315,6 +317,10 @@ field name, its caption, the caption's unit and the text the field shows.
                     columns check_ballast_draft ... check_error_at before
                     error_kind). An error of the check is reported there and
                     leaves the design and the exit status as they are
+  --curves          with --check and --json, the check's RAOs too: the
+                    amplitude and phase of heave, pitch and roll of each
+                    condition at every tenth point of the check's grid
+                    (0.01 to 5 rad/s)
 )";
     text += checkOptionHelp();
     text += R"(  --report FILE     write the design report of the one design to FILE as PDF
@@ -374,6 +380,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
     std::optional<std::string> capacity, payload, waveHeight, variant, locale, digits, threads, shard;
     bool json = false;
     bool check = false;
+    bool curves = false;
     std::vector<CheckOptionText> checkOptions;
     std::optional<std::string> report;
     bool header = false;
@@ -459,6 +466,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
             fresh = !check;
             check = true;
             break;
+        case Option::Curves:
+            fresh = !curves;
+            curves = true;
+            break;
         case Option::Report:
             fresh = store(report);
             break;
@@ -532,7 +543,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
             return failure("--report reports one design; a study with a range writes CSV");
         request.report = std::move(report);
     }
+    if (curves && !(check && json))
+        return failure("--curves adds the check's RAOs to the JSON; give --check and --json too");
     request.check = check;
+    request.curves = curves;
     request.checkOptions = std::move(checkOptions);
     if (threads) {
         unsigned count = 0;

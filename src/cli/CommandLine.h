@@ -28,6 +28,7 @@ struct CalcRequest {
     bool exactDigits = false;
     unsigned threads = 0; // workers of a study; 0: one per core
     bool check = false;   // --check: the design check beside the design
+    bool curves = false;  // --curves: the check's RAOs in the JSON too
     // The check's options (core/check/CheckOptions.h), each as typed, read
     // later under the locale; only with --check or --report.
     std::vector<CheckOptionText> checkOptions;

@@ -1,5 +1,6 @@
 #include "cli/JsonReport.h"
 
+#include "core/check/CheckGrid.h"
 #include "core/check/CheckQuantities.h"
 
 #include <array>
@@ -214,7 +215,57 @@ void writeSite(TextOut& out, const check::SiteCheck& site)
     out << '}';
 }
 
-void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& outcome)
+// The check's complex RAOs of each condition at every tenth point of its
+// grid (0.01 to 5 rad/s): the RAO's amplitude (m/m, deg/m) and phase
+// (degrees, the lag behind the wave's crest at midships negative). Roll is
+// null for a condition without roll.
+constexpr std::size_t kCurveStride = 10;
+
+void writeCurves(TextOut& out, const check::DesignCheckResult& r)
+{
+    const std::vector<check::GridPoint>& grid = check::frequencyGrid();
+    out << ",\n    \"curves\": {\"omega\": [";
+    const char* comma = "";
+    for (std::size_t i = kCurveStride - 1; i < grid.size(); i += kCurveStride) {
+        out << comma << jsonNumber(grid[i].w);
+        comma = ", ";
+    }
+    out << ']';
+    const auto motion = [&](std::string_view name, const check::MotionOnGrid& m, double scale) {
+        out << ", " << jsonString(std::string(name) + "_amplitude") << ": ";
+        if (m.motion.empty()) {
+            out << "null, " << jsonString(std::string(name) + "_phase") << ": null";
+            return;
+        }
+        out << '[';
+        const char* between = "";
+        for (std::size_t i = kCurveStride - 1; i < m.amplitude.size(); i += kCurveStride) {
+            out << between << jsonNumber(m.amplitude[i] * scale);
+            between = ", ";
+        }
+        out << "], " << jsonString(std::string(name) + "_phase") << ": [";
+        between = "";
+        for (std::size_t i = kCurveStride - 1; i < m.motion.size(); i += kCurveStride) {
+            out << between << jsonNumber(check::phaseInDegrees(m.motion[i]));
+            between = ", ";
+        }
+        out << ']';
+    };
+    for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
+        const check::ConditionCheck& c = check::conditionOf(r, condition);
+        out << ", " << jsonString(check::conditionKey(condition)) << ": {";
+        if (c.motions) {
+            out << "\"units\": \"m/m, deg/m, deg\"";
+            motion("heave", c.motions->heave, 1.0);
+            motion("pitch", c.motions->pitch, check::kDegreesPerRadian);
+            motion("roll", c.motions->roll, check::kDegreesPerRadian);
+        }
+        out << '}';
+    }
+    out << '}';
+}
+
+void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& outcome, bool curves)
 {
     out << "  \"check\": ";
     if (!outcome) {
@@ -258,6 +309,8 @@ void writeCheck(TextOut& out, const std::optional<check::DesignCheckOutcome>& ou
         writeError(out, *outcome->error);
         out << '}';
     }
+    if (curves)
+        writeCurves(out, r);
     // The heave check's notes, then those of stability, pitch and strength.
     out << ",\n    \"notes\": [";
     const char* comma = "";
@@ -296,7 +349,7 @@ void writeJsonReport(TextOut& out, const Calculation& calculation)
     }
     if (calculation.checkRequested) {
         out << ",\n";
-        writeCheck(out, calculation.check);
+        writeCheck(out, calculation.check, calculation.checkCurves);
     }
     out << "\n}\n";
 }

@@ -1669,5 +1669,109 @@ def main():
     unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
 
 
+SHIPPED_SITE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sites",
+                            "illustrative-scatter.csv")
+
+
+class Motions(unittest.TestCase):
+    """The check's motions on the command line: the options, the JSON's keys and nulls, the curves."""
+
+    def check_of(self, *args, design=None):
+        status, out, err = run(*(design or design_args()), "--check", "--json", *args)
+        self.assertEqual(status, 0, err)
+        return json.loads(out)["check"]
+
+    def test_the_motions_options_refuse_what_they_cannot_take(self):
+        usage = [
+            (["--heading", "361"], '--heading must be a number from 0 to 360 (the wave heading, degrees), not "361"'),
+            (["--heading=-1"], '--heading must be a number from 0 to 360 (the wave heading, degrees), not "-1"'),
+            (["--roll-damping", "0"],
+             '--roll-damping must be a number between 0 and 1, both excluded (the roll damping ratio), not "0"'),
+            (["--roll-radius", "1"], "--roll-radius must be a number between 0 and 1, both excluded (the roll "
+                                     'radius of gyration over the beam), not "1"'),
+            (["--point", "bow:1:2:3"],
+             '--point must name a point other than the bow, which the check always works out, not "bow:1:2:3"'),
+            (["--point", "a:1:2:3", "--point", "a:4:5:6"], '--point must name each point once, not "a:4:5:6"'),
+            (["--point", "a:1:2"], "--point must be NAME:X:Y:Z, a name and the point's x forward of midships, y to "
+                                   'port and z above the keel, m, not "a:1:2"'),
+            (["--pitch-limit", "2"], "--pitch-limit sets an operability limit at the site; give --scatter too"),
+            (["--headings", "180:1"], "--headings sets the site's wave directions; give --scatter too"),
+            (["--scatter", SHIPPED_SITE, "--pitch-limit", "0"],
+             '--pitch-limit must be a number above 0 (the significant pitch amplitude, degrees), not "0"'),
+            (["--scatter", SHIPPED_SITE, "--acceleration-limit", "turret:1"],
+             '--acceleration-limit must name the bow or a point given with --point, not "turret:1"'),
+            (["--scatter", SHIPPED_SITE, "--headings", "180:0.5,90:0.4"],
+             "--headings must be H:P,..., headings from 0 to 360 degrees with shares above 0 that add up to 1, "
+             'not "180:0.5,90:0.4"'),
+            (["--heading", "90", "--heading", "180"], "--heading given twice"),
+            (["--curves"], "--curves adds the check's RAOs to the JSON; give --check and --json too"),
+        ]
+        for extra, message in usage:
+            with self.subTest(extra=extra):
+                args = [*design_args(), *extra] if extra == ["--curves"] else [*design_args(), "--check", *extra]
+                status, out, err = run(*args)
+                self.assertEqual(status, 2)
+                self.assertEqual(out, "")
+                self.assertEqual(err.splitlines()[0], "dravelin-calc: " + message)
+
+    def test_the_check_records_its_damping_and_heading(self):
+        default = self.check_of()
+        self.assertIsNone(default["damping_ratio"])
+        self.assertEqual([default["heading"], default["roll_damping"], default["roll_radius"]], [180, 0.05, 0.4])
+        given = self.check_of("--damping", "0.05", "--heading", "135", "--roll-damping", "0.1", "--roll-radius",
+                              "0.35")
+        self.assertEqual([given["damping_ratio"], given["heading"], given["roll_damping"], given["roll_radius"]],
+                         [0.05, 135, 0.1, 0.35])
+        # The radiation damping is far above 0.05 of critical: less heave at resonance.
+        ratio = self.check_of("--damping", "0.05")
+        for condition in ("ballast", "loaded"):
+            self.assertGreater(default[condition]["heave_damping_ratio"], 0.1)
+            self.assertLess(default[condition]["rao_at_natural_frequency"],
+                            ratio[condition]["rao_at_natural_frequency"])
+            self.assertAlmostEqual(ratio[condition]["heave_damping_ratio"], 0.05, delta=1e-12)
+
+    def test_roll_is_zero_in_head_seas_and_none_without_gm(self):
+        head = self.check_of()
+        beam = self.check_of("--heading", "90")
+        for condition in ("ballast", "loaded"):
+            self.assertEqual(head[condition]["significant_roll"], 0)
+            self.assertGreater(beam[condition]["significant_roll"], 0)
+            self.assertEqual(beam[condition]["significant_pitch"], 0)
+            self.assertEqual(head[condition]["roll_natural_period"], beam[condition]["roll_natural_period"])
+        # KG far above the metacentre: no roll, and no motion off the centreline.
+        lolling = self.check_of("--kg", "100", "--point", "riser:0:15:30", "--point", "turret:100:0:30")
+        for condition in ("ballast", "loaded"):
+            c = lolling[condition]
+            for key in ("roll_natural_period", "roll_rao_peak", "roll_rao_peak_period", "significant_roll",
+                        "max_roll_3h"):
+                self.assertIsNone(c[key], key)
+            self.assertEqual([p["name"] for p in c["points"]], ["bow", "riser", "turret"])
+            self.assertEqual(list(c["points"][1]), CHECK_POINT_KEYS)
+            self.assertTrue(all(c["points"][1][k] is None for k in CHECK_POINT_KEYS[4:]))
+            self.assertTrue(all(c["points"][2][k] is not None for k in CHECK_POINT_KEYS[4:]))
+
+    def test_the_points_are_read_under_the_locale(self):
+        check = self.check_of("--locale", "de_DE", "--point", "turret:108,5:0:31,25")
+        self.assertEqual(check["ballast"]["points"][1], dict(check["ballast"]["points"][1], name="turret", x=108.5,
+                                                               y=0, z=31.25))
+
+    def test_the_curves_hold_the_complex_raos(self):
+        check = self.check_of("--curves", "--heading", "90")
+        curves = check["curves"]
+        self.assertEqual(len(curves["omega"]), 500)
+        self.assertEqual(curves["omega"][0], 0.01)
+        for condition in ("ballast", "loaded"):
+            c = curves[condition]
+            for motion in ("heave", "pitch", "roll"):
+                self.assertEqual(len(c[motion + "_amplitude"]), 500)
+                self.assertTrue(all(-180 <= p <= 180 for p in c[motion + "_phase"]))
+            # In long waves the hull rides the wave: heave 1 m/m in phase.
+            self.assertAlmostEqual(c["heave_amplitude"][0], 1.0, delta=1e-3)
+            # Every tenth point of the grid: at most the peak, close below it.
+            peak = check[condition]["roll_rao_peak"]
+            self.assertTrue(0.9 * peak <= max(c["roll_amplitude"]) <= peak, (max(c["roll_amplitude"]), peak))
+        self.assertNotIn("curves", self.check_of())
+
+
 if __name__ == "__main__":
     main()
