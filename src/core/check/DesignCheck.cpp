@@ -180,6 +180,22 @@ ConditionCheck respond(const ConditionState& state, const ConditionSums& sums, c
     return c;
 }
 
+// The wave's phases along a hull at a heading, kept by the thread for the
+// next check: a study steps the payload inside each capacity, and the hull's
+// length and beam follow from the capacity alone, so its designs share these
+// 15,000 sines and cosines. They are the same doubles formed again.
+const HullOnGrid& hullPhasesOf(const WaveHeading& heading, double length, double beam)
+{
+    thread_local std::optional<HullOnGrid> kept;
+    thread_local WaveHeading keptHeading;
+    if (!kept || kept->length != length || kept->beam != beam || keptHeading.cosine != heading.cosine ||
+        keptHeading.sine != heading.sine) {
+        kept = hullOnGrid(heading, length, beam);
+        keptHeading = heading;
+    }
+    return *kept;
+}
+
 // One condition's motions at the site: at each of the site's headings with
 // its share, or at the check's heading alone. The check's own heading keeps
 // the motions the check worked out; another is worked out here. Heave and
@@ -355,7 +371,7 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     // The kernel's heave and pitch are those of the constant ratio in head
     // seas; the motions give the same doubles there, and the kernel's stay.
     const bool kernelFigures = !in.motions.radiationDamping && heading.cosine == -1.0 && heading.sine == 0.0;
-    const HullOnGrid phases = hullOnGrid(heading, in.length, in.beam);
+    const HullOnGrid& phases = hullPhasesOf(heading, in.length, in.beam);
     const std::vector<HullPoint> points = checkPoints(in.length, in.mouldedDepth, in.motions.points);
     for (const auto& [state, into] : {std::pair{&ballast, &result.ballast}, std::pair{&loaded, &result.loaded}})
         takeMotions(*into, *state,
