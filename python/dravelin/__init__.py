@@ -354,7 +354,8 @@ def _check_options(given: dict, check: bool = True) -> tuple:
         if value is None or row["kind"] != "text":
             continue
         items = [value] if isinstance(value, str) or not row["repeatable"] else value
-        if isinstance(items, (str, bytes)) or not all(isinstance(item, str) for item in items):
+        if not isinstance(items, _Sequence) or isinstance(items, (str, bytes)) or not all(
+                isinstance(item, str) for item in items):
             raise TypeError(f"{row['keyword']} is a str" + (" or a list of str" if row["repeatable"] else ""))
         texts[row["keyword"]] = list(items)
     problem = _core.check_text_problem(texts)

@@ -55,6 +55,19 @@ OPTIONS = [
     ),
     ({"free_surface": 0}, ("--free-surface", "0")),
     ({"free_surface": 0.75, "tanks_across": 1}, ("--free-surface", "0.75", "--tanks-across", "1")),
+    ({"damping": 0.05}, ("--damping", "0.05")),
+    (
+        {"heading": 90, "roll_damping": 0.1, "roll_radius": 0.35, "point": ["turret:108:0:31", "riser:0:20:31"]},
+        ("--heading", "90", "--roll-damping", "0.1", "--roll-radius", "0.35", "--point", "turret:108:0:31",
+         "--point", "riser:0:20:31"),
+    ),
+    (
+        {"scatter": "SITE", "point": "turret:108:0:31", "headings": "180:0.6,150:0.4", "pitch_limit": 2,
+         "roll_limit": 4, "acceleration_limit": ["bow:1", "turret:0.8"], "green_water_limit": 1},
+        ("--scatter", "SITE", "--point", "turret:108:0:31", "--headings", "180:0.6,150:0.4", "--pitch-limit", "2",
+         "--roll-limit", "4", "--acceleration-limit", "bow:1", "--acceleration-limit", "turret:0.8",
+         "--green-water-limit", "1"),
+    ),
 ]
 
 

@@ -231,3 +231,32 @@ def test_a_triple_as_a_range_still_works_with_a_deprecation_warning():
     with warnings.catch_warnings():
         warnings.simplefilter("error")
         dravelin.study(dravelin.Range(1000, 1200, 100), 0, _HS, arrangement=40)
+
+
+@pytest.mark.parametrize(
+    "options,error,message",
+    [
+        ({"point": "bow:1:2:3"}, ValueError,
+         "point must name a point other than the bow, which the check always works out, not 'bow:1:2:3'"),
+        ({"point": ["a:1:2:3", "a:1:2:3"]}, ValueError, "point must name each point once, not 'a:1:2:3'"),
+        ({"point": 3}, TypeError, "point is a str or a list of str"),
+        ({"point": b"a:1:2:3"}, TypeError, "point is a str or a list of str"),
+        ({"point": ["a:1:2:3", 5]}, TypeError, "point is a str or a list of str"),
+        ({"heading": 400}, ValueError, "heading must be a number from 0 to 360 (the wave heading, degrees), not 400"),
+        ({"pitch_limit": 2}, ValueError, "pitch_limit sets an operability limit at the site; give scatter too"),
+    ],
+)
+def test_the_motions_options_are_refused_in_the_tables_words(options, error, message):
+    d = dravelin.design(1000, 20000, 10, arrangement=40)
+    with pytest.raises(error) as raised:
+        d.check(**options)
+    assert str(raised.value) == message
+
+
+def test_a_point_as_a_str_or_a_list_is_the_same_point():
+    d = dravelin.design(1000, 20000, 10, arrangement=40)
+    one = d.check(point="turret:108:0:31")
+    listed = d.check(point=["turret:108:0:31"])
+    assert one == listed
+    assert [p["name"] for p in one["loaded"]["points"]] == ["bow", "turret"]
+    assert one["damping_ratio"] is None and d.check(damping=0.05)["damping_ratio"] == 0.05
