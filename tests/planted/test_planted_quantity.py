@@ -37,7 +37,7 @@ class PlantedQuantity(unittest.TestCase):
             keys = list(figures)
             self.assertIn("planted_depth", keys)
             self.assertEqual(keys[keys.index("planted_depth") + 1:],
-                             ["free_surface_correction", "gm_fluid", "liquid_centroid", "stability"])
+                             ["free_surface_correction", "gm_fluid", "liquid_centroid", "stability", "points"])
             self.assertAlmostEqual(figures["planted_depth"], depth, places=6)
 
     def test_table_has_the_planted_row(self):
