@@ -354,7 +354,9 @@ rule's 90 to 500 m), with two decimals and no group separators; with
 --scatter also check_ballast_operability, check_loaded_operability (fractions,
 four decimals), check_ballast_long_term_heave and check_loaded_long_term_heave
 (the scatter file read once for the whole study); and check_error_kind and
-check_error_at where the check stopped.
+check_error_at where the check stopped. The check's further figures follow
+the error columns, each condition's motions last (its damping ratios, roll
+and the pitch RAO's peak: check_ballast_heave_damping_ratio ...).
 Fields are separated by "," or, where "," is the decimal separator,
 by ";", and quoted as RFC 4180 says. When standard error is a terminal and
 standard output is not, standard error shows the progress of a study that
