@@ -18,8 +18,12 @@ MotionAtFrequency motionAt(std::complex<double> excitation, double stiffness, do
     m.excitation = excitation;
     m.spring = stiffness - mass * w2;
     m.damper = damping * w;
-    m.motion = excitation / std::complex<double>(m.spring, m.damper);
-    m.amplitude = std::abs(excitation) / std::sqrt(m.spring * m.spring + m.damper * m.damper);
+    // The quotient by the denominator's conjugate over its squared size:
+    // the denominator is finite and not 0 wherever the amplitude is, so the
+    // library's guards for infinite and vanishing parts only cost time.
+    const double squared = m.spring * m.spring + m.damper * m.damper;
+    m.motion = excitation * std::complex<double>(m.spring, -m.damper) / squared;
+    m.amplitude = std::abs(excitation) / std::sqrt(squared);
     return m;
 }
 

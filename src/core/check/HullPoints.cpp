@@ -58,9 +58,13 @@ std::optional<PointResponse> pointResponse(std::string_view name, const HullPoin
             verticalMotion(point, motions.heave.motion[i], motions.pitch.motion[i], roll);
         if (!s)
             return std::nullopt;
-        motion.push_back(std::abs(*s));
-        acceleration.push_back(std::abs(verticalAcceleration(*s, grid[i].w2)));
-        relative.push_back(std::abs(relativeMotion(point, *s, grid[i].k, heading)));
+        // |s| and |r| as the root of their squared parts, and |a| = w^2 |s|:
+        // the amplitudes of a point are finite and far from the double's
+        // ends, so the library's guarded hypot only costs time.
+        const double amplitude = std::sqrt(std::norm(*s));
+        motion.push_back(amplitude);
+        acceleration.push_back(grid[i].w2 * amplitude);
+        relative.push_back(std::sqrt(std::norm(relativeMotion(point, *s, grid[i].k, heading))));
     }
 
     const std::string at = " at the " + point.name;
