@@ -624,6 +624,9 @@ SiteCondition finishCondition(const ConditionWork& c, const std::vector<SiteSeaS
 {
     const char* name = nameOf(c.kind);
     SiteCondition out;
+    out.withMotions = true;
+    if (c.hasRoll)
+        out.rollNaturalPeriod = c.motions->rollPeriod;
     bool first = true;
     for (std::size_t i = 0; i < seaStates.size(); ++i) {
         const SiteSeaState& s = seaStates[i];

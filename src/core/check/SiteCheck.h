@@ -113,7 +113,8 @@ struct SiteCondition {
     std::size_t worstSeaState = 0;      // its index in SiteCheck::seaStates
 
     // With the motions (the overload of siteCheck that takes SiteMotions);
-    // otherwise as their defaults.
+    // otherwise as their defaults, and withMotions false.
+    bool withMotions = false;
     //
     // The share of occurrence where each given limit holds on its own, in
     // the order heave, pitch, roll, each acceleration limit, green water;
@@ -138,6 +139,7 @@ struct SiteCondition {
     // The share of occurrence whose Tp lies within 20 % of the roll period
     // (T44); none where there is no roll or the headings excite none.
     std::optional<double> rollResonanceShare;
+    std::optional<double> rollNaturalPeriod; // T44 of SiteMotions, s, that rollResonanceShare is of
 };
 
 enum class SiteConditionKind { Ballast, Loaded };

@@ -3,13 +3,13 @@
 // share 1 without further limits, each limit's share against a sum by hand
 // on a small diagram, the headings' weighting, the notes' figures at the
 // shipped site and the errors.
-#include "core/check/SiteCheck.h"
 #include "core/check/CheckGrid.h"
 #include "core/check/ComplexResponse.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/PitchResponse.h"
 #include "core/check/ResponseStatistics.h"
 #include "core/check/SeaOnGrid.h"
+#include "core/check/SiteCheck.h"
 #include "core/sea/ScatterDiagram.h"
 #include "core/sea/SeaState.h"
 
@@ -132,7 +132,7 @@ TEST(SiteMotions, FlatRaosGiveTheSeasOwnStatistics)
         EXPECT_EQ(c.longTermAcceleration[1].point, "turret");
         EXPECT_LT(relative(c.longTermAcceleration[1].value, 0.2 * rayleigh), 1e-13);
         EXPECT_LT(relative(c.longTermRelativeMotion, rayleigh), 1e-13);
-        EXPECT_EQ(c.topRowShare, 1.0); // one row: all of the exceedance
+        EXPECT_EQ(c.topRowShare, 1.0);      // one row: all of the exceedance
         EXPECT_FALSE(c.rollResonanceShare); // head seas excite no roll
     }
 }
@@ -393,8 +393,8 @@ TEST(SiteMotions, HeadingsWeighTheirSharesOfEveryFigure)
     EXPECT_NEAR(c.operability, (a.operability + b.operability) / 2, 1e-15);
     ASSERT_EQ(c.operabilityByLimit.size(), 3U);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_NEAR(c.operabilityByLimit[i].share,
-                    (a.operabilityByLimit[i].share + b.operabilityByLimit[i].share) / 2, 1e-15);
+        EXPECT_NEAR(c.operabilityByLimit[i].share, (a.operabilityByLimit[i].share + b.operabilityByLimit[i].share) / 2,
+                    1e-15);
     // Each long-term value lies between those of its headings; pitch and
     // roll, each excited at one heading only, come out smaller than there.
     EXPECT_GT(c.longTermHeave, std::min(a.longTermHeave, b.longTermHeave));
@@ -470,9 +470,13 @@ TEST(SiteMotions, StopsAtTheSitesLimitsHeadingsAndSeaStates)
         {"roll below 0", limitsOf([](MotionLimits& l) { l.roll = -1.0; }), "the roll limit is not above 0"},
         {"green water nan", limitsOf([](MotionLimits& l) { l.greenWater = NAN; }),
          "the green water limit is not above 0"},
-        {"acceleration 0", limitsOf([](MotionLimits& l) { l.accelerations = {{"bow", 0.0}}; }),
+        {"acceleration 0", limitsOf([](MotionLimits& l) {
+             l.accelerations = {{"bow", 0.0}};
+         }),
          "the acceleration limit at bow is not above 0"},
-        {"no such point", limitsOf([](MotionLimits& l) { l.accelerations = {{"riser", 1.0}}; }),
+        {"no such point", limitsOf([](MotionLimits& l) {
+             l.accelerations = {{"riser", 1.0}};
+         }),
          "the acceleration limit is at riser, which is no point of the hull"},
     };
     const SiteMotions m = motionsOf(Raos{});
@@ -497,8 +501,9 @@ TEST(SiteMotions, StopsAtTheSitesLimitsHeadingsAndSeaStates)
         return {"no error", ""};
     };
     const SiteMotions short_ = motionsOf({headingRaos(Raos{}, 180.0, 0.5), headingRaos(Raos{}, 90.0, 0.4)});
-    EXPECT_EQ(errorOf(m, short_, diagram, {}),
-              (std::pair<std::string, std::string>{"the site's headings", "the headings' shares add up to 0.9, not 1"}));
+    EXPECT_EQ(
+        errorOf(m, short_, diagram, {}),
+        (std::pair<std::string, std::string>{"the site's headings", "the headings' shares add up to 0.9, not 1"}));
     EXPECT_EQ(errorOf(m, m, diagram, {1.0, 0.0, 100.0}),
               (std::pair<std::string, std::string>{"the site's settings", "the heave limit is not above 0"}));
     EXPECT_EQ(errorOf(m, m, diagram, {1.0, 1.5, 1e-9}),
