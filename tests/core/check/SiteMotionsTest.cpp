@@ -4,12 +4,15 @@
 // on a small diagram, the headings' weighting, the notes' figures at the
 // shipped site and the errors.
 #include "core/check/CheckGrid.h"
+#include "core/check/CheckNumberText.h"
+#include "core/check/CheckQuantities.h"
 #include "core/check/ComplexResponse.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/PitchResponse.h"
 #include "core/check/ResponseStatistics.h"
 #include "core/check/SeaOnGrid.h"
 #include "core/check/SiteCheck.h"
+#include "core/check/SiteNotes.h"
 #include "core/sea/ScatterDiagram.h"
 #include "core/sea/SeaState.h"
 
@@ -21,6 +24,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravelin::check {
@@ -451,6 +455,93 @@ TEST(SiteMotions, TheIllustrativeSitesTopRowSetsTheLongTermHeave)
     RecordProperty("ballast_top_row_share", std::to_string(site.ballast.topRowShare));
     EXPECT_GT(site.ballast.topRowShare, 0.5);
     EXPECT_LT(site.ballast.topRowShare, 1.0);
+}
+
+// The notes of a site: the top row's share where it is above a half, and
+// the share of occurrence near roll resonance where a heading excites roll;
+// a heave-only site has none.
+TEST(SiteMotions, NotesSayWhereTheTableEndsTooSoonAndWhereTheSeaDrivesRoll)
+{
+    const ScatterDiagram diagram =
+        readScatterFile(std::string(DRAVELIN_DATA_DIR) + "/sites/illustrative-scatter.csv").diagram.value();
+    const DesignCheckResult r = motions::checkedDesign({50, "1300"}, kDefaultDampingRatio);
+    const std::vector<motions::NamedCondition> conditions = motions::motionConditions(r, false);
+    SiteMotions m[2];
+    for (std::size_t k = 0; k < 2; ++k) {
+        const MotionCondition& c = conditions[k].condition;
+        const HullPoint bow = bowPoint(c.heave.length, c.heave.draft + c.heave.freeboard);
+        m[k].points = {"bow"};
+        m[k].bowFreeboard = c.heave.freeboard;
+        m[k].rollPeriod = c.roll.value().naturalPeriod;
+        for (const HeadingShare& h : {HeadingShare{180.0, 0.75}, HeadingShare{90.0, 0.25}})
+            m[k].headings.push_back(
+                siteHeadingRaos(motionsOnGrid(c, waveHeading(h.heading), decayOnGrid(c.heave.draft)), h, {bow}));
+    }
+    const SiteCheck site = siteCheck(m[0], m[1], diagram, {}, {});
+    ASSERT_GT(site.ballast.topRowShare, 0.5);
+    ASSERT_TRUE(site.ballast.rollResonanceShare);
+    const std::vector<std::string> notes = siteNotes(site, Separators{});
+    const std::string top = "The table ends too soon: its top row, Hs 11.5 m, gives " +
+                            checkNumberText(100 * site.ballast.topRowShare, 0, {}) +
+                            " % of the exceedance at the long-term heave of the ballast condition, " +
+                            checkNumberText(site.ballast.longTermHeave, 2, {}) +
+                            " m, so a table that went on to higher seas would give a larger one.";
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes[0], top);
+    const std::string roll = "At the site, " + checkNumberText(100 * *site.ballast.rollResonanceShare, 0, {}) +
+                             " % of the occurrence has a peak period within 20 % of the roll natural period of the "
+                             "ballast condition, " +
+                             checkNumberText(*m[0].rollPeriod, 2, {}) + " s: roll resonance at the site.";
+    EXPECT_NE(std::find(notes.begin(), notes.end(), roll), notes.end()) << roll;
+    // Under a decimal comma.
+    const std::vector<std::string> german = siteNotes(site, Separators{",", "."});
+    EXPECT_NE(german[0].find("Hs 11,5 m"), std::string::npos) << german[0];
+
+    // Head seas alone excite no roll; a table that reaches far enough says nothing.
+    SiteMotions head[2] = {m[0], m[1]};
+    for (SiteMotions& h : head) {
+        h.headings.resize(1);
+        h.headings[0].heading.share = 1.0;
+    }
+    const SiteCheck mild = siteCheck(head[0], head[1], scatterOf("Hs/Tp,10,14\n1,50,50\n2,10,1\n4,1e-12,0\n"), {}, {});
+    EXPECT_LE(mild.ballast.topRowShare, 0.5);
+    EXPECT_LE(mild.loaded.topRowShare, 0.5);
+    EXPECT_TRUE(siteNotes(mild, Separators{}).empty());
+    const SiteCheck heaveOnly = siteCheck(r.ballast.heave, r.loaded.heave, diagram, {});
+    EXPECT_TRUE(siteNotes(heaveOnly, Separators{}).empty());
+}
+
+// The site's rows of the motions read their figures, and are empty for a
+// heave-only site and for roll without roll.
+TEST(SiteMotions, TheSitesRowsOfTheMotionsAreEmptyWithoutThem)
+{
+    const ScatterDiagram diagram = scatterOf(kSmallSite);
+    SiteMotions withoutRoll = motionsOf(Raos{}, 90.0);
+    withoutRoll.headings[0].roll.clear();
+    withoutRoll.rollPeriod.reset();
+    const SiteCheck site = siteCheck(motionsOf(Raos{}, 90.0), withoutRoll, diagram, {}, {});
+    const auto row = [](const char* key) { return findSiteQuantity(key); };
+    for (const char* key :
+         {"long_term_pitch", "long_term_roll", "long_term_relative_motion", "top_row_share", "roll_resonance_share"})
+        ASSERT_TRUE(row(key)) << key;
+    EXPECT_EQ(row("long_term_pitch")->value(site.ballast), site.ballast.longTermPitch);
+    EXPECT_EQ(row("long_term_roll")->value(site.ballast), site.ballast.longTermRoll);
+    EXPECT_EQ(row("long_term_relative_motion")->value(site.ballast), site.ballast.longTermRelativeMotion);
+    EXPECT_EQ(row("top_row_share")->value(site.ballast), site.ballast.topRowShare);
+    EXPECT_EQ(row("roll_resonance_share")->value(site.ballast), site.ballast.rollResonanceShare);
+    EXPECT_TRUE(row("roll_resonance_share")->value(site.ballast));
+    EXPECT_FALSE(row("long_term_roll")->value(site.loaded));
+    EXPECT_FALSE(row("roll_resonance_share")->value(site.loaded));
+    EXPECT_TRUE(row("long_term_pitch")->value(site.loaded));
+
+    SiteCondition heaveOnly = site.ballast;
+    heaveOnly.withMotions = false;
+    const std::vector<std::string_view> heaveRows = {"operability", "long_term_heave", "worst_significant_heave",
+                                                     "worst_hs", "worst_tp"};
+    for (const SiteQuantity& q : siteQuantities()) {
+        const bool heaveRow = std::find(heaveRows.begin(), heaveRows.end(), q.key) != heaveRows.end();
+        EXPECT_EQ(q.value(heaveOnly).has_value(), heaveRow) << q.key;
+    }
 }
 
 TEST(SiteMotions, StopsAtTheSitesLimitsHeadingsAndSeaStates)
