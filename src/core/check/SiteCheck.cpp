@@ -332,7 +332,10 @@ struct LimitWork {
 struct HeadingWork {
     WaveHeading heading;
     double share = 1.0;
-    std::vector<WeightedResponse> responses; // heave first
+    std::vector<WeightedResponse> responses; // heave first; their values moved into `interleaved`
+    // Every response's values at each grid point in turn, [i * responses + r],
+    // so that one pass over the grid reads them in order.
+    std::vector<double> interleaved;
 };
 
 struct ConditionWork {
@@ -477,6 +480,14 @@ ConditionWork conditionWork(SiteConditionKind kind, const SiteMotions& m, const 
         }
         std::vector<double> relative = weightedSquares(raos.bowRelative, excited);
         add(MotionKind::Relative, 0, std::move(relative), excited);
+        const std::size_t n = h.responses.size();
+        const std::size_t points = h.responses.front().values.size();
+        h.interleaved.resize(points * n);
+        for (std::size_t r = 0; r < n; ++r) {
+            for (std::size_t i = 0; i < points; ++i)
+                h.interleaved[i * n + r] = h.responses[r].values[i];
+            h.responses[r].values = {};
+        }
         c.headings.push_back(std::move(h));
     }
     for (const WeightedResponse& r : c.headings.front().responses)
@@ -523,8 +534,10 @@ std::size_t responseIndex(const HeadingWork& h, MotionKind kind, std::size_t poi
 // Works one sea state that occurs out for one condition: every response at
 // every heading, each limit's share and the long-term terms. `spectrum` is
 // the sea state's S; `label` names the sea state ("the sea state Hs 2.5 m,
-// Tp 9 s of the site, ballast condition").
-void addSeaState(ConditionWork& c, const SpectrumOnGrid& spectrum, const SiteSeaState& s, const std::string& label)
+// Tp 9 s of the site, ballast condition"). The sums of the heave of the
+// heading of the largest share are left in `heave0` and `heave2`.
+void addSeaState(ConditionWork& c, const SpectrumOnGrid& spectrum, const SiteSeaState& s, const std::string& label,
+                 double& heave0, double& heave2)
 {
     const std::vector<GridPoint>& grid = frequencyGrid();
     const bool severalHeadings = c.headings.size() > 1;
@@ -542,15 +555,22 @@ void addSeaState(ConditionWork& c, const SpectrumOnGrid& spectrum, const SiteSea
         m2Sums.assign(n, 0.0);
         // One pass over the grid for every response, each summed as the
         // heave-only site sums its heave.
+        const double* values = h.interleaved.data();
         for (std::size_t i = 0; i < grid.size(); ++i) {
             const double sea = spectrum[i];
             if (sea == 0.0)
                 continue;
+            const double w2 = grid[i].w2;
+            const double* at = values + i * n;
             for (std::size_t r = 0; r < n; ++r) {
-                const double z = h.responses[r].values[i] * sea;
+                const double z = at[r] * sea;
                 m0Sums[r] += z;
-                m2Sums[r] += grid[i].w2 * z;
+                m2Sums[r] += w2 * z;
             }
+        }
+        if (hIndex == c.primary) {
+            heave0 = m0Sums[0];
+            heave2 = m2Sums[0];
         }
         figures.assign(n, SeaStateFigures{});
         for (std::size_t r = 0; r < n; ++r) {
@@ -820,22 +840,24 @@ SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const
                 const std::string label = where + name + " condition";
                 // The heave of the table: that of the heading of the largest
                 // share, summed as the heave-only site sums it.
-                const std::vector<double>& heave = c.headings[c.primary].responses.front().values;
                 double h0 = 0.0;
                 double h2 = 0.0;
-                for (std::size_t i = 0; i < grid.size(); ++i) {
-                    const double sea = spectrum[i];
-                    if (sea == 0.0)
-                        continue;
-                    const double z = heave[i] * sea;
-                    h0 += z;
-                    h2 += grid[i].w2 * z;
-                }
                 SiteResponse& r = c.kind == SiteConditionKind::Ballast ? s.ballast : s.loaded;
                 if (!occurs) {
+                    const HeadingWork& primary = c.headings[c.primary];
+                    const std::size_t n = primary.responses.size();
+                    for (std::size_t i = 0; i < grid.size(); ++i) {
+                        const double sea = spectrum[i];
+                        if (sea == 0.0)
+                            continue;
+                        const double z = primary.interleaved[i * n] * sea;
+                        h0 += z;
+                        h2 += grid[i].w2 * z;
+                    }
                     r = responseUnchecked(h0, h2);
                     continue;
                 }
+                addSeaState(c, spectrum, s, label, h0, h2);
                 try {
                     r = response(h0, h2);
                 } catch (ArithmeticError& error) {
@@ -844,7 +866,6 @@ SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const
                                              : std::string()));
                     throw;
                 }
-                addSeaState(c, spectrum, s, label);
             }
             if (occurs)
                 ++site.occurringSeaStates;

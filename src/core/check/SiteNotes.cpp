@@ -36,7 +36,8 @@ std::vector<std::string> siteNotes(const SiteCheck& site, const Separators& sepa
     for (const Named& c : conditions)
         if (c.condition.topRowShare > kTopRowShareLimit)
             notes.push_back("The table ends too soon: its top row, Hs " + exactNumberText(site.topRowHs, separators) +
-                            " m, gives " + percent(c.condition.topRowShare) + " of the exceedance at the long-term heave of the " + c.name + " condition, " +
+                            " m, gives " + percent(c.condition.topRowShare) +
+                            " of the exceedance at the long-term heave of the " + c.name + " condition, " +
                             number(c.condition.longTermHeave, 2) +
                             " m, so a table that went on to higher seas would give a larger one.");
     for (const Named& c : conditions)
