@@ -7,6 +7,7 @@
 #include "core/sea/ScatterDiagram.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -168,6 +169,10 @@ struct SiteMotions {
     std::vector<SiteHeadingRaos> headings; // shares adding up to 1
 };
 
+// What a site with the motions keeps of a condition's responses in its
+// sea states, for another heave limit or design life (see siteCondition).
+struct SiteMotionResponses;
+
 struct SiteCheck {
     SiteSettings settings;
     MotionLimits limits;   // the limits beside the heave's; none without the motions
@@ -177,6 +182,10 @@ struct SiteCheck {
     std::size_t occurringSeaStates = 0;  // cells with p > 0
     std::vector<SiteSeaState> seaStates; // every cell of the diagram, rows then columns
     SiteCondition ballast, loaded;
+    // With the motions: each condition's responses, shared by the copies of
+    // the site, and the row of the largest Hs; none for a heave-only site.
+    std::shared_ptr<const SiteMotionResponses> ballastResponses, loadedResponses;
+    std::size_t topRow = 0;
 
     const SiteCondition& condition(SiteConditionKind kind) const noexcept
     {
@@ -220,5 +229,12 @@ SiteHeadingRaos siteHeadingRaos(const MotionsOnGrid& motions, const HeadingShare
 // siteCheck). Throws ArithmeticError as siteCheck does.
 SiteCondition siteCondition(const std::vector<SiteSeaState>& seaStates, SiteConditionKind kind, double heaveLimit,
                             double years);
+
+// One condition's figures of a whole site at another heave limit or design
+// life, without working the responses out again: the above for a heave-only
+// site; for a site with the motions every figure of SiteCondition, from the
+// responses the site keeps, at its other limits as they were. Throws
+// ArithmeticError as siteCheck does.
+SiteCondition siteCondition(const SiteCheck& site, SiteConditionKind kind, double heaveLimit, double years);
 
 } // namespace dravelin::check

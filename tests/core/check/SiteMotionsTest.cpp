@@ -457,6 +457,59 @@ TEST(SiteMotions, TheIllustrativeSitesTopRowSetsTheLongTermHeave)
     EXPECT_LT(site.ballast.topRowShare, 1.0);
 }
 
+void expectSameCondition(const SiteCondition& a, const SiteCondition& b)
+{
+    EXPECT_EQ(a.withMotions, b.withMotions);
+    EXPECT_EQ(a.operability, b.operability);
+    EXPECT_EQ(a.longTermHeave, b.longTermHeave);
+    EXPECT_EQ(a.worstSignificantHeave, b.worstSignificantHeave);
+    EXPECT_EQ(a.worstSeaState, b.worstSeaState);
+    ASSERT_EQ(a.operabilityByLimit.size(), b.operabilityByLimit.size());
+    for (std::size_t i = 0; i < a.operabilityByLimit.size(); ++i) {
+        EXPECT_EQ(a.operabilityByLimit[i].limit, b.operabilityByLimit[i].limit);
+        EXPECT_EQ(a.operabilityByLimit[i].share, b.operabilityByLimit[i].share);
+    }
+    EXPECT_EQ(a.longTermPitch, b.longTermPitch);
+    EXPECT_EQ(a.longTermRoll, b.longTermRoll);
+    ASSERT_EQ(a.longTermAcceleration.size(), b.longTermAcceleration.size());
+    for (std::size_t i = 0; i < a.longTermAcceleration.size(); ++i)
+        EXPECT_EQ(a.longTermAcceleration[i].value, b.longTermAcceleration[i].value);
+    EXPECT_EQ(a.longTermRelativeMotion, b.longTermRelativeMotion);
+    EXPECT_EQ(a.topRowShare, b.topRowShare);
+    EXPECT_EQ(a.rollResonanceShare, b.rollResonanceShare);
+}
+
+// Another heave limit or design life from the responses the site keeps is
+// the site worked out afresh at them, every figure to the bit, the other
+// limits as they were; a heave-only site gives the heave-only verdict.
+TEST(SiteMotions, AnotherHeaveLimitOrLifeNeedsNoGridAndMatchesTheSiteAfresh)
+{
+    const ScatterDiagram diagram = scatterOf(kSmallSite);
+    const Raos r = shapedRaos();
+    const SiteMotions m = motionsOf({headingRaos(r, 180.0, 0.6), headingRaos(r, 120.0, 0.4)});
+    MotionLimits limits;
+    limits.pitch = 0.8;
+    limits.greenWater = 5.0;
+    const SiteCheck site = siteCheck(m, m, diagram, {1.0, 0.9, 100.0}, limits);
+    for (const SiteConditionKind kind : kKinds) {
+        expectSameCondition(siteCondition(site, kind, 0.9, 100.0), site.condition(kind));
+        for (const auto& [limit, years] : {std::pair{0.5, 100.0}, std::pair{1.4, 25.0}, std::pair{0.9, 1.0}}) {
+            const SiteCheck afresh = siteCheck(m, m, diagram, {1.0, limit, years}, limits);
+            expectSameCondition(siteCondition(site, kind, limit, years), afresh.condition(kind));
+        }
+    }
+    EXPECT_NE(siteCondition(site, SiteConditionKind::Ballast, 0.5, 100.0).operability, site.ballast.operability);
+    EXPECT_THROW(siteCondition(site, SiteConditionKind::Loaded, 0.0, 100.0), ArithmeticError);
+    EXPECT_THROW(siteCondition(site, SiteConditionKind::Loaded, 1.0, 1e-9), ArithmeticError);
+
+    const DesignCheckResult checked = motions::checkedDesign({40, "500"}, kDefaultDampingRatio);
+    const SiteCheck heaveOnly = siteCheck(checked.ballast.heave, checked.loaded.heave, diagram, {});
+    const SiteCondition a = siteCondition(heaveOnly, SiteConditionKind::Loaded, 0.7, 20.0);
+    const SiteCondition b = siteCondition(heaveOnly.seaStates, SiteConditionKind::Loaded, 0.7, 20.0);
+    expectSameCondition(a, b);
+    EXPECT_FALSE(a.withMotions);
+}
+
 // The notes of a site: the top row's share where it is above a half, and
 // the share of occurrence near roll resonance where a heading excites roll;
 // a heave-only site has none.
