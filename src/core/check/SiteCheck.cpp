@@ -596,10 +596,10 @@ void addSeaState(SiteMotionResponses& c, const std::vector<HeadingGrid>& grids, 
                 f.significant = 2 * squareRoot(f.m0);
                 f.zeroCrossingPeriod = finite(kTwoPi * squareRoot(quotient(f.m0, m2)));
             } catch (ArithmeticError& error) {
-                error.setAt((response.kind == MotionKind::Heave
-                                 ? label
-                                 : "the " + motionName(c.points, response.kind, response.point) + " in " + label) +
-                            atHeading);
+                std::string at;
+                if (response.kind != MotionKind::Heave)
+                    at.append("the ").append(motionName(c.points, response.kind, response.point)).append(" in ");
+                error.setAt(at.append(label).append(atHeading));
                 throw;
             }
         }
@@ -609,7 +609,7 @@ void addSeaState(SiteMotionResponses& c, const std::vector<HeadingGrid>& grids, 
                 try {
                     entry.greenWater[hIndex] = greenWaterPerHour(c.bowFreeboard, f.m0, f.zeroCrossingPeriod);
                 } catch (ArithmeticError& error) {
-                    error.setAt("the green water at bow in " + label + atHeading);
+                    error.setAt(std::string("the green water at bow in ").append(label).append(atHeading));
                     throw;
                 }
             }
