@@ -205,8 +205,18 @@ SiteCheck siteCheck(const HeaveCondition& ballast, const HeaveCondition& loaded,
 // The same with the motions of both conditions at the site's headings:
 // every figure a sum over the headings weighted by their shares, the
 // limits beside the heave's from `limits`. The heave of SiteSeaState is
-// that of the headings' RAOs. Throws ArithmeticError as above, and at "the
-// site's limits" for a limit not above 0 or on a point neither has.
+// that of the heading of the largest share. Throws ArithmeticError as
+// above (with " at the heading 90" where there are several headings), at
+// "the pitch in the sea state Hs 2.5 m, Tp 9 s of the site, ballast
+// condition" for another response a sea state that occurs does not move,
+// at "the site's limits" for a limit not above 0 or on a point neither
+// condition has, and at "the site's headings" for shares below 0 or not
+// adding up to 1; std::invalid_argument for RAOs of another length than
+// the grid or motions of another shape than SiteMotions says.
+//
+// With one heading of share 1 and no limit but the heave's, every figure of
+// the heave-only overload above comes out the same to the bit where the
+// heading's heaveSquared is heaveRaoSquared of the condition.
 SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const dravelin::ScatterDiagram& diagram,
                     const SiteSettings& settings, const MotionLimits& limits);
 
