@@ -818,6 +818,28 @@ SiteHeadingRaos siteHeadingRaos(const MotionsOnGrid& motions, const HeadingShare
     return raos;
 }
 
+SiteMotions siteMotions(const MotionCondition& condition, const std::vector<HeadingShare>& headings,
+                        const std::vector<HullPoint>& points)
+{
+    SiteMotions m;
+    for (const HullPoint& p : points)
+        m.points.push_back(p.name);
+    m.bowFreeboard = condition.heave.freeboard;
+    if (condition.roll)
+        m.rollPeriod = condition.roll->naturalPeriod;
+    const std::vector<double> decay = decayOnGrid(condition.heave.draft);
+    const std::vector<HeadingShare> headSeas = {HeadingShare{}};
+    for (const HeadingShare& h : headings.empty() ? headSeas : headings) {
+        const WaveHeading wave = waveHeading(h.heading);
+        m.headings.push_back(siteHeadingRaos(motionsOnGrid(condition, wave, decay), h, points));
+        // At 180 degrees the heave's force is the heave-only site's, and at
+        // a constant ratio so is its damping.
+        if (!condition.radiationDamping && wave.cosine == -1.0 && wave.sine == 0.0)
+            m.headings.back().heaveSquared = heaveRaoSquared(condition.heave);
+    }
+    return m;
+}
+
 SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const dravelin::ScatterDiagram& diagram,
                     const SiteSettings& settings, const MotionLimits& limits)
 {

@@ -233,6 +233,15 @@ std::vector<double> heaveRaoSquared(const HeaveCondition& condition);
 SiteHeadingRaos siteHeadingRaos(const MotionsOnGrid& motions, const HeadingShare& heading,
                                 const std::vector<HullPoint>& points);
 
+// One condition's motions at the site's headings (`headings` empty: head
+// seas alone), worked out on the grid: motionsOnGrid at each heading, then
+// siteHeadingRaos of `points`, the bow first and the engineer's after it.
+// Where heave and pitch are damped at a constant ratio, the head seas'
+// heave takes heaveRaoSquared, so that a site in head seas alone is the
+// heave-only site to the bit. Throws as motionsOnGrid and waveHeading do.
+SiteMotions siteMotions(const MotionCondition& condition, const std::vector<HeadingShare>& headings,
+                        const std::vector<HullPoint>& points);
+
 // One condition's operability, long-term heave and worst sea state of the
 // sea states' responses at another limit or design life, without working
 // out the responses again (a new gamma changes the sea states, so it needs

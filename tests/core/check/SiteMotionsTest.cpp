@@ -175,6 +175,22 @@ TEST(SiteMotions, OneHeadSeaWithoutFurtherLimitsIsTheHeaveOnlySiteToTheBit)
             m.headings[0].heaveSquared = heaveRaoSquared(c.heave);
             exact[k] = m;
         }
+        // siteMotions makes the same of the conditions.
+        for (std::size_t k = 0; k < 2; ++k) {
+            const MotionCondition& c = conditions[k].condition;
+            const HullPoint bow = bowPoint(c.heave.length, c.heave.draft + c.heave.freeboard);
+            const SiteMotions made = siteMotions(c, {}, {bow});
+            ASSERT_EQ(made.headings.size(), 1U);
+            EXPECT_EQ(made.points, exact[k].points);
+            EXPECT_EQ(made.rollPeriod, exact[k].rollPeriod);
+            EXPECT_EQ(made.headings[0].heaveSquared, exact[k].headings[0].heaveSquared);
+            EXPECT_EQ(made.headings[0].heave, exact[k].headings[0].heave);
+            EXPECT_EQ(made.headings[0].bowRelative, exact[k].headings[0].bowRelative);
+            // With the radiation damping, or in other seas, the heave's RAO^2 is its amplitude's square.
+            const MotionCondition radiating = motions::motionConditions(r, true)[k].condition;
+            EXPECT_TRUE(siteMotions(radiating, {}, {bow}).headings[0].heaveSquared.empty());
+            EXPECT_TRUE(siteMotions(c, {{150.0, 1.0}}, {bow}).headings[0].heaveSquared.empty());
+        }
         for (std::size_t s = 0; s < 2; ++s) {
             const SiteCheck old = siteCheck(r.ballast.heave, r.loaded.heave, diagrams[s], settingsOf[s]);
             const SiteCheck site = siteCheck(exact[0], exact[1], diagrams[s], settingsOf[s], {});
