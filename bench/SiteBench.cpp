@@ -3,6 +3,9 @@
 // the 5000-point grid per sea state for both conditions. Target: under 20 ms
 // a design. Beside it, the check without the site, and the recompute of one
 // condition's verdict at a new heave limit, which needs no grid at all.
+// Then the site with the motions, six responses a condition at each heading
+// where the heave-only site has one: some 8 ms at one heading, four times
+// that at four.
 #include "core/check/DesignCheck.h"
 #include "core/check/SiteCheck.h"
 #include "core/hull/ArrangementRow.h"
@@ -14,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dravelin::check {
 namespace {
@@ -93,6 +97,63 @@ void BM_SiteNewHeaveLimit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SiteNewHeaveLimit)->Unit(benchmark::kMicrosecond);
+
+// The site with the motions of both conditions (heave, pitch, roll, the
+// bow's and a turret's accelerations and the bow's relative motion) at one
+// heading and at four, the RAOs formed once beforehand as the check forms
+// them: the cost of the site itself.
+SiteMotions benchMotions(const ConditionCheck& c, const std::vector<HeadingShare>& headings)
+{
+    MotionCondition m;
+    m.heave = c.heave;
+    m.pitch = c.pitch;
+    m.kg = c.kg;
+    m.freeSurface = c.freeSurfaceCorrection.value_or(0.0);
+    m.roll = rollCondition("bench", c.heave.displacement, c.heave.beam, c.gmFluid.value_or(c.gm));
+    const double depth = c.heave.draft + c.heave.freeboard;
+    const std::vector<HullPoint> points = {bowPoint(c.heave.length, depth),
+                                           {"turret", 0.3 * c.heave.length, 0.0, depth}};
+    SiteMotions motions;
+    motions.points = {"bow", "turret"};
+    motions.bowFreeboard = c.heave.freeboard;
+    if (m.roll)
+        motions.rollPeriod = m.roll->naturalPeriod;
+    const std::vector<double> decay = decayOnGrid(c.heave.draft);
+    for (const HeadingShare& h : headings)
+        motions.headings.push_back(siteHeadingRaos(motionsOnGrid(m, waveHeading(h.heading), decay), h, points));
+    return motions;
+}
+
+void runSiteMotions(benchmark::State& state, const std::vector<HeadingShare>& headings)
+{
+    DesignCheckInputs in = benchInputs();
+    const DesignCheckResult r = *runDesignCheck(in).result;
+    const SiteMotions ballast = benchMotions(r.ballast, headings);
+    const SiteMotions loaded = benchMotions(r.loaded, headings);
+    const std::shared_ptr<const ScatterDiagram> scatter = benchScatter("Hs/Tp");
+    MotionLimits limits;
+    limits.pitch = 3.0;
+    limits.roll = 5.0;
+    limits.accelerations = {{"turret", 1.0}};
+    limits.greenWater = 1.0;
+    for (auto _ : state) {
+        SiteCheck site = siteCheck(ballast, loaded, *scatter, SiteSettings{}, limits);
+        benchmark::DoNotOptimize(site);
+    }
+    state.counters["sea_states"] = static_cast<double>(scatter->seaStates());
+}
+
+void BM_Site200MotionsOneHeading(benchmark::State& state)
+{
+    runSiteMotions(state, {{180.0, 1.0}});
+}
+BENCHMARK(BM_Site200MotionsOneHeading)->Unit(benchmark::kMillisecond);
+
+void BM_Site200MotionsFourHeadings(benchmark::State& state)
+{
+    runSiteMotions(state, {{180.0, 0.4}, {135.0, 0.3}, {90.0, 0.2}, {45.0, 0.1}});
+}
+BENCHMARK(BM_Site200MotionsFourHeadings)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dravelin::check

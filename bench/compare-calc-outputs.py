@@ -18,8 +18,9 @@ BEFORE that knew no radiation damping took that ratio as its default): its
 figures must be BEFORE's to the bit, while AFTER may add figures of its own
 (the motions, the points) beside them: in the JSON every key of BEFORE
 holds BEFORE's value, in the table every line of BEFORE stands in AFTER in
-its order. The one sentence AFTER leaves out is a roll resonance in head
-seas, which cannot roll the hull. The help lists the options of the
+its order, and the notes of BEFORE stand in AFTER's in their order (AFTER
+adds the site's). The one sentence AFTER leaves out is a roll resonance in
+head seas, which cannot roll the hull. The help lists the options of the
 check's table and so grows with it: it is compared line by line the same
 way.
 """
@@ -204,7 +205,8 @@ def kept_figures(before, after):
     if isinstance(before, dict):
         return isinstance(after, dict) and all(k in after and kept_figures(v, after[k]) for k, v in before.items())
     if isinstance(before, list) and before and all(isinstance(n, str) for n in before):
-        return after == [n for n in before if not n.endswith(ROLL_IN_HEAD_SEAS.decode())]
+        kept = iter(after)
+        return all(any(n == other for other in kept) for n in before if not n.endswith(ROLL_IN_HEAD_SEAS.decode()))
     if isinstance(before, list):
         return isinstance(after, list) and len(before) == len(after) and all(
             kept_figures(a, b) for a, b in zip(before, after))

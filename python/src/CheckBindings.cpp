@@ -147,8 +147,27 @@ py::dict checkDict(const check::DesignCheckResult& r)
         site["years"] = r.site->settings.years;
         for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
             py::dict figures;
+            const check::SiteCondition& c = check::siteConditionOf(*r.site, condition);
             for (const check::SiteQuantity& q : check::siteQuantities())
-                figures[q.key] = q.value(check::siteConditionOf(*r.site, condition));
+                figures[q.key] = q.value(c);
+            // As the JSON has them: each limit's share in order, each point's
+            // long-term acceleration by name; None for a heave-only site.
+            figures["operability_by_limit"] = py::none();
+            figures["long_term_acceleration"] = py::none();
+            if (c.withMotions) {
+                py::list limits;
+                for (const check::SiteCondition::LimitShare& limit : c.operabilityByLimit) {
+                    py::dict share;
+                    share["limit"] = limit.limit;
+                    share["share"] = limit.share;
+                    limits.append(share);
+                }
+                py::dict accelerations;
+                for (const check::SiteCondition::PointFigure& point : c.longTermAcceleration)
+                    accelerations[py::str(point.point)] = point.value;
+                figures["operability_by_limit"] = limits;
+                figures["long_term_acceleration"] = accelerations;
+            }
             site[py::str(std::string(check::conditionKey(condition)))] = figures;
         }
         out["site"] = site;

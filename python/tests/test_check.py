@@ -114,8 +114,11 @@ def test_a_one_cell_site_is_the_checks_own_sea_state(design, gamma):
     plain = design.check(tp=_TP, gamma=gamma)
     sited = design.check(tp=_TP, gamma=gamma, scatter=_one_cell())
     assert plain["sea"]["peak_period"] == _TP
-    # The scatter adds the site and changes nothing else.
-    assert {k: v for k, v in sited.items() if k != "site"} == plain
+    # The scatter adds the site and its notes and changes nothing else.
+    assert {k: v for k, v in sited.items() if k not in ("site", "notes")} == {
+        k: v for k, v in plain.items() if k != "notes"
+    }
+    assert [n for n in sited["notes"] if n in plain["notes"]] == plain["notes"]
     site = sited["site"]
     assert (site["sea_states"], site["gamma"], site["heave_limit"], site["years"]) == (1, gamma, 1.5, 100.0)
     for condition in ("ballast", "loaded"):
@@ -153,7 +156,8 @@ def test_a_site_counts_the_sea_states_that_occur(design, tmp_path):
     # Occurrences on any scale: only their ratios matter.
     scaled = design.check(scatter="Hs/Tp,8,10,12\n2,50,0,10\n4,,20,0\n")["site"]
     for condition in ("ballast", "loaded"):
-        assert scaled[condition] == pytest.approx(from_text["site"][condition], rel=1e-12)
+        figures = {k: v for k, v in from_text["site"][condition].items() if isinstance(v, float)}
+        assert {k: scaled[condition][k] for k in figures} == pytest.approx(figures, rel=1e-12)
 
 
 def test_kg_is_the_engineers_for_both_conditions(design):

@@ -195,6 +195,32 @@ void writeStrength(TextOut& out, const std::optional<check::HullGirderCheck>& st
     out << '}';
 }
 
+// Each limit's own operability, as a list in the order the limits are
+// judged (an acceleration limit may be given twice at one point), and each
+// point's long-term vertical acceleration by the point's name; null for a
+// heave-only site.
+void writeSiteMotions(TextOut& out, const check::SiteCondition& c)
+{
+    out << ", \"operability_by_limit\": ";
+    if (!c.withMotions) {
+        out << "null, \"long_term_acceleration\": null";
+        return;
+    }
+    out << '[';
+    const char* comma = "";
+    for (const check::SiteCondition::LimitShare& limit : c.operabilityByLimit) {
+        out << comma << "{\"limit\": " << jsonString(limit.limit) << ", \"share\": " << jsonNumber(limit.share) << '}';
+        comma = ", ";
+    }
+    out << "], \"long_term_acceleration\": {";
+    comma = "";
+    for (const check::SiteCondition::PointFigure& point : c.longTermAcceleration) {
+        out << comma << jsonString(point.point) << ": " << jsonNumber(point.value);
+        comma = ", ";
+    }
+    out << '}';
+}
+
 // The site's settings and each condition's figures over the scatter diagram;
 // sea_states counts the sea states that occur, those the figures are of.
 void writeSite(TextOut& out, const check::SiteCheck& site)
@@ -206,10 +232,12 @@ void writeSite(TextOut& out, const check::SiteCheck& site)
     for (const check::Condition condition : {check::Condition::Ballast, check::Condition::Loaded}) {
         out << ", " << jsonString(check::conditionKey(condition)) << ": {";
         const char* comma = "";
+        const check::SiteCondition& figures = check::siteConditionOf(site, condition);
         for (const check::SiteQuantity& q : check::siteQuantities()) {
-            out << comma << jsonString(q.key) << ": " << jsonNumber(q.value(check::siteConditionOf(site, condition)));
+            out << comma << jsonString(q.key) << ": " << jsonNumber(q.value(figures));
             comma = ", ";
         }
+        writeSiteMotions(out, figures);
         out << '}';
     }
     out << '}';

@@ -80,7 +80,7 @@ std::string unitText(std::string_view unit)
 // the scatter diagram.
 void writeSiteSection(TextOut& out, const check::SiteCheck& site, const Separators& separators, Digits digits)
 {
-    auto number = [&](double value, int decimals) {
+    auto number = [&](const std::optional<double>& value, int decimals) {
         return digits == Digits::Exact ? check::exactNumberText(value, separators)
                                        : check::checkNumberText(value, decimals, separators);
     };

@@ -1099,6 +1099,9 @@ CONDITION_KEYS = ["displacement", "draft", "freeboard", "exceeds_max_draft", "ad
 STRENGTH_KEYS = ["wave_coefficient", "wave_moment_hogging", "wave_moment_sagging", "still_water_moment",
                  "min_section_modulus", "required_section_modulus", "estimated_section_modulus", "utilisation"]
 SITE_FIGURE_KEYS = ["operability", "long_term_heave", "worst_significant_heave", "worst_hs", "worst_tp"]
+# The site's figures of the motions, which a study writes after the tanks.
+SITE_MOTION_KEYS = ["long_term_pitch", "long_term_roll", "long_term_relative_motion", "top_row_share",
+                    "roll_resonance_share"]
 # Each condition's intact stability as a study writes it, after the site: the figures the JSON writes beside the
 # condition's others, those of its "stability" object, and each criterion's margin, its value less its limit.
 STABILITY_FLAT_KEYS = ["free_surface_correction", "gm_fluid", "liquid_centroid"]
@@ -1125,6 +1128,8 @@ def later_check_columns(site):
     columns += [f"check_{c}_{key}" for c in ("ballast", "loaded") for key in STABILITY_KEYS]
     columns += ["check_tanks_" + key for key in TANKS_KEYS]
     columns += [f"check_{c}_{key}" for c in ("ballast", "loaded") for key in MOTION_KEYS]
+    if site:
+        columns += [f"check_site_{c}_{key}" for c in ("ballast", "loaded") for key in SITE_MOTION_KEYS]
     return columns
 
 
@@ -1462,7 +1467,8 @@ class CheckOptions(unittest.TestCase):
                 x = check_reference.check_inputs(variant, capacity, payload, hs, reference.Numbers())
                 expected = check_reference.site_check(x, scatter, gamma, limit, years)
                 for condition in ("ballast", "loaded"):
-                    self.assertEqual(list(site[condition]), check_reference.SITE_KEYS)
+                    self.assertEqual(list(site[condition]), check_reference.SITE_KEYS + SITE_MOTION_KEYS +
+                                     ["operability_by_limit", "long_term_acceleration"])
                     for key, value in expected[condition].items():
                         if value == 0:
                             self.assertEqual(site[condition][key], 0, (condition, key))
@@ -1484,8 +1490,10 @@ class CheckOptions(unittest.TestCase):
         self.assertEqual(cells["Heave limit, significant amplitude"], ["(m)", "2.50"])
         self.assertEqual(cells["Design life"], ["(years)", "25"])
         self.assertEqual(cells[""], ["Ballast", "Loaded"])
-        self.assertEqual(list(cells)[-5:], ["Operability", "Long-term heave", "Worst significant heave amplitude",
-                                            "Worst sea state's Hs", "Worst sea state's Tp"])
+        self.assertEqual(list(cells)[-10:-5], ["Operability", "Long-term heave", "Worst significant heave amplitude",
+                                               "Worst sea state's Hs", "Worst sea state's Tp"])
+        self.assertEqual(list(cells)[-5:], ["Long-term pitch", "Long-term roll", "Long-term bow relative motion",
+                                            "Top Hs row's exceedance share", "Occurrence near roll resonance"])
         self.assertLess(out.index("\nHull girder\n"), out.index("\nSite\n"))
 
     def test_numbers_are_read_under_the_locale(self):

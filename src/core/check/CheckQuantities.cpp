@@ -210,14 +210,38 @@ constexpr std::array<StrengthQuantity, 8> kStrengthQuantities{{
 
 using Site = const SiteCondition&;
 
-// Operability is a fraction of the year, read to a hundredth of a per cent.
-constexpr std::array<SiteQuantity, 5> kSiteQuantities{{
-    {"operability", "Operability", "Operability", "", 4, [](Site s) { return s.operability; }},
-    {"long_term_heave", "Long-term heave", "Long-term heave", "m", 2, [](Site s) { return s.longTermHeave; }},
+// A figure of the motions, none for a heave-only site.
+constexpr Figure withMotions(Site s, double value)
+{
+    return s.withMotions ? Figure(value) : std::nullopt;
+}
+
+// The rows of a heave-only site, before those of the motions.
+constexpr std::size_t kHeaveSiteQuantities = 5;
+
+// Operability is a fraction of the year, read to a hundredth of a per cent;
+// the roll resonance's share too. The top row's share says only whether the
+// table reaches far enough, so a hundredth does.
+constexpr std::array<SiteQuantity, 10> kSiteQuantities{{
+    {"operability", "Operability", "Operability", "", 4, [](Site s) -> Figure { return s.operability; }},
+    {"long_term_heave", "Long-term heave", "Long-term heave", "m", 2, [](Site s) -> Figure { return s.longTermHeave; }},
     {"worst_significant_heave", "Worst significant heave amplitude", "Worst significant heave", "m", 2,
-     [](Site s) { return s.worstSignificantHeave; }},
-    {"worst_hs", "Worst sea state's Hs", "Worst sea state's Hs", "m", 2, [](Site s) { return s.worstHs; }},
-    {"worst_tp", "Worst sea state's Tp", "Worst sea state's Tp", "s", 2, [](Site s) { return s.worstTp; }},
+     [](Site s) -> Figure { return s.worstSignificantHeave; }},
+    {"worst_hs", "Worst sea state's Hs", "Worst sea state's Hs", "m", 2, [](Site s) -> Figure { return s.worstHs; }},
+    {"worst_tp", "Worst sea state's Tp", "Worst sea state's Tp", "s", 2, [](Site s) -> Figure { return s.worstTp; }},
+    // With the motions: the long-term values of pitch, roll (none for a
+    // condition without roll) and the bow's motion relative to the wave,
+    // where the table ends, and how much of the time the sea drives roll.
+    {"long_term_pitch", "Long-term pitch", "Long-term pitch", "deg", 2,
+     [](Site s) { return withMotions(s, s.longTermPitch); }},
+    {"long_term_roll", "Long-term roll", "Long-term roll", "deg", 2,
+     [](Site s) { return s.withMotions ? s.longTermRoll : std::nullopt; }},
+    {"long_term_relative_motion", "Long-term bow relative motion", "Long-term bow relative motion", "m", 2,
+     [](Site s) { return withMotions(s, s.longTermRelativeMotion); }},
+    {"top_row_share", "Top Hs row's exceedance share", "Top Hs row's exceedance share", "", 2,
+     [](Site s) { return withMotions(s, s.topRowShare); }},
+    {"roll_resonance_share", "Occurrence near roll resonance", "Occurrence near roll resonance", "", 4,
+     [](Site s) { return s.withMotions ? s.rollResonanceShare : std::nullopt; }},
 }};
 
 template <class Row> const Row* findByKey(std::span<const Row> rows, std::string_view key)
@@ -483,7 +507,7 @@ const std::vector<CheckFigure>& everyCheckFigure()
         for (std::size_t row = 0; row < kStrengthQuantities.size(); ++row)
             all.push_back({CheckPart::Strength, std::nullopt, row});
         for (const Condition condition : {Condition::Ballast, Condition::Loaded})
-            for (std::size_t row = 0; row < kSiteQuantities.size(); ++row)
+            for (std::size_t row = 0; row < kHeaveSiteQuantities; ++row)
                 all.push_back({CheckPart::Site, condition, row});
         for (const Condition condition : {Condition::Ballast, Condition::Loaded})
             for (std::size_t row = 0; row < kStabilityQuantities.size(); ++row)
@@ -493,6 +517,10 @@ const std::vector<CheckFigure>& everyCheckFigure()
         for (const Condition condition : {Condition::Ballast, Condition::Loaded})
             for (std::size_t row = kFirstMotionQuantity; row < kFirstMotionQuantity + kMotionQuantities; ++row)
                 all.push_back({CheckPart::Condition, condition, row});
+        // The site's figures of the motions came later still.
+        for (const Condition condition : {Condition::Ballast, Condition::Loaded})
+            for (std::size_t row = kHeaveSiteQuantities; row < kSiteQuantities.size(); ++row)
+                all.push_back({CheckPart::Site, condition, row});
         return all;
     }();
     return figures;

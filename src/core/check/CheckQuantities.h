@@ -70,8 +70,9 @@ using CheckQuantity = Quantity<ConditionCheck, std::optional<double>>;
 using SeaQuantity = Quantity<SeaCheck>;
 // A figure of the hull girder against the rule.
 using StrengthQuantity = Quantity<HullGirderCheck>;
-// A figure of a condition at the site.
-using SiteQuantity = Quantity<SiteCondition>;
+// A figure of a condition at the site; empty where the site has no such
+// figure (the motions' figures of a heave-only site, roll without roll).
+using SiteQuantity = Quantity<SiteCondition, std::optional<double>>;
 // A figure of the tanks both conditions' liquids stand in, of the whole check.
 using TanksQuantity = Quantity<DesignCheckResult, std::optional<double>>;
 
@@ -159,8 +160,9 @@ std::optional<CheckFigure> findCheckFigure(CheckPart part, std::optional<Conditi
 // hull girder, the site's ballast and loaded condition, then each
 // condition's intact stability and the tanks (which the JSON writes with
 // the conditions, but which came to the check later, so that what a study
-// writes of the check before them keeps its place); yes/no quantities
-// included.
+// writes of the check before them keeps its place), then, for the same
+// reason, the site's figures of the motions (from long_term_pitch on) of
+// both conditions; yes/no quantities included.
 const std::vector<CheckFigure>& everyCheckFigure();
 
 // The decimals a site's design life is written with: none for whole years,

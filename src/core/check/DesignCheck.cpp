@@ -7,15 +7,19 @@
 #include "core/check/CheckMotions.h"
 #include "core/check/CheckNotes.h"
 #include "core/check/CheckNumberText.h"
+#include "core/check/CheckQuantities.h"
 #include "core/check/FreeSurface.h"
 #include "core/check/LiquidLoads.h"
 #include "core/check/RollResponse.h"
 #include "core/check/SeaOnGrid.h"
+#include "core/check/SiteNotes.h"
 #include "core/check/TextbookSpectrum.h"
 #include "core/check/WeightItems.h"
 #include "core/sea/SeaState.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -202,8 +206,8 @@ const HullOnGrid& hullPhasesOf(const WaveHeading& heading, double length, double
 // pitch damped at a constant ratio in head seas hand the site the heave's
 // RAO^2 as the heave-only site forms it, so that its figures stay those of
 // that site to the bit.
-SiteMotions siteMotions(const ConditionState& state, const ConditionCheck& c, const DesignCheckInputs& in,
-                        const std::vector<HullPoint>& points)
+SiteMotions conditionAtSite(const ConditionState& state, const ConditionCheck& c, const DesignCheckInputs& in,
+                            const std::vector<HullPoint>& points)
 {
     SiteMotions m;
     for (const HullPoint& point : points)
@@ -385,8 +389,8 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     // stability or the strength.
     if (in.scatter) {
         try {
-            const SiteMotions ballastAtSite = siteMotions(ballast, result.ballast, in, points);
-            const SiteMotions loadedAtSite = siteMotions(loaded, result.loaded, in, points);
+            const SiteMotions ballastAtSite = conditionAtSite(ballast, result.ballast, in, points);
+            const SiteMotions loadedAtSite = conditionAtSite(loaded, result.loaded, in, points);
             result.site = siteCheck(ballastAtSite, loadedAtSite, *in.scatter, in.site, in.siteLimits);
         } catch (const ArithmeticError& error) {
             siteError = error;
@@ -394,6 +398,13 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     }
     if (in.notes) {
         result.notes = designCheckNotes(in, result.sea, result.ballast, result.loaded, separators);
+        // The site's warnings stand with the check's others, before the
+        // three sentences that set the shown figures beside the check's.
+        if (result.site) {
+            std::vector<std::string> warnings = siteNotes(*result.site, separators);
+            result.notes.insert(result.notes.end() - static_cast<std::ptrdiff_t>(kComparisonNotes),
+                                std::make_move_iterator(warnings.begin()), std::make_move_iterator(warnings.end()));
+        }
         if (std::optional<std::string> note = gridNote(in, result.sea, separators))
             result.notes.push_back(std::move(*note));
         result.hullNotes = hullCheckNotes(in, result, separators);

@@ -273,82 +273,62 @@ namespace {
 // bow's relative motion, in this order.
 enum class MotionKind { Heave, Pitch, Roll, Acceleration, Relative };
 
-// One response of one condition at one heading over the grid: its RAO^2
-// with the trapezoid weight folded in, formed as the heave-only site forms
-// its own, so that with the same RAO^2 the sums are the same to the bit.
-struct WeightedResponse {
+// One response of one condition at one heading.
+struct ResponseKind {
     MotionKind kind = MotionKind::Heave;
-    std::size_t point = 0;      // for an acceleration: its index in SiteMotions::points
-    std::vector<double> values; // weight * RAO^2
-    bool excited = false;       // some RAO above 0: a response the heading excites at all
+    std::size_t point = 0; // for an acceleration: its index in SiteMotions::points
+    bool excited = false;  // some RAO above 0: a response the heading excites at all
 };
 
-std::vector<double> weightedSquares(std::span<const double> amplitude, bool& excited)
-{
-    const std::size_t n = amplitude.size();
-    std::vector<double> values(n);
-    excited = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        values[i] = trapezoidWeight(i, n) * (amplitude[i] * amplitude[i]);
-        excited = excited || amplitude[i] != 0.0;
-    }
-    return values;
-}
-
-std::vector<double> weightedGiven(std::span<const double> squares, bool& excited)
-{
-    const std::size_t n = squares.size();
-    std::vector<double> values(n);
-    excited = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        values[i] = trapezoidWeight(i, n) * squares[i];
-        excited = excited || squares[i] != 0.0;
-    }
-    return values;
-}
-
-// The long-term value of one response of one condition: the terms of its
-// rate-weighted exceedance, one for each sea state that occurs and heading
-// that excites it.
-struct LongTermTerms {
-    MotionKind kind = MotionKind::Heave;
-    std::size_t point = 0;
-    std::vector<double> rate; // p_i w_h / Tz_ih
-    std::vector<double> m0;
-    std::vector<std::size_t> row; // the diagram's row of each term
-    double rateSum = 0.0;
+// One response's figures in one sea state at one heading.
+struct SeaStateFigures {
+    double m0 = 0.0;
+    double zeroCrossingPeriod = 0.0;
+    double significant = 0.0; // 2 sqrt(m0), in the RAO's unit times a metre
 };
 
-// One limit of one condition and the occurrence where it holds.
-struct LimitWork {
+// One limit of one condition.
+struct LimitKind {
     std::string name;
     MotionKind kind = MotionKind::Heave;
     std::size_t point = 0; // for an acceleration
-    double limit = 0.0;
+    double limit = 0.0;    // the heave's is the settings', set where the verdict is made
     bool greenWater = false;
-    double within = 0.0;
 };
 
-struct HeadingWork {
-    WaveHeading heading;
-    double share = 1.0;
-    std::vector<WeightedResponse> responses; // heave first
-};
+} // namespace
 
-struct ConditionWork {
+// What a site with the motions keeps of one condition: its responses at
+// every heading, the limits it is judged on, and each sea state's figures,
+// so that another heave limit or design life needs no pass over the grid.
+struct SiteMotionResponses {
     SiteConditionKind kind = SiteConditionKind::Ballast;
-    const SiteMotions* motions = nullptr;
+    std::vector<std::string> points;
+    double bowFreeboard = 0.0;
     bool hasRoll = false;
-    std::vector<bool> pointMoves; // per SiteMotions::points
-    std::size_t primary = 0;      // the heading of the largest share: SiteSeaState's heave
-    std::vector<HeadingWork> headings;
-    std::vector<LimitWork> limits;       // heave first
-    std::vector<LongTermTerms> longTerm; // one per response of the first heading, in its order
-    double total = 0.0;
-    double withinAll = 0.0;
+    std::optional<double> rollPeriod;
+    bool rollExcited = false; // some heading of a share above 0 with sin(beta) != 0
+    struct Heading {
+        double degrees = 180.0;
+        double share = 1.0;
+        std::vector<ResponseKind> responses; // heave first
+    };
+    std::vector<Heading> headings;
+    std::vector<LimitKind> limits; // heave first
+    struct Entry {
+        std::size_t seaState = 0; // in SiteCheck::seaStates
+        std::size_t row = 0;
+        double occurrence = 0.0;
+        // Per heading (none for a share of 0), per response.
+        std::vector<std::vector<SeaStateFigures>> figures;
+        std::vector<double> greenWater; // N at each heading, where a green water limit is given
+    };
+    std::vector<Entry> entries; // the sea states that occur, in the table's order
 };
 
-std::string motionName(const ConditionWork& c, MotionKind kind, std::size_t point)
+namespace {
+
+std::string motionName(const std::vector<std::string>& points, MotionKind kind, std::size_t point)
 {
     switch (kind) {
     case MotionKind::Heave:
@@ -358,7 +338,7 @@ std::string motionName(const ConditionWork& c, MotionKind kind, std::size_t poin
     case MotionKind::Roll:
         return "roll";
     case MotionKind::Acceleration:
-        return "vertical acceleration at " + c.motions->points[point];
+        return "vertical acceleration at " + points[point];
     case MotionKind::Relative:
         return "relative motion at bow";
     }
@@ -439,80 +419,105 @@ void checkLimits(const SiteMotions& ballast, const SiteMotions& loaded, const Mo
     }
 }
 
-ConditionWork conditionWork(SiteConditionKind kind, const SiteMotions& m, const SiteSettings& settings,
-                            const MotionLimits& limits)
+// weight * a^2 of an RAO at every grid point, into `into` at every
+// `stride`-th place from `offset`: the trapezoid weight folded in as the
+// heave-only site folds it into its RAO^2. True where some RAO is above 0.
+bool addWeightedSquares(std::span<const double> amplitude, bool squared, std::vector<double>& into, std::size_t offset,
+                        std::size_t stride)
 {
-    ConditionWork c;
+    const std::size_t n = amplitude.size();
+    bool excited = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double square = squared ? amplitude[i] : amplitude[i] * amplitude[i];
+        into[i * stride + offset] = trapezoidWeight(i, n) * square;
+        excited = excited || amplitude[i] != 0.0;
+    }
+    return excited;
+}
+
+// One condition's RAO^2 on the grid at one heading: every response's
+// weight * RAO^2 at each grid point in turn, [i * responses + r], so that
+// one pass over the grid reads them in order.
+struct HeadingGrid {
+    std::vector<double> values;
+    std::size_t responses = 0;
+};
+
+// The responses, limits and grids of one condition.
+SiteMotionResponses responsesOf(SiteConditionKind kind, const SiteMotions& m, const MotionLimits& limits,
+                                std::vector<HeadingGrid>& grids)
+{
+    SiteMotionResponses c;
     c.kind = kind;
-    c.motions = &m;
+    c.points = m.points;
+    c.bowFreeboard = m.bowFreeboard;
     c.hasRoll = !m.headings.front().roll.empty();
+    c.rollPeriod = c.hasRoll ? m.rollPeriod : std::nullopt;
+    std::vector<bool> moves;
     for (const auto& a : m.headings.front().accelerations)
-        c.pointMoves.push_back(!a.empty());
-    for (std::size_t h = 1; h < m.headings.size(); ++h)
-        if (m.headings[h].heading.share > m.headings[c.primary].heading.share)
-            c.primary = h;
+        moves.push_back(!a.empty());
 
     for (const SiteHeadingRaos& raos : m.headings) {
-        HeadingWork h;
-        h.heading = waveHeading(raos.heading.heading);
+        SiteMotionResponses::Heading h;
+        const WaveHeading wave = waveHeading(raos.heading.heading);
+        h.degrees = wave.degrees;
         h.share = raos.heading.share;
-        const auto add = [&](MotionKind k, std::size_t point, std::vector<double> values, bool excited) {
-            h.responses.push_back({k, point, std::move(values), excited});
+        if (h.share > 0.0 && wave.sine != 0.0)
+            c.rollExcited = true;
+        struct Source {
+            ResponseKind kind;
+            std::span<const double> rao;
+            bool squared;
         };
-        bool excited = false;
-        std::vector<double> heave = raos.heaveSquared.empty() ? weightedSquares(raos.heave, excited)
-                                                              : weightedGiven(raos.heaveSquared, excited);
-        add(MotionKind::Heave, 0, std::move(heave), excited);
-        std::vector<double> pitch = weightedSquares(raos.pitch, excited);
-        add(MotionKind::Pitch, 0, std::move(pitch), excited);
-        if (c.hasRoll) {
-            std::vector<double> roll = weightedSquares(raos.roll, excited);
-            add(MotionKind::Roll, 0, std::move(roll), excited);
+        std::vector<Source> sources;
+        if (raos.heaveSquared.empty())
+            sources.push_back({{MotionKind::Heave, 0, false}, raos.heave, false});
+        else
+            sources.push_back({{MotionKind::Heave, 0, false}, raos.heaveSquared, true});
+        sources.push_back({{MotionKind::Pitch, 0, false}, raos.pitch, false});
+        if (c.hasRoll)
+            sources.push_back({{MotionKind::Roll, 0, false}, raos.roll, false});
+        for (std::size_t j = 0; j < m.points.size(); ++j)
+            if (moves[j])
+                sources.push_back({{MotionKind::Acceleration, j, false}, raos.accelerations[j], false});
+        sources.push_back({{MotionKind::Relative, 0, false}, raos.bowRelative, false});
+
+        HeadingGrid grid;
+        grid.responses = sources.size();
+        grid.values.resize(frequencyGrid().size() * grid.responses);
+        for (std::size_t r = 0; r < sources.size(); ++r) {
+            ResponseKind response = sources[r].kind;
+            response.excited = addWeightedSquares(sources[r].rao, sources[r].squared, grid.values, r, grid.responses);
+            h.responses.push_back(response);
         }
-        for (std::size_t j = 0; j < m.points.size(); ++j) {
-            if (!c.pointMoves[j])
-                continue;
-            std::vector<double> a = weightedSquares(raos.accelerations[j], excited);
-            add(MotionKind::Acceleration, j, std::move(a), excited);
-        }
-        std::vector<double> relative = weightedSquares(raos.bowRelative, excited);
-        add(MotionKind::Relative, 0, std::move(relative), excited);
         c.headings.push_back(std::move(h));
+        grids.push_back(std::move(grid));
     }
-    for (const WeightedResponse& r : c.headings.front().responses)
-        c.longTerm.push_back({r.kind, r.point, {}, {}, {}, 0.0});
 
     // The limits this condition can be judged on, in the order heave,
     // pitch, roll, each acceleration, green water. A roll limit is left out
     // of a condition without roll, and an acceleration limit of one at whose
     // point the condition has no motion: there is no figure to hold it to.
-    c.limits.push_back({"heave", MotionKind::Heave, 0, settings.heaveLimit, false, 0.0});
+    c.limits.push_back({"heave", MotionKind::Heave, 0, 0.0, false});
     if (limits.pitch)
-        c.limits.push_back({"pitch", MotionKind::Pitch, 0, *limits.pitch, false, 0.0});
+        c.limits.push_back({"pitch", MotionKind::Pitch, 0, *limits.pitch, false});
     if (limits.roll && c.hasRoll)
-        c.limits.push_back({"roll", MotionKind::Roll, 0, *limits.roll, false, 0.0});
+        c.limits.push_back({"roll", MotionKind::Roll, 0, *limits.roll, false});
     for (const AccelerationLimit& a : limits.accelerations) {
         const auto at = std::find(m.points.begin(), m.points.end(), a.point);
         if (at == m.points.end())
             continue;
         const std::size_t j = static_cast<std::size_t>(at - m.points.begin());
-        if (c.pointMoves[j])
-            c.limits.push_back({"acceleration at " + a.point, MotionKind::Acceleration, j, a.limit, false, 0.0});
+        if (moves[j])
+            c.limits.push_back({"acceleration at " + a.point, MotionKind::Acceleration, j, a.limit, false});
     }
     if (limits.greenWater)
-        c.limits.push_back({"green water at bow", MotionKind::Relative, 0, *limits.greenWater, true, 0.0});
+        c.limits.push_back({"green water at bow", MotionKind::Relative, 0, *limits.greenWater, true});
     return c;
 }
 
-// One response's figures in one sea state.
-struct SeaStateFigures {
-    double m0 = 0.0;
-    double zeroCrossingPeriod = 0.0;
-    double significant = 0.0; // 2 sqrt(m0), in the RAO's unit times a metre
-};
-
 // The position of a response in a heading's list.
-std::size_t responseIndex(const HeadingWork& h, MotionKind kind, std::size_t point)
+std::size_t responseIndex(const SiteMotionResponses::Heading& h, MotionKind kind, std::size_t point)
 {
     for (std::size_t r = 0; r < h.responses.size(); ++r)
         if (h.responses[r].kind == kind && (kind != MotionKind::Acceleration || h.responses[r].point == point))
@@ -520,21 +525,39 @@ std::size_t responseIndex(const HeadingWork& h, MotionKind kind, std::size_t poi
     return h.responses.size();
 }
 
+// The heading of the largest share, the first of them on a tie: the one
+// whose heave the table of sea states shows.
+std::size_t primaryHeading(const SiteMotionResponses& c)
+{
+    std::size_t primary = 0;
+    for (std::size_t h = 1; h < c.headings.size(); ++h)
+        if (c.headings[h].share > c.headings[primary].share)
+            primary = h;
+    return primary;
+}
+
 // Works one sea state that occurs out for one condition: every response at
-// every heading, each limit's share and the long-term terms. `spectrum` is
-// the sea state's S; `label` names the sea state ("the sea state Hs 2.5 m,
-// Tp 9 s of the site, ballast condition").
-void addSeaState(ConditionWork& c, const SpectrumOnGrid& spectrum, const SiteSeaState& s, const std::string& label)
+// every heading of a share above 0, kept in `c`'s entries. `spectrum` is the
+// sea state's S; `label` names the sea state ("the sea state Hs 2.5 m, Tp 9
+// s of the site, ballast condition"). The sums of the heave of the heading
+// `primary` are left in `heave0` and `heave2`.
+void addSeaState(SiteMotionResponses& c, const std::vector<HeadingGrid>& grids, std::size_t primary,
+                 const SpectrumOnGrid& spectrum, const SiteSeaState& s, std::size_t index, const std::string& label,
+                 double& heave0, double& heave2)
 {
     const std::vector<GridPoint>& grid = frequencyGrid();
     const bool severalHeadings = c.headings.size() > 1;
-    c.total += s.occurrence;
-    double operable = 0.0;
-    std::vector<double> holds(c.limits.size(), 0.0);
+    SiteMotionResponses::Entry entry;
+    entry.seaState = index;
+    entry.row = s.row;
+    entry.occurrence = s.occurrence;
+    entry.figures.resize(c.headings.size());
+    const bool greenWater = !c.limits.empty() && c.limits.back().greenWater;
+    if (greenWater)
+        entry.greenWater.assign(c.headings.size(), 0.0);
     std::vector<double> m0Sums, m2Sums;
-    std::vector<SeaStateFigures> figures;
     for (std::size_t hIndex = 0; hIndex < c.headings.size(); ++hIndex) {
-        const HeadingWork& h = c.headings[hIndex];
+        const SiteMotionResponses::Heading& h = c.headings[hIndex];
         if (!(h.share > 0.0))
             continue;
         const std::size_t n = h.responses.size();
@@ -542,26 +565,30 @@ void addSeaState(ConditionWork& c, const SpectrumOnGrid& spectrum, const SiteSea
         m2Sums.assign(n, 0.0);
         // One pass over the grid for every response, each summed as the
         // heave-only site sums its heave.
+        const double* values = grids[hIndex].values.data();
         for (std::size_t i = 0; i < grid.size(); ++i) {
             const double sea = spectrum[i];
             if (sea == 0.0)
                 continue;
+            const double w2 = grid[i].w2;
+            const double* at = values + i * n;
             for (std::size_t r = 0; r < n; ++r) {
-                const double z = h.responses[r].values[i] * sea;
+                const double z = at[r] * sea;
                 m0Sums[r] += z;
-                m2Sums[r] += grid[i].w2 * z;
+                m2Sums[r] += w2 * z;
             }
         }
+        if (hIndex == primary) {
+            heave0 = m0Sums[0];
+            heave2 = m2Sums[0];
+        }
+        const std::string atHeading = severalHeadings ? " at the heading " + shortest(h.degrees) : std::string();
+        std::vector<SeaStateFigures>& figures = entry.figures[hIndex];
         figures.assign(n, SeaStateFigures{});
         for (std::size_t r = 0; r < n; ++r) {
-            const WeightedResponse& response = h.responses[r];
+            const ResponseKind& response = h.responses[r];
             if (!response.excited)
                 continue; // a response the heading does not excite does not move: its figures are 0
-            std::string at = label;
-            if (response.kind != MotionKind::Heave)
-                at = "the " + motionName(c, response.kind, response.point) + " in " + label;
-            if (severalHeadings)
-                at += " at the heading " + shortest(h.heading.degrees);
             try {
                 SeaStateFigures& f = figures[r];
                 f.m0 = finite(m0Sums[r] * kFrequencyStep);
@@ -569,61 +596,37 @@ void addSeaState(ConditionWork& c, const SpectrumOnGrid& spectrum, const SiteSea
                 f.significant = 2 * squareRoot(f.m0);
                 f.zeroCrossingPeriod = finite(kTwoPi * squareRoot(quotient(f.m0, m2)));
             } catch (ArithmeticError& error) {
-                error.setAt(at);
+                std::string at;
+                if (response.kind != MotionKind::Heave)
+                    at.append("the ").append(motionName(c.points, response.kind, response.point)).append(" in ");
+                error.setAt(at.append(label).append(atHeading));
                 throw;
             }
         }
-
-        // The limits at this heading.
-        bool every = true;
-        for (std::size_t l = 0; l < c.limits.size(); ++l) {
-            const LimitWork& limit = c.limits[l];
-            const SeaStateFigures& f = figures[responseIndex(h, limit.kind, limit.point)];
-            double value = f.significant;
-            if (limit.kind == MotionKind::Pitch || limit.kind == MotionKind::Roll)
-                value = f.significant * kDegreesPerRadian;
-            if (limit.greenWater) {
-                value = 0.0;
-                if (f.m0 > 0.0) {
-                    try {
-                        value = greenWaterPerHour(c.motions->bowFreeboard, f.m0, f.zeroCrossingPeriod);
-                    } catch (ArithmeticError& error) {
-                        error.setAt("the green water at bow in " + label +
-                                    (severalHeadings ? " at the heading " + shortest(h.heading.degrees) : ""));
-                        throw;
-                    }
+        if (greenWater) {
+            const SeaStateFigures& f = figures[responseIndex(h, MotionKind::Relative, 0)];
+            if (f.m0 > 0.0) {
+                try {
+                    entry.greenWater[hIndex] = greenWaterPerHour(c.bowFreeboard, f.m0, f.zeroCrossingPeriod);
+                } catch (ArithmeticError& error) {
+                    error.setAt(std::string("the green water at bow in ").append(label).append(atHeading));
+                    throw;
                 }
             }
-            const bool within = value <= limit.limit;
-            if (within)
-                holds[l] += h.share;
-            every = every && within;
-        }
-        if (every)
-            operable += h.share;
-
-        // The long-term terms of the excited responses.
-        for (std::size_t r = 0; r < n; ++r) {
-            if (!h.responses[r].excited)
-                continue;
-            LongTermTerms& terms = c.longTerm[r];
-            const double rate = s.occurrence * h.share / figures[r].zeroCrossingPeriod;
-            terms.rateSum += rate;
-            terms.rate.push_back(rate);
-            terms.m0.push_back(figures[r].m0);
-            terms.row.push_back(s.row);
         }
     }
-    c.withinAll += s.occurrence * operable;
-    for (std::size_t l = 0; l < c.limits.size(); ++l)
-        c.limits[l].within += s.occurrence * holds[l];
+    c.entries.push_back(std::move(entry));
 }
 
-SiteCondition finishCondition(const ConditionWork& c, const std::vector<SiteSeaState>& seaStates,
-                              const SiteSettings& settings, std::size_t topRow, bool rollExcited)
+// The verdict on one condition from its kept responses at `heaveLimit` and
+// `years`.
+SiteCondition finishCondition(const SiteMotionResponses& c, const std::vector<SiteSeaState>& seaStates,
+                              double heaveLimit, double years, std::size_t topRow)
 {
     const char* name = nameOf(c.kind);
     SiteCondition out;
+    out.withMotions = true;
+    out.rollNaturalPeriod = c.rollPeriod;
     bool first = true;
     for (std::size_t i = 0; i < seaStates.size(); ++i) {
         const SiteSeaState& s = seaStates[i];
@@ -638,38 +641,92 @@ SiteCondition finishCondition(const ConditionWork& c, const std::vector<SiteSeaS
             out.worstSeaState = i;
         }
     }
-    if (first)
+    if (first || c.entries.empty())
         throw ArithmeticError(ErrorKind::InvalidArgument, "no sea state occurs", conditionStep("the site", name));
 
-    out.operability = computingOf("the operability", name, [&] { return quotient(c.withinAll, c.total); });
-    for (const LimitWork& limit : c.limits)
-        out.operabilityByLimit.push_back(
-            {limit.name, computingOf("the operability", name, [&] { return quotient(limit.within, c.total); })});
-
-    const auto longTerm = [&](const LongTermTerms& terms, const std::string& what) {
-        if (terms.rate.empty())
-            return 0.0; // a response no heading excites stays at 0
-        return computingOf("the long-term " + what, name, [&] {
-            const double cycles = finite(finite(settings.years * kSecondsPerYear) * quotient(terms.rateSum, c.total));
-            if (!(cycles > 1.0))
-                throw ArithmeticError(ErrorKind::InvalidArgument, "fewer than one wave cycle in the design life");
-            return longTermAmplitude(terms.rate, terms.m0, terms.rateSum, cycles);
-        });
+    // The limits at every sea state and heading, and the long-term terms of
+    // each excited response, in the order of the first heading's list.
+    std::vector<LimitKind> limits = c.limits;
+    limits.front().limit = heaveLimit;
+    struct Terms {
+        std::vector<double> rate; // p_i w_h / Tz_ih
+        std::vector<double> m0;
+        std::vector<std::size_t> row; // the diagram's row of each term
+        double rateSum = 0.0;
     };
-    for (const LongTermTerms& terms : c.longTerm) {
-        const std::string what = motionName(c, terms.kind, terms.point);
-        const double value = longTerm(terms, what);
-        switch (terms.kind) {
+    const std::vector<ResponseKind>& kinds = c.headings.front().responses;
+    std::vector<Terms> terms(kinds.size());
+    double total = 0.0;
+    double withinAll = 0.0;
+    std::vector<double> within(limits.size(), 0.0);
+    std::vector<double> holds(limits.size());
+    for (const SiteMotionResponses::Entry& e : c.entries) {
+        total += e.occurrence;
+        double operable = 0.0;
+        std::fill(holds.begin(), holds.end(), 0.0);
+        for (std::size_t hIndex = 0; hIndex < c.headings.size(); ++hIndex) {
+            const SiteMotionResponses::Heading& h = c.headings[hIndex];
+            if (!(h.share > 0.0))
+                continue;
+            const std::vector<SeaStateFigures>& figures = e.figures[hIndex];
+            bool every = true;
+            for (std::size_t l = 0; l < limits.size(); ++l) {
+                const LimitKind& limit = limits[l];
+                const SeaStateFigures& f = figures[responseIndex(h, limit.kind, limit.point)];
+                double value = f.significant;
+                if (limit.kind == MotionKind::Pitch || limit.kind == MotionKind::Roll)
+                    value = f.significant * kDegreesPerRadian;
+                if (limit.greenWater)
+                    value = e.greenWater[hIndex];
+                const bool holdsHere = value <= limit.limit;
+                if (holdsHere)
+                    holds[l] += h.share;
+                every = every && holdsHere;
+            }
+            if (every)
+                operable += h.share;
+            for (std::size_t r = 0; r < h.responses.size(); ++r) {
+                if (!h.responses[r].excited)
+                    continue;
+                Terms& t = terms[r];
+                const double rate = e.occurrence * h.share / figures[r].zeroCrossingPeriod;
+                t.rateSum += rate;
+                t.rate.push_back(rate);
+                t.m0.push_back(figures[r].m0);
+                t.row.push_back(e.row);
+            }
+        }
+        withinAll += e.occurrence * operable;
+        for (std::size_t l = 0; l < limits.size(); ++l)
+            within[l] += e.occurrence * holds[l];
+    }
+
+    out.operability = computingOf("the operability", name, [&] { return quotient(withinAll, total); });
+    for (std::size_t l = 0; l < limits.size(); ++l)
+        out.operabilityByLimit.push_back(
+            {limits[l].name, computingOf("the operability", name, [&] { return quotient(within[l], total); })});
+
+    for (std::size_t r = 0; r < kinds.size(); ++r) {
+        const Terms& t = terms[r];
+        double value = 0.0; // a response no heading excites stays at 0
+        if (!t.rate.empty())
+            value = computingOf("the long-term " + motionName(c.points, kinds[r].kind, kinds[r].point), name, [&] {
+                const double cycles = finite(finite(years * kSecondsPerYear) * quotient(t.rateSum, total));
+                if (!(cycles > 1.0))
+                    throw ArithmeticError(ErrorKind::InvalidArgument, "fewer than one wave cycle in the design life");
+                return longTermAmplitude(t.rate, t.m0, t.rateSum, cycles);
+            });
+        switch (kinds[r].kind) {
         case MotionKind::Heave: {
             out.longTermHeave = value;
             // The share of the exceedance at the long-term heave that the
             // top row's sea states give.
             double top = 0.0;
             double all = 0.0;
-            for (std::size_t t = 0; t < terms.rate.size(); ++t) {
-                const double term = terms.rate[t] * std::exp(-(value * value) / (2 * terms.m0[t]));
+            for (std::size_t k = 0; k < t.rate.size(); ++k) {
+                const double term = t.rate[k] * std::exp(-(value * value) / (2 * t.m0[k]));
                 all += term;
-                if (terms.row[t] == topRow)
+                if (t.row[k] == topRow)
                     top += term;
             }
             out.topRowShare = all > 0.0 ? top / all : 0.0;
@@ -682,7 +739,7 @@ SiteCondition finishCondition(const ConditionWork& c, const std::vector<SiteSeaS
             out.longTermRoll = value * kDegreesPerRadian;
             break;
         case MotionKind::Acceleration:
-            out.longTermAcceleration.push_back({c.motions->points[terms.point], value});
+            out.longTermAcceleration.push_back({c.points[kinds[r].point], value});
             break;
         case MotionKind::Relative:
             out.longTermRelativeMotion = value;
@@ -692,23 +749,24 @@ SiteCondition finishCondition(const ConditionWork& c, const std::vector<SiteSeaS
 
     // Roll resonance: the share of occurrence whose Tp lies within 20 % of
     // the roll period, where a heading excites roll at all.
-    if (c.hasRoll && c.motions->rollPeriod && rollExcited) {
-        const double period = *c.motions->rollPeriod;
+    if (c.hasRoll && c.rollPeriod && c.rollExcited) {
+        const double period = *c.rollPeriod;
         double near = 0.0;
-        for (const SiteSeaState& s : seaStates)
-            if (s.occurrence > 0.0 && std::fabs(s.peakPeriod - period) <= 0.2 * period)
-                near += s.occurrence;
-        out.rollResonanceShare = computingOf("the roll resonance share", name, [&] { return quotient(near, c.total); });
+        for (const SiteMotionResponses::Entry& e : c.entries)
+            if (std::fabs(seaStates[e.seaState].peakPeriod - period) <= 0.2 * period)
+                near += e.occurrence;
+        out.rollResonanceShare = computingOf("the roll resonance share", name, [&] { return quotient(near, total); });
     }
     return out;
 }
 
-bool excitesRoll(const SiteMotions& m)
+std::size_t topRowOf(const dravelin::ScatterDiagram& diagram)
 {
-    for (const SiteHeadingRaos& h : m.headings)
-        if (h.heading.share > 0.0 && waveHeading(h.heading.heading).sine != 0.0)
-            return true;
-    return false;
+    std::size_t topRow = 0;
+    for (std::size_t row = 0; row < diagram.heights.size(); ++row)
+        if (diagram.heights[row] > diagram.heights[topRow])
+            topRow = row;
+    return topRow;
 }
 
 } // namespace
@@ -760,6 +818,28 @@ SiteHeadingRaos siteHeadingRaos(const MotionsOnGrid& motions, const HeadingShare
     return raos;
 }
 
+SiteMotions siteMotions(const MotionCondition& condition, const std::vector<HeadingShare>& headings,
+                        const std::vector<HullPoint>& points)
+{
+    SiteMotions m;
+    for (const HullPoint& p : points)
+        m.points.push_back(p.name);
+    m.bowFreeboard = condition.heave.freeboard;
+    if (condition.roll)
+        m.rollPeriod = condition.roll->naturalPeriod;
+    const std::vector<double> decay = decayOnGrid(condition.heave.draft);
+    const std::vector<HeadingShare> headSeas = {HeadingShare{}};
+    for (const HeadingShare& h : headings.empty() ? headSeas : headings) {
+        const WaveHeading wave = waveHeading(h.heading);
+        m.headings.push_back(siteHeadingRaos(motionsOnGrid(condition, wave, decay), h, points));
+        // At 180 degrees the heave's force is the heave-only site's, and at
+        // a constant ratio so is its damping.
+        if (!condition.radiationDamping && wave.cosine == -1.0 && wave.sine == 0.0)
+            m.headings.back().heaveSquared = heaveRaoSquared(condition.heave);
+    }
+    return m;
+}
+
 SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const dravelin::ScatterDiagram& diagram,
                     const SiteSettings& settings, const MotionLimits& limits)
 {
@@ -781,14 +861,13 @@ SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const
     site.motions = true;
     site.periodKind = diagram.periodKind;
     site.seaStates.reserve(diagram.seaStates());
-    std::size_t topRow = 0;
-    for (std::size_t row = 0; row < diagram.heights.size(); ++row)
-        if (diagram.heights[row] > diagram.heights[topRow])
-            topRow = row;
+    const std::size_t topRow = topRowOf(diagram);
     site.topRowHs = diagram.heights.empty() ? 0.0 : diagram.heights[topRow];
 
-    ConditionWork works[2] = {conditionWork(SiteConditionKind::Ballast, ballast, settings, limits),
-                              conditionWork(SiteConditionKind::Loaded, loaded, settings, limits)};
+    std::vector<HeadingGrid> grids[2];
+    SiteMotionResponses responses[2] = {responsesOf(SiteConditionKind::Ballast, ballast, limits, grids[0]),
+                                        responsesOf(SiteConditionKind::Loaded, loaded, limits, grids[1])};
+    const std::size_t primary[2] = {primaryHeading(responses[0]), primaryHeading(responses[1])};
 
     const std::vector<GridPoint>& grid = frequencyGrid();
     const std::shared_ptr<const SiteSpectra> remembered = siteSpectra(diagram, settings.peakedness);
@@ -812,36 +891,36 @@ SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const
 
             const std::string where = "the sea state Hs " + shortest(s.significantWaveHeight) + " m, Tp " +
                                       shortest(s.peakPeriod) + " s of the site, ";
-            for (ConditionWork& c : works) {
-                const char* name = nameOf(c.kind);
-                const std::string label = where + name + " condition";
+            for (std::size_t k = 0; k < 2; ++k) {
+                SiteMotionResponses& c = responses[k];
+                const std::string label = where + nameOf(c.kind) + " condition";
                 // The heave of the table: that of the heading of the largest
                 // share, summed as the heave-only site sums it.
-                const std::vector<double>& heave = c.headings[c.primary].responses.front().values;
                 double h0 = 0.0;
                 double h2 = 0.0;
-                for (std::size_t i = 0; i < grid.size(); ++i) {
-                    const double sea = spectrum[i];
-                    if (sea == 0.0)
-                        continue;
-                    const double z = heave[i] * sea;
-                    h0 += z;
-                    h2 += grid[i].w2 * z;
-                }
                 SiteResponse& r = c.kind == SiteConditionKind::Ballast ? s.ballast : s.loaded;
                 if (!occurs) {
+                    const HeadingGrid& heave = grids[k][primary[k]];
+                    for (std::size_t i = 0; i < grid.size(); ++i) {
+                        const double sea = spectrum[i];
+                        if (sea == 0.0)
+                            continue;
+                        const double z = heave.values[i * heave.responses] * sea;
+                        h0 += z;
+                        h2 += grid[i].w2 * z;
+                    }
                     r = responseUnchecked(h0, h2);
                     continue;
                 }
+                addSeaState(c, grids[k], primary[k], spectrum, s, site.seaStates.size(), label, h0, h2);
                 try {
                     r = response(h0, h2);
                 } catch (ArithmeticError& error) {
                     error.setAt(label + (c.headings.size() > 1
-                                             ? " at the heading " + shortest(c.headings[c.primary].heading.degrees)
+                                             ? " at the heading " + shortest(c.headings[primary[k]].degrees)
                                              : std::string()));
                     throw;
                 }
-                addSeaState(c, spectrum, s, label);
             }
             if (occurs)
                 ++site.occurringSeaStates;
@@ -849,9 +928,25 @@ SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const
         }
     }
 
-    site.ballast = finishCondition(works[0], site.seaStates, settings, topRow, excitesRoll(ballast));
-    site.loaded = finishCondition(works[1], site.seaStates, settings, topRow, excitesRoll(loaded));
+    site.ballast = finishCondition(responses[0], site.seaStates, settings.heaveLimit, settings.years, topRow);
+    site.loaded = finishCondition(responses[1], site.seaStates, settings.heaveLimit, settings.years, topRow);
+    site.topRow = topRow;
+    site.ballastResponses = std::make_shared<const SiteMotionResponses>(std::move(responses[0]));
+    site.loadedResponses = std::make_shared<const SiteMotionResponses>(std::move(responses[1]));
     return site;
+}
+
+SiteCondition siteCondition(const SiteCheck& site, SiteConditionKind kind, double heaveLimit, double years)
+{
+    const std::shared_ptr<const SiteMotionResponses>& responses =
+        kind == SiteConditionKind::Ballast ? site.ballastResponses : site.loadedResponses;
+    if (!responses)
+        return siteCondition(site.seaStates, kind, heaveLimit, years);
+    computing("the site's settings", [&] {
+        if (const auto error = siteSettingsError(SiteSettings{kMinPeakedness, heaveLimit, years}))
+            throw ArithmeticError(ErrorKind::InvalidArgument, *error);
+    });
+    return finishCondition(*responses, site.seaStates, heaveLimit, years, site.topRow);
 }
 
 } // namespace dravelin::check

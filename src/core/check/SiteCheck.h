@@ -7,6 +7,7 @@
 #include "core/sea/ScatterDiagram.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,7 +114,8 @@ struct SiteCondition {
     std::size_t worstSeaState = 0;      // its index in SiteCheck::seaStates
 
     // With the motions (the overload of siteCheck that takes SiteMotions);
-    // otherwise as their defaults.
+    // otherwise as their defaults, and withMotions false.
+    bool withMotions = false;
     //
     // The share of occurrence where each given limit holds on its own, in
     // the order heave, pitch, roll, each acceleration limit, green water;
@@ -138,6 +140,7 @@ struct SiteCondition {
     // The share of occurrence whose Tp lies within 20 % of the roll period
     // (T44); none where there is no roll or the headings excite none.
     std::optional<double> rollResonanceShare;
+    std::optional<double> rollNaturalPeriod; // T44 of SiteMotions, s, that rollResonanceShare is of
 };
 
 enum class SiteConditionKind { Ballast, Loaded };
@@ -166,6 +169,10 @@ struct SiteMotions {
     std::vector<SiteHeadingRaos> headings; // shares adding up to 1
 };
 
+// What a site with the motions keeps of a condition's responses in its
+// sea states, for another heave limit or design life (see siteCondition).
+struct SiteMotionResponses;
+
 struct SiteCheck {
     SiteSettings settings;
     MotionLimits limits;   // the limits beside the heave's; none without the motions
@@ -175,6 +182,10 @@ struct SiteCheck {
     std::size_t occurringSeaStates = 0;  // cells with p > 0
     std::vector<SiteSeaState> seaStates; // every cell of the diagram, rows then columns
     SiteCondition ballast, loaded;
+    // With the motions: each condition's responses, shared by the copies of
+    // the site, and the row of the largest Hs; none for a heave-only site.
+    std::shared_ptr<const SiteMotionResponses> ballastResponses, loadedResponses;
+    std::size_t topRow = 0;
 
     const SiteCondition& condition(SiteConditionKind kind) const noexcept
     {
@@ -194,8 +205,18 @@ SiteCheck siteCheck(const HeaveCondition& ballast, const HeaveCondition& loaded,
 // The same with the motions of both conditions at the site's headings:
 // every figure a sum over the headings weighted by their shares, the
 // limits beside the heave's from `limits`. The heave of SiteSeaState is
-// that of the headings' RAOs. Throws ArithmeticError as above, and at "the
-// site's limits" for a limit not above 0 or on a point neither has.
+// that of the heading of the largest share. Throws ArithmeticError as
+// above (with " at the heading 90" where there are several headings), at
+// "the pitch in the sea state Hs 2.5 m, Tp 9 s of the site, ballast
+// condition" for another response a sea state that occurs does not move,
+// at "the site's limits" for a limit not above 0 or on a point neither
+// condition has, and at "the site's headings" for shares below 0 or not
+// adding up to 1; std::invalid_argument for RAOs of another length than
+// the grid or motions of another shape than SiteMotions says.
+//
+// With one heading of share 1 and no limit but the heave's, every figure of
+// the heave-only overload above comes out the same to the bit where the
+// heading's heaveSquared is heaveRaoSquared of the condition.
 SiteCheck siteCheck(const SiteMotions& ballast, const SiteMotions& loaded, const dravelin::ScatterDiagram& diagram,
                     const SiteSettings& settings, const MotionLimits& limits);
 
@@ -212,11 +233,27 @@ std::vector<double> heaveRaoSquared(const HeaveCondition& condition);
 SiteHeadingRaos siteHeadingRaos(const MotionsOnGrid& motions, const HeadingShare& heading,
                                 const std::vector<HullPoint>& points);
 
+// One condition's motions at the site's headings (`headings` empty: head
+// seas alone), worked out on the grid: motionsOnGrid at each heading, then
+// siteHeadingRaos of `points`, the bow first and the engineer's after it.
+// Where heave and pitch are damped at a constant ratio, the head seas'
+// heave takes heaveRaoSquared, so that a site in head seas alone is the
+// heave-only site to the bit. Throws as motionsOnGrid and waveHeading do.
+SiteMotions siteMotions(const MotionCondition& condition, const std::vector<HeadingShare>& headings,
+                        const std::vector<HullPoint>& points);
+
 // One condition's operability, long-term heave and worst sea state of the
 // sea states' responses at another limit or design life, without working
 // out the responses again (a new gamma changes the sea states, so it needs
 // siteCheck). Throws ArithmeticError as siteCheck does.
 SiteCondition siteCondition(const std::vector<SiteSeaState>& seaStates, SiteConditionKind kind, double heaveLimit,
                             double years);
+
+// One condition's figures of a whole site at another heave limit or design
+// life, without working the responses out again: the above for a heave-only
+// site; for a site with the motions every figure of SiteCondition, from the
+// responses the site keeps, at its other limits as they were. Throws
+// ArithmeticError as siteCheck does.
+SiteCondition siteCondition(const SiteCheck& site, SiteConditionKind kind, double heaveLimit, double years);
 
 } // namespace dravelin::check

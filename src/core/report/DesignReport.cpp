@@ -55,7 +55,9 @@ DesignReport::Table strengthTable(const check::HullGirderCheck& strength, const 
 // The site: its settings in a sentence, then each condition's figures.
 DesignReport::Site siteSection(const check::SiteCheck& site, const Separators& separators)
 {
-    const auto number = [&](double value, int decimals) { return check::checkNumberText(value, decimals, separators); };
+    const auto number = [&](const std::optional<double>& value, int decimals) {
+        return check::checkNumberText(value, decimals, separators);
+    };
     DesignReport::Site section;
     section.heading = "Site";
     section.settings = "Scatter diagram of " + std::to_string(site.occurringSeaStates) +

@@ -530,9 +530,9 @@ void DesignCheckWindow::changeSiteSettings(double heaveLimit, double years)
     check::SiteCheck& site = *outcome_.result->site;
     try {
         const check::SiteCondition ballast =
-            check::siteCondition(site.seaStates, check::SiteConditionKind::Ballast, heaveLimit, years);
+            check::siteCondition(site, check::SiteConditionKind::Ballast, heaveLimit, years);
         const check::SiteCondition loaded =
-            check::siteCondition(site.seaStates, check::SiteConditionKind::Loaded, heaveLimit, years);
+            check::siteCondition(site, check::SiteConditionKind::Loaded, heaveLimit, years);
         site.ballast = ballast;
         site.loaded = loaded;
     } catch (const ArithmeticError& error) {

@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace dravelin::check {
 namespace {
@@ -152,26 +153,33 @@ TEST(CheckQuantities, TheTanksRowsReadTheValuesInForce)
 TEST(CheckQuantities, EveryFigureEndsWithTheStabilityTheTanksAndTheMotions)
 {
     // What came first keeps its place: the sea, the conditions, the hull
-    // girder and the site, then each condition's stability, the tanks and
-    // each condition's motions (rows of the condition's table that came
-    // later, from heave_damping_ratio to pitch_rao_peak_period).
+    // girder and the heave-only site's five, then each condition's
+    // stability and the tanks, then each condition's motions (rows of the
+    // condition's table that came later, from heave_damping_ratio to
+    // pitch_rao_peak_period) and the site's figures of the motions.
     const std::vector<CheckFigure>& all = everyCheckFigure();
+    const std::size_t heaveSite = 5;
+    const std::size_t motionSite = siteQuantities().size() - heaveSite;
     const std::size_t motionRows = 9;
     const std::size_t before = seaQuantities().size() + 2 * (checkQuantities().size() - motionRows) +
-                               strengthQuantities().size() + 2 * siteQuantities().size();
-    ASSERT_EQ(all.size(), before + 2 * stabilityQuantities().size() + tanksQuantities().size() + 2 * motionRows);
-    const std::size_t tanksEnd = before + 2 * stabilityQuantities().size() + tanksQuantities().size();
-    EXPECT_EQ(all[tanksEnd - 1].part, CheckPart::Tanks);
-    EXPECT_EQ(all[tanksEnd].key(), "heave_damping_ratio");
-    EXPECT_EQ(all[tanksEnd].condition, Condition::Ballast);
-    EXPECT_EQ(all[tanksEnd + motionRows].condition, Condition::Loaded);
-    EXPECT_EQ(all.back().key(), "pitch_rao_peak_period");
+                               strengthQuantities().size() + 2 * heaveSite;
+    ASSERT_EQ(all.size(),
+              before + 2 * stabilityQuantities().size() + tanksQuantities().size() + 2 * motionRows + 2 * motionSite);
+    EXPECT_EQ(siteQuantities()[heaveSite - 1].key, std::string_view("worst_tp"));
     for (std::size_t i = 0; i < before; ++i) {
         EXPECT_NE(all[i].part, CheckPart::Stability);
         EXPECT_NE(all[i].part, CheckPart::Tanks);
     }
     EXPECT_EQ(all[before], (CheckFigure{CheckPart::Stability, Condition::Ballast, 0}));
     EXPECT_EQ(all[before + stabilityQuantities().size()], (CheckFigure{CheckPart::Stability, Condition::Loaded, 0}));
+    const std::size_t tanksEnd = before + 2 * stabilityQuantities().size() + tanksQuantities().size();
+    EXPECT_EQ(all[tanksEnd - 1].part, CheckPart::Tanks);
+    EXPECT_EQ(all[tanksEnd].key(), "heave_damping_ratio");
+    EXPECT_EQ(all[tanksEnd].condition, Condition::Ballast);
+    EXPECT_EQ(all[tanksEnd + motionRows].condition, Condition::Loaded);
+    EXPECT_EQ(all[tanksEnd + 2 * motionRows - 1].key(), "pitch_rao_peak_period");
+    EXPECT_EQ(all[tanksEnd + 2 * motionRows], (CheckFigure{CheckPart::Site, Condition::Ballast, heaveSite}));
+    EXPECT_EQ(all.back(), (CheckFigure{CheckPart::Site, Condition::Loaded, siteQuantities().size() - 1}));
     // Each is found again by its part, condition and key.
     for (const CheckFigure& figure : all)
         EXPECT_EQ(findCheckFigure(figure.part, figure.condition, figure.key()), figure) << figure.key();

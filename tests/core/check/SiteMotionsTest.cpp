@@ -3,13 +3,16 @@
 // share 1 without further limits, each limit's share against a sum by hand
 // on a small diagram, the headings' weighting, the notes' figures at the
 // shipped site and the errors.
-#include "core/check/SiteCheck.h"
 #include "core/check/CheckGrid.h"
+#include "core/check/CheckNumberText.h"
+#include "core/check/CheckQuantities.h"
 #include "core/check/ComplexResponse.h"
 #include "core/check/DesignCheck.h"
 #include "core/check/PitchResponse.h"
 #include "core/check/ResponseStatistics.h"
 #include "core/check/SeaOnGrid.h"
+#include "core/check/SiteCheck.h"
+#include "core/check/SiteNotes.h"
 #include "core/sea/ScatterDiagram.h"
 #include "core/sea/SeaState.h"
 
@@ -21,6 +24,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravelin::check {
@@ -132,7 +136,7 @@ TEST(SiteMotions, FlatRaosGiveTheSeasOwnStatistics)
         EXPECT_EQ(c.longTermAcceleration[1].point, "turret");
         EXPECT_LT(relative(c.longTermAcceleration[1].value, 0.2 * rayleigh), 1e-13);
         EXPECT_LT(relative(c.longTermRelativeMotion, rayleigh), 1e-13);
-        EXPECT_EQ(c.topRowShare, 1.0); // one row: all of the exceedance
+        EXPECT_EQ(c.topRowShare, 1.0);      // one row: all of the exceedance
         EXPECT_FALSE(c.rollResonanceShare); // head seas excite no roll
     }
 }
@@ -170,6 +174,22 @@ TEST(SiteMotions, OneHeadSeaWithoutFurtherLimitsIsTheHeaveOnlySiteToTheBit)
             fromAmplitudes[k] = m;
             m.headings[0].heaveSquared = heaveRaoSquared(c.heave);
             exact[k] = m;
+        }
+        // siteMotions makes the same of the conditions.
+        for (std::size_t k = 0; k < 2; ++k) {
+            const MotionCondition& c = conditions[k].condition;
+            const HullPoint bow = bowPoint(c.heave.length, c.heave.draft + c.heave.freeboard);
+            const SiteMotions made = siteMotions(c, {}, {bow});
+            ASSERT_EQ(made.headings.size(), 1U);
+            EXPECT_EQ(made.points, exact[k].points);
+            EXPECT_EQ(made.rollPeriod, exact[k].rollPeriod);
+            EXPECT_EQ(made.headings[0].heaveSquared, exact[k].headings[0].heaveSquared);
+            EXPECT_EQ(made.headings[0].heave, exact[k].headings[0].heave);
+            EXPECT_EQ(made.headings[0].bowRelative, exact[k].headings[0].bowRelative);
+            // With the radiation damping, or in other seas, the heave's RAO^2 is its amplitude's square.
+            const MotionCondition radiating = motions::motionConditions(r, true)[k].condition;
+            EXPECT_TRUE(siteMotions(radiating, {}, {bow}).headings[0].heaveSquared.empty());
+            EXPECT_TRUE(siteMotions(c, {{150.0, 1.0}}, {bow}).headings[0].heaveSquared.empty());
         }
         for (std::size_t s = 0; s < 2; ++s) {
             const SiteCheck old = siteCheck(r.ballast.heave, r.loaded.heave, diagrams[s], settingsOf[s]);
@@ -393,8 +413,8 @@ TEST(SiteMotions, HeadingsWeighTheirSharesOfEveryFigure)
     EXPECT_NEAR(c.operability, (a.operability + b.operability) / 2, 1e-15);
     ASSERT_EQ(c.operabilityByLimit.size(), 3U);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_NEAR(c.operabilityByLimit[i].share,
-                    (a.operabilityByLimit[i].share + b.operabilityByLimit[i].share) / 2, 1e-15);
+        EXPECT_NEAR(c.operabilityByLimit[i].share, (a.operabilityByLimit[i].share + b.operabilityByLimit[i].share) / 2,
+                    1e-15);
     // Each long-term value lies between those of its headings; pitch and
     // roll, each excited at one heading only, come out smaller than there.
     EXPECT_GT(c.longTermHeave, std::min(a.longTermHeave, b.longTermHeave));
@@ -453,6 +473,146 @@ TEST(SiteMotions, TheIllustrativeSitesTopRowSetsTheLongTermHeave)
     EXPECT_LT(site.ballast.topRowShare, 1.0);
 }
 
+void expectSameCondition(const SiteCondition& a, const SiteCondition& b)
+{
+    EXPECT_EQ(a.withMotions, b.withMotions);
+    EXPECT_EQ(a.operability, b.operability);
+    EXPECT_EQ(a.longTermHeave, b.longTermHeave);
+    EXPECT_EQ(a.worstSignificantHeave, b.worstSignificantHeave);
+    EXPECT_EQ(a.worstSeaState, b.worstSeaState);
+    ASSERT_EQ(a.operabilityByLimit.size(), b.operabilityByLimit.size());
+    for (std::size_t i = 0; i < a.operabilityByLimit.size(); ++i) {
+        EXPECT_EQ(a.operabilityByLimit[i].limit, b.operabilityByLimit[i].limit);
+        EXPECT_EQ(a.operabilityByLimit[i].share, b.operabilityByLimit[i].share);
+    }
+    EXPECT_EQ(a.longTermPitch, b.longTermPitch);
+    EXPECT_EQ(a.longTermRoll, b.longTermRoll);
+    ASSERT_EQ(a.longTermAcceleration.size(), b.longTermAcceleration.size());
+    for (std::size_t i = 0; i < a.longTermAcceleration.size(); ++i)
+        EXPECT_EQ(a.longTermAcceleration[i].value, b.longTermAcceleration[i].value);
+    EXPECT_EQ(a.longTermRelativeMotion, b.longTermRelativeMotion);
+    EXPECT_EQ(a.topRowShare, b.topRowShare);
+    EXPECT_EQ(a.rollResonanceShare, b.rollResonanceShare);
+}
+
+// Another heave limit or design life from the responses the site keeps is
+// the site worked out afresh at them, every figure to the bit, the other
+// limits as they were; a heave-only site gives the heave-only verdict.
+TEST(SiteMotions, AnotherHeaveLimitOrLifeNeedsNoGridAndMatchesTheSiteAfresh)
+{
+    const ScatterDiagram diagram = scatterOf(kSmallSite);
+    const Raos r = shapedRaos();
+    const SiteMotions m = motionsOf({headingRaos(r, 180.0, 0.6), headingRaos(r, 120.0, 0.4)});
+    MotionLimits limits;
+    limits.pitch = 0.8;
+    limits.greenWater = 5.0;
+    const SiteCheck site = siteCheck(m, m, diagram, {1.0, 0.9, 100.0}, limits);
+    for (const SiteConditionKind kind : kKinds) {
+        expectSameCondition(siteCondition(site, kind, 0.9, 100.0), site.condition(kind));
+        for (const auto& [limit, years] : {std::pair{0.5, 100.0}, std::pair{1.4, 25.0}, std::pair{0.9, 1.0}}) {
+            const SiteCheck afresh = siteCheck(m, m, diagram, {1.0, limit, years}, limits);
+            expectSameCondition(siteCondition(site, kind, limit, years), afresh.condition(kind));
+        }
+    }
+    EXPECT_NE(siteCondition(site, SiteConditionKind::Ballast, 0.5, 100.0).operability, site.ballast.operability);
+    EXPECT_THROW(siteCondition(site, SiteConditionKind::Loaded, 0.0, 100.0), ArithmeticError);
+    EXPECT_THROW(siteCondition(site, SiteConditionKind::Loaded, 1.0, 1e-9), ArithmeticError);
+
+    const DesignCheckResult checked = motions::checkedDesign({40, "500"}, kDefaultDampingRatio);
+    const SiteCheck heaveOnly = siteCheck(checked.ballast.heave, checked.loaded.heave, diagram, {});
+    const SiteCondition a = siteCondition(heaveOnly, SiteConditionKind::Loaded, 0.7, 20.0);
+    const SiteCondition b = siteCondition(heaveOnly.seaStates, SiteConditionKind::Loaded, 0.7, 20.0);
+    expectSameCondition(a, b);
+    EXPECT_FALSE(a.withMotions);
+}
+
+// The notes of a site: the top row's share where it is above a half, and
+// the share of occurrence near roll resonance where a heading excites roll;
+// a heave-only site has none.
+TEST(SiteMotions, NotesSayWhereTheTableEndsTooSoonAndWhereTheSeaDrivesRoll)
+{
+    const ScatterDiagram diagram =
+        readScatterFile(std::string(DRAVELIN_DATA_DIR) + "/sites/illustrative-scatter.csv").diagram.value();
+    const DesignCheckResult r = motions::checkedDesign({50, "1300"}, kDefaultDampingRatio);
+    const std::vector<motions::NamedCondition> conditions = motions::motionConditions(r, false);
+    SiteMotions m[2];
+    for (std::size_t k = 0; k < 2; ++k) {
+        const MotionCondition& c = conditions[k].condition;
+        const HullPoint bow = bowPoint(c.heave.length, c.heave.draft + c.heave.freeboard);
+        m[k].points = {"bow"};
+        m[k].bowFreeboard = c.heave.freeboard;
+        m[k].rollPeriod = c.roll.value().naturalPeriod;
+        for (const HeadingShare& h : {HeadingShare{180.0, 0.75}, HeadingShare{90.0, 0.25}})
+            m[k].headings.push_back(
+                siteHeadingRaos(motionsOnGrid(c, waveHeading(h.heading), decayOnGrid(c.heave.draft)), h, {bow}));
+    }
+    const SiteCheck site = siteCheck(m[0], m[1], diagram, {}, {});
+    ASSERT_GT(site.ballast.topRowShare, 0.5);
+    ASSERT_TRUE(site.ballast.rollResonanceShare);
+    const std::vector<std::string> notes = siteNotes(site, Separators{});
+    const std::string top = "The table ends too soon: its top row, Hs 11.5 m, gives " +
+                            checkNumberText(100 * site.ballast.topRowShare, 0, {}) +
+                            " % of the exceedance at the long-term heave of the ballast condition, " +
+                            checkNumberText(site.ballast.longTermHeave, 2, {}) +
+                            " m, so a table that went on to higher seas would give a larger one.";
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes[0], top);
+    const std::string roll = "At the site, " + checkNumberText(100 * *site.ballast.rollResonanceShare, 0, {}) +
+                             " % of the occurrence has a peak period within 20 % of the roll natural period of the "
+                             "ballast condition, " +
+                             checkNumberText(*m[0].rollPeriod, 2, {}) + " s: roll resonance at the site.";
+    EXPECT_NE(std::find(notes.begin(), notes.end(), roll), notes.end()) << roll;
+    // Under a decimal comma.
+    const std::vector<std::string> german = siteNotes(site, Separators{",", "."});
+    EXPECT_NE(german[0].find("Hs 11,5 m"), std::string::npos) << german[0];
+
+    // Head seas alone excite no roll; a table that reaches far enough says nothing.
+    SiteMotions head[2] = {m[0], m[1]};
+    for (SiteMotions& h : head) {
+        h.headings.resize(1);
+        h.headings[0].heading.share = 1.0;
+    }
+    const SiteCheck mild = siteCheck(head[0], head[1], scatterOf("Hs/Tp,10,14\n1,50,50\n2,10,1\n4,1e-12,0\n"), {}, {});
+    EXPECT_LE(mild.ballast.topRowShare, 0.5);
+    EXPECT_LE(mild.loaded.topRowShare, 0.5);
+    EXPECT_TRUE(siteNotes(mild, Separators{}).empty());
+    const SiteCheck heaveOnly = siteCheck(r.ballast.heave, r.loaded.heave, diagram, {});
+    EXPECT_TRUE(siteNotes(heaveOnly, Separators{}).empty());
+}
+
+// The site's rows of the motions read their figures, and are empty for a
+// heave-only site and for roll without roll.
+TEST(SiteMotions, TheSitesRowsOfTheMotionsAreEmptyWithoutThem)
+{
+    const ScatterDiagram diagram = scatterOf(kSmallSite);
+    SiteMotions withoutRoll = motionsOf(Raos{}, 90.0);
+    withoutRoll.headings[0].roll.clear();
+    withoutRoll.rollPeriod.reset();
+    const SiteCheck site = siteCheck(motionsOf(Raos{}, 90.0), withoutRoll, diagram, {}, {});
+    const auto row = [](const char* key) { return findSiteQuantity(key); };
+    for (const char* key :
+         {"long_term_pitch", "long_term_roll", "long_term_relative_motion", "top_row_share", "roll_resonance_share"})
+        ASSERT_TRUE(row(key)) << key;
+    EXPECT_EQ(row("long_term_pitch")->value(site.ballast), site.ballast.longTermPitch);
+    EXPECT_EQ(row("long_term_roll")->value(site.ballast), site.ballast.longTermRoll);
+    EXPECT_EQ(row("long_term_relative_motion")->value(site.ballast), site.ballast.longTermRelativeMotion);
+    EXPECT_EQ(row("top_row_share")->value(site.ballast), site.ballast.topRowShare);
+    EXPECT_EQ(row("roll_resonance_share")->value(site.ballast), site.ballast.rollResonanceShare);
+    EXPECT_TRUE(row("roll_resonance_share")->value(site.ballast));
+    EXPECT_FALSE(row("long_term_roll")->value(site.loaded));
+    EXPECT_FALSE(row("roll_resonance_share")->value(site.loaded));
+    EXPECT_TRUE(row("long_term_pitch")->value(site.loaded));
+
+    SiteCondition heaveOnly = site.ballast;
+    heaveOnly.withMotions = false;
+    const std::vector<std::string_view> heaveRows = {"operability", "long_term_heave", "worst_significant_heave",
+                                                     "worst_hs", "worst_tp"};
+    for (const SiteQuantity& q : siteQuantities()) {
+        const bool heaveRow = std::find(heaveRows.begin(), heaveRows.end(), q.key) != heaveRows.end();
+        EXPECT_EQ(q.value(heaveOnly).has_value(), heaveRow) << q.key;
+    }
+}
+
 TEST(SiteMotions, StopsAtTheSitesLimitsHeadingsAndSeaStates)
 {
     const ScatterDiagram diagram = scatterOf(kSmallSite);
@@ -470,9 +630,13 @@ TEST(SiteMotions, StopsAtTheSitesLimitsHeadingsAndSeaStates)
         {"roll below 0", limitsOf([](MotionLimits& l) { l.roll = -1.0; }), "the roll limit is not above 0"},
         {"green water nan", limitsOf([](MotionLimits& l) { l.greenWater = NAN; }),
          "the green water limit is not above 0"},
-        {"acceleration 0", limitsOf([](MotionLimits& l) { l.accelerations = {{"bow", 0.0}}; }),
+        {"acceleration 0", limitsOf([](MotionLimits& l) {
+             l.accelerations = {{"bow", 0.0}};
+         }),
          "the acceleration limit at bow is not above 0"},
-        {"no such point", limitsOf([](MotionLimits& l) { l.accelerations = {{"riser", 1.0}}; }),
+        {"no such point", limitsOf([](MotionLimits& l) {
+             l.accelerations = {{"riser", 1.0}};
+         }),
          "the acceleration limit is at riser, which is no point of the hull"},
     };
     const SiteMotions m = motionsOf(Raos{});
@@ -497,8 +661,9 @@ TEST(SiteMotions, StopsAtTheSitesLimitsHeadingsAndSeaStates)
         return {"no error", ""};
     };
     const SiteMotions short_ = motionsOf({headingRaos(Raos{}, 180.0, 0.5), headingRaos(Raos{}, 90.0, 0.4)});
-    EXPECT_EQ(errorOf(m, short_, diagram, {}),
-              (std::pair<std::string, std::string>{"the site's headings", "the headings' shares add up to 0.9, not 1"}));
+    EXPECT_EQ(
+        errorOf(m, short_, diagram, {}),
+        (std::pair<std::string, std::string>{"the site's headings", "the headings' shares add up to 0.9, not 1"}));
     EXPECT_EQ(errorOf(m, m, diagram, {1.0, 0.0, 100.0}),
               (std::pair<std::string, std::string>{"the site's settings", "the heave limit is not above 0"}));
     EXPECT_EQ(errorOf(m, m, diagram, {1.0, 1.5, 1e-9}),
