@@ -75,6 +75,11 @@ std::optional<std::string> readPoint(std::string_view text, const NumberText& nu
             return "must be NAME:X:Y:Z with X, Y and Z numbers, m";
         xyz[i] = *value;
     }
+    // A name goes into the table, the JSON and the window as it is: a
+    // control character in it would steer the terminal that shows it.
+    if (std::any_of(p[0].begin(), p[0].end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }))
+        return "must name the point in printable characters";
     if (p[0] == kBowName)
         return "must name a point other than the bow, which the check always works out";
     if (std::any_of(points.begin(), points.end(), [&](const HullPoint& q) { return q.name == p[0]; }))

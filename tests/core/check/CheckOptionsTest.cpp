@@ -273,6 +273,7 @@ TEST(CheckOptions, TextOptionsReadTheirPartsOrSayWhatIsWrong)
          "--point must be NAME:X:Y:Z, a name and the point's x forward of midships, y to port and z above the keel, "
          "m, not \"x\""},
         {"point", "flare:1:a:3", false, "--point must be NAME:X:Y:Z with X, Y and Z numbers, m, not \"x\""},
+        {"point", "\x1b[2J:1:2:3", false, "--point must name the point in printable characters, not \"x\""},
         {"point", "flare:1;5:0:3", true, "--point must be NAME:X:Y:Z with X, Y and Z numbers, m, not \"x\""},
         {"acceleration_limit", "turret:0.5", false, std::nullopt},
         {"acceleration_limit", "bow:1", false, std::nullopt},
