@@ -113,12 +113,12 @@ struct ConditionCheck {
     double pitchRaoPeakPeriod = 0.0; // its period, s
     // Roll about G (see RollResponse); each none where GM_fluid <= 0.
     std::optional<RollCondition> roll;
-    std::optional<double> rollNaturalPeriod;  // T44 = 2 pi r B / sqrt(g GM_fluid), s
-    std::optional<double> rollRaoPeak;        // the roll RAO's largest value on the grid, deg/m
-    std::optional<double> rollRaoPeakPeriod;  // its period, s
-    std::optional<double> significantRoll;    // 2 sqrt(m0), deg (amplitude)
+    std::optional<double> rollNaturalPeriod;      // T44 = 2 pi r B / sqrt(g GM_fluid), s
+    std::optional<double> rollRaoPeak;            // the roll RAO's largest value on the grid, deg/m
+    std::optional<double> rollRaoPeakPeriod;      // its period, s
+    std::optional<double> significantRoll;        // 2 sqrt(m0), deg (amplitude)
     std::optional<double> rollZeroCrossingPeriod; // s
-    std::optional<double> maxRoll3h;          // most probable largest roll in three hours, deg
+    std::optional<double> maxRoll3h;              // most probable largest roll in three hours, deg
     // The points on the hull, the bow first and then the engineer's in their
     // order; a point's response is none where it has no motion (off the
     // centreline of a condition without roll).
