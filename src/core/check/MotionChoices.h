@@ -45,7 +45,7 @@ struct MotionChoices {
 // The site's limits beside the significant heave: each optional one that is
 // given must hold too for a sea state to count as operable.
 struct AccelerationLimit {
-    std::string point; // a point's name, "bow" or one of MotionChoices::points
+    std::string point;  // a point's name, "bow" or one of MotionChoices::points
     double limit = 0.0; // significant vertical acceleration, m/s2, > 0
 };
 
