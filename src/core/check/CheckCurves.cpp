@@ -1,6 +1,8 @@
 #include "core/check/CheckCurves.h"
 
+#include "core/check/CheckMotions.h"
 #include "core/check/TextbookSpectrum.h"
+#include "core/check/WaveHeading.h"
 #include "core/sea/SeaState.h"
 
 #include <algorithm>
@@ -53,11 +55,18 @@ CheckCurves checkCurves(const DesignCheckInputs& inputs, const DesignCheckResult
     std::optional<JonswapSpectrum> seaState;
     if (inputs.peakPeriod)
         seaState.emplace(SeaState{inputs.waveHeight, *inputs.peakPeriod, inputs.peakedness});
+    // The heave the check's figures were made of: its motions at the check's
+    // heading, or, at a constant ratio in head seas, the check's own RAO,
+    // which those motions give to the bit.
+    const WaveHeading heading = waveHeading(inputs.motions.heading);
+    const bool ownRao = !inputs.motions.radiationDamping && heading.cosine == -1.0 && heading.sine == 0.0;
+    const MotionCondition ballastMotions = motionConditionOf(result.ballast, inputs);
+    const MotionCondition loadedMotions = motionConditionOf(result.loaded, inputs);
     for (std::size_t i = 1; i <= count; ++i) {
         const double w = toFrequency * static_cast<double>(i) / static_cast<double>(count);
         const double sea = seaState ? (*seaState)(w) : textbookSpectrum(inputs.waveHeight, w);
-        const double ballast = heaveRao(result.ballast.heave, w);
-        const double loaded = heaveRao(result.loaded.heave, w);
+        const double ballast = ownRao ? heaveRao(result.ballast.heave, w) : raosAt(ballastMotions, heading, w).heave;
+        const double loaded = ownRao ? heaveRao(result.loaded.heave, w) : raosAt(loadedMotions, heading, w).heave;
         curves.frequency.push_back(w);
         curves.waveSpectrum.push_back(sea);
         curves.ballastRao.push_back(ballast);

@@ -33,6 +33,24 @@ AtFrequency motionsAt(const MotionCondition& c, const WaveHeading& heading, doub
 
 } // namespace
 
+RaosAt raosAt(const MotionCondition& condition, const WaveHeading& heading, double w)
+{
+    const AtFrequency at = motionsAt(condition, heading, w);
+    return {at.heave.amplitude, at.pitch.amplitude};
+}
+
+MotionCondition motionConditionOf(const ConditionCheck& c, const DesignCheckInputs& inputs)
+{
+    // The stability took the slack tanks' free surface where the liquids
+    // fit, else the one given or none.
+    return {c.heave,
+            c.pitch,
+            c.roll,
+            c.kg,
+            c.freeSurfaceCorrection.value_or(inputs.freeSurface.value_or(0.0)),
+            inputs.motions.radiationDamping};
+}
+
 std::vector<HullPoint> checkPoints(double length, double mouldedDepth, const std::vector<HullPoint>& engineers)
 {
     std::vector<HullPoint> points;

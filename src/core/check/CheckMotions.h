@@ -38,6 +38,20 @@ ConditionMotions conditionMotions(std::string_view name, const MotionCondition& 
                                   const HullOnGrid& hull, std::span<const double> seaSpectrum,
                                   const std::vector<HullPoint>& points);
 
+// The RAOs of a condition's heave (m/m) and pitch (rad/m) at one frequency
+// w > 0 off the grid, as its motions form them at `heading`: what a chart
+// samples between the grid's points. Unchecked.
+struct RaosAt {
+    double heave = 0.0;
+    double pitch = 0.0;
+};
+RaosAt raosAt(const MotionCondition& condition, const WaveHeading& heading, double w);
+
+// The motions' condition of a completed check's condition, as the check
+// formed it from `inputs` (the free surface the stability took, the roll,
+// the damping the inputs choose).
+MotionCondition motionConditionOf(const ConditionCheck& c, const DesignCheckInputs& inputs);
+
 // The points the check works out: the bow, then the engineer's in order.
 std::vector<HullPoint> checkPoints(double length, double mouldedDepth, const std::vector<HullPoint>& engineers);
 

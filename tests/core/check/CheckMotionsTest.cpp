@@ -5,7 +5,9 @@
 #include "core/check/CheckMotions.h"
 
 #include "MotionDesigns.h"
+#include "core/check/CheckCurves.h"
 #include "core/check/CheckGrid.h"
+#include "core/check/PitchCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,36 @@ TEST(CheckMotions, AwayFromHeadSeasTheFiguresAreTheMotions)
         EXPECT_NEAR(b->significantPitch / a->significantPitch, 1.0, 1e-6);
         EXPECT_NEAR(b->pitchRaoAtNaturalFrequency / a->pitchRaoAtNaturalFrequency, 1.0, 1e-5);
         EXPECT_NEAR(b->maxPitch3h / a->maxPitch3h, 1.0, 1e-6);
+    }
+}
+
+// The charts draw what the figures were made of: the radiation-damped RAO
+// where the check took it, the check's own RAO at a ratio in head seas.
+TEST(CheckMotions, TheCurvesAreThoseTheFiguresWereMadeOf)
+{
+    const MotionDesign d = kMotionDesigns[4];
+    const NumberText numbers;
+    const DesignInputs typed{d.capacity, "20000", "10"};
+    const Design design = runLoadSequence(*findArrangementRow(d.variant), typed, numbers);
+    for (const bool radiation : {true, false}) {
+        SCOPED_TRACE(radiation);
+        DesignCheckInputs in = designCheckInputs(design, typed, numbers).value();
+        in.motions.radiationDamping = radiation;
+        const DesignCheckOutcome outcome = runDesignCheck(in);
+        ASSERT_TRUE(outcome.result);
+        const DesignCheckResult& r = *outcome.result;
+        // One sample exactly at the ballast natural frequency.
+        const double wn = r.ballast.heave.naturalFrequency;
+        const CheckCurves heave = checkCurves(in, r, wn, 1);
+        ASSERT_EQ(heave.ballastRao.size(), 1U);
+        EXPECT_NEAR(heave.ballastRao[0], r.ballast.raoAtNaturalFrequency, 1e-12 * r.ballast.raoAtNaturalFrequency);
+        if (!radiation) {
+            EXPECT_EQ(heave.ballastRao[0], heaveRao(r.ballast.heave, wn));
+        }
+        const double wn5 = r.loaded.pitch.naturalFrequency;
+        const PitchCurves pitch = pitchCurves(in, r, wn5, 1);
+        EXPECT_NEAR(pitch.loadedRao[0], r.loaded.pitchRaoAtNaturalFrequency,
+                    1e-9 * r.loaded.pitchRaoAtNaturalFrequency);
     }
 }
 
