@@ -379,7 +379,8 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     const std::vector<HullPoint> points = checkPoints(in.length, in.mouldedDepth, in.motions.points);
     for (const auto& [state, into] : {std::pair{&ballast, &result.ballast}, std::pair{&loaded, &result.loaded}})
         takeMotions(*into, *state,
-                    conditionMotions(state->name, motionCondition(*state, in), heading, phases, *spectrum, points),
+                    conditionMotions(state->name, motionCondition(*state, in), heading, phases, *spectrum,
+                                     in.points ? points : std::vector<HullPoint>{}),
                     kernelFigures);
     result.tanks = tanks;
     result.topsidesVcg = in.topsidesVcg;

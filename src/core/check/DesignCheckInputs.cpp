@@ -19,6 +19,7 @@ void applyCheckChoices(DesignCheckInputs& inputs, const CheckChoices& choices)
     inputs.motions = choices.motions;
     inputs.siteLimits = choices.limits;
     inputs.notes = choices.notes;
+    inputs.points = choices.points;
 }
 
 CheckChoices checkChoicesOf(const DesignCheckInputs& inputs)
@@ -40,6 +41,7 @@ CheckChoices checkChoicesOf(const DesignCheckInputs& inputs)
     choices.motions = inputs.motions;
     choices.limits = inputs.siteLimits;
     choices.notes = inputs.notes;
+    choices.points = inputs.points;
     return choices;
 }
 

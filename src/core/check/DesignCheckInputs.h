@@ -70,6 +70,10 @@ struct DesignCheckInputs {
 
     // Whether the check writes its sentences (notes and hullNotes).
     bool notes = true;
+    // Whether the check works out the motions of the points on the hull
+    // (ConditionCheck::points); the site takes their accelerations all the
+    // same.
+    bool points = true;
 };
 
 // What the engineer chooses of a check beyond the design and its damping:
@@ -99,6 +103,8 @@ struct CheckChoices {
     // The check's sentences, with their numbers written out; a study's rows,
     // which write no sentence, go without them.
     bool notes = true;
+    // The points' motions; a study's rows, which write none, go without them.
+    bool points = true;
 
     // The site's settings these choices make.
     SiteSettings siteSettings() const noexcept { return {peakedness, heaveLimit, years}; }

@@ -22,8 +22,9 @@ StudyRows::StudyRows(const ArrangementRow& variant, StudyGrid grid, NumberText n
     , delimiter_(numbers_.separators().decimal == "," ? ';' : ',')
     , spectra_(std::make_unique<SpectrumCache>(grid_.waveHeights()))
 {
-    // A row writes figures, never the check's sentences.
+    // A row writes figures, never the check's sentences nor its points.
     checkChoices_.notes = false;
+    checkChoices_.points = false;
     // The site's columns only where the study has a scatter diagram.
     for (const StudyCheckColumn& column : studyCheckColumns())
         if (checkChoices_.scatter || !column.needsSite())
