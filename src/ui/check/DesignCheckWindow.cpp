@@ -3,9 +3,11 @@
 #include "core/check/CheckCurves.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
+#include "core/report/MotionTexts.h"
 #include "core/sea/ScatterDiagram.h"
 #include "ui/charts/ChartContextMenu.h"
 #include "ui/charts/CheckChart.h"
+#include "ui/charts/RollChart.h"
 #include "ui/check/CheckOptionBoxes.h"
 #include "ui/check/PitchChart.h"
 #include "ui/check/SeaChoice.h"
@@ -81,11 +83,31 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     stabilityPanel_ = new StabilityPanel(numbers_, parts);
     pitchChart_ = new PitchChart(parts);
     ChartContextMenu::attachTo(pitchChart_, [this] { return tableText(); });
+    // The roll page: why a condition shows no roll, above the chart.
+    auto* rollPage = new QWidget(parts);
+    rollPage->setObjectName(QStringLiteral("rollPage"));
+    auto* rollLayout = new QVBoxLayout(rollPage);
+    rollLayout->setContentsMargins(0, 0, 0, 0);
+    rollNote_ = new QLabel(rollPage);
+    rollNote_->setObjectName(QStringLiteral("rollNote"));
+    rollNote_->setTextFormat(Qt::PlainText);
+    rollNote_->setWordWrap(true);
+    rollNote_->hide();
+    rollChart_ = new RollChart(rollPage);
+    rollChart_->setAccessibleName(rollChart_->chart()->title());
+    ChartContextMenu::attachTo(rollChart_, [this] { return tableText(); });
+    rollLayout->addWidget(rollNote_);
+    rollLayout->addWidget(rollChart_, 1);
 
     auto* dampingRow = new QHBoxLayout;
     dampingBox_ = new QDoubleSpinBox(this);
     setUpCheckOptionBox(dampingBox_, checkOptionRow("damping"));
-    dampingBox_->setValue(inputs.dampingRatio);
+    // The box's bottom, 0, is no ratio but the hull's own radiated waves
+    // (see RadiationDamping), and that is where the check starts: a ratio
+    // of critical is the engineer's choice, the same at every frequency.
+    dampingBox_->setMinimum(0.0);
+    dampingBox_->setSpecialValueText(QString::fromLatin1(kRadiationDampingText));
+    dampingBox_->setValue(inputs.motions.radiationDamping ? 0.0 : inputs.dampingRatio);
     auto* dampingLabel = checkOptionLabel(checkOptionRow("damping"), dampingBox_, this);
     dampingRow->addWidget(dampingLabel);
     dampingRow->addWidget(dampingBox_);
@@ -102,7 +124,9 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     auto* furtherOptions = new QHBoxLayout(furtherWidget);
     furtherOptions->setContentsMargins(0, 0, 0, 0);
     for (const check::CheckOptionRow& row : check::checkOptions()) {
-        if (hasOwnPlace(row) || row.kind != check::CheckOptionKind::Number)
+        // A row without a box of its own (an option set elsewhere) or one
+        // that takes no number (a point's text) gets no typed box here.
+        if (hasOwnPlace(row) || row.kind != check::CheckOptionKind::Number || row.box.objectName.empty())
             continue;
         auto* box = new QLineEdit(furtherWidget);
         setUpCheckOptionBox(box, row);
@@ -213,6 +237,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     parts->addTab(siteView_, QStringLiteral("Site"));
     parts->addTab(stabilityPanel_, QStringLiteral("Stability and strength"));
     parts->addTab(pitchChart_, QStringLiteral("Pitch"));
+    parts->addTab(rollPage, QStringLiteral("Roll"));
     splitter->addWidget(details);
     splitter->addWidget(parts);
     splitter->setStretchFactor(0, 0);
@@ -261,13 +286,25 @@ bool DesignCheckWindow::eventFilter(QObject* watched, QEvent* event)
 void DesignCheckWindow::setDampingRatio(double zeta)
 {
     dampingBox_->setValue(zeta); // recomputes through valueChanged when it changes
-    if (dampingBox_->value() != inputs_.dampingRatio)
+    if (inputs_.motions.radiationDamping || dampingBox_->value() != inputs_.dampingRatio)
+        recompute();
+}
+
+void DesignCheckWindow::setRadiationDamping()
+{
+    dampingBox_->setValue(dampingBox_->minimum());
+    if (!inputs_.motions.radiationDamping)
         recompute();
 }
 
 double DesignCheckWindow::dampingRatio() const
 {
     return inputs_.dampingRatio;
+}
+
+bool DesignCheckWindow::radiationDamping() const
+{
+    return inputs_.motions.radiationDamping;
 }
 
 QChart* DesignCheckWindow::chart() const
@@ -282,7 +319,14 @@ CheckChart* DesignCheckWindow::checkChart() const
 
 void DesignCheckWindow::recompute()
 {
-    inputs_.dampingRatio = dampingBox_->value();
+    // The box's bottom is the radiation damping; the ratio the check keeps
+    // then is the last one given, unused by heave and pitch.
+    if (dampingBox_->value() <= dampingBox_->minimum()) {
+        inputs_.motions.radiationDamping = true;
+    } else {
+        inputs_.motions.radiationDamping = false;
+        inputs_.dampingRatio = dampingBox_->value();
+    }
     outcome_ = check::runDesignCheck(inputs_, numbers_.separators());
     if (outcome_.result)
         showResult(*outcome_.result);
@@ -323,6 +367,10 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
     checkChart()->showCheck(inputs_, result);
     stabilityPanel_->showResult(result);
     pitchChart_->showPitch(inputs_, result);
+    rollChart_->showRoll(inputs_, result);
+    const QString rollNote = qText(rollAbsenceNote(result, separators));
+    rollNote_->setText(rollNote);
+    rollNote_->setVisible(!rollNote.isEmpty());
     if (result.site && inputs_.scatter)
         siteView_->showSite(siteName_, *inputs_.scatter, *result.site);
     growToNotes();
@@ -379,6 +427,9 @@ void DesignCheckWindow::showError(const ArithmeticError& error)
     notes_->setText(QString());
     stabilityPanel_->clear();
     pitchChart_->clear();
+    rollChart_->clear();
+    rollNote_->clear();
+    rollNote_->hide();
     // No curves to show: the chart stays empty until a check completes.
     checkChart()->showNothing();
 }

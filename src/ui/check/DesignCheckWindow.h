@@ -22,6 +22,7 @@ namespace dravelin {
 
 class CheckChart;
 class PitchChart;
+class RollChart;
 class SeaGroup;
 class SiteScatterView;
 class StabilityPanel;
@@ -55,9 +56,14 @@ class DesignCheckWindow : public QWidget {
     DesignCheckWindow(const QString& resultsTitle, const check::DesignCheckInputs& inputs, NumberText numbers,
                       QWidget* parent = nullptr);
 
-    // Recomputes the check with damping ratio `zeta` (0 < zeta < 1) and shows it.
+    // Recomputes the check with heave and pitch damped at the constant
+    // ratio `zeta` of critical (0 < zeta < 1) and shows it.
     void setDampingRatio(double zeta);
+    // Recomputes it with the radiation damping, the damping box's bottom.
+    void setRadiationDamping();
+    // The ratio the check takes where it is not the radiation damping.
     double dampingRatio() const;
+    bool radiationDamping() const;
 
     // The inputs of the last outcome shown: the design's, with the sea, the
     // site and the KG chosen here.
@@ -79,6 +85,7 @@ class DesignCheckWindow : public QWidget {
     SiteScatterView* siteView() const { return siteView_; }
     StabilityPanel* stabilityPanel() const { return stabilityPanel_; }
     PitchChart* pitchChart() const { return pitchChart_; }
+    RollChart* rollChart() const { return rollChart_; }
 
     // Asks for a scatter file with the system's file dialog and opens it.
     void chooseSite();
@@ -129,6 +136,8 @@ class DesignCheckWindow : public QWidget {
     SiteScatterView* siteView_ = nullptr;
     StabilityPanel* stabilityPanel_ = nullptr;
     PitchChart* pitchChart_ = nullptr;
+    RollChart* rollChart_ = nullptr;
+    QLabel* rollNote_ = nullptr;
     QString siteName_;   // the scatter file's name, as the site group shows it
     QString siteFolder_; // where the dialog opens next
 };
