@@ -24,11 +24,11 @@ std::string motionChoicesSentence(const check::MotionChoices& motions, double da
         }
         sentence += ")";
     }
-    sentence += "; heave and pitch damping " +
-                (motions.radiationDamping ? std::string(kRadiationDampingText)
-                                          : number(dampingRatio, 3) + " of critical") +
-                "; roll damping " + number(motions.rollDamping, 3) + " of critical, roll radius of gyration " +
-                number(motions.rollRadius, 2) + " B; points: bow";
+    sentence +=
+        "; heave and pitch damping " +
+        (motions.radiationDamping ? std::string(kRadiationDampingText) : number(dampingRatio, 3) + " of critical") +
+        "; roll damping " + number(motions.rollDamping, 3) + " of critical, roll radius of gyration " +
+        number(motions.rollRadius, 2) + " B; points: bow";
     for (const check::HullPoint& point : motions.points) {
         sentence += ", ";
         sentence += point.name;

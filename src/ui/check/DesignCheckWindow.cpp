@@ -9,6 +9,7 @@
 #include "ui/charts/CheckChart.h"
 #include "ui/charts/RollChart.h"
 #include "ui/check/CheckOptionBoxes.h"
+#include "ui/check/HullPointsPanel.h"
 #include "ui/check/PitchChart.h"
 #include "ui/check/SeaChoice.h"
 #include "ui/check/SeaGroup.h"
@@ -98,6 +99,8 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     ChartContextMenu::attachTo(rollChart_, [this] { return tableText(); });
     rollLayout->addWidget(rollNote_);
     rollLayout->addWidget(rollChart_, 1);
+    pointsPanel_ = new HullPointsPanel(numbers_, parts);
+    pointsPanel_->setPoints(inputs.motions.points);
 
     auto* dampingRow = new QHBoxLayout;
     dampingBox_ = new QDoubleSpinBox(this);
@@ -238,6 +241,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     parts->addTab(stabilityPanel_, QStringLiteral("Stability and strength"));
     parts->addTab(pitchChart_, QStringLiteral("Pitch"));
     parts->addTab(rollPage, QStringLiteral("Roll"));
+    parts->addTab(pointsPanel_, QStringLiteral("Points"));
     splitter->addWidget(details);
     splitter->addWidget(parts);
     splitter->setStretchFactor(0, 0);
@@ -262,6 +266,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     connect(seaGroup_, &SeaGroup::siteRequested, this, &DesignCheckWindow::chooseSite);
     connect(siteView_, &SiteScatterView::settingsChanged, this, &DesignCheckWindow::changeSiteSettings);
     connect(stabilityPanel_, &StabilityPanel::kgChosen, this, &DesignCheckWindow::chooseKg);
+    connect(pointsPanel_, &HullPointsPanel::pointsChosen, this, &DesignCheckWindow::choosePoints);
     recompute();
     // As tall as the figures and a full chart need, but within the screen:
     // the splitter gives the chart what is left.
@@ -371,6 +376,7 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
     const QString rollNote = qText(rollAbsenceNote(result, separators));
     rollNote_->setText(rollNote);
     rollNote_->setVisible(!rollNote.isEmpty());
+    pointsPanel_->showResult(inputs_, result);
     if (result.site && inputs_.scatter)
         siteView_->showSite(siteName_, *inputs_.scatter, *result.site);
     growToNotes();
@@ -430,6 +436,7 @@ void DesignCheckWindow::showError(const ArithmeticError& error)
     rollChart_->clear();
     rollNote_->clear();
     rollNote_->hide();
+    pointsPanel_->clear();
     // No curves to show: the chart stays empty until a check completes.
     checkChart()->showNothing();
 }
@@ -541,6 +548,14 @@ void DesignCheckWindow::chooseKg(std::optional<double> kg)
     candidate.kg = kg;
     if (const std::optional<QString> problem = tryInputs(candidate))
         stabilityPanel_->showKgProblem(*problem);
+}
+
+void DesignCheckWindow::choosePoints(const std::vector<check::HullPoint>& points)
+{
+    check::DesignCheckInputs candidate = inputs_;
+    candidate.motions.points = points;
+    const std::optional<QString> problem = tryInputs(candidate);
+    pointsPanel_->showProblem(problem.value_or(QString()));
 }
 
 void DesignCheckWindow::chooseSite()

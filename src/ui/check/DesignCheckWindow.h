@@ -21,6 +21,7 @@ class QValueAxis;
 namespace dravelin {
 
 class CheckChart;
+class HullPointsPanel;
 class PitchChart;
 class RollChart;
 class SeaGroup;
@@ -86,6 +87,7 @@ class DesignCheckWindow : public QWidget {
     StabilityPanel* stabilityPanel() const { return stabilityPanel_; }
     PitchChart* pitchChart() const { return pitchChart_; }
     RollChart* rollChart() const { return rollChart_; }
+    HullPointsPanel* pointsPanel() const { return pointsPanel_; }
 
     // Asks for a scatter file with the system's file dialog and opens it.
     void chooseSite();
@@ -111,6 +113,9 @@ class DesignCheckWindow : public QWidget {
     // the ballast and the loaded cell of a row.
     void setFigures(const std::function<std::pair<QString, QString>(int row)>& texts);
     void chooseKg(std::optional<double> kg);
+    // The engineer's points, each read: the check with them, or the
+    // check's problem told on the points' page and nothing changed.
+    void choosePoints(const std::vector<check::HullPoint>& points);
     // A further option of the check typed into its box: applied through its
     // row when it reads and is within its range, else told below the boxes.
     void chooseFurtherOption(const std::string& keyword, const QString& typed);
@@ -137,6 +142,7 @@ class DesignCheckWindow : public QWidget {
     StabilityPanel* stabilityPanel_ = nullptr;
     PitchChart* pitchChart_ = nullptr;
     RollChart* rollChart_ = nullptr;
+    HullPointsPanel* pointsPanel_ = nullptr;
     QLabel* rollNote_ = nullptr;
     QString siteName_;   // the scatter file's name, as the site group shows it
     QString siteFolder_; // where the dialog opens next
