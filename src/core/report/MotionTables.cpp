@@ -68,17 +68,15 @@ DesignReport::Table pointsTable(const check::DesignCheckResult& result, const Se
     table.header.cells = {"Condition", "x (m)", "y (m)", "z (m)"};
     for (const PointFigure& figure : kPointFigures)
         table.header.cells.push_back(withUnit(figure.caption, figure.unit));
-    for (const auto& [name, condition] :
-         {std::pair{"Ballast", &result.ballast}, std::pair{"Loaded", &result.loaded}}) {
+    for (const auto& [name, condition] : {std::pair{"Ballast", &result.ballast}, std::pair{"Loaded", &result.loaded}}) {
         for (const check::ConditionCheck::Point& point : condition->points) {
             DesignReport::Row row{{}, point.point.name, {name}};
             for (const double coordinate : {point.point.x, point.point.y, point.point.z})
                 row.cells.push_back(check::checkNumberText(coordinate, 2, separators));
             for (const PointFigure& figure : kPointFigures)
-                row.cells.push_back(point.response
-                                        ? check::checkFigureText(figure.value(*point.response), figure.decimals,
-                                                                 separators)
-                                        : std::string());
+                row.cells.push_back(
+                    point.response ? check::checkFigureText(figure.value(*point.response), figure.decimals, separators)
+                                   : std::string());
             table.rows.push_back(std::move(row));
         }
     }

@@ -69,8 +69,7 @@ HullPointsPanel::HullPointsPanel(NumberText numbers, QWidget* parent)
     bowTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     bowTable->setFocusPolicy(Qt::NoFocus);
     bowTable->setSelectionMode(QAbstractItemView::NoSelection);
-    bowTable->setFixedHeight(bowTable->horizontalHeader()->sizeHint().height() + bowTable->fontMetrics().height() +
-                             12);
+    bowTable->setFixedHeight(bowTable->horizontalHeader()->sizeHint().height() + bowTable->fontMetrics().height() + 12);
     for (int column = 0; column < kColumns; ++column)
         bowTable->setItem(0, column, new QTableWidgetItem(column == 0 ? QStringLiteral("bow") : QString()));
 

@@ -350,8 +350,7 @@ void MotionPagesTest::rollChartDrawsTheRollOnTheGrid()
     QCOMPARE(curves.frequency.front(), grid[4].w);
     QCOMPARE(curves.frequency.back(), grid[1999].w);
     QCOMPARE(curves.ballastRao[99], result.ballast.motions->roll.amplitude[499] * check::kDegreesPerRadian);
-    QCOMPARE(curves.ballastResponse[99],
-             curves.ballastRao[99] * curves.ballastRao[99] * curves.waveSpectrum[99]);
+    QCOMPARE(curves.ballastResponse[99], curves.ballastRao[99] * curves.ballastRao[99] * curves.waveSpectrum[99]);
 
     QLineSeries* ballastRao = nullptr;
     QLineSeries* loadedRao = nullptr;
