@@ -378,7 +378,7 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
     rollNote_->setVisible(!rollNote.isEmpty());
     pointsPanel_->showResult(inputs_, result);
     if (result.site && inputs_.scatter)
-        siteView_->showSite(siteName_, *inputs_.scatter, *result.site);
+        siteView_->showSite(siteName_, *inputs_.scatter, *result.site, inputs_.siteLimits);
     growToNotes();
 }
 
@@ -594,6 +594,17 @@ void DesignCheckWindow::changeSiteSettings(double heaveLimit, double years)
         return;
     }
     check::SiteCheck& site = *outcome_.result->site;
+    // A site checked with the motions has its limits beside the heave's and
+    // figures of pitch, roll and the points, which the sea states' heave
+    // alone cannot give again: the check is made again.
+    if (!site.ballast.operabilityByLimit.empty()) {
+        check::DesignCheckInputs candidate = inputs_;
+        candidate.site.heaveLimit = heaveLimit;
+        candidate.site.years = years;
+        if (const std::optional<QString> problem = tryInputs(candidate))
+            siteView_->showSettingsProblem(*problem);
+        return;
+    }
     try {
         const check::SiteCondition ballast =
             check::siteCondition(site.seaStates, check::SiteConditionKind::Ballast, heaveLimit, years);
@@ -609,7 +620,7 @@ void DesignCheckWindow::changeSiteSettings(double heaveLimit, double years)
     site.settings.years = years;
     inputs_.site.heaveLimit = heaveLimit;
     inputs_.site.years = years;
-    siteView_->showSite(siteName_, *inputs_.scatter, site);
+    siteView_->showSite(siteName_, *inputs_.scatter, site, inputs_.siteLimits);
 }
 
 QString DesignCheckWindow::tableText() const

@@ -6,20 +6,24 @@
 #include "core/check/CheckGrid.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/PitchResponse.h"
+#include "support/DialogAnswers.h"
 #include "support/GuiTestSupport.h"
 #include "ui/charts/RollChart.h"
 #include "ui/check/DesignCheckWindow.h"
 #include "ui/check/HullPointsPanel.h"
+#include "ui/check/SiteScatterView.h"
 #include "ui/main/PressController.h"
 
 #include <QApplication>
 #include <QChart>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -109,6 +113,7 @@ class MotionPagesTest : public QObject {
     void pointsResultsShowEachConditionsPoints();
     void rollPageSaysWhyThereIsNoRoll();
     void rollChartDrawsTheRollOnTheGrid();
+    void sitePageShowsEachLimit();
 };
 
 void MotionPagesTest::pointsTypedReachTheCheck()
@@ -374,6 +379,75 @@ void MotionPagesTest::rollChartDrawsTheRollOnTheGrid()
     chart.clear();
     for (QAbstractSeries* each : chart.chart()->series())
         QVERIFY(!each->isVisible());
+    QVERIFY(watchdog.clean());
+}
+
+void MotionPagesTest::sitePageShowsEachLimit()
+{
+    ModalWatchdog watchdog;
+    GuiSession session;
+    DesignCheckWindow* window = openCheck(session);
+    QVERIFY(window);
+    QTemporaryDir dir;
+    QVERIFY(window->openSite(writeFile(dir, QStringLiteral("site.csv"),
+                                       "Hs/Tp, 6, 9, 12\n"
+                                       "1, 10, 20, 5\n"
+                                       "3, 4, 30, 12\n")));
+    SiteScatterView* view = window->siteView();
+    // Without the motions' figures the site shows the heave's alone.
+    check::SiteCheck site = *window->outcome().result->site;
+    if (site.ballast.operabilityByLimit.empty()) {
+        QVERIFY(!view->limitsTable->isVisibleTo(view));
+        QVERIFY(!view->longTermMotionsLabel->isVisibleTo(view));
+    }
+
+    // A site checked with a pitch limit and one on the bow's acceleration.
+    check::MotionLimits limits;
+    limits.pitch = 3.0;
+    limits.accelerations.push_back({"bow", 1.5});
+    for (check::SiteCondition* condition : {&site.ballast, &site.loaded}) {
+        condition->operabilityByLimit.clear();
+        condition->operabilityByLimit.push_back({"heave", 0.9});
+        condition->operabilityByLimit.push_back({"pitch", 0.95});
+        condition->operabilityByLimit.push_back({"acceleration at bow", 0.875});
+        condition->operability = 0.8;
+        condition->longTermPitch = 6.25;
+        condition->longTermRelativeMotion = 9.5;
+        condition->longTermAcceleration.clear();
+        condition->longTermAcceleration.push_back({"bow", 3.1});
+    }
+    site.loaded.longTermRoll = 12.5;
+    site.loaded.operabilityByLimit[1].share = 0.5;
+    view->showSite(QStringLiteral("site.csv"), *window->inputs().scatter, site, limits);
+
+    QTableWidget* table = view->limitsTable;
+    QVERIFY(table->isVisibleTo(view));
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Limit"));
+    const auto cell = [&](int row, int column) { return table->item(row, column)->text(); };
+    QCOMPARE(cell(0, 0), QStringLiteral("Heave"));
+    QCOMPARE(cell(0, 1),
+             QString::fromStdString(check::checkNumberText(site.settings.heaveLimit, 2, session.numbers.separators())));
+    QCOMPARE(cell(1, 0), QStringLiteral("Pitch"));
+    QCOMPARE(cell(1, 1), QStringLiteral("3.00"));
+    QCOMPARE(cell(1, 2), QStringLiteral("deg"));
+    QCOMPARE(cell(1, 3), QStringLiteral("0.9500"));
+    QCOMPARE(cell(1, 4), QStringLiteral("0.5000"));
+    QCOMPARE(cell(2, 0), QStringLiteral("Acceleration at bow"));
+    QCOMPARE(cell(2, 1), QStringLiteral("1.50"));
+    QCOMPARE(cell(3, 0), QStringLiteral("Every limit"));
+    QCOMPARE(cell(3, 3), QStringLiteral("0.8000"));
+
+    QCOMPARE(view->operabilityLabel->text(), QStringLiteral("Operability: 80.0 % of the time within every limit"));
+    QVERIFY(view->longTermMotionsLabel->isVisibleTo(view));
+    const QString years = QString::fromStdString(check::checkNumberText(site.settings.years, 0, {".", ","}));
+    QCOMPARE(view->longTermMotionsLabel->text(),
+             QStringLiteral("Long-term pitch 6.25 deg, relative motion at the bow 9.50 m; vertical acceleration at "
+                            "bow 3.10 m/s\u00b2 in %1 years")
+                 .arg(years));
+    // The loaded condition rolls.
+    view->conditionBox->setCurrentIndex(1);
+    QVERIFY(view->longTermMotionsLabel->text().startsWith(QStringLiteral("Long-term pitch 6.25 deg, roll 12.50 deg")));
     QVERIFY(watchdog.clean());
 }
 
