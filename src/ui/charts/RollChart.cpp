@@ -2,6 +2,7 @@
 
 #include "ui/charts/AxisTicks.h"
 #include "ui/charts/ChartCurve.h"
+#include "ui/common/RegionalNumbers.h"
 
 #include <QChart>
 #include <QLegend>
@@ -9,10 +10,19 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <utility>
 
 namespace dravelin {
 
 namespace {
+
+constexpr double kLeastRoll = 0.1; // deg/m and deg^2 s
+
+// The conditions in the heave chart's colours, so that a condition reads
+// the same on every page.
+const QColor kSeaColour(70, 70, 70);
+const QColor kBallastColour(31, 119, 180);
+const QColor kLoadedColour(214, 95, 0);
 
 double top(const std::vector<double>& values)
 {
@@ -30,7 +40,7 @@ QList<QPointF> pointsOf(const std::vector<double>& x, const std::vector<double>&
 
 } // namespace
 
-RollChart::RollChart(QWidget* parent)
+RollChart::RollChart(const Separators& separators, QWidget* parent)
     : QChartView(new QChart, parent)
 {
     setObjectName(QStringLiteral("rollChart"));
@@ -39,32 +49,38 @@ RollChart::RollChart(QWidget* parent)
     QChart* chart = this->chart();
     chart->setTitle(QStringLiteral("Roll in the sea: response and RAO"));
     chart->legend()->setAlignment(Qt::AlignRight);
+    // Tick labels in the regional format, as the heave chart's.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(localeWriting(separators));
 
     axisX_ = new QValueAxis;
     axisX_->setTitleText(QStringLiteral("Wave frequency \u03c9 (rad/s)"));
     axisX_->setRange(0.0, 2.0);
     axisX_->setTickCount(11);
-    axisX_->setLabelFormat(QStringLiteral("%.1f"));
+    fixTickDecimals(axisX_);
     axisResponse_ = new QValueAxis;
     axisResponse_->setTitleText(QStringLiteral("Roll spectrum (deg\u00b2 s)"));
     axisSea_ = new QValueAxis;
     axisSea_->setTitleText(QStringLiteral("Wave spectrum (m\u00b2 s)"));
     axisRao_ = new QValueAxis;
     axisRao_->setTitleText(QStringLiteral("Roll RAO (deg/m)"));
+    // The sea on the left as on the heave chart, the roll on the right.
     chart->addAxis(axisX_, Qt::AlignBottom);
-    chart->addAxis(axisResponse_, Qt::AlignLeft);
     chart->addAxis(axisSea_, Qt::AlignLeft);
+    chart->addAxis(axisResponse_, Qt::AlignRight);
     chart->addAxis(axisRao_, Qt::AlignRight);
+    for (QValueAxis* axis : {axisSea_, axisResponse_, axisRao_})
+        fixTickDecimals(axis);
 
-    sea_ = addChartCurve(chart, QStringLiteral("Sea"), axisX_, axisSea_, QColor(110, 110, 110), Qt::DotLine);
-    ballastResponse_ = addChartCurve(chart, QStringLiteral("Response, ballast"), axisX_, axisResponse_, std::nullopt);
-    loadedResponse_ = addChartCurve(chart, QStringLiteral("Response, loaded"), axisX_, axisResponse_, std::nullopt);
-    ballastRao_ = addChartCurve(chart, QStringLiteral("RAO, ballast"), axisX_, axisRao_, std::nullopt, Qt::DashLine);
-    loadedRao_ = addChartCurve(chart, QStringLiteral("RAO, loaded"), axisX_, axisRao_, std::nullopt, Qt::DashLine);
+    sea_ = addChartCurve(chart, QStringLiteral("Wave spectrum"), axisX_, axisSea_, kSeaColour, Qt::DotLine);
+    ballastResponse_ = addChartCurve(chart, QStringLiteral("Response, ballast"), axisX_, axisResponse_, kBallastColour);
+    loadedResponse_ = addChartCurve(chart, QStringLiteral("Response, loaded"), axisX_, axisResponse_, kLoadedColour);
+    ballastRao_ = addChartCurve(chart, QStringLiteral("RAO, ballast"), axisX_, axisRao_, kBallastColour, Qt::DashLine);
+    loadedRao_ = addChartCurve(chart, QStringLiteral("RAO, loaded"), axisX_, axisRao_, kLoadedColour, Qt::DashLine);
     ballastMark_ =
-        addChartCurve(chart, QStringLiteral("\u03c9n4, ballast"), axisX_, axisResponse_, std::nullopt, Qt::DotLine);
+        addChartCurve(chart, QStringLiteral("\u03c9n4, ballast"), axisX_, axisResponse_, kBallastColour, Qt::DotLine);
     loadedMark_ =
-        addChartCurve(chart, QStringLiteral("\u03c9n4, loaded"), axisX_, axisResponse_, std::nullopt, Qt::DotLine);
+        addChartCurve(chart, QStringLiteral("\u03c9n4, loaded"), axisX_, axisResponse_, kLoadedColour, Qt::DotLine);
 }
 
 void RollChart::showRoll(const check::DesignCheckInputs& inputs, const check::DesignCheckResult& result)
@@ -97,17 +113,21 @@ void RollChart::draw(const Roll& roll)
     // Each axis' range first, set once, then each line's points once, as
     // the pitch chart does.
     const RollCurves& curves = roll.curves;
+    // A hull in head seas does not roll: its flat lines get an axis of a
+    // tenth of a degree, which reads, not one of a billionth.
     const AxisRange response =
-        niceRangeFromZero(axisResponse_, std::max(top(curves.ballastResponse), top(curves.loadedResponse)), 1e-9);
-    const AxisRange rao = niceRangeFromZero(axisRao_, std::max(top(curves.ballastRao), top(curves.loadedRao)), 1e-9);
-    const AxisRange sea = niceRangeFromZero(axisSea_, top(curves.waveSpectrum), 1e-9);
+        niceRangeFromZero(axisResponse_, std::max(top(curves.ballastResponse), top(curves.loadedResponse)), kLeastRoll);
+    const AxisRange rao =
+        niceRangeFromZero(axisRao_, std::max(top(curves.ballastRao), top(curves.loadedRao)), kLeastRoll);
+    const AxisRange sea = niceRangeFromZero(axisSea_, top(curves.waveSpectrum), 1e-6);
     for (QAbstractSeries* each : chart()->series()) {
         if (auto* line = qobject_cast<QXYSeries*>(each))
             line->clear();
     }
-    applyRange(axisResponse_, response);
-    applyRange(axisRao_, rao);
-    applyRange(axisSea_, sea);
+    for (const auto& [axis, range] :
+         {std::pair{axisResponse_, response}, std::pair{axisRao_, rao}, std::pair{axisSea_, sea}})
+        if (applyRange(axis, range))
+            fixTickDecimals(axis);
 
     sea_->replace(pointsOf(curves.frequency, curves.waveSpectrum));
     ballastResponse_->replace(pointsOf(curves.frequency, curves.ballastResponse));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check/DesignCheck.h"
+#include "core/numeric/Separators.h"
 #include "core/report/RollCurves.h"
 
 #include <QChartView>
@@ -26,7 +27,8 @@ class RollChart : public QChartView {
     Q_OBJECT
 
   public:
-    explicit RollChart(QWidget* parent = nullptr);
+    // Its ticks are written with `separators`.
+    explicit RollChart(const Separators& separators, QWidget* parent = nullptr);
 
     void showRoll(const check::DesignCheckInputs& inputs, const check::DesignCheckResult& result);
     // No check to show: every curve and axis hidden.

@@ -94,7 +94,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     rollNote_->setTextFormat(Qt::PlainText);
     rollNote_->setWordWrap(true);
     rollNote_->hide();
-    rollChart_ = new RollChart(rollPage);
+    rollChart_ = new RollChart(numbers_.separators(), rollPage);
     rollChart_->setAccessibleName(rollChart_->chart()->title());
     ChartContextMenu::attachTo(rollChart_, [this] { return tableText(); });
     rollLayout->addWidget(rollNote_);

@@ -484,10 +484,16 @@ void PageLayout::motions(const DesignReport::Motions& motions)
 
 void PageLayout::rollChart(const check::DesignCheckInputs& inputs)
 {
+    const QFont legendFont = reportFont(8.5);
     const qreal chartHeight = std::round(width_ * 0.46);
+    const qreal line = metrics(legendFont).lineSpacing();
+    constexpr int kPerRow = 4;
+    // Made once to count its lines, as the heave chart is.
+    const int lines = static_cast<int>(RollChart(numbers_.separators()).chart()->series().size());
+    const int rows = (lines + kPerRow - 1) / kPerRow;
     Block block;
     block.spaceBefore = points(6);
-    block.height = chartHeight;
+    block.height = chartHeight + points(4) + rows * line;
     block.paint = [=, this](QPainter& painter, const QRectF& at) {
         // The check window's roll page, its curves from the check made
         // afresh from the inputs, as the heave chart's are; its legend is
@@ -495,9 +501,34 @@ void PageLayout::rollChart(const check::DesignCheckInputs& inputs)
         const check::DesignCheckOutcome outcome = check::runDesignCheck(inputs, numbers_.separators());
         if (!outcome.result)
             return;
-        RollChart view;
+        RollChart view(numbers_.separators());
         view.showRoll(inputs, *outcome.result);
-        paintChart(painter, *view.chart(), at, chartHeight);
+        QChart* chart = view.chart();
+        // Its legend below it, four to a row, as under the heave chart:
+        // beside the plot it would narrow it on a page's width.
+        chart->legend()->hide();
+        paintChart(painter, *chart, at, chartHeight);
+        const qreal column = at.width() / kPerRow;
+        const qreal sample = points(18);
+        painter.setFont(legendFont);
+        const QList<QAbstractSeries*> series = chart->series();
+        for (qsizetype i = 0; i < series.size(); ++i) {
+            const auto* drawn = qobject_cast<const QLineSeries*>(series[i]);
+            if (!drawn)
+                continue;
+            const int row = static_cast<int>(i) / kPerRow;
+            const int place = static_cast<int>(i) % kPerRow;
+            const qreal x = at.left() + place * column;
+            const qreal y = at.top() + chartHeight + points(4) + row * line;
+            QPen pen = drawn->pen();
+            pen.setWidthF(points(1.2));
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(x, y + line / 2.0), QPointF(x + sample, y + line / 2.0));
+            painter.setPen(kInk);
+            painter.drawText(QRectF(x + sample + points(4), y, column - sample - points(6), line),
+                             Qt::AlignLeft | Qt::AlignVCenter, drawn->name());
+        }
     };
     add(std::move(block));
 }

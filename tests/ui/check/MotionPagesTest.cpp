@@ -343,7 +343,7 @@ void MotionPagesTest::rollChartDrawsTheRollOnTheGrid()
     DesignCheckWindow* window = openCheck(session);
     QVERIFY(window);
     const check::DesignCheckResult result = resultWithRoll(*window->outcome().result, 0.05);
-    RollChart chart;
+    RollChart chart(session.numbers.separators());
     chart.showRoll(window->inputs(), result);
     const RollCurves& curves = chart.curves();
     QVERIFY(curves.hasBallastRoll);
