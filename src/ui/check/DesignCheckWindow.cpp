@@ -3,6 +3,7 @@
 #include "core/check/CheckCurves.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
+#include "core/report/MotionTables.h"
 #include "core/report/MotionTexts.h"
 #include "core/sea/ScatterDiagram.h"
 #include "ui/charts/ChartContextMenu.h"
@@ -652,6 +653,13 @@ QString DesignCheckWindow::tableText() const
                          {check::checkNumberText(figure.value(site->ballast), figure.decimals, separators),
                           check::checkNumberText(figure.value(site->loaded), figure.decimals, separators),
                           figure.unit});
+    // The points' motions, under a header line of their own columns.
+    const DesignReport::Table points = pointsTable(*outcome_.result, separators);
+    if (!points.rows.empty()) {
+        table.addRow(points.header.caption, points.header.cells);
+        for (const DesignReport::Row& point : points.rows)
+            table.addRow(point.caption, point.cells);
+    }
     for (const std::string& note : outcome_.result->notes)
         table.addRow("Note", {note});
     for (const std::string& note : outcome_.result->hullNotes)

@@ -40,6 +40,11 @@ struct SeaChoice;
 // heave response spectra and both RAOs, each on an axis of its own kind,
 // with the peak frequency and both natural frequencies marked. The figures
 // scroll in a pane above the chart, so the window fits a laptop screen.
+// Pages beside the chart show the site, stability and strength, pitch, roll
+// (its RAO and response, or why there is none) and the points on the hull:
+// the engineer's typed into a table beside the bow's, and every point's
+// motions. The damping box's bottom is the radiation damping, where the
+// check starts; above it a constant ratio of critical.
 // Ctrl+C copies the table as the results windows copy theirs; the chart has
 // the chart windows' copy and save menu; Escape and Ctrl+W close it.
 //
@@ -75,7 +80,8 @@ class DesignCheckWindow : public QWidget {
 
     // The check as a table for a spreadsheet: a header line "Quantity",
     // "Ballast", "Loaded", "Unit", one line per quantity, the sea's three
-    // figures, then one line per note; or the check's error.
+    // figures, the points' motions under their own header line, then one
+    // line per note; or the check's error.
     QString tableText() const;
     void copyTable() const;
 
