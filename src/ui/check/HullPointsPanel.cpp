@@ -63,8 +63,11 @@ HullPointsPanel::HullPointsPanel(NumberText numbers, QWidget* parent)
     // One tab stop: Tab moves on, arrows and typing edit the cells.
     pointsTable->setTabKeyNavigation(false);
     pointsTable->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    pointsTable->setMinimumHeight(pointsTable->horizontalHeader()->sizeHint().height() +
-                                  3 * (pointsTable->fontMetrics().height() + 8));
+    // Four rows in view, the rest scrolled to: the points' motions below
+    // need the page's height more.
+    const int rowHeight = pointsTable->fontMetrics().height() + 8;
+    pointsTable->verticalHeader()->setDefaultSectionSize(rowHeight);
+    pointsTable->setFixedHeight(pointsTable->horizontalHeader()->sizeHint().height() + 4 * rowHeight + 4);
     bowTable = pointTable(1, this, "bowPoint", QStringLiteral("The bow"));
     bowTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     bowTable->setFocusPolicy(Qt::NoFocus);
@@ -74,7 +77,7 @@ HullPointsPanel::HullPointsPanel(NumberText numbers, QWidget* parent)
         bowTable->setItem(0, column, new QTableWidgetItem(column == 0 ? QStringLiteral("bow") : QString()));
 
     auto* ownColumn = new QVBoxLayout;
-    ownColumn->addWidget(pointsTable, 1);
+    ownColumn->addWidget(pointsTable);
     auto* buttons = new QHBoxLayout;
     addButton = new QPushButton(QStringLiteral("&Add point"), this);
     addButton->setObjectName(QStringLiteral("addHullPoint"));
@@ -110,6 +113,7 @@ HullPointsPanel::HullPointsPanel(NumberText numbers, QWidget* parent)
     resultsTable->setTabKeyNavigation(false);
     resultsTable->verticalHeader()->hide();
     resultsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    resultsTable->setMinimumHeight(120);
     layout->addWidget(resultsTable, 1);
 
     connect(addButton, &QPushButton::clicked, this, &HullPointsPanel::addPoint);
