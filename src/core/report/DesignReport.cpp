@@ -149,6 +149,9 @@ DesignReport::Check reportCheckSection(const check::DesignCheckOutcome& outcome,
     section.intactNotes = std::move(intact.notes);
     section.motions.heading = "Motions";
     section.motions.choices = motionChoicesSentence(choices.motions, dampingRatio, separators);
+    if (choices.motions.radiationDamping)
+        section.motions.dampingCaveat = std::string(kRadiationDampingCaveat);
+    section.motions.rollCaveat = std::string(kRollDampingCaveat);
     section.motions.rollHeading = "Roll";
     section.motions.rollNote = rollAbsenceNote(result, separators);
     section.motions.pointsHeading = "Points on the hull";

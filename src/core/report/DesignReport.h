@@ -77,6 +77,8 @@ struct DesignReport {
     struct Motions {
         std::string heading;       // "Motions"
         std::string choices;       // heading, damping, roll damping and radius, the points (motionChoicesSentence)
+        std::string dampingCaveat; // what the radiation damping is not, where it is chosen; else empty
+        std::string rollCaveat;    // what decides roll
         std::string rollHeading;   // "Roll"
         std::string rollNote;      // why there is no roll, or empty
         std::string pointsHeading; // "Points on the hull"

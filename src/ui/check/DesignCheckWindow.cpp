@@ -100,6 +100,11 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     ChartContextMenu::attachTo(rollChart_, [this] { return tableText(); });
     rollLayout->addWidget(rollNote_);
     rollLayout->addWidget(rollChart_, 1);
+    auto* rollCaveat = new QLabel(qText(kRollDampingCaveat), rollPage);
+    rollCaveat->setObjectName(QStringLiteral("rollCaveat"));
+    rollCaveat->setTextFormat(Qt::PlainText);
+    rollCaveat->setWordWrap(true);
+    rollLayout->addWidget(rollCaveat);
     pointsPanel_ = new HullPointsPanel(numbers_, parts);
     pointsPanel_->setPoints(inputs.motions.points);
 
@@ -112,6 +117,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     dampingBox_->setMinimum(0.0);
     dampingBox_->setSpecialValueText(QString::fromLatin1(kRadiationDampingText));
     dampingBox_->setValue(inputs.motions.radiationDamping ? 0.0 : inputs.dampingRatio);
+    dampingBox_->setToolTip(qText(kRadiationDampingCaveat));
     auto* dampingLabel = checkOptionLabel(checkOptionRow("damping"), dampingBox_, this);
     dampingRow->addWidget(dampingLabel);
     dampingRow->addWidget(dampingBox_);

@@ -463,11 +463,15 @@ void PageLayout::motions(const DesignReport::Motions& motions)
 {
     paragraph(qText(motions.heading), reportFont(9.5, true), kAccent, points(10), true);
     paragraph(qText(motions.choices), reportFont(9.5));
+    if (!motions.dampingCaveat.empty())
+        paragraph(qText(motions.dampingCaveat), reportFont(9.0), kMuted, points(4));
     paragraph(qText(motions.rollHeading), reportFont(9.5, true), kAccent, points(8), true);
     if (!motions.rollNote.empty())
         paragraph(qText(motions.rollNote), reportFont(9.0), kInk, 0.0, report_.checkInputs.has_value());
     if (report_.checkInputs)
         rollChart(*report_.checkInputs);
+    if (!motions.rollCaveat.empty())
+        paragraph(qText(motions.rollCaveat), reportFont(9.0), kMuted, points(4));
     if (motions.points.rows.empty())
         return;
     paragraph(qText(motions.pointsHeading), reportFont(9.5, true), kAccent, points(10), true);

@@ -226,6 +226,9 @@ TEST(MotionReport, TheCheckSaysHowItIsDamped)
     EXPECT_EQ(radiated.check->motions.heading, "Motions");
     EXPECT_EQ(radiated.check->motions.choices, motionChoicesSentence(choices.motions, 0.05, numbers.separators()));
     EXPECT_EQ(radiated.check->motions.rollHeading, "Roll");
+    // Beside the radiation damping, what it is not; beside roll, what decides it.
+    EXPECT_EQ(radiated.check->motions.dampingCaveat, kRadiationDampingCaveat);
+    EXPECT_EQ(radiated.check->motions.rollCaveat, kRollDampingCaveat);
     EXPECT_EQ(radiated.check->motions.points.header.caption, "Point");
     // The chart's check damps as the report's does.
     ASSERT_TRUE(radiated.checkInputs);
@@ -237,6 +240,8 @@ TEST(MotionReport, TheCheckSaysHowItIsDamped)
     const std::string& constant = ratio.check->sea;
     EXPECT_EQ(constant.substr(constant.rfind("; ")), "; heave damping 0.050 of critical.");
     EXPECT_FALSE(ratio.checkInputs->motions.radiationDamping);
+    EXPECT_TRUE(ratio.check->motions.dampingCaveat.empty());
+    EXPECT_EQ(ratio.check->motions.rollCaveat, kRollDampingCaveat);
 }
 
 } // namespace

@@ -332,6 +332,10 @@ void MotionPagesTest::rollPageSaysWhyThereIsNoRoll()
                  "Waves at a heading of 180.0 deg run along the hull and excite no roll: the roll RAO and response "
                  "are zero.")),
              qPrintable(note->text()));
+    // What decides roll, said on its page.
+    auto* caveat = window->findChild<QLabel*>(QStringLiteral("rollCaveat"));
+    QVERIFY(caveat && caveat->isVisibleTo(window));
+    QVERIFY(caveat->text().contains(QStringLiteral("main uncertainty of every roll figure")));
     QVERIFY(watchdog.clean());
 }
 
