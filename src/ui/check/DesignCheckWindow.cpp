@@ -659,12 +659,18 @@ QString DesignCheckWindow::tableText() const
                          {check::checkNumberText(figure.value(site->ballast), figure.decimals, separators),
                           check::checkNumberText(figure.value(site->loaded), figure.decimals, separators),
                           figure.unit});
-    // The points' motions, under a header line of their own columns.
-    const DesignReport::Table points = pointsTable(*outcome_.result, separators);
-    if (!points.rows.empty()) {
-        table.addRow(points.header.caption, points.header.cells);
-        for (const DesignReport::Row& point : points.rows)
-            table.addRow(point.caption, point.cells);
+    // The site's limits and the points' motions, each under a header line
+    // of its own columns.
+    std::vector<DesignReport::Table> blocks;
+    if (const std::optional<check::SiteCheck>& site = outcome_.result->site)
+        blocks.push_back(siteLimitsTable(*site, inputs_.siteLimits, separators));
+    blocks.push_back(pointsTable(*outcome_.result, separators));
+    for (const DesignReport::Table& block : blocks) {
+        if (block.rows.empty())
+            continue;
+        table.addRow(block.header.caption, block.header.cells);
+        for (const DesignReport::Row& row : block.rows)
+            table.addRow(row.caption, row.cells);
     }
     for (const std::string& note : outcome_.result->notes)
         table.addRow("Note", {note});

@@ -80,8 +80,8 @@ class DesignCheckWindow : public QWidget {
 
     // The check as a table for a spreadsheet: a header line "Quantity",
     // "Ballast", "Loaded", "Unit", one line per quantity, the sea's three
-    // figures, the points' motions under their own header line, then one
-    // line per note; or the check's error.
+    // figures, the site's limits and the points' motions each under its own
+    // header line, then one line per note; or the check's error.
     QString tableText() const;
     void copyTable() const;
 
