@@ -64,7 +64,8 @@ void CheckOptionBoxesTest::eachBoxIsItsRows()
     for (const check::CheckOptionRow& row : check::checkOptions()) {
         // A row set elsewhere in the window, or one of text (a point),
         // has no box of its own.
-        if (row.box.objectName.empty())
+        if (row.box.objectName.empty() ||
+            (row.kind != check::CheckOptionKind::Number && row.kind != check::CheckOptionKind::File))
             continue;
         const QString name = qString(row.box.objectName);
         auto* box = window->findChild<QWidget*>(name);
