@@ -5,11 +5,14 @@
 #include "core/check/DesignCheck.h"
 #include "core/hull/DesignInputTable.h"
 #include "core/hull/ResultCaptions.h"
+#include "core/report/MotionTables.h"
+#include "core/report/MotionTexts.h"
 #include "core/report/StabilityTables.h"
 #include "core/report/WindowTitles.h"
 #include "core/sea/SeaStateNote.h"
 #include "core/sea/WaveSpectrum.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -53,7 +56,8 @@ DesignReport::Table strengthTable(const check::HullGirderCheck& strength, const 
 }
 
 // The site: its settings in a sentence, then each condition's figures.
-DesignReport::Site siteSection(const check::SiteCheck& site, const Separators& separators)
+DesignReport::Site siteSection(const check::SiteCheck& site, const check::MotionLimits& limits,
+                               const Separators& separators)
 {
     const auto number = [&](const std::optional<double>& value, int decimals) {
         return check::checkNumberText(value, decimals, separators);
@@ -66,14 +70,33 @@ DesignReport::Site siteSection(const check::SiteCheck& site, const Separators& s
                        (site.periodKind == ScatterPeriod::ZeroCrossing ? "Tz" : "Tp") + "; gamma " +
                        number(site.settings.peakedness, 2) + ", heave limit " + number(site.settings.heaveLimit, 2) +
                        " m significant amplitude, design life " +
-                       number(site.settings.years, check::designLifeDecimals(site.settings.years)) +
-                       " years. Heave only, head seas, linear response.";
+                       number(site.settings.years, check::designLifeDecimals(site.settings.years)) + " years." +
+                       (site.ballast.operabilityByLimit.empty() ? " Heave only, head seas, linear response."
+                                                                : " Heave, pitch, roll and the points at the check's "
+                                                                  "headings, linear response.");
     section.table = {{{}, "Quantity", {"Ballast", "Loaded", "Unit"}}, {}};
     for (const check::SiteQuantity& row : check::siteQuantities())
         section.table.rows.push_back(
             {{},
              row.quantity,
              {number(row.value(site.ballast), row.decimals), number(row.value(site.loaded), row.decimals), row.unit}});
+    section.limits = siteLimitsTable(site, limits, separators);
+    section.longTermAccelerations = {{{}, "Long-term vertical acceleration", {"Ballast", "Loaded", "Unit"}}, {}};
+    // A point without motion in one condition has no figure there.
+    const auto valueAt = [&](const check::SiteCondition& condition, const std::string& point) {
+        for (const check::SiteCondition::PointFigure& figure : condition.longTermAcceleration)
+            if (figure.point == point)
+                return number(figure.value, 2);
+        return std::string();
+    };
+    std::vector<std::string> points;
+    for (const check::SiteCondition* condition : {&site.ballast, &site.loaded})
+        for (const check::SiteCondition::PointFigure& figure : condition->longTermAcceleration)
+            if (std::find(points.begin(), points.end(), figure.point) == points.end())
+                points.push_back(figure.point);
+    for (const std::string& point : points)
+        section.longTermAccelerations.rows.push_back(
+            {{}, "At " + point, {valueAt(site.ballast, point), valueAt(site.loaded, point), "m/s\u00b2"}});
     return section;
 }
 
@@ -99,7 +122,9 @@ DesignReport::Check reportCheckSection(const check::DesignCheckOutcome& outcome,
                                                : "Sea (Hs " + plainCaption(typedWaveHeight) + " m as typed)";
     section.sea = sea + ": Hs from the check's spectrum " + number(result.sea.hsFromSpectrum, 2) +
                   " m, peak frequency " + number(result.sea.peakFrequency, 3) + " rad/s, peak period " +
-                  number(result.sea.peakPeriod, 2) + " s; heave damping " + number(dampingRatio, 3) + " of critical.";
+                  number(result.sea.peakPeriod, 2) + " s; " +
+                  (choices.motions.radiationDamping ? "heave and pitch damped by the waves the hull radiates."
+                                                    : "heave damping " + number(dampingRatio, 3) + " of critical.");
     section.table = checkTable(result, separators);
     section.notesHeading = "Notes";
     for (std::size_t i = 0; i < result.notes.size(); ++i) {
@@ -124,8 +149,17 @@ DesignReport::Check reportCheckSection(const check::DesignCheckOutcome& outcome,
     section.intactFigures = std::move(intact.figures);
     section.criteria = std::move(intact.criteria);
     section.intactNotes = std::move(intact.notes);
+    section.motions.heading = "Motions";
+    section.motions.choices = motionChoicesSentence(choices.motions, dampingRatio, separators);
+    if (choices.motions.radiationDamping)
+        section.motions.dampingCaveat = std::string(kRadiationDampingCaveat);
+    section.motions.rollCaveat = std::string(kRollDampingCaveat);
+    section.motions.rollHeading = "Roll";
+    section.motions.rollNote = rollAbsenceNote(result, separators);
+    section.motions.pointsHeading = "Points on the hull";
+    section.motions.points = pointsTable(result, separators);
     if (result.site)
-        section.site = siteSection(*result.site, separators);
+        section.site = siteSection(*result.site, choices.limits, separators);
     return section;
 }
 

@@ -63,6 +63,26 @@ struct DesignReport {
         std::string heading;  // "Site"
         std::string settings; // the diagram's sea states, gamma, heave limit and design life, one sentence
         Table table;          // quantity; ballast, loaded, unit
+        // With the motions: each limit, its value and its own operability
+        // in both conditions, then every limit together (see
+        // siteLimitsTable); and each point's long-term vertical
+        // acceleration (quantity; ballast, loaded, unit). Empty rows without.
+        Table limits;
+        Table longTermAccelerations;
+    };
+
+    // The motions beside heave and pitch: the choices they were worked out
+    // with, roll (its chart painted from the check of `checkInputs`, with
+    // why a condition shows none) and the points on the hull.
+    struct Motions {
+        std::string heading;       // "Motions"
+        std::string choices;       // heading, damping, roll damping and radius, the points (motionChoicesSentence)
+        std::string dampingCaveat; // what the radiation damping is not, where it is chosen; else empty
+        std::string rollCaveat;    // what decides roll
+        std::string rollHeading;   // "Roll"
+        std::string rollNote;      // why there is no roll, or empty
+        std::string pointsHeading; // "Points on the hull"
+        Table points;              // see pointsTable
     };
 
     struct Check {
@@ -90,6 +110,8 @@ struct DesignReport {
         Table intactFigures;
         Table criteria;
         std::vector<std::string> intactNotes;
+
+        Motions motions;
 
         std::optional<Site> site;
     };

@@ -3,10 +3,14 @@
 #include "core/check/CheckCurves.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
+#include "core/report/MotionTables.h"
+#include "core/report/MotionTexts.h"
 #include "core/sea/ScatterDiagram.h"
 #include "ui/charts/ChartContextMenu.h"
 #include "ui/charts/CheckChart.h"
+#include "ui/charts/RollChart.h"
 #include "ui/check/CheckOptionBoxes.h"
+#include "ui/check/HullPointsPanel.h"
 #include "ui/check/PitchChart.h"
 #include "ui/check/SeaChoice.h"
 #include "ui/check/SeaGroup.h"
@@ -81,11 +85,39 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     stabilityPanel_ = new StabilityPanel(numbers_, parts);
     pitchChart_ = new PitchChart(parts);
     ChartContextMenu::attachTo(pitchChart_, [this] { return tableText(); });
+    // The roll page: why a condition shows no roll, above the chart.
+    auto* rollPage = new QWidget(parts);
+    rollPage->setObjectName(QStringLiteral("rollPage"));
+    auto* rollLayout = new QVBoxLayout(rollPage);
+    rollLayout->setContentsMargins(0, 0, 0, 0);
+    rollNote_ = new QLabel(rollPage);
+    rollNote_->setObjectName(QStringLiteral("rollNote"));
+    rollNote_->setTextFormat(Qt::PlainText);
+    rollNote_->setWordWrap(true);
+    rollNote_->hide();
+    rollChart_ = new RollChart(numbers_.separators(), rollPage);
+    rollChart_->setAccessibleName(rollChart_->chart()->title());
+    ChartContextMenu::attachTo(rollChart_, [this] { return tableText(); });
+    rollLayout->addWidget(rollNote_);
+    rollLayout->addWidget(rollChart_, 1);
+    auto* rollCaveat = new QLabel(qText(kRollDampingCaveat), rollPage);
+    rollCaveat->setObjectName(QStringLiteral("rollCaveat"));
+    rollCaveat->setTextFormat(Qt::PlainText);
+    rollCaveat->setWordWrap(true);
+    rollLayout->addWidget(rollCaveat);
+    pointsPanel_ = new HullPointsPanel(numbers_, parts);
+    pointsPanel_->setPoints(inputs.motions.points);
 
     auto* dampingRow = new QHBoxLayout;
     dampingBox_ = new QDoubleSpinBox(this);
     setUpCheckOptionBox(dampingBox_, checkOptionRow("damping"));
-    dampingBox_->setValue(inputs.dampingRatio);
+    // The box's bottom, 0, is no ratio but the hull's own radiated waves
+    // (see RadiationDamping), and that is where the check starts: a ratio
+    // of critical is the engineer's choice, the same at every frequency.
+    dampingBox_->setMinimum(0.0);
+    dampingBox_->setSpecialValueText(QString::fromLatin1(kRadiationDampingText));
+    dampingBox_->setValue(inputs.motions.radiationDamping ? 0.0 : inputs.dampingRatio);
+    dampingBox_->setToolTip(qText(kRadiationDampingCaveat));
     auto* dampingLabel = checkOptionLabel(checkOptionRow("damping"), dampingBox_, this);
     dampingRow->addWidget(dampingLabel);
     dampingRow->addWidget(dampingBox_);
@@ -102,7 +134,9 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     auto* furtherOptions = new QHBoxLayout(furtherWidget);
     furtherOptions->setContentsMargins(0, 0, 0, 0);
     for (const check::CheckOptionRow& row : check::checkOptions()) {
-        if (hasOwnPlace(row) || row.kind != check::CheckOptionKind::Number)
+        // A row without a box of its own (an option set elsewhere) or one
+        // that takes no number (a point's text) gets no typed box here.
+        if (hasOwnPlace(row) || row.kind != check::CheckOptionKind::Number || row.box.objectName.empty())
             continue;
         auto* box = new QLineEdit(furtherWidget);
         setUpCheckOptionBox(box, row);
@@ -213,6 +247,8 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     parts->addTab(siteView_, QStringLiteral("Site"));
     parts->addTab(stabilityPanel_, QStringLiteral("Stability and strength"));
     parts->addTab(pitchChart_, QStringLiteral("Pitch"));
+    parts->addTab(rollPage, QStringLiteral("Roll"));
+    parts->addTab(pointsPanel_, QStringLiteral("Points"));
     splitter->addWidget(details);
     splitter->addWidget(parts);
     splitter->setStretchFactor(0, 0);
@@ -237,6 +273,7 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     connect(seaGroup_, &SeaGroup::siteRequested, this, &DesignCheckWindow::chooseSite);
     connect(siteView_, &SiteScatterView::settingsChanged, this, &DesignCheckWindow::changeSiteSettings);
     connect(stabilityPanel_, &StabilityPanel::kgChosen, this, &DesignCheckWindow::chooseKg);
+    connect(pointsPanel_, &HullPointsPanel::pointsChosen, this, &DesignCheckWindow::choosePoints);
     recompute();
     // As tall as the figures and a full chart need, but within the screen:
     // the splitter gives the chart what is left.
@@ -261,13 +298,25 @@ bool DesignCheckWindow::eventFilter(QObject* watched, QEvent* event)
 void DesignCheckWindow::setDampingRatio(double zeta)
 {
     dampingBox_->setValue(zeta); // recomputes through valueChanged when it changes
-    if (dampingBox_->value() != inputs_.dampingRatio)
+    if (inputs_.motions.radiationDamping || dampingBox_->value() != inputs_.dampingRatio)
+        recompute();
+}
+
+void DesignCheckWindow::setRadiationDamping()
+{
+    dampingBox_->setValue(dampingBox_->minimum());
+    if (!inputs_.motions.radiationDamping)
         recompute();
 }
 
 double DesignCheckWindow::dampingRatio() const
 {
     return inputs_.dampingRatio;
+}
+
+bool DesignCheckWindow::radiationDamping() const
+{
+    return inputs_.motions.radiationDamping;
 }
 
 QChart* DesignCheckWindow::chart() const
@@ -282,7 +331,14 @@ CheckChart* DesignCheckWindow::checkChart() const
 
 void DesignCheckWindow::recompute()
 {
-    inputs_.dampingRatio = dampingBox_->value();
+    // The box's bottom is the radiation damping; the ratio the check keeps
+    // then is the last one given, unused by heave and pitch.
+    if (dampingBox_->value() <= dampingBox_->minimum()) {
+        inputs_.motions.radiationDamping = true;
+    } else {
+        inputs_.motions.radiationDamping = false;
+        inputs_.dampingRatio = dampingBox_->value();
+    }
     outcome_ = check::runDesignCheck(inputs_, numbers_.separators());
     if (outcome_.result)
         showResult(*outcome_.result);
@@ -323,8 +379,13 @@ void DesignCheckWindow::showResult(const check::DesignCheckResult& result)
     checkChart()->showCheck(inputs_, result);
     stabilityPanel_->showResult(result);
     pitchChart_->showPitch(inputs_, result);
+    rollChart_->showRoll(inputs_, result);
+    const QString rollNote = qText(rollAbsenceNote(result, separators));
+    rollNote_->setText(rollNote);
+    rollNote_->setVisible(!rollNote.isEmpty());
+    pointsPanel_->showResult(inputs_, result);
     if (result.site && inputs_.scatter)
-        siteView_->showSite(siteName_, *inputs_.scatter, *result.site);
+        siteView_->showSite(siteName_, *inputs_.scatter, *result.site, inputs_.siteLimits);
     growToNotes();
 }
 
@@ -379,6 +440,10 @@ void DesignCheckWindow::showError(const ArithmeticError& error)
     notes_->setText(QString());
     stabilityPanel_->clear();
     pitchChart_->clear();
+    rollChart_->clear();
+    rollNote_->clear();
+    rollNote_->hide();
+    pointsPanel_->clear();
     // No curves to show: the chart stays empty until a check completes.
     checkChart()->showNothing();
 }
@@ -492,6 +557,14 @@ void DesignCheckWindow::chooseKg(std::optional<double> kg)
         stabilityPanel_->showKgProblem(*problem);
 }
 
+void DesignCheckWindow::choosePoints(const std::vector<check::HullPoint>& points)
+{
+    check::DesignCheckInputs candidate = inputs_;
+    candidate.motions.points = points;
+    const std::optional<QString> problem = tryInputs(candidate);
+    pointsPanel_->showProblem(problem.value_or(QString()));
+}
+
 void DesignCheckWindow::chooseSite()
 {
     dravelin::chooseSite(this, siteFolder_, [this](const QString& path) { openSite(path); });
@@ -528,6 +601,17 @@ void DesignCheckWindow::changeSiteSettings(double heaveLimit, double years)
         return;
     }
     check::SiteCheck& site = *outcome_.result->site;
+    // A site checked with the motions has its limits beside the heave's and
+    // figures of pitch, roll and the points, which the sea states' heave
+    // alone cannot give again: the check is made again.
+    if (!site.ballast.operabilityByLimit.empty()) {
+        check::DesignCheckInputs candidate = inputs_;
+        candidate.site.heaveLimit = heaveLimit;
+        candidate.site.years = years;
+        if (const std::optional<QString> problem = tryInputs(candidate))
+            siteView_->showSettingsProblem(*problem);
+        return;
+    }
     try {
         const check::SiteCondition ballast =
             check::siteCondition(site, check::SiteConditionKind::Ballast, heaveLimit, years);
@@ -543,7 +627,7 @@ void DesignCheckWindow::changeSiteSettings(double heaveLimit, double years)
     site.settings.years = years;
     inputs_.site.heaveLimit = heaveLimit;
     inputs_.site.years = years;
-    siteView_->showSite(siteName_, *inputs_.scatter, site);
+    siteView_->showSite(siteName_, *inputs_.scatter, site, inputs_.siteLimits);
 }
 
 QString DesignCheckWindow::tableText() const
@@ -575,6 +659,19 @@ QString DesignCheckWindow::tableText() const
                          {check::checkNumberText(figure.value(site->ballast), figure.decimals, separators),
                           check::checkNumberText(figure.value(site->loaded), figure.decimals, separators),
                           figure.unit});
+    // The site's limits and the points' motions, each under a header line
+    // of its own columns.
+    std::vector<DesignReport::Table> blocks;
+    if (const std::optional<check::SiteCheck>& site = outcome_.result->site)
+        blocks.push_back(siteLimitsTable(*site, inputs_.siteLimits, separators));
+    blocks.push_back(pointsTable(*outcome_.result, separators));
+    for (const DesignReport::Table& block : blocks) {
+        if (block.rows.empty())
+            continue;
+        table.addRow(block.header.caption, block.header.cells);
+        for (const DesignReport::Row& row : block.rows)
+            table.addRow(row.caption, row.cells);
+    }
     for (const std::string& note : outcome_.result->notes)
         table.addRow("Note", {note});
     for (const std::string& note : outcome_.result->hullNotes)

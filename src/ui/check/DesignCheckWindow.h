@@ -21,7 +21,9 @@ class QValueAxis;
 namespace dravelin {
 
 class CheckChart;
+class HullPointsPanel;
 class PitchChart;
+class RollChart;
 class SeaGroup;
 class SiteScatterView;
 class StabilityPanel;
@@ -38,6 +40,11 @@ struct SeaChoice;
 // heave response spectra and both RAOs, each on an axis of its own kind,
 // with the peak frequency and both natural frequencies marked. The figures
 // scroll in a pane above the chart, so the window fits a laptop screen.
+// Pages beside the chart show the site, stability and strength, pitch, roll
+// (its RAO and response, or why there is none) and the points on the hull:
+// the engineer's typed into a table beside the bow's, and every point's
+// motions. The damping box's bottom is the radiation damping, where the
+// check starts; above it a constant ratio of critical.
 // Ctrl+C copies the table as the results windows copy theirs; the chart has
 // the chart windows' copy and save menu; Escape and Ctrl+W close it.
 //
@@ -55,9 +62,14 @@ class DesignCheckWindow : public QWidget {
     DesignCheckWindow(const QString& resultsTitle, const check::DesignCheckInputs& inputs, NumberText numbers,
                       QWidget* parent = nullptr);
 
-    // Recomputes the check with damping ratio `zeta` (0 < zeta < 1) and shows it.
+    // Recomputes the check with heave and pitch damped at the constant
+    // ratio `zeta` of critical (0 < zeta < 1) and shows it.
     void setDampingRatio(double zeta);
+    // Recomputes it with the radiation damping, the damping box's bottom.
+    void setRadiationDamping();
+    // The ratio the check takes where it is not the radiation damping.
     double dampingRatio() const;
+    bool radiationDamping() const;
 
     // The inputs of the last outcome shown: the design's, with the sea, the
     // site and the KG chosen here.
@@ -68,7 +80,8 @@ class DesignCheckWindow : public QWidget {
 
     // The check as a table for a spreadsheet: a header line "Quantity",
     // "Ballast", "Loaded", "Unit", one line per quantity, the sea's three
-    // figures, then one line per note; or the check's error.
+    // figures, the site's limits and the points' motions each under its own
+    // header line, then one line per note; or the check's error.
     QString tableText() const;
     void copyTable() const;
 
@@ -79,6 +92,8 @@ class DesignCheckWindow : public QWidget {
     SiteScatterView* siteView() const { return siteView_; }
     StabilityPanel* stabilityPanel() const { return stabilityPanel_; }
     PitchChart* pitchChart() const { return pitchChart_; }
+    RollChart* rollChart() const { return rollChart_; }
+    HullPointsPanel* pointsPanel() const { return pointsPanel_; }
 
     // Asks for a scatter file with the system's file dialog and opens it.
     void chooseSite();
@@ -104,6 +119,9 @@ class DesignCheckWindow : public QWidget {
     // the ballast and the loaded cell of a row.
     void setFigures(const std::function<std::pair<QString, QString>(int row)>& texts);
     void chooseKg(std::optional<double> kg);
+    // The engineer's points, each read: the check with them, or the
+    // check's problem told on the points' page and nothing changed.
+    void choosePoints(const std::vector<check::HullPoint>& points);
     // A further option of the check typed into its box: applied through its
     // row when it reads and is within its range, else told below the boxes.
     void chooseFurtherOption(const std::string& keyword, const QString& typed);
@@ -129,6 +147,9 @@ class DesignCheckWindow : public QWidget {
     SiteScatterView* siteView_ = nullptr;
     StabilityPanel* stabilityPanel_ = nullptr;
     PitchChart* pitchChart_ = nullptr;
+    RollChart* rollChart_ = nullptr;
+    HullPointsPanel* pointsPanel_ = nullptr;
+    QLabel* rollNote_ = nullptr;
     QString siteName_;   // the scatter file's name, as the site group shows it
     QString siteFolder_; // where the dialog opens next
 };

@@ -1,6 +1,7 @@
 #include "ui/check/SiteScatterView.h"
 
 #include "core/check/CheckNumberText.h"
+#include "core/report/MotionTables.h"
 #include "ui/check/CheckOptionBoxes.h"
 #include "ui/check/SiteScatterModel.h"
 #include "ui/common/QtText.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace dravelin {
@@ -89,6 +91,19 @@ SiteScatterView::SiteScatterView(NumberText numbers, QWidget* parent)
     figures->addWidget(operabilityLabel);
     figures->addWidget(longTermHeaveLabel);
     figures->addWidget(worstSeaStateLabel);
+    longTermMotionsLabel = figureLabel(this, "siteLongTermMotions");
+    longTermMotionsLabel->hide();
+    figures->addWidget(longTermMotionsLabel);
+    limitsTable = new QTableWidget(0, 5, this);
+    limitsTable->setObjectName(QStringLiteral("siteLimits"));
+    limitsTable->setAccessibleName(QStringLiteral("The site's limits and the operability of each"));
+    limitsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    limitsTable->setTabKeyNavigation(false);
+    limitsTable->setSelectionMode(QAbstractItemView::NoSelection);
+    limitsTable->verticalHeader()->hide();
+    limitsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    limitsTable->hide();
+    figures->addWidget(limitsTable);
     figures->addWidget(legendLabel);
     body->addLayout(figures);
     layout->addLayout(body, 1);
@@ -119,10 +134,12 @@ double SiteScatterView::years() const
 }
 
 void SiteScatterView::showSite(const QString& fileName, const dravelin::ScatterDiagram& diagram,
-                               const check::SiteCheck& site)
+                               const check::SiteCheck& site, const check::MotionLimits& limits)
 {
     diagram_ = diagram;
     site_ = site;
+    limits_ = limits;
+    showLimits();
     fileLabel->setText(QStringLiteral("%1: %2 sea states, %3 of them occurring, periods as %4")
                            .arg(fileName)
                            .arg(site.seaStates.size())
@@ -171,13 +188,62 @@ void SiteScatterView::showCondition()
         return qText(check::checkNumberText(value, decimals, separators));
     };
     const QString years = text(site_->settings.years, 0);
-    operabilityLabel->setText(QStringLiteral("Operability: %1 % of the time within %2 m")
-                                  .arg(text(verdict.operability * 100.0, 1), text(site_->settings.heaveLimit, 2)));
+    // With limits beside the heave's, the operability is the time within
+    // every one of them; each one's own is in the table of the limits.
+    if (verdict.operabilityByLimit.size() > 1)
+        operabilityLabel->setText(QStringLiteral("Operability: %1 % of the time within every limit")
+                                      .arg(text(verdict.operability * 100.0, 1)));
+    else
+        operabilityLabel->setText(QStringLiteral("Operability: %1 % of the time within %2 m")
+                                      .arg(text(verdict.operability * 100.0, 1), text(site_->settings.heaveLimit, 2)));
     longTermHeaveLabel->setText(
         QStringLiteral("Long-term heave: %1 m in %2 years").arg(text(verdict.longTermHeave, 2), years));
     worstSeaStateLabel->setText(
         QStringLiteral("Worst sea state: Hs %1 m, Tp %2 s, significant heave %3 m")
             .arg(text(verdict.worstHs, 2), text(verdict.worstTp, 2), text(verdict.worstSignificantHeave, 2)));
+
+    // The motions' long-term figures, where the site was checked with them.
+    if (verdict.operabilityByLimit.empty()) {
+        longTermMotionsLabel->clear();
+        longTermMotionsLabel->hide();
+        return;
+    }
+    QString motions = QStringLiteral("Long-term pitch %1 deg").arg(text(verdict.longTermPitch, 2));
+    if (verdict.longTermRoll)
+        motions += QStringLiteral(", roll %1 deg").arg(text(*verdict.longTermRoll, 2));
+    motions += QStringLiteral(", relative motion at the bow %1 m").arg(text(verdict.longTermRelativeMotion, 2));
+    if (!verdict.longTermAcceleration.empty()) {
+        QStringList accelerations;
+        for (const check::SiteCondition::PointFigure& point : verdict.longTermAcceleration)
+            accelerations.append(
+                QStringLiteral("%1 %2 m/s\u00b2").arg(QString::fromStdString(point.point), text(point.value, 2)));
+        motions += QStringLiteral("; vertical acceleration at ") + accelerations.join(QStringLiteral(", "));
+    }
+    motions += QStringLiteral(" in %1 years").arg(years);
+    longTermMotionsLabel->setText(motions);
+    longTermMotionsLabel->show();
+}
+
+void SiteScatterView::showLimits()
+{
+    const DesignReport::Table table = siteLimitsTable(*site_, limits_, numbers_.separators());
+    limitsTable->setVisible(!table.rows.empty());
+    QStringList header{qText(table.header.caption)};
+    for (const std::string& cell : table.header.cells)
+        header.append(qText(cell));
+    limitsTable->setColumnCount(static_cast<int>(header.size()));
+    limitsTable->setHorizontalHeaderLabels(header);
+    limitsTable->setRowCount(static_cast<int>(table.rows.size()));
+    for (int row = 0; row < limitsTable->rowCount(); ++row) {
+        const DesignReport::Row& shown = table.rows[static_cast<std::size_t>(row)];
+        limitsTable->setItem(row, 0, new QTableWidgetItem(qText(shown.caption)));
+        for (std::size_t cell = 0; cell < shown.cells.size(); ++cell) {
+            auto* item = new QTableWidgetItem(qText(shown.cells[cell]));
+            if (cell != 1)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            limitsTable->setItem(row, static_cast<int>(cell) + 1, item);
+        }
+    }
 }
 
 } // namespace dravelin

@@ -9,6 +9,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QTableView;
+class QTableWidget;
 
 namespace dravelin {
 
@@ -29,7 +30,10 @@ class SiteScatterView : public QGroupBox {
     // The site of `fileName` and its check; its limit and life go into the
     // boxes. A diagram whose check the window could not make (nullptr) shows
     // no table.
-    void showSite(const QString& fileName, const dravelin::ScatterDiagram& diagram, const check::SiteCheck& site);
+    // `limits` are the limits beside the heave's the site was checked
+    // with, whose values the table of the limits states.
+    void showSite(const QString& fileName, const dravelin::ScatterDiagram& diagram, const check::SiteCheck& site,
+                  const check::MotionLimits& limits = {});
     // A file that is no scatter diagram: said here; whatever site was shown
     // stays shown.
     void showFileProblem(const QString& problem);
@@ -49,6 +53,11 @@ class SiteScatterView : public QGroupBox {
     QLabel* operabilityLabel = nullptr;
     QLabel* longTermHeaveLabel = nullptr;
     QLabel* worstSeaStateLabel = nullptr;
+    // With the motions: the long-term pitch, roll, relative motion at the
+    // bow and each point's vertical acceleration of the chosen condition,
+    // and every limit with its own operability in both conditions.
+    QLabel* longTermMotionsLabel = nullptr;
+    QTableWidget* limitsTable = nullptr;
     QLabel* legendLabel = nullptr;
     QLabel* problemLabel = nullptr;
     SiteScatterModel* model = nullptr;
@@ -59,11 +68,13 @@ class SiteScatterView : public QGroupBox {
 
   private:
     void showCondition();
+    void showLimits();
 
     NumberText numbers_;
     QString shownFile_;
     std::optional<dravelin::ScatterDiagram> diagram_;
     std::optional<check::SiteCheck> site_;
+    check::MotionLimits limits_;
 };
 
 } // namespace dravelin

@@ -104,10 +104,15 @@ std::optional<ReportPages> PressController::designReport(Arrangement arrangement
         return std::nullopt;
     const ShownDesign& shown = *shown_[slot];
     const double damping = checks_[slot] ? checks_[slot]->dampingRatio() : check::kDefaultDampingRatio;
+    // The report's check damps, heads and points as the open check window
+    // does, or as the check does by default.
+    check::CheckChoices choices;
+    if (checks_[slot])
+        choices.motions = checks_[slot]->inputs().motions;
     return ReportPages(
         withParticulars(makeDesignReport(shown.design, shown.inputs, numbers_,
                                          reportTimeText(shown.computedAt, QLocale::system()).toStdString(),
-                                         reportVersion().toStdString(), damping),
+                                         reportVersion().toStdString(), damping, choices),
                         particulars_),
         numbers_);
 }

@@ -62,8 +62,8 @@ class PressController : public QObject {
     DesignStudyWindow* inputsStudyWindow() const;
 
     // The design report of the arrangement's results window, if it exists:
-    // its design, inputs and time, and the check at the damping of its open
-    // check window (the default otherwise).
+    // its design, inputs and time, and the check at the damping, heading,
+    // roll and points of its open check window (the defaults otherwise).
     std::optional<ReportPages> designReport(Arrangement arrangement) const;
 
   public slots:

@@ -4,6 +4,7 @@
 #include "ui/charts/CheckChart.h"
 #include "ui/charts/GzChart.h"
 #include "ui/charts/PointChart.h"
+#include "ui/charts/RollChart.h"
 #include "ui/common/QtText.h"
 
 #include <QChart>
@@ -113,6 +114,8 @@ class PageLayout {
     void chart(const DesignReport::Chart& chart);
     void checkChart(const check::DesignCheckInputs& inputs);
     void gzChart(const check::DesignCheckInputs& inputs);
+    void rollChart(const check::DesignCheckInputs& inputs);
+    void motions(const DesignReport::Motions& motions);
     void add(Block block) { blocks_.push_back(std::move(block)); }
 
     const DesignReport& report_;
@@ -182,12 +185,27 @@ std::vector<Block> PageLayout::blocks()
                     paragraph(qText(note), reportFont(9.0), kInk, points(4));
             }
 
+            if (!check.motions.heading.empty())
+                motions(check.motions);
+
             if (check.site) {
                 paragraph(qText(check.site->heading), reportFont(9.5, true), kAccent, points(10), true);
                 paragraph(qText(check.site->settings), reportFont(9.5));
                 table(check.site->table,
                       {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignLeft}},
                       false);
+                if (!check.site->longTermAccelerations.rows.empty())
+                    table(check.site->longTermAccelerations,
+                          {{0.46, Qt::AlignLeft}, {0.64, Qt::AlignRight}, {0.82, Qt::AlignRight}, {1.0, Qt::AlignLeft}},
+                          false, points(8));
+                if (!check.site->limits.rows.empty())
+                    table(check.site->limits,
+                          {{0.34, Qt::AlignLeft},
+                           {0.48, Qt::AlignRight},
+                           {0.62, Qt::AlignLeft},
+                           {0.81, Qt::AlignRight},
+                           {1.0, Qt::AlignRight}},
+                          false, points(8));
             }
             if (report_.checkInputs)
                 checkChart(*report_.checkInputs);
@@ -307,6 +325,18 @@ void PageLayout::row(const DesignReport::Row& row, const std::vector<Column>& co
         cells.push_back(qText(cell));
     Block block;
     block.height = rowHeight;
+    // A header of narrow columns wraps its captions onto more lines: the
+    // row grows to the tallest of them.
+    if (header) {
+        qreal left = 0.0;
+        for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
+            const qreal right = columns[c].end * width_;
+            const QRectF wrapped =
+                metrics(bold).boundingRect(QRectF(0, 0, right - left - 2 * pad, 1e6), Qt::TextWordWrap, cells[c]);
+            block.height = std::max(block.height, wrapped.height() + metrics(body).height() * 0.5);
+            left = right;
+        }
+    }
     // The header row goes with the first row of the table.
     block.keepWithNext = header;
     block.paint = [=, this](QPainter& painter, const QRectF& at) {
@@ -318,7 +348,10 @@ void PageLayout::row(const DesignReport::Row& row, const std::vector<Column>& co
             const QRectF cell(left + pad, at.top(), right - left - 2 * pad, at.height());
             painter.setFont(header ? bold : (columns[c].muted ? small : body));
             painter.setPen(header ? kAccent : (columns[c].muted ? kMuted : kInk));
-            painter.drawText(cell, static_cast<int>((columns[c].alignment | Qt::AlignVCenter).toInt()), cells[c]);
+            painter.drawText(cell,
+                             static_cast<int>((columns[c].alignment | Qt::AlignVCenter).toInt()) |
+                                 (header ? Qt::TextWordWrap : 0),
+                             cells[c]);
             left = right;
         }
         if (header)
@@ -400,6 +433,84 @@ void PageLayout::gzChart(const check::DesignCheckInputs& inputs)
         auto* chart = static_cast<GzChart*>(view.chart());
         chart->showStability(*outcome.result);
         // Its legend below it, four to a row, as under the heave chart.
+        paintChart(painter, *chart, at, chartHeight);
+        const qreal column = at.width() / kPerRow;
+        const qreal sample = points(18);
+        painter.setFont(legendFont);
+        const QList<QAbstractSeries*> series = chart->series();
+        for (qsizetype i = 0; i < series.size(); ++i) {
+            const auto* drawn = qobject_cast<const QLineSeries*>(series[i]);
+            if (!drawn)
+                continue;
+            const int row = static_cast<int>(i) / kPerRow;
+            const int place = static_cast<int>(i) % kPerRow;
+            const qreal x = at.left() + place * column;
+            const qreal y = at.top() + chartHeight + points(4) + row * line;
+            QPen pen = drawn->pen();
+            pen.setWidthF(points(1.2));
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(x, y + line / 2.0), QPointF(x + sample, y + line / 2.0));
+            painter.setPen(kInk);
+            painter.drawText(QRectF(x + sample + points(4), y, column - sample - points(6), line),
+                             Qt::AlignLeft | Qt::AlignVCenter, drawn->name());
+        }
+    };
+    add(std::move(block));
+}
+
+void PageLayout::motions(const DesignReport::Motions& motions)
+{
+    paragraph(qText(motions.heading), reportFont(9.5, true), kAccent, points(10), true);
+    paragraph(qText(motions.choices), reportFont(9.5));
+    if (!motions.dampingCaveat.empty())
+        paragraph(qText(motions.dampingCaveat), reportFont(9.0), kMuted, points(4));
+    paragraph(qText(motions.rollHeading), reportFont(9.5, true), kAccent, points(8), true);
+    if (!motions.rollNote.empty())
+        paragraph(qText(motions.rollNote), reportFont(9.0), kInk, 0.0, report_.checkInputs.has_value());
+    if (report_.checkInputs)
+        rollChart(*report_.checkInputs);
+    if (!motions.rollCaveat.empty())
+        paragraph(qText(motions.rollCaveat), reportFont(9.0), kMuted, points(4));
+    if (motions.points.rows.empty())
+        return;
+    paragraph(qText(motions.pointsHeading), reportFont(9.5, true), kAccent, points(10), true);
+    // The point, its condition and place, then its five figures.
+    std::vector<Column> columns{{0.10, Qt::AlignLeft},
+                                {0.19, Qt::AlignLeft},
+                                {0.27, Qt::AlignRight},
+                                {0.34, Qt::AlignRight},
+                                {0.41, Qt::AlignRight}};
+    for (int figure = 1; figure <= 5; ++figure)
+        columns.push_back({0.41 + 0.118 * figure, Qt::AlignRight});
+    table(motions.points, columns, false);
+}
+
+void PageLayout::rollChart(const check::DesignCheckInputs& inputs)
+{
+    const QFont legendFont = reportFont(8.5);
+    const qreal chartHeight = std::round(width_ * 0.46);
+    const qreal line = metrics(legendFont).lineSpacing();
+    constexpr int kPerRow = 4;
+    // Made once to count its lines, as the heave chart is.
+    const int lines = static_cast<int>(RollChart(numbers_.separators()).chart()->series().size());
+    const int rows = (lines + kPerRow - 1) / kPerRow;
+    Block block;
+    block.spaceBefore = points(6);
+    block.height = chartHeight + points(4) + rows * line;
+    block.paint = [=, this](QPainter& painter, const QRectF& at) {
+        // The check window's roll page, its curves from the check made
+        // afresh from the inputs, as the heave chart's are; its legend is
+        // the chart's own, beside the plot.
+        const check::DesignCheckOutcome outcome = check::runDesignCheck(inputs, numbers_.separators());
+        if (!outcome.result)
+            return;
+        RollChart view(numbers_.separators());
+        view.showRoll(inputs, *outcome.result);
+        QChart* chart = view.chart();
+        // Its legend below it, four to a row, as under the heave chart:
+        // beside the plot it would narrow it on a page's width.
+        chart->legend()->hide();
         paintChart(painter, *chart, at, chartHeight);
         const qreal column = at.width() / kPerRow;
         const qreal sample = points(18);

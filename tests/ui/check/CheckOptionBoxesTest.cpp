@@ -50,6 +50,9 @@ class CheckOptionBoxesTest : public QObject {
   private slots:
     void eachBoxIsItsRows();
     void aPlantedOptionGetsABoxThatChecksWithIt();
+    void aRowWithoutABoxGetsNone();
+    void aMotionOptionReachesTheCheck();
+    void theDampingBoxChoosesRadiationOrARatio();
 };
 
 void CheckOptionBoxesTest::eachBoxIsItsRows()
@@ -59,6 +62,11 @@ void CheckOptionBoxesTest::eachBoxIsItsRows()
     DesignCheckWindow* window = openCheck(session);
     QVERIFY(window);
     for (const check::CheckOptionRow& row : check::checkOptions()) {
+        // A row set elsewhere in the window, or one of text (a point),
+        // has no box of its own.
+        if (row.box.objectName.empty() ||
+            (row.kind != check::CheckOptionKind::Number && row.kind != check::CheckOptionKind::File))
+            continue;
         const QString name = qString(row.box.objectName);
         auto* box = window->findChild<QWidget*>(name);
         QVERIFY2(box, qPrintable(name));
@@ -72,7 +80,17 @@ void CheckOptionBoxesTest::eachBoxIsItsRows()
         QLabel* caption = captionOf(window, box);
         QVERIFY2(caption, qPrintable(name));
         QCOMPARE(caption->text(), qString(row.label));
-        if (auto* spin = qobject_cast<QDoubleSpinBox*>(box)) {
+        if (auto* spin = qobject_cast<QDoubleSpinBox*>(box); spin && row.keyword == "damping") {
+            // The damping box's bottom is no ratio but the radiation
+            // damping, where the check starts; above it, the row's ratios.
+            QCOMPARE(spin->minimum(), 0.0);
+            QCOMPARE(spin->specialValueText(), QStringLiteral("radiation"));
+            QCOMPARE(spin->value(), 0.0);
+            QCOMPARE(spin->text(), QStringLiteral("radiation"));
+            QCOMPARE(spin->maximum(), row.box.high);
+            QVERIFY(row.range.contains(spin->maximum()));
+            QVERIFY(row.range.contains(spin->minimum() + spin->singleStep()));
+        } else if (spin) {
             QCOMPARE(spin->minimum(), row.box.low);
             QCOMPARE(spin->maximum(), row.box.high);
             QCOMPARE(spin->decimals(), row.box.decimals);
@@ -127,6 +145,95 @@ void CheckOptionBoxesTest::aPlantedOptionGetsABoxThatChecksWithIt()
     QTest::keyClicks(box, QStringLiteral("12"));
     QVERIFY(!problem->isVisibleTo(window));
     QCOMPARE(window->inputs().kg, 12.0);
+    QVERIFY(watchdog.clean());
+}
+
+void CheckOptionBoxesTest::aRowWithoutABoxGetsNone()
+{
+    // A number row whose box has no name is set elsewhere: no typed box.
+    check::CheckOptionRow row = plantedKgRow();
+    row.box.objectName = "";
+    row.box.accessibleName = "";
+    const check::PlantedCheckOption planted(row);
+
+    ModalWatchdog watchdog;
+    GuiSession session;
+    DesignCheckWindow* window = openCheck(session);
+    QVERIFY(window);
+    QVERIFY(!window->findChild<QLineEdit*>("planted_kg"));
+    for (QLabel* label : window->findChildren<QLabel*>())
+        QVERIFY2(label->text() != QStringLiteral("Planted KG (m):"), "a caption for a row without a box");
+    QVERIFY(watchdog.clean());
+}
+
+void CheckOptionBoxesTest::aMotionOptionReachesTheCheck()
+{
+    // A row that sets the motions' heading, as the heading's own row does:
+    // typed into its box, it reaches the inputs the check is made with,
+    // and the damping chosen in its box stays as it was.
+    check::CheckOptionRow row = plantedKgRow();
+    row.flag = "--planted-heading";
+    row.keyword = "planted_heading";
+    row.label = "Planted heading (deg):";
+    row.unit = "deg";
+    row.range = {check::RangeEnd::Closed, 0.0, check::RangeEnd::Closed, 360.0};
+    row.needsOneOf = {};
+    row.box = {"plantedHeading", "Planted heading", 1, 0.0, 360.0, 15.0};
+    row.apply = [](double value, double&, check::CheckChoices& choices) { choices.motions.heading = value; };
+    const check::PlantedCheckOption planted(row);
+
+    ModalWatchdog watchdog;
+    GuiSession session;
+    DesignCheckWindow* window = openCheck(session);
+    QVERIFY(window);
+    window->setDampingRatio(0.2);
+    auto* box = window->findChild<QLineEdit*>("plantedHeading");
+    QVERIFY(box);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("90"));
+    QCOMPARE(window->inputs().motions.heading, 90.0);
+    QVERIFY(!window->inputs().motions.radiationDamping);
+    QCOMPARE(window->inputs().dampingRatio, 0.2);
+    QVERIFY(window->outcome().result);
+
+    // Out of its range: told, and the heading stays at the last one that
+    // was ("40" on the way to "400").
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("400"));
+    QVERIFY(window->findChild<QLabel*>("optionProblem")->isVisibleTo(window));
+    QCOMPARE(window->inputs().motions.heading, 40.0);
+    QVERIFY(watchdog.clean());
+}
+
+void CheckOptionBoxesTest::theDampingBoxChoosesRadiationOrARatio()
+{
+    ModalWatchdog watchdog;
+    GuiSession session;
+    DesignCheckWindow* window = openCheck(session);
+    QVERIFY(window);
+    auto* box = window->findChild<QDoubleSpinBox*>("dampingRatio");
+    QVERIFY(box);
+    QVERIFY(window->inputs().motions.radiationDamping);
+
+    // One step up from the bottom is a ratio of critical.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->value(), box->singleStep());
+    QVERIFY(!window->inputs().motions.radiationDamping);
+    QCOMPARE(window->inputs().dampingRatio, box->singleStep());
+
+    // A ratio typed.
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("0.25"));
+    QCOMPARE(window->inputs().dampingRatio, 0.25);
+    QVERIFY(!window->inputs().motions.radiationDamping);
+
+    // Back down to the bottom: the radiation damping again, the word shown.
+    for (int page = 0; page < 10 && box->value() > box->minimum(); ++page)
+        QTest::keyClick(box, Qt::Key_PageDown);
+    QCOMPARE(box->text(), QStringLiteral("radiation"));
+    QVERIFY(window->inputs().motions.radiationDamping);
+    QVERIFY(window->outcome().result);
     QVERIFY(watchdog.clean());
 }
 

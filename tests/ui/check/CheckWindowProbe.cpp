@@ -7,12 +7,17 @@
 // check, then grabs it: in the textbook sea (design-check-textbook.png), in
 // a sea state of Tp 12 s and gamma 3.3 at the site of SCATTER.csv with the
 // loaded condition chosen (design-check-site.png), its pitch
-// (design-check-pitch.png), its stability and strength with the estimated
+// (design-check-pitch.png), its roll and its points in beam seas where the
+// window has a heading box (design-check-roll.png, design-check-points.png),
+// its stability and strength with the estimated
 // KG at 1366 x 768, a laptop's screen (design-check-stability.png), and with
 // a KG of 16 m typed (design-check-kg.png). Run it under xvfb-run with the
 // fonts of the tests.
 
+#include "ui/charts/RollChart.h"
 #include "ui/check/DesignCheckWindow.h"
+#include "ui/check/HullPointsPanel.h"
+#include "ui/check/PitchChart.h"
 #include "ui/check/SeaGroup.h"
 #include "ui/check/SiteScatterView.h"
 #include "ui/check/StabilityPanel.h"
@@ -99,8 +104,22 @@ int main(int argc, char* argv[])
         return 1;
     parts->setCurrentWidget(window->siteView());
     ok &= grab(window, dir + QStringLiteral("/design-check-site.png"));
-    parts->setCurrentIndex(parts->count() - 1); // the pitch
+    parts->setCurrentWidget(window->pitchChart());
     ok &= grab(window, dir + QStringLiteral("/design-check-pitch.png"));
+    // The roll in beam seas, the heading typed into its box, and the
+    // points' page with a turret 0.4 L forward of midships.
+    if (auto* heading = window->findChild<QLineEdit*>(QStringLiteral("heading"))) {
+        type(heading, QStringLiteral("90"));
+        parts->setCurrentWidget(window->rollChart()->parentWidget());
+        ok &= grab(window, dir + QStringLiteral("/design-check-roll.png"));
+        HullPointsPanel* points = window->pointsPanel();
+        points->addButton->click();
+        points->pointsTable->item(0, 0)->setText(QStringLiteral("turret"));
+        points->pointsTable->item(0, 1)->setText(QString::number(0.4 * window->inputs().length, 'f', 2));
+        parts->setCurrentWidget(points);
+        ok &= grab(window, dir + QStringLiteral("/design-check-points.png"));
+        type(heading, QStringLiteral("180"));
+    }
 
     parts->setCurrentWidget(window->stabilityPanel());
     const QSize size = window->size();

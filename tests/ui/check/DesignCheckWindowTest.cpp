@@ -162,11 +162,16 @@ void DesignCheckWindowTest::newDampingRecomputesAtOnce()
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("checkTable"));
     const int heave = rowOf(table, QStringLiteral("Significant heave amplitude"));
     QVERIFY(heave >= 0);
-    const double before = window->outcome().result->ballast.significantHeave;
 
     auto* damping = window->findChild<QDoubleSpinBox*>(QStringLiteral("dampingRatio"));
     QVERIFY(damping);
-    QCOMPARE(damping->value(), 0.05);
+    // The check starts with the radiation damping, the box's bottom; a
+    // ratio of critical is a choice. 0.05 first, as a ratio typed.
+    QCOMPARE(damping->value(), 0.0);
+    QVERIFY(window->radiationDamping());
+    window->setDampingRatio(0.05);
+    QVERIFY(!window->radiationDamping());
+    const double before = window->outcome().result->ballast.significantHeave;
     damping->setValue(0.3);
     // More damping, less heave at resonance, and the table says so at once.
     QCOMPARE(window->dampingRatio(), 0.3);

@@ -29,6 +29,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -133,6 +134,7 @@ class DesignReportTest : public QObject {
     void previewShowsThePagesThatArePrinted();
     void particularsAndTheChecksChartArePrinted();
     void reportHoldsTheIntactCriteria();
+    void reportHoldsTheWindowsMotions();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
     void calcReportUsage_data();
@@ -494,6 +496,51 @@ void DesignReportTest::reportHoldsTheIntactCriteria()
                               "GZ, ballast", "GZ, loaded", "Metacentric height GM, fluid", "the weather criterion"})
         QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
     QVERIFY(text.contains(QStringLiteral("double bottom %1 m").arg(number(result.tanks.doubleBottom, 2))));
+    QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::reportHoldsTheWindowsMotions()
+{
+    // The report damps, heads and places its points as the open check
+    // window does: a ratio typed there and a point added there.
+    ModalWatchdog watchdog;
+    GuiSession session;
+    session.type("500", "900", "10");
+    session.click("cmdcub40");
+    session.controller->showDesignCheck(Arrangement::CubicNumber40);
+    DesignCheckWindow* check = session.controller->checkWindow(Arrangement::CubicNumber40);
+    QVERIFY(check);
+    check->setDampingRatio(0.2);
+    auto* add = check->findChild<QPushButton*>(QStringLiteral("addHullPoint"));
+    QVERIFY(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(check->inputs().motions.points.size(), 1U);
+
+    const std::optional<ReportPages> pages = session.controller->designReport(Arrangement::CubicNumber40);
+    QVERIFY(pages);
+    const DesignReport& report = pages->report();
+    QVERIFY(report.checkInputs);
+    QVERIFY(!report.checkInputs->motions.radiationDamping);
+    QCOMPARE(report.checkInputs->dampingRatio, 0.2);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(*pages, saved, QLocale::system(), &error), qPrintable(error));
+    const QString text = pdfText(saved);
+    const QString depth =
+        QString::fromStdString(check::checkNumberText(check->inputs().mouldedDepth, 2, session.numbers.separators()));
+    for (const QString& shown :
+         {QStringLiteral("heave damping 0.200 of critical."), QStringLiteral("Motions"),
+          QStringLiteral("Motions at a wave heading of 180.0 deg; heave and pitch damping 0.200 of critical; roll "
+                         "damping 0.050 of critical, roll radius of gyration 0.40 B; points: bow, point 1 (0.00, "
+                         "0.00, %1 m).")
+              .arg(depth),
+          QStringLiteral("Roll in the sea: response and RAO"),
+          QStringLiteral("Waves at a heading of 180.0 deg run along the hull and excite no roll")})
+        QVERIFY2(text.contains(shown), qPrintable(shown));
+    // Each point's motions, where the check worked them out.
+    if (!check->outcome().result->ballast.points.empty())
+        QVERIFY(text.contains(QStringLiteral("Points on the hull")));
     QVERIFY(watchdog.clean());
 }
 
