@@ -57,6 +57,7 @@ check::DesignCheckInputs cubic40(double dampingRatio)
     inputs.payload = 900;
     inputs.waveHeight = 10.0;
     inputs.dampingRatio = dampingRatio;
+    inputs.motions.radiationDamping = false; // the chart at each given ratio
     return inputs;
 }
 

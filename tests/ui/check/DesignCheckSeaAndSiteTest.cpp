@@ -6,6 +6,7 @@
 // given or estimated, the hull girder's figures and notes, and the pitch
 // chart's curves.
 
+#include "core/check/CheckConstants.h"
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
 #include "core/check/DesignCheck.h"
@@ -45,7 +46,10 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <functional>
+#include <numbers>
 
 using namespace dravelin;
 using namespace dravelin::test;
@@ -283,6 +287,9 @@ void DesignCheckSeaAndSiteTest::siteOpensThroughTheFileDialog()
     GuiSession session;
     DesignCheckWindow* window = openCheck(session);
     QVERIFY(window);
+    // At the constant ratio 0.05 the test site holds sea states on both
+    // sides of the 1.5 m limit; the radiation damping keeps them all within.
+    window->setDampingRatio(0.05);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = writeFile(dir, QStringLiteral("test-site.csv"), kSite);
@@ -613,20 +620,29 @@ void DesignCheckSeaAndSiteTest::pitchChartShowsThePitchCurves()
     QVERIFY(raoAxis);
     QCOMPARE(raoAxis->titleText(), QStringLiteral("Pitch RAO (deg/m)"));
 
-    // The RAO in degrees per metre: 0 in long waves, its peak near wn5 and
-    // there the check's own figure.
+    // The RAO in degrees per metre: 0 in long waves, and the check's own
+    // curve and peak.
     const QList<QPointF> rao = series.value(QStringLiteral("RAO, ballast"))->points();
     QCOMPARE(rao.size(), 400);
     QCOMPARE(rao.last().x(), 2.0);
     QVERIFY(rao.first().y() < 0.01 * result.ballast.pitchRaoAtNaturalFrequency);
-    const double wn5 = result.ballast.pitch.naturalFrequency;
-    const double expected = check::pitchRao(result.ballast.pitch, rao.at(100).x()) * check::kDegreesPerRadian;
+    // The window damps by the radiation damping, so the curve is the
+    // check's motions on its grid, not the constant ratio's pitchRao.
+    QVERIFY(result.ballast.motions);
+    const auto gridPoint = static_cast<std::size_t>(std::lround(rao.at(100).x() / check::kFrequencyStep)) - 1;
+    const double expected = result.ballast.motions->pitch.amplitude.at(gridPoint) * check::kDegreesPerRadian;
     QCOMPARE(rao.at(100).y(), expected);
     QPointF top = rao.first();
     for (const QPointF& point : rao)
         if (point.y() > top.y())
             top = point;
-    QVERIFY2(std::abs(top.x() - wn5) < 0.1, qPrintable(QStringLiteral("%1 vs %2").arg(top.x()).arg(wn5)));
+    // The plotted peak is the check's own largest RAO (every fifth grid
+    // point is drawn, so within that step of it); under the radiation
+    // damping it need not lie at wn5.
+    const double peakFrequency = 2.0 * std::numbers::pi / result.ballast.pitchRaoPeakPeriod;
+    QVERIFY2(std::abs(top.x() - peakFrequency) <= 5 * check::kFrequencyStep,
+             qPrintable(QStringLiteral("%1 vs %2").arg(top.x()).arg(peakFrequency)));
+    QVERIFY(top.y() <= result.ballast.pitchRaoPeak * (1 + 1e-12));
     const QList<QPointF> mark = series.value(QStringLiteral("\u03c9n5, loaded"))->points();
     QVERIFY(!mark.isEmpty());
     QCOMPARE(mark.first().x(), result.loaded.pitch.naturalFrequency);

@@ -420,6 +420,7 @@ void MotionPagesTest::sitePageShowsEachLimit()
         condition->longTermAcceleration.clear();
         condition->longTermAcceleration.push_back({"bow", 3.1});
     }
+    site.ballast.longTermRoll.reset(); // as a condition without roll
     site.loaded.longTermRoll = 12.5;
     site.loaded.operabilityByLimit[1].share = 0.5;
     view->showSite(QStringLiteral("site.csv"), *window->inputs().scatter, site, limits);
