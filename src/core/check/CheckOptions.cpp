@@ -515,6 +515,7 @@ std::vector<CheckOptionRow> makeRows()
         .apply = nullptr,
         .repeatable = true,
         .read = readPoint,
+        .clear = [](CheckSettings& settings) { settings.choices.motions.points.clear(); },
     });
     rows.push_back({
         .flag = "--headings",
@@ -535,10 +536,11 @@ std::vector<CheckOptionRow> makeRows()
                 "180:0.6,150:0.4; \";\" between them where \",\" is the\n"
                 "decimal separator); every site figure is then the sum\n"
                 "over them; default: --heading alone; needs --scatter",
-        .box = {},
+        .box = {"headings", "Wave headings at the site", 0, 0.0, 0.0, 0.0},
         .apply = nullptr,
         .repeatable = false,
         .read = readHeadings,
+        .clear = [](CheckSettings& settings) { settings.choices.motions.headings.clear(); },
     });
     rows.push_back({
         .flag = "--pitch-limit",
@@ -598,10 +600,11 @@ std::vector<CheckOptionRow> makeRows()
                 "allows at a point, VALUE > 0 m/s2, the point \"bow\" or one\n"
                 "of --point (e.g. turret:0.5), for the operability; may be\n"
                 "given for each point; needs --scatter",
-        .box = {},
+        .box = {"accelerationLimits", "Acceleration limits", 0, 0.0, 0.0, 0.0},
         .apply = nullptr,
         .repeatable = true,
         .read = readAccelerationLimit,
+        .clear = [](CheckSettings& settings) { settings.choices.limits.accelerations.clear(); },
     });
     rows.push_back({
         .flag = "--green-water-limit",

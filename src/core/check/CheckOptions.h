@@ -102,6 +102,10 @@ struct CheckOptionRow {
     // can name a point given before it.
     std::optional<std::string> (*read)(std::string_view text, const NumberText& numbers,
                                        CheckSettings& settings) = nullptr;
+    // A text option's values back to none given, for a front end that
+    // reads the option's whole value anew each time (the check window's
+    // box, which holds every value of a repeatable option at once).
+    void (*clear)(CheckSettings& settings) = nullptr;
 };
 
 // The rows, in the order of the help and of the checks of a command line.

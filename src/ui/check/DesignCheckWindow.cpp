@@ -134,12 +134,31 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     auto* furtherOptions = new QHBoxLayout(furtherWidget);
     furtherOptions->setContentsMargins(0, 0, 0, 0);
     for (const check::CheckOptionRow& row : check::checkOptions()) {
-        // A row without a box of its own (an option set elsewhere) or one
-        // that takes no number (a point's text) gets no typed box here.
-        if (hasOwnPlace(row) || row.kind != check::CheckOptionKind::Number || row.box.objectName.empty())
+        // A row without a box of its own (an option set elsewhere, the
+        // points with their table) gets no typed box here; a text option's
+        // box holds its whole value, every item of a repeatable one too.
+        if (hasOwnPlace(row) || row.kind == check::CheckOptionKind::File || row.box.objectName.empty())
             continue;
         auto* box = new QLineEdit(furtherWidget);
         setUpCheckOptionBox(box, row);
+        if (row.kind == check::CheckOptionKind::Text) {
+            const QString items = row.repeatable
+                                      ? QStringLiteral("%1%2 %1")
+                                            .arg(qText(row.valueName))
+                                            .arg(QChar::fromLatin1(check::listSeparator(numbers_.separators())))
+                                      : qText(row.valueName);
+            box->setPlaceholderText(items);
+            box->setToolTip(items);
+            box->setMinimumWidth(box->fontMetrics().horizontalAdvance(items) +
+                                 box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 +
+                                 box->textMargins().left() + box->textMargins().right() + 8);
+            furtherOptions->addWidget(checkOptionLabel(row, box, furtherWidget));
+            furtherOptions->addWidget(box);
+            const std::string keyword(row.keyword);
+            connect(box, &QLineEdit::textEdited, this,
+                    [this, keyword, box] { chooseTextOption(keyword, box->text()); });
+            continue;
+        }
         // Wide enough for a number such as "1,234.56" as typed: the strip
         // scrolls rather than squeezing its boxes to a sliver.
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0,000.000")) +
@@ -507,6 +526,39 @@ void DesignCheckWindow::chooseSea(const SeaChoice& choice)
     candidate.site.peakedness = choice.peakedness;
     if (const std::optional<QString> problem = tryInputs(candidate))
         seaGroup_->showProblem(*problem);
+}
+
+void DesignCheckWindow::chooseTextOption(const std::string& keyword, const QString& typed)
+{
+    const check::CheckOptionRow* row = check::findCheckOption(keyword);
+    if (row == nullptr)
+        return;
+    // The box holds the option's whole value: what it set before goes, and
+    // an empty box is the option not given.
+    check::CheckSettings settings;
+    settings.dampingRatio = inputs_.dampingRatio;
+    settings.choices = check::checkChoicesOf(inputs_);
+    if (row->clear != nullptr)
+        row->clear(settings);
+    const QString trimmed = typed.trimmed();
+    QStringList values;
+    if (!trimmed.isEmpty())
+        values = row->repeatable
+                     ? trimmed.split(QChar::fromLatin1(check::listSeparator(numbers_.separators())), Qt::SkipEmptyParts)
+                     : QStringList{trimmed};
+    for (const QString& value : values) {
+        const QString item = value.trimmed();
+        const QString shown = QStringLiteral("\u201c%1\u201d").arg(item);
+        if (const auto problem = check::applyCheckText(*row, item.toStdString(), shown.toStdString(), numbers_,
+                                                       check::OptionNaming::Keyword, settings)) {
+            showOptionProblem(qText(*problem) + QStringLiteral("."));
+            return;
+        }
+    }
+    check::DesignCheckInputs candidate = inputs_;
+    check::applyCheckChoices(candidate, settings.choices);
+    candidate.dampingRatio = settings.dampingRatio;
+    showOptionProblem(tryInputs(candidate).value_or(QString()));
 }
 
 void DesignCheckWindow::chooseFurtherOption(const std::string& keyword, const QString& typed)

@@ -125,6 +125,7 @@ class DesignCheckWindow : public QWidget {
     // A further option of the check typed into its box: applied through its
     // row when it reads and is within its range, else told below the boxes.
     void chooseFurtherOption(const std::string& keyword, const QString& typed);
+    void chooseTextOption(const std::string& keyword, const QString& typed);
     void showOptionProblem(const QString& problem);
     // A new limit or design life: the site's verdicts again from the
     // responses already worked out, without the frequency grid.

@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 
 using namespace dravelin;
@@ -114,6 +116,7 @@ class MotionPagesTest : public QObject {
     void rollPageSaysWhyThereIsNoRoll();
     void rollChartDrawsTheRollOnTheGrid();
     void sitePageShowsEachLimit();
+    void siteHeadingsAndAccelerationLimitsAreTyped();
 };
 
 void MotionPagesTest::pointsTypedReachTheCheck()
@@ -457,4 +460,63 @@ void MotionPagesTest::sitePageShowsEachLimit()
 }
 
 QTEST_MAIN(MotionPagesTest)
+void MotionPagesTest::siteHeadingsAndAccelerationLimitsAreTyped()
+{
+    ModalWatchdog watchdog;
+    GuiSession session;
+    DesignCheckWindow* window = openCheck(session);
+    QVERIFY(window);
+    QTemporaryDir dir;
+    QVERIFY(window->openSite(writeFile(dir, QStringLiteral("site.csv"),
+                                       "Hs/Tp, 6, 9, 12\n"
+                                       "1, 10, 20, 5\n"
+                                       "3, 4, 30, 12\n")));
+    auto* headings = window->findChild<QLineEdit*>(QStringLiteral("headings"));
+    auto* accelerations = window->findChild<QLineEdit*>(QStringLiteral("accelerationLimits"));
+    QVERIFY(headings);
+    QVERIFY(accelerations);
+    auto* problem = window->findChild<QLabel*>(QStringLiteral("optionProblem"));
+    QVERIFY(problem);
+    const double headSeasPitch = window->outcome().result->site->ballast.longTermPitch;
+
+    // Half the time in beam seas: the site's figures are the headings' mix,
+    // less pitch than in head seas alone and some roll.
+    headings->setFocus();
+    QTest::keyClicks(headings, QStringLiteral("90:0.5,180:0.5"));
+    QCOMPARE(window->inputs().motions.headings.size(), std::size_t{2});
+    QVERIFY(!problem->isVisibleTo(window));
+    QVERIFY(window->outcome().result->site);
+    const check::SiteCondition& mixed = window->outcome().result->site->ballast;
+    QVERIFY(mixed.longTermPitch < headSeasPitch);
+    QVERIFY(mixed.longTermRoll.value_or(0.0) > 0.0);
+
+    // Shares that do not add up to 1: told in the option's words, and the
+    // check keeps the last headings that read.
+    headings->selectAll();
+    QTest::keyClicks(headings, QStringLiteral("90:0.7,180:0.5"));
+    QVERIFY(problem->isVisibleTo(window));
+    QVERIFY(problem->text().startsWith(QStringLiteral("headings ")));
+    QCOMPARE(window->inputs().motions.headings.size(), std::size_t{2});
+    QCOMPARE(window->inputs().motions.headings.front().share, 0.5);
+
+    // A limit on the bow's acceleration joins the site's limits; the box
+    // holds every limit at once, so one point limited twice is refused, and
+    // an empty box is no limit at all.
+    accelerations->setFocus();
+    QTest::keyClicks(accelerations, QStringLiteral("bow:0.5"));
+    QVERIFY(!problem->isVisibleTo(window));
+    QCOMPARE(window->inputs().siteLimits.accelerations.size(), std::size_t{1});
+    const auto& shares = window->outcome().result->site->ballast.operabilityByLimit;
+    QVERIFY(std::any_of(shares.begin(), shares.end(),
+                        [](const auto& share) { return share.limit == "acceleration at bow"; }));
+    QTest::keyClicks(accelerations, QStringLiteral(",bow:0.4"));
+    QVERIFY(problem->isVisibleTo(window));
+    QCOMPARE(window->inputs().siteLimits.accelerations.size(), std::size_t{1});
+    accelerations->selectAll();
+    QTest::keyClick(accelerations, Qt::Key_Backspace);
+    QVERIFY(window->inputs().siteLimits.accelerations.empty());
+    QVERIFY(!problem->isVisibleTo(window));
+    QVERIFY(watchdog.clean());
+}
+
 #include "MotionPagesTest.moc"
