@@ -891,8 +891,9 @@ class Check(unittest.TestCase):
         # ballast curve's angle of vanishing stability, which is null; the
         # heading, roll damping and radius (the damping ratio is null: the
         # radiation damping), each condition's nine figures of its motions
-        # and the bow's place and five figures.
-        self.assertEqual(len(numbers), 3 + 2 * 20 + 8 + 5 + 2 * (3 + 6 + 2 * 6) - 1 + 3 + 2 * 9 + 2 * 8)
+        # less the period of the roll RAO's peak, null in head seas, which
+        # do not roll the hull, and the bow's place and five figures.
+        self.assertEqual(len(numbers), 3 + 2 * 20 + 8 + 5 + 2 * (3 + 6 + 2 * 6) - 1 + 3 + 2 * (9 - 1) + 2 * 8)
         for key, text in numbers:
             digits = re.sub(r"e.*$", "", text).replace("-", "").replace(".", "").lstrip("0")
             self.assertLessEqual(len(digits), 17, (key, text))
@@ -1745,6 +1746,11 @@ class Motions(unittest.TestCase):
             self.assertEqual(head[condition]["significant_roll"], 0)
             self.assertGreater(beam[condition]["significant_roll"], 0)
             self.assertEqual(beam[condition]["significant_pitch"], 0)
+            # A motion the heading does not excite peaks nowhere: no period.
+            self.assertIsNone(head[condition]["roll_rao_peak_period"])
+            self.assertIsNone(beam[condition]["pitch_rao_peak_period"])
+            self.assertGreater(beam[condition]["roll_rao_peak_period"], 0)
+            self.assertGreater(head[condition]["pitch_rao_peak_period"], 0)
             self.assertEqual(head[condition]["roll_natural_period"], beam[condition]["roll_natural_period"])
         # KG far above the metacentre: no roll, and no motion off the centreline.
         lolling = self.check_of("--kg", "100", "--point", "riser:0:15:30", "--point", "turret:100:0:30")

@@ -85,7 +85,11 @@ constexpr std::array<CheckQuantity, kFirstMotionQuantity + kMotionQuantities + k
     {"roll_rao_peak", "Largest roll RAO", "Largest roll RAO", "deg/m", 2, [](C c) { return c.rollRaoPeak; }, nullptr,
      "Largest roll RAO", 3},
     {"roll_rao_peak_period", "Period of the largest roll RAO", "Period of the largest roll RAO", "s", 2,
-     [](C c) { return c.rollRaoPeakPeriod; }, nullptr, "Period of the largest roll RAO", 2},
+     // A heading that does not roll the hull (head or following seas) has
+     // an RAO of 0 everywhere, whose "peak" at the grid's first point has
+     // no period worth a figure.
+     [](C c) -> Figure { return c.rollRaoPeak.value_or(0.0) > 0.0 ? c.rollRaoPeakPeriod : std::nullopt; }, nullptr,
+     "Period of the largest roll RAO", 2},
     {"significant_roll", "Significant roll amplitude", "Significant roll", "deg", 2,
      [](C c) { return c.significantRoll; }, nullptr, "Significant roll amplitude", 2},
     {"max_roll_3h", "Largest roll in 3 h", "Largest roll in 3 h", "deg", 2, [](C c) { return c.maxRoll3h; }, nullptr,
@@ -93,7 +97,9 @@ constexpr std::array<CheckQuantity, kFirstMotionQuantity + kMotionQuantities + k
     {"pitch_rao_peak", "Largest pitch RAO", "Largest pitch RAO", "deg/m", 2,
      [](C c) -> Figure { return c.pitchRaoPeak; }, nullptr, "Largest pitch RAO", 3},
     {"pitch_rao_peak_period", "Period of the largest pitch RAO", "Period of the largest pitch RAO", "s", 2,
-     [](C c) -> Figure { return c.pitchRaoPeakPeriod; }, nullptr, "Period of the largest pitch RAO", 2},
+     // Likewise pitch in beam seas.
+     [](C c) -> Figure { return c.pitchRaoPeak > 0.0 ? Figure{c.pitchRaoPeakPeriod} : std::nullopt; }, nullptr,
+     "Period of the largest pitch RAO", 2},
 #ifdef DRAVELIN_PLANTED_QUANTITY
     // The draft and the freeboard add up to the moulded depth, which the
     // planted tests know from the design's own field.
