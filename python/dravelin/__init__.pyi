@@ -142,7 +142,7 @@ ConditionFigures = TypedDict(
         "significant_roll": Union[float, None],
         "max_roll_3h": Union[float, None],
         "pitch_rao_peak": float,
-        "pitch_rao_peak_period": float,
+        "pitch_rao_peak_period": Union[float, None],  # None in beam seas, which do not pitch the hull
         "free_surface_correction": Union[float, None],
         "gm_fluid": Union[float, None],
         "liquid_centroid": Union[float, None],
