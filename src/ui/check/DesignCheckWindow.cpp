@@ -652,18 +652,10 @@ void DesignCheckWindow::changeSiteSettings(double heaveLimit, double years)
         inputs_.site.years = years;
         return;
     }
+    // The site keeps every sea state's responses, of the motions too, so a
+    // new heave limit or design life needs no pass over the grid: each
+    // limit's share and each long-term figure come from what it holds.
     check::SiteCheck& site = *outcome_.result->site;
-    // A site checked with the motions has its limits beside the heave's and
-    // figures of pitch, roll and the points, which the sea states' heave
-    // alone cannot give again: the check is made again.
-    if (!site.ballast.operabilityByLimit.empty()) {
-        check::DesignCheckInputs candidate = inputs_;
-        candidate.site.heaveLimit = heaveLimit;
-        candidate.site.years = years;
-        if (const std::optional<QString> problem = tryInputs(candidate))
-            siteView_->showSettingsProblem(*problem);
-        return;
-    }
     try {
         const check::SiteCondition ballast =
             check::siteCondition(site, check::SiteConditionKind::Ballast, heaveLimit, years);

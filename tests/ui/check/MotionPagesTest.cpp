@@ -5,6 +5,7 @@
 
 #include "core/check/CheckGrid.h"
 #include "core/check/CheckNumberText.h"
+#include "core/check/DesignCheck.h"
 #include "core/check/PitchResponse.h"
 #include "support/DialogAnswers.h"
 #include "support/GuiTestSupport.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -117,6 +119,7 @@ class MotionPagesTest : public QObject {
     void rollChartDrawsTheRollOnTheGrid();
     void sitePageShowsEachLimit();
     void siteHeadingsAndAccelerationLimitsAreTyped();
+    void aNewHeaveLimitKeepsTheMotionsFigures();
 };
 
 void MotionPagesTest::pointsTypedReachTheCheck()
@@ -516,6 +519,48 @@ void MotionPagesTest::siteHeadingsAndAccelerationLimitsAreTyped()
     QTest::keyClick(accelerations, Qt::Key_Backspace);
     QVERIFY(window->inputs().siteLimits.accelerations.empty());
     QVERIFY(!problem->isVisibleTo(window));
+    QVERIFY(watchdog.clean());
+}
+
+void MotionPagesTest::aNewHeaveLimitKeepsTheMotionsFigures()
+{
+    // A new heave limit is worked out from the responses the site keeps,
+    // without a pass over the grid: every figure of the motions as a whole
+    // new check at that limit gives it.
+    ModalWatchdog watchdog;
+    GuiSession session;
+    DesignCheckWindow* window = openCheck(session);
+    QVERIFY(window);
+    QTemporaryDir dir;
+    QVERIFY(window->openSite(writeFile(dir, QStringLiteral("site.csv"),
+                                       "Hs/Tp, 6, 9, 12\n"
+                                       "1, 10, 20, 5\n"
+                                       "3, 4, 30, 12\n"
+                                       "6, 0, 8, 9\n")));
+    auto* pitchLimit = window->findChild<QLineEdit*>(QStringLiteral("pitchLimit"));
+    QVERIFY(pitchLimit);
+    pitchLimit->setFocus();
+    QTest::keyClicks(pitchLimit, QStringLiteral("1"));
+    QVERIFY(window->inputs().siteLimits.pitch.has_value());
+    window->siteView()->heaveLimitBox->setValue(0.75);
+    QCOMPARE(window->inputs().site.heaveLimit, 0.75);
+
+    const check::SiteCheck& shown = *window->outcome().result->site;
+    const check::DesignCheckOutcome fresh = check::runDesignCheck(window->inputs());
+    QVERIFY(fresh.result && fresh.result->site);
+    for (const auto kind : {check::SiteConditionKind::Ballast, check::SiteConditionKind::Loaded}) {
+        const check::SiteCondition& a = shown.condition(kind);
+        const check::SiteCondition& b = fresh.result->site->condition(kind);
+        QCOMPARE(a.operability, b.operability);
+        QCOMPARE(a.operabilityByLimit.size(), b.operabilityByLimit.size());
+        for (std::size_t i = 0; i < a.operabilityByLimit.size(); ++i) {
+            QCOMPARE(a.operabilityByLimit[i].limit, b.operabilityByLimit[i].limit);
+            QCOMPARE(a.operabilityByLimit[i].share, b.operabilityByLimit[i].share);
+        }
+        QCOMPARE(a.longTermHeave, b.longTermHeave);
+        QCOMPARE(a.longTermPitch, b.longTermPitch);
+        QCOMPARE(a.longTermRelativeMotion, b.longTermRelativeMotion);
+    }
     QVERIFY(watchdog.clean());
 }
 
