@@ -16,6 +16,7 @@
 #include "cli/StudyProgress.h"
 #include "cli/TableReport.h"
 #include "cli/TextOut.h"
+#include "core/check/CheckOptions.h"
 #include "core/numeric/SystemErrorText.h"
 #include "core/sea/ScatterDiagram.h"
 #include "core/study/InputRange.h"
@@ -153,7 +154,7 @@ std::variant<check::CheckSettings, int> readCheckSettings(const CalcRequest& req
         const std::string* text = request.checkOption(row.keyword);
         if (text == nullptr || row.kind != check::CheckOptionKind::Number)
             continue;
-        const std::optional<double> value = readOptionNumber(*text, numbers);
+        const std::optional<double> value = check::readCheckNumber(*text, numbers);
         std::string shown(1, '"');
         shown.append(valueExcerpt(*text)).push_back('"');
         if (const auto problem = check::valueProblem(row, value, shown, check::OptionNaming::Flag))

@@ -14,19 +14,6 @@ Calculation calculate(const ArrangementRow& variant, const DesignInputs& inputs,
                        numbers.separators()};
 }
 
-std::optional<double> readOptionNumber(std::string_view text, const NumberText& numbers)
-{
-    const auto number = numbers.parse(text);
-    if (!number)
-        return std::nullopt;
-    try {
-        return NumberText::toDouble(*number).value();
-    } catch (const ArithmeticError&) {
-        // Beyond the double range: no number either.
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> firstNonNumericOption(const DesignInputs& inputs, const NumberText& numbers)
 {
     const std::optional<DesignInput> failed = dravelin::firstNonNumericInput(inputs, numbers);

@@ -36,11 +36,6 @@ struct Calculation : PressOutcome {
                                     CurveTexts curveTexts = CurveTexts::Written,
                                     const check::CheckChoices& choices = {});
 
-// A number typed for one of the check's options (--damping, --tp, ...), read
-// under the locale's separators, or nothing unless it reads as a finite double;
-// its range is its row's (core/check/CheckOptions.h).
-[[nodiscard]] std::optional<double> readOptionNumber(std::string_view text, const NumberText& numbers);
-
 // The option of the first input that fails the numeric test, in the order in
 // which the main window tests them (capacity, payload, wave height), or
 // nothing when all three are numbers.

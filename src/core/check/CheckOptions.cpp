@@ -31,20 +31,6 @@ constexpr double kShareTolerance = 1e-6;
 
 constexpr OptionRange kHeadingRange{RangeEnd::Closed, 0.0, RangeEnd::Closed, 360.0};
 
-// A number typed under the locale's separators, or none.
-std::optional<double> typedNumber(std::string_view text, const NumberText& numbers)
-{
-    const auto number = numbers.parse(text);
-    if (!number)
-        return std::nullopt;
-    try {
-        return NumberText::toDouble(*number).value();
-    } catch (const ArithmeticError&) {
-        // Beyond the double range: no number either.
-    }
-    return std::nullopt;
-}
-
 // `text` cut at every `separator`.
 std::vector<std::string_view> parts(std::string_view text, char separator)
 {
@@ -70,7 +56,7 @@ std::optional<std::string> readPoint(std::string_view text, const NumberText& nu
         return "must be NAME:X:Y:Z, a name and the point's x forward of midships, y to port and z above the keel, m";
     std::array<double, 3> xyz{};
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::optional<double> value = typedNumber(p[i + 1], numbers);
+        const std::optional<double> value = readCheckNumber(p[i + 1], numbers);
         if (!value)
             return "must be NAME:X:Y:Z with X, Y and Z numbers, m";
         xyz[i] = *value;
@@ -97,7 +83,7 @@ std::optional<std::string> readAccelerationLimit(std::string_view text, const Nu
     const std::string_view name = text.substr(0, colon);
     if (colon == std::string_view::npos || name.empty())
         return "must be NAME:VALUE, a point and its largest significant vertical acceleration, m/s2";
-    const std::optional<double> value = typedNumber(text.substr(colon + 1), numbers);
+    const std::optional<double> value = readCheckNumber(text.substr(colon + 1), numbers);
     if (!value || !(*value > 0.0) || !std::isfinite(*value))
         return "must be NAME:VALUE with a VALUE above 0, m/s2";
     const std::vector<HullPoint>& points = settings.choices.motions.points;
@@ -123,8 +109,8 @@ std::optional<std::string> readHeadings(std::string_view text, const NumberText&
         const std::size_t colon = item.find(':');
         if (colon == std::string_view::npos)
             return form;
-        const std::optional<double> heading = typedNumber(item.substr(0, colon), numbers);
-        const std::optional<double> share = typedNumber(item.substr(colon + 1), numbers);
+        const std::optional<double> heading = readCheckNumber(item.substr(0, colon), numbers);
+        const std::optional<double> share = readCheckNumber(item.substr(colon + 1), numbers);
         if (!heading || !share || !kHeadingRange.contains(*heading) || !(*share > 0.0) || !std::isfinite(*share))
             return form;
         headings.push_back({*heading, *share});
@@ -815,6 +801,19 @@ std::optional<std::string> applyCheckText(const CheckOptionRow& row, std::string
 char listSeparator(const Separators& separators) noexcept
 {
     return separators.decimal == "," ? ';' : ',';
+}
+
+std::optional<double> readCheckNumber(std::string_view text, const NumberText& numbers)
+{
+    const auto number = numbers.parse(text);
+    if (!number)
+        return std::nullopt;
+    try {
+        return NumberText::toDouble(*number).value();
+    } catch (const ArithmeticError&) {
+        // Beyond the double range: no number either.
+    }
+    return std::nullopt;
 }
 
 } // namespace dravelin::check

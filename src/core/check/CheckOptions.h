@@ -188,4 +188,9 @@ void applyCheckOption(const CheckOptionRow& row, double value, CheckSettings& se
 // for its numbers.
 [[nodiscard]] char listSeparator(const Separators& separators) noexcept;
 
+// A number option's value as typed under `numbers`' separators
+// ("20.000,5" under de_DE), or none for a text that is no number or one
+// beyond the double range: the problem is then the option's own words.
+[[nodiscard]] std::optional<double> readCheckNumber(std::string_view text, const NumberText& numbers);
+
 } // namespace dravelin::check

@@ -2,6 +2,7 @@
 
 #include "core/check/CheckCurves.h"
 #include "core/check/CheckNumberText.h"
+#include "core/check/CheckOptions.h"
 #include "core/check/CheckQuantities.h"
 #include "core/report/MotionTables.h"
 #include "core/report/MotionTexts.h"
@@ -568,14 +569,7 @@ void DesignCheckWindow::chooseFurtherOption(const std::string& keyword, const QS
         showOptionProblem(QString());
         return;
     }
-    std::optional<double> value;
-    if (const std::optional<DecimalNumber> parsed = numbers_.parse(typed.toStdString())) {
-        try {
-            value = NumberText::toDouble(*parsed).value();
-        } catch (const ArithmeticError&) {
-            // beyond the double range: no number either
-        }
-    }
+    const std::optional<double> value = check::readCheckNumber(typed.toStdString(), numbers_);
     const QString shown = QStringLiteral("\u201c%1\u201d").arg(typed);
     if (const auto problem = check::valueProblem(*row, value, shown.toStdString(), check::OptionNaming::Keyword)) {
         showOptionProblem(qText(*problem) + QStringLiteral("."));
