@@ -590,7 +590,9 @@ class Design:
         "period_ratio"), then stability, roll and pitch ("kg", "gm",
         "roll_period", "roll_period_ratio" (both None when GM <= 0),
         "pitch_natural_period", "pitch_rao_at_natural_frequency",
-        "significant_pitch", "max_pitch_3h"). "strength" is the hull girder
+        "significant_pitch", "max_pitch_3h"), and "points", the points on
+        the hull, the bow first (``points()`` has them as a DataFrame).
+        "strength" is the hull girder
         against the rule ("wave_coefficient", the wave and still-water
         moments, the section moduli, "utilisation"), None for a length
         outside the rule's range. "notes" are the heave check's sentences,
