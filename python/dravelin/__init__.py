@@ -390,8 +390,9 @@ class Design:
         heave: the heave amplitude (m).
 
     ``curves()`` has the three curves as a DataFrame on their frequencies,
-    ``check_curves()`` those of the design check, ``sea_states()`` the
-    check's heave in each sea state of a site. What each field is (caption,
+    ``check_curves()`` those of the design check, ``points()`` the motions
+    of the points on the hull, ``sea_states()`` the check's heave in each
+    sea state of a site. What each field is (caption,
     unit) is in ``dravelin.FIELDS``. A Design pickles as its inputs, and is
     made again from them when it is unpickled: the calculation is exact, so
     it is the same design.
@@ -452,9 +453,15 @@ class Design:
         ``freq`` (Hz) beside it: ``sea`` (the check's wave spectrum, m^2 s),
         ``<condition>_heave_rao`` (m/m), ``<condition>_heave_response`` (the
         heave response spectrum RAO^2 S, m^2 s), ``<condition>_pitch_rao``
-        (deg/m) and ``<condition>_pitch_response`` (deg^2 s), for ``ballast``
-        and ``loaded``. The options are those of ``check()``; units in
-        ``attrs["units"]``. ``to_xarray(frame)`` makes it a Dataset.
+        (deg/m), ``<condition>_pitch_response`` (deg^2 s),
+        ``<condition>_roll_rao`` (deg/m) and ``<condition>_roll_response``
+        (deg^2 s), for ``ballast`` and ``loaded``: the motions at the check's
+        heading, as the check's figures are made of them. Roll is 0 where
+        the heading sets up no roll moment (180 and 0 degrees, head and
+        following seas) and NaN for a condition without roll (GM_fluid <= 0:
+        the hull lolls, see ``check()[condition]["gm_fluid"]``). The options
+        are those of ``check()``; units in ``attrs["units"]``.
+        ``to_xarray(frame)`` makes it a Dataset.
 
         Raises what ``check()`` raises."""
         import pandas
@@ -463,11 +470,48 @@ class Design:
         omega = pandas.Index(curves["omega"], name="omega")
         data = {"freq": curves["omega"] / (2 * _math.pi), "sea": curves["sea"]}
         for condition in ("ballast", "loaded"):
-            for motion in ("heave", "pitch"):
+            for motion in ("heave", "pitch", "roll"):
                 for kind in ("rao", "response"):
                     data[f"{condition}_{motion}_{kind}"] = curves[f"{condition}_{motion}_{kind}"]
         frame = pandas.DataFrame(data, index=omega)
         frame.attrs["units"] = {name: _CHECK_CURVE_UNITS[name.split("_", 1)[-1]] for name in ["omega", *data]}
+        frame.attrs["version"] = _version()
+        frame.attrs["inputs"] = dict(self.inputs, arrangement=self.arrangement)
+        return frame
+
+    def points(self, **options):
+        """The motions of the points on the hull in the check's sea, as a
+        pandas.DataFrame indexed by (``condition``, ``point``): ``ballast``
+        then ``loaded``, each with the bow first and then the points of
+        ``point=`` in their order, as ``check()[condition]["points"]`` lists
+        them. Columns: the point's place ``x`` (forward of midships), ``y``
+        (to port of the centreline), ``z`` (above the keel), m, then
+        ``significant_vertical_motion`` (m), ``significant_vertical_acceleration``
+        (m/s^2), ``max_vertical_acceleration_3h`` (the most probable largest
+        in three hours, m/s^2), ``significant_relative_motion`` (to the
+        undisturbed wave, m) and ``green_water_per_hour`` (the expected
+        waves over the point's deck an hour), the very doubles of
+        ``check()``; NaN where a point has no motion (off the centreline in
+        a condition without roll). The options are those of ``check()``;
+        units in ``attrs["units"]``.
+
+        Raises what ``check()`` raises."""
+        import pandas
+
+        figures = self.check(**options)
+        index = []
+        rows: dict[str, list] = {name: [] for name in _POINT_UNITS}
+        for condition in ("ballast", "loaded"):
+            for point in figures[condition]["points"]:
+                index.append((condition, point["name"]))
+                for name in _POINT_UNITS:
+                    value = point[name]
+                    rows[name].append(_np.nan if value is None else value)
+        frame = pandas.DataFrame(
+            {name: _np.array(values, dtype=_np.float64) for name, values in rows.items()},
+            index=pandas.MultiIndex.from_tuples(index, names=["condition", "point"]),
+        )
+        frame.attrs["units"] = dict(_POINT_UNITS)
         frame.attrs["version"] = _version()
         frame.attrs["inputs"] = dict(self.inputs, arrangement=self.arrangement)
         return frame
@@ -546,7 +590,9 @@ class Design:
         "period_ratio"), then stability, roll and pitch ("kg", "gm",
         "roll_period", "roll_period_ratio" (both None when GM <= 0),
         "pitch_natural_period", "pitch_rao_at_natural_frequency",
-        "significant_pitch", "max_pitch_3h"). "strength" is the hull girder
+        "significant_pitch", "max_pitch_3h"), and "points", the points on
+        the hull, the bow first (``points()`` has them as a DataFrame).
+        "strength" is the hull girder
         against the rule ("wave_coefficient", the wave and still-water
         moments, the section moduli, "utilisation"), None for a length
         outside the rule's range. "notes" are the heave check's sentences,
@@ -631,6 +677,19 @@ _CHECK_CURVE_UNITS = {
     "heave_response": "m^2 s",
     "pitch_rao": "deg/m",
     "pitch_response": "deg^2 s",
+    "roll_rao": "deg/m",
+    "roll_response": "deg^2 s",
+}
+# A point's place and its five figures, in the order of the JSON's points.
+_POINT_UNITS = {
+    "x": "m",
+    "y": "m",
+    "z": "m",
+    "significant_vertical_motion": "m",
+    "significant_vertical_acceleration": "m/s^2",
+    "max_vertical_acceleration_3h": "m/s^2",
+    "significant_relative_motion": "m",
+    "green_water_per_hour": "per hour",
 }
 _SEA_STATE_UNITS = {
     "hs": "m",

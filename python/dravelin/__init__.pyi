@@ -236,7 +236,42 @@ class Design:
         green_water_limit: float | None = ...,
         **options: float | str | Sequence[str] | None,
     ) -> pandas.DataFrame:
-        """The check's sea, heave and pitch RAOs and response spectra on an omega index."""
+        """The check's sea, heave, pitch and roll RAOs and response spectra on an omega index.
+
+        Roll (deg/m, deg^2 s) is 0 in head and following seas and NaN for a condition without roll (GM_fluid <= 0).
+        """
+    def points(
+        self,
+        *,
+        damping: float | None = ...,
+        tp: float | None = ...,
+        gamma: float | None = ...,
+        scatter: Scatter | None = ...,
+        heave_limit: float | None = ...,
+        years: float | None = ...,
+        kg: float | None = ...,
+        kg_ballast: float | None = ...,
+        kg_loaded: float | None = ...,
+        double_bottom: float | None = ...,
+        double_side: float | None = ...,
+        tanks_across: float | None = ...,
+        topsides_vcg: float | None = ...,
+        free_surface: float | None = ...,
+        heading: float | None = ...,
+        roll_damping: float | None = ...,
+        roll_radius: float | None = ...,
+        point: str | Sequence[str] | None = ...,
+        headings: str | None = ...,
+        pitch_limit: float | None = ...,
+        roll_limit: float | None = ...,
+        acceleration_limit: str | Sequence[str] | None = ...,
+        green_water_limit: float | None = ...,
+        **options: float | str | Sequence[str] | None,
+    ) -> pandas.DataFrame:
+        """The points on the hull, indexed by (condition, point), the bow first: x, y, z and their five motion figures.
+
+        NaN where a point has no motion; units in attrs["units"].
+        """
     def sea_states(
         self,
         *,

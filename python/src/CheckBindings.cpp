@@ -4,6 +4,7 @@
 #include "Bindings.h"
 
 #include "core/check/CheckCurves.h"
+#include "core/check/CheckMotions.h"
 #include "core/check/CheckOptions.h"
 #include "core/check/CheckQuantities.h"
 #include "core/check/PitchCurves.h"
@@ -12,6 +13,7 @@
 #include <pybind11/stl.h>
 
 #include <cmath>
+#include <limits>
 
 namespace dravelin::python {
 
@@ -233,6 +235,46 @@ py::dict seaStatesOf(const check::SiteCheck& site)
     return out;
 }
 
+// Each condition's roll RAO (deg/m) and roll response spectrum (deg^2 s) at
+// the frequencies and in the sea of the heave curves, formed by the check's
+// motions at its heading as the heave and pitch curves are, so that the
+// three share one axis; NaN for a condition without roll (GM_fluid <= 0),
+// 0 where the heading sets up no roll moment (head and following seas).
+struct RollColumns {
+    std::vector<double> ballastRao, loadedRao, ballastResponse, loadedResponse;
+};
+
+RollColumns rollColumnsOf(const check::DesignCheckInputs& inputs, const check::DesignCheckResult& result,
+                          const check::CheckCurves& heave)
+{
+    const check::WaveHeading heading = check::waveHeading(inputs.motions.heading);
+    const check::MotionCondition ballast = check::motionConditionOf(result.ballast, inputs);
+    const check::MotionCondition loaded = check::motionConditionOf(result.loaded, inputs);
+    RollColumns columns;
+    const std::size_t count = heave.frequency.size();
+    for (std::vector<double>* column :
+         {&columns.ballastRao, &columns.loadedRao, &columns.ballastResponse, &columns.loadedResponse})
+        column->reserve(count);
+    const auto sample = [&heading](const check::MotionCondition& condition, double w, double sea,
+                                   std::vector<double>& rao, std::vector<double>& response) {
+        if (!condition.roll) {
+            rao.push_back(std::numeric_limits<double>::quiet_NaN());
+            response.push_back(std::numeric_limits<double>::quiet_NaN());
+            return;
+        }
+        const double degrees = check::raosAt(condition, heading, w).roll.value_or(0.0) * check::kDegreesPerRadian;
+        rao.push_back(degrees);
+        response.push_back(degrees * degrees * sea);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const double w = heave.frequency[i];
+        const double sea = heave.waveSpectrum[i];
+        sample(ballast, w, sea, columns.ballastRao, columns.ballastResponse);
+        sample(loaded, w, sea, columns.loadedRao, columns.loadedResponse);
+    }
+    return columns;
+}
+
 // The check's curves on one frequency axis over its whole sea, as the check
 // window draws them (200 points per rad/s), with the site's sea states; an
 // error tuple where the check stops, None for a press that stopped.
@@ -243,6 +285,7 @@ py::object checkCurvesOf(const Press& press, double dampingRatio, const py::obje
     std::optional<check::DesignCheckInputs> inputs;
     check::CheckCurves heave;
     check::PitchCurves pitch;
+    RollColumns roll;
     {
         py::gil_scoped_release released;
         outcome = checkPress(press, dampingRatio, choices);
@@ -254,6 +297,7 @@ py::object checkCurvesOf(const Press& press, double dampingRatio, const py::obje
                 const int points = static_cast<int>(std::lround(band * 200.0));
                 heave = check::checkCurves(*inputs, *outcome->result, band, points);
                 pitch = check::pitchCurves(*inputs, *outcome->result, band, points);
+                roll = rollColumnsOf(*inputs, *outcome->result, heave);
             }
         }
     }
@@ -275,6 +319,10 @@ py::object checkCurvesOf(const Press& press, double dampingRatio, const py::obje
     out["ballast_pitch_response"] = arrayOf(pitch.ballastResponse);
     out["loaded_pitch_response"] = arrayOf(pitch.loadedResponse);
     out["pitch_omega"] = arrayOf(pitch.frequency);
+    out["ballast_roll_rao"] = arrayOf(roll.ballastRao);
+    out["loaded_roll_rao"] = arrayOf(roll.loadedRao);
+    out["ballast_roll_response"] = arrayOf(roll.ballastResponse);
+    out["loaded_roll_response"] = arrayOf(roll.loadedResponse);
     out["sea_states"] = outcome->result->site ? py::object(seaStatesOf(*outcome->result->site)) : py::none();
     return out;
 }

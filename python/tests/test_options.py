@@ -77,6 +77,9 @@ def test_the_stub_and_the_package_take_every_option_of_the_table_in_its_order():
         "Design.check": [list(inspect.signature(dravelin.Design.check).parameters)],
         "study": [list(inspect.signature(dravelin.study).parameters)],
         "stub Design.check": _stub_parameters("check", "Design"),
+        # The curves and the points take the check's options as check() does.
+        "stub Design.check_curves": _stub_parameters("check_curves", "Design"),
+        "stub Design.points": _stub_parameters("points", "Design"),
         "stub study": _stub_parameters("study"),
     }
     for where, definitions in signatures.items():

@@ -12,6 +12,7 @@ namespace {
 // frequency, where the grid's points rarely fall.
 struct AtFrequency {
     MotionAtFrequency heave, pitch;
+    std::optional<MotionAtFrequency> roll; // none where the condition has no roll
 };
 
 AtFrequency motionsAt(const MotionCondition& c, const WaveHeading& heading, double w)
@@ -25,10 +26,14 @@ AtFrequency motionsAt(const MotionCondition& c, const WaveHeading& heading, doub
         b33 = heaveRadiationDampingOfBox(hull.length, hull.beam, hull.draft, w);
         b55 = pitchRadiationDamping(b33, hull.length);
     }
-    return {motionAt(heaveExcitingForce(hull, wave), c.heave.stiffness, c.heave.displacement + c.heave.addedMass, b33,
-                     w, w2),
-            motionAt(pitchExcitingMoment(hull, wave), c.pitch.stiffness, c.pitch.inertia + c.pitch.addedInertia, b55, w,
-                     w2)};
+    AtFrequency at{motionAt(heaveExcitingForce(hull, wave), c.heave.stiffness, c.heave.displacement + c.heave.addedMass,
+                            b33, w, w2),
+                   motionAt(pitchExcitingMoment(hull, wave), c.pitch.stiffness, c.pitch.inertia + c.pitch.addedInertia,
+                            b55, w, w2),
+                   std::nullopt};
+    if (c.roll)
+        at.roll = motionAt(rollExcitingMoment(hull, wave), c.roll->stiffness, c.roll->inertia, c.roll->damping, w, w2);
+    return at;
 }
 
 } // namespace
@@ -36,7 +41,10 @@ AtFrequency motionsAt(const MotionCondition& c, const WaveHeading& heading, doub
 RaosAt raosAt(const MotionCondition& condition, const WaveHeading& heading, double w)
 {
     const AtFrequency at = motionsAt(condition, heading, w);
-    return {at.heave.amplitude, at.pitch.amplitude};
+    RaosAt raos{at.heave.amplitude, at.pitch.amplitude, std::nullopt};
+    if (at.roll)
+        raos.roll = at.roll->amplitude;
+    return raos;
 }
 
 MotionCondition motionConditionOf(const ConditionCheck& c, const DesignCheckInputs& inputs)

@@ -6,6 +6,7 @@
 #include "core/check/WaveHeading.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -38,12 +39,14 @@ ConditionMotions conditionMotions(std::string_view name, const MotionCondition& 
                                   const HullOnGrid& hull, std::span<const double> seaSpectrum,
                                   const std::vector<HullPoint>& points);
 
-// The RAOs of a condition's heave (m/m) and pitch (rad/m) at one frequency
-// w > 0 off the grid, as its motions form them at `heading`: what a chart
-// samples between the grid's points. Unchecked.
+// The RAOs of a condition's heave (m/m), pitch and roll (rad/m) at one
+// frequency w > 0 off the grid, as its motions form them at `heading`: what
+// a chart samples between the grid's points; roll none where the condition
+// has no roll. Unchecked.
 struct RaosAt {
     double heave = 0.0;
     double pitch = 0.0;
+    std::optional<double> roll;
 };
 RaosAt raosAt(const MotionCondition& condition, const WaveHeading& heading, double w);
 

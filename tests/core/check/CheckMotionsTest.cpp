@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace dravelin::check {
 namespace {
@@ -160,6 +162,44 @@ TEST(CheckMotions, TheCurvesAreThoseTheFiguresWereMadeOf)
         EXPECT_NEAR(pitch.loadedRao[0], r.loaded.pitchRaoAtNaturalFrequency,
                     1e-9 * r.loaded.pitchRaoAtNaturalFrequency);
     }
+}
+
+// Off the grid the roll is formed as on it: at the grid's own points it is
+// the roll the figures were summed from, 0 in head seas, none without roll.
+TEST(CheckMotions, TheRollOffTheGridIsTheRollOnIt)
+{
+    const MotionDesign d = kMotionDesigns[2]; // Cubic 60, 500 kbbl: no roll in one condition
+    const NumberText numbers;
+    const DesignInputs typed{d.capacity, "20000", "10"};
+    const Design design = runLoadSequence(*findArrangementRow(d.variant), typed, numbers);
+    const std::vector<GridPoint>& grid = frequencyGrid();
+    int conditionsWithoutRoll = 0;
+    for (const double heading : {90.0, 180.0}) {
+        SCOPED_TRACE(heading);
+        DesignCheckInputs in = designCheckInputs(design, typed, numbers).value();
+        in.motions.heading = heading;
+        const DesignCheckOutcome outcome = runDesignCheck(in);
+        ASSERT_TRUE(outcome.result);
+        for (const ConditionCheck* c : {&outcome.result->ballast, &outcome.result->loaded}) {
+            const MotionCondition condition = motionConditionOf(*c, in);
+            ASSERT_TRUE(c->motions);
+            if (!c->roll) {
+                ++conditionsWithoutRoll;
+                EXPECT_FALSE(raosAt(condition, waveHeading(heading), 0.5).roll);
+                continue;
+            }
+            for (const std::size_t i : {std::size_t{4}, std::size_t{499}, std::size_t{1999}, grid.size() - 1}) {
+                const std::optional<double> roll = raosAt(condition, waveHeading(heading), grid[i].w).roll;
+                ASSERT_TRUE(roll);
+                const double onGrid = c->motions->roll.amplitude.at(i);
+                if (heading == 180.0)
+                    EXPECT_EQ(*roll, 0.0);
+                else
+                    EXPECT_NEAR(*roll, onGrid, 1e-12 * onGrid) << "at " << grid[i].w << " rad/s";
+            }
+        }
+    }
+    EXPECT_EQ(conditionsWithoutRoll, 2);
 }
 
 } // namespace
