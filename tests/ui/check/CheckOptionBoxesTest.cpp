@@ -222,9 +222,9 @@ void CheckOptionBoxesTest::theDampingBoxChoosesRadiationOrARatio()
     QVERIFY(!window->inputs().motions.radiationDamping);
     QCOMPARE(window->inputs().dampingRatio, box->singleStep());
 
-    // A ratio typed.
+    // A ratio typed, under the box's own separators (the system's locale).
     box->selectAll();
-    QTest::keyClicks(box, QStringLiteral("0.25"));
+    QTest::keyClicks(box, QStringLiteral("0") + box->locale().decimalPoint() + QStringLiteral("25"));
     QCOMPARE(window->inputs().dampingRatio, 0.25);
     QVERIFY(!window->inputs().motions.radiationDamping);
 
