@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,8 +29,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace dravelin;
@@ -93,8 +94,8 @@ std::vector<Part> readableParts(QWidget* page, const QWidget* scrolled)
         if (!child->isVisibleTo(page) || child->width() <= 0 || child->height() <= 0 ||
             scrolledContentOf(child) != scrolled)
             continue;
-        const bool readable = qobject_cast<QLabel*>(child) || qobject_cast<QAbstractItemView*>(child) ||
-                              qobject_cast<QChartView*>(child);
+        const bool readable =
+            qobject_cast<QLabel*>(child) || qobject_cast<QAbstractItemView*>(child) || qobject_cast<QChartView*>(child);
         if (!readable)
             continue;
         // A part inside another readable part (a label in a table's cell,
@@ -108,11 +109,46 @@ std::vector<Part> readableParts(QWidget* page, const QWidget* scrolled)
         // A label without text takes no room a person sees.
         if (const auto* label = qobject_cast<QLabel*>(child); label && label->text().isEmpty() && !label->pixmap())
             continue;
-        const QString name = child->objectName().isEmpty() ? QString::fromLatin1(child->metaObject()->className())
-                                                           : child->objectName();
+        const QString name =
+            child->objectName().isEmpty() ? QString::fromLatin1(child->metaObject()->className()) : child->objectName();
         parts.push_back({name, QRect(child->mapTo(page, QPoint(0, 0)), child->size())});
     }
     return parts;
+}
+
+// The occurring cells of the scatter table in view whose colour in
+// `painted` (the table's viewport) is not that of their ballast heave
+// against the site's limit; `within` and `beyond` count those seen right.
+QStringList miscolouredCells(const QImage& painted, const QTableView* table, const check::SiteCheck& site, int* within,
+                             int* beyond)
+{
+    QStringList problems;
+    const double limit = site.settings.heaveLimit;
+    for (const check::SiteSeaState& state : site.seaStates) {
+        if (state.occurrence <= 0.0)
+            continue;
+        const QRect cell =
+            table->visualRect(table->model()->index(static_cast<int>(state.row), static_cast<int>(state.column)));
+        if (!table->viewport()->rect().contains(cell))
+            continue; // scrolled out of view: not painted
+        // The cell's left edge: its figure stands at the right.
+        const QPoint sample(cell.left() + 2, cell.center().y());
+        const QPoint pixel = (QPointF(sample) * painted.devicePixelRatio()).toPoint();
+        const QColor colour = painted.valid(pixel) ? painted.pixelColor(pixel) : QColor();
+        const bool ok = state.ballast.significantHeave <= limit;
+        if (colour != (ok ? SiteScatterModel::withinLimitColour() : SiteScatterModel::beyondLimitColour()))
+            problems << QStringLiteral("Hs %1 m, Tp %2 s: heave %3 m against %4 m painted %5")
+                            .arg(state.significantWaveHeight)
+                            .arg(state.peakPeriod)
+                            .arg(state.ballast.significantHeave)
+                            .arg(limit)
+                            .arg(colour.name());
+        else if (ok && within)
+            ++*within;
+        else if (!ok && beyond)
+            ++*beyond;
+    }
+    return problems;
 }
 
 } // namespace
@@ -145,59 +181,63 @@ void CheckPagesTest::scatterIsColouredByItsHeaveAtTheFirstPaint()
     retype(sea->peakPeriodBox, QStringLiteral("12"));
     QCOMPARE(sea->problemLabel->text(), QString());
 
-    // A heave limit between the site's sea states, so that cells lie on
-    // both sides of it: typed before the site is opened, as the window
-    // takes the box's limit with the file.
+    // The site opened with the limit as the box holds it (1.50 m), which
+    // the site's sea states lie on both sides of.
     SiteScatterView* view = window->siteView();
     const QString path = QDir(QStringLiteral(DRAVELIN_SITES_DIR)).filePath(QStringLiteral("illustrative-scatter.csv"));
     QVERIFY(window->openSite(path));
     QVERIFY(window->outcome().result && window->outcome().result->site);
-    std::vector<double> heaves;
-    for (const check::SiteSeaState& state : window->outcome().result->site->seaStates)
-        if (state.occurrence > 0.0)
-            heaves.push_back(state.ballast.significantHeave);
-    std::sort(heaves.begin(), heaves.end());
-    QVERIFY(heaves.size() > 10);
-    // Halfway up the site's heaves, at the box's two decimals.
-    const double limit = std::round(heaves[heaves.size() / 2] * 100.0 + 0.5) / 100.0;
-    QVERIFY(limit > heaves.front() && limit < heaves.back());
-    view->heaveLimitBox->setValue(limit);
-    QCOMPARE(window->outcome().result->site->settings.heaveLimit, limit);
 
     QTabWidget* parts = partsOf(window);
     QVERIFY(parts);
     QVERIFY(showPageByKeyboard(parts, QStringLiteral("Site")));
     QTableView* table = view->scatterTable;
     QTRY_VERIFY(table->isVisible());
-    const QImage painted = table->viewport()->grab().toImage();
 
-    const check::SiteCheck& site = *window->outcome().result->site;
-    QCOMPARE(site.settings.heaveLimit, limit);
-    const QColor within = SiteScatterModel::withinLimitColour();
-    const QColor beyond = SiteScatterModel::beyondLimitColour();
-    int seenWithin = 0;
-    int seenBeyond = 0;
-    for (const check::SiteSeaState& state : site.seaStates) {
-        if (state.occurrence <= 0.0)
-            continue;
-        const QRect cell = table->visualRect(table->model()->index(static_cast<int>(state.row),
-                                                                   static_cast<int>(state.column)));
-        if (!table->viewport()->rect().contains(cell))
-            continue; // scrolled out of view: not painted
-        // The cell's left edge: its figure stands at the right.
-        const QPoint sample(cell.left() + 2, cell.center().y());
-        const QColor colour = painted.pixelColor(sample * painted.devicePixelRatio());
-        const bool ok = state.ballast.significantHeave <= limit;
-        QVERIFY2(colour == (ok ? within : beyond),
-                 qPrintable(QStringLiteral("Hs %1, period %2: heave %3 against %4 painted %5")
-                                .arg(state.significantWaveHeight)
-                                .arg(site.seaStates.empty() ? 0.0 : state.peakPeriod)
-                                .arg(state.ballast.significantHeave)
-                                .arg(limit)
-                                .arg(colour.name())));
-        ++(ok ? seenWithin : seenBeyond);
-    }
-    QVERIFY(seenWithin > 0 && seenBeyond > 0);
+    // The table as its view paints it, and as the screen shows it once
+    // the window has been drawn: a view that missed the check's colours
+    // shows old ones there until the pointer passes.
+    const auto onScreen = [&] {
+        QWidget* viewport = table->viewport();
+        const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+        const qreal ratio = screen.devicePixelRatio();
+        const QImage shown =
+            screen.copy(QRect(viewport->mapTo(window, QPoint(0, 0)) * ratio, viewport->size() * ratio));
+        return miscolouredCells(shown, table, *window->outcome().result->site, nullptr, nullptr);
+    };
+    const auto paintedRight = [&](const QString& when) {
+        const check::SiteCheck& site = *window->outcome().result->site;
+        int within = 0;
+        int beyond = 0;
+        const QStringList painted =
+            miscolouredCells(table->viewport()->grab().toImage(), table, site, &within, &beyond);
+        if (!painted.isEmpty())
+            return when + QStringLiteral(": ") + painted.join(QLatin1Char('\n'));
+        if (within == 0 || beyond == 0)
+            return when + QStringLiteral(": no cells on both sides of the limit");
+        return QString();
+    };
+    QCOMPARE(window->outcome().result->site->settings.heaveLimit, 1.5);
+    QCOMPARE(paintedRight(QStringLiteral("as opened")), QString());
+    QTRY_VERIFY2(onScreen().isEmpty(), qPrintable(onScreen().join(QLatin1Char('\n'))));
+
+    // A new limit typed into the page's box, halfway up the site's heaves:
+    // the cells in view recoloured at once.
+    std::vector<double> heaves;
+    for (const check::SiteSeaState& state : window->outcome().result->site->seaStates)
+        if (state.occurrence > 0.0)
+            heaves.push_back(state.ballast.significantHeave);
+    std::sort(heaves.begin(), heaves.end());
+    QVERIFY(heaves.size() > 10);
+    const double limit = std::round(heaves[heaves.size() / 2] * 100.0 + 0.5) / 100.0;
+    QVERIFY(limit > heaves.front() && limit < heaves.back() && limit != 1.5);
+    view->heaveLimitBox->setFocus();
+    view->heaveLimitBox->selectAll();
+    QTest::keyClicks(view->heaveLimitBox, QString::number(limit, 'f', 2));
+    QTest::keyClick(view->heaveLimitBox, Qt::Key_Return);
+    QCOMPARE(window->outcome().result->site->settings.heaveLimit, limit);
+    QCOMPARE(paintedRight(QStringLiteral("with the new limit")), QString());
+    QTRY_VERIFY2(onScreen().isEmpty(), qPrintable(onScreen().join(QLatin1Char('\n'))));
     QVERIFY(watchdog.clean());
 }
 
@@ -216,8 +256,8 @@ void CheckPagesTest::everyPageLiesWholeOnALaptop()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTabWidget* parts = partsOf(window);
     QVERIFY(parts);
-    const QStringList titles{QStringLiteral("Heave"),   QStringLiteral("Site"), QStringLiteral("Stability and strength"),
-                             QStringLiteral("Pitch"),   QStringLiteral("Roll"), QStringLiteral("Points")};
+    const QStringList titles{QStringLiteral("Heave"), QStringLiteral("Site"), QStringLiteral("Stability and strength"),
+                             QStringLiteral("Pitch"), QStringLiteral("Roll"), QStringLiteral("Points")};
     QStringList seen;
     for (const QString& title : titles) {
         int index = -1;
