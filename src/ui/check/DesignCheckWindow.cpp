@@ -262,13 +262,28 @@ DesignCheckWindow::DesignCheckWindow(const QString& resultsTitle, const check::D
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chartLayout->addWidget(chartView_, 1);
     chartLayout->addWidget(legendOf(chart));
-    parts->insertTab(0, chartPane, QStringLiteral("Heave"));
+    // Each page scrolls what the window has no room for, rather than
+    // squeezing its tables and notes into one another: on a laptop screen
+    // the pages are lower than their parts' own height.
+    const auto scrolling = [parts](QWidget* page, const char* name) {
+        auto* area = new QScrollArea(parts);
+        area->setObjectName(QString::fromLatin1(name));
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(page);
+        return area;
+    };
+    // The heave chart, the window's first page, keeps the room it needs
+    // for its axes and legend: the pages are never lower than it.
+    QScrollArea* heavePage = scrolling(chartPane, "heavePage");
+    heavePage->setMinimumSize(chartPane->minimumSizeHint());
+    parts->addTab(heavePage, QStringLiteral("Heave"));
+    parts->addTab(scrolling(siteView_, "sitePage"), QStringLiteral("Site"));
+    parts->addTab(scrolling(stabilityPanel_, "stabilityPage"), QStringLiteral("Stability and strength"));
+    parts->addTab(scrolling(pitchChart_, "pitchPage"), QStringLiteral("Pitch"));
+    parts->addTab(scrolling(rollPage, "rollPageArea"), QStringLiteral("Roll"));
+    parts->addTab(scrolling(pointsPanel_, "pointsPage"), QStringLiteral("Points"));
     parts->setCurrentIndex(0);
-    parts->addTab(siteView_, QStringLiteral("Site"));
-    parts->addTab(stabilityPanel_, QStringLiteral("Stability and strength"));
-    parts->addTab(pitchChart_, QStringLiteral("Pitch"));
-    parts->addTab(rollPage, QStringLiteral("Roll"));
-    parts->addTab(pointsPanel_, QStringLiteral("Points"));
     splitter->addWidget(details);
     splitter->addWidget(parts);
     splitter->setStretchFactor(0, 0);

@@ -148,11 +148,16 @@ void SiteScatterView::showSite(const QString& fileName, const dravelin::ScatterD
                                     ? QStringLiteral("peak periods Tp")
                                     : QStringLiteral("zero-crossing periods Tz")));
     {
-        // The boxes follow the site as computed, without asking again.
+        // The boxes follow the site as computed, without asking again; a
+        // box that already holds the site's value is left alone, so that
+        // the figure being typed into it (0.5 on the way to 0.52) is not
+        // written over under the cursor.
         const QSignalBlocker limit(heaveLimitBox);
         const QSignalBlocker years(yearsBox);
-        heaveLimitBox->setValue(site.settings.heaveLimit);
-        yearsBox->setValue(site.settings.years);
+        if (heaveLimitBox->value() != site.settings.heaveLimit)
+            heaveLimitBox->setValue(site.settings.heaveLimit);
+        if (yearsBox->value() != site.settings.years)
+            yearsBox->setValue(site.settings.years);
     }
     legendLabel->setText(
         QStringLiteral("Rows Hs (m), columns %1 (s); green: within the limit, red: beyond it")

@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
@@ -648,11 +649,13 @@ void DesignStudyWindow::layTable()
     const int sorted = table->horizontalHeader()->sortIndicatorSection();
     if (sorted >= 0 && sorted < model_->columnCount())
         model_->sort(sorted, table->horizontalHeader()->sortIndicatorOrder());
+    // Each column as wide as its figures and its heading, so that a heading
+    // such as the capacity's with its unit reads whole.
     table->resizeColumnsToContents();
-    // The plotted columns are what the study is for: keep the last of them
-    // in view, the inputs scrolled off to the left where the table is narrow.
-    if (model_->rowCount() > 0)
-        table->scrollTo(model_->index(0, model_->errorColumn() - 1));
+    // A row is read from its arrangement on the left: the table opens at
+    // its first column, the plotted columns a scroll to the right where
+    // the window is narrower than the table.
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->minimum());
 }
 
 void DesignStudyWindow::updateSaveMenu()

@@ -59,6 +59,14 @@ void type(QLineEdit* box, const QString& text)
     emit box->textEdited(text);
 }
 
+// Brings the page of the check's parts that holds `part` to the front.
+void showPageOf(QTabWidget* parts, QWidget* part)
+{
+    for (int page = 0; page < parts->count(); ++page)
+        if (parts->widget(page) == part || parts->widget(page)->isAncestorOf(part))
+            parts->setCurrentIndex(page);
+}
+
 bool grab(QWidget* window, const QString& path)
 {
     settle(300);
@@ -102,26 +110,26 @@ int main(int argc, char* argv[])
     auto* parts = window->findChild<QTabWidget*>(QStringLiteral("checkParts"));
     if (!parts)
         return 1;
-    parts->setCurrentWidget(window->siteView());
+    showPageOf(parts, window->siteView());
     ok &= grab(window, dir + QStringLiteral("/design-check-site.png"));
-    parts->setCurrentWidget(window->pitchChart());
+    showPageOf(parts, window->pitchChart());
     ok &= grab(window, dir + QStringLiteral("/design-check-pitch.png"));
     // The roll in beam seas, the heading typed into its box, and the
     // points' page with a turret 0.4 L forward of midships.
     if (auto* heading = window->findChild<QLineEdit*>(QStringLiteral("heading"))) {
         type(heading, QStringLiteral("90"));
-        parts->setCurrentWidget(window->rollChart()->parentWidget());
+        showPageOf(parts, window->rollChart()->parentWidget());
         ok &= grab(window, dir + QStringLiteral("/design-check-roll.png"));
         HullPointsPanel* points = window->pointsPanel();
         points->addButton->click();
         points->pointsTable->item(0, 0)->setText(QStringLiteral("turret"));
         points->pointsTable->item(0, 1)->setText(QString::number(0.4 * window->inputs().length, 'f', 2));
-        parts->setCurrentWidget(points);
+        showPageOf(parts, points);
         ok &= grab(window, dir + QStringLiteral("/design-check-points.png"));
         type(heading, QStringLiteral("180"));
     }
 
-    parts->setCurrentWidget(window->stabilityPanel());
+    showPageOf(parts, window->stabilityPanel());
     const QSize size = window->size();
     window->resize(1366, 768);
     // The boundary dragged up, as one does to read the page, and the page

@@ -112,6 +112,14 @@ DesignCheckWindow* openCheck(GuiSession& session)
     return session.controller->checkWindow(Arrangement::CubicNumber40);
 }
 
+// Brings the page of the check's parts that holds `part` to the front.
+void showPageOf(QTabWidget* parts, QWidget* part)
+{
+    for (int page = 0; page < parts->count(); ++page)
+        if (parts->widget(page) == part || parts->widget(page)->isAncestorOf(part))
+            parts->setCurrentIndex(page);
+}
+
 check::DesignCheckOutcome checkOf(const check::DesignCheckInputs& inputs, const NumberText& numbers)
 {
     return check::runDesignCheck(inputs, numbers.separators());
@@ -666,7 +674,7 @@ void DesignCheckSeaAndSiteTest::pitchChartOutOfViewShowsTheNewestCheckInView()
     QVERIFY(!pitch->isVisible());
     for (const double zeta : {0.02, 0.2})
         window->setDampingRatio(zeta);
-    parts->setCurrentWidget(pitch);
+    showPageOf(parts, pitch);
     QVERIFY(pitch->isVisible());
 
     // A chart made for the newest check alone draws it at once: every line's

@@ -24,17 +24,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
@@ -115,6 +118,8 @@ class DesignStudyWindowTest : public QObject {
     void windowsAreTitledApartAndCloseByKey();
     void controlsHaveNamesOfTheirOwn();
     void plottedColumnsAreInViewAtTheDefaultSize();
+    void tableOpensAtItsFirstColumn_data();
+    void tableOpensAtItsFirstColumn();
     void tableWritesNumbersAsTheInputsAndTheCheck();
     void chartZoomsPansAndResets();
     void arrangementsSideBySide();
@@ -713,17 +718,77 @@ void DesignStudyWindowTest::controlsHaveNamesOfTheirOwn()
 
 void DesignStudyWindowTest::plottedColumnsAreInViewAtTheDefaultSize()
 {
+    // The table opens at its first column; the plotted columns, at its
+    // right, are in view together once it is scrolled to its end.
     auto window = openWindow();
     window->secondQuantityBox->setCurrentIndex(window->secondQuantityBox->findData(QStringLiteral("vBM")));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(waitShown(*window));
     QAbstractItemModel* model = window->table->model();
+    QScrollBar* across = window->table->horizontalScrollBar();
+    QCOMPARE(across->value(), across->minimum());
+    // Dragged to its end, as a person does.
+    across->setValue(across->maximum());
     const QRect viewport = window->table->viewport()->rect();
     for (const int column : {4, 5}) {
         const QRect cell = window->table->visualRect(model->index(0, column));
         QVERIFY2(viewport.contains(cell), qPrintable(model->headerData(column, Qt::Horizontal).toString()));
     }
+}
+
+void DesignStudyWindowTest::tableOpensAtItsFirstColumn_data()
+{
+    QTest::addColumn<bool>("sideBySide");
+    QTest::addColumn<bool>("carpet");
+    QTest::newRow("one table") << false << false;
+    QTest::newRow("side by side") << true << false;
+    QTest::newRow("carpet") << false << true;
+}
+
+void DesignStudyWindowTest::tableOpensAtItsFirstColumn()
+{
+    // Opened from the main window's inputs, as its Design study entry does:
+    // the table starts at its first column, the Arrangement, and each
+    // header reads whole, however wide the table is beyond the window.
+    QFETCH(bool, sideBySide);
+    QFETCH(bool, carpet);
+    ModalWatchdog watchdog;
+    GuiSession session;
+    session.type(QStringLiteral("500"), QStringLiteral("900"), QStringLiteral("10"));
+    session.form1->designStudyAction->trigger();
+    QPointer<DesignStudyWindow> window = session.controller->inputsStudyWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(window->table->model()->rowCount() > 0, 20000);
+    if (sideBySide) {
+        // Ticking the box lays the same study out again, at once.
+        const int columns = window->table->model()->columnCount();
+        QTest::mouseClick(window->sideBySideBox, Qt::LeftButton, {}, QPoint(8, window->sideBySideBox->height() / 2));
+        QVERIFY(window->sideBySideBox->isChecked());
+        QTRY_VERIFY(window->table->model()->columnCount() > columns);
+    }
+    if (carpet) {
+        window->curvesBox->setCurrentIndex(window->curvesBox->findData(static_cast<int>(StudyInput::Payload)));
+        QVERIFY(waitShown(*window));
+    }
+    QTableView* table = window->table;
+    QAbstractItemModel* model = table->model();
+    QVERIFY(model->rowCount() > 0);
+    // Side by side the inputs the arrangements share come first.
+    if (!sideBySide)
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Arrangement"));
+    // Wider than its view, so that where it opens matters.
+    QTRY_VERIFY(table->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(table->horizontalScrollBar()->value(), table->horizontalScrollBar()->minimum());
+    const QRect viewport = table->viewport()->rect();
+    QVERIFY(viewport.contains(table->visualRect(model->index(0, 0))));
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column + 1 < model->columnCount(); ++column) {
+        const QString heading = model->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(heading), qPrintable(heading));
+    }
+    QVERIFY(watchdog.clean());
 }
 
 void DesignStudyWindowTest::tableWritesNumbersAsTheInputsAndTheCheck()
