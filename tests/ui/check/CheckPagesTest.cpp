@@ -233,7 +233,8 @@ void CheckPagesTest::scatterIsColouredByItsHeaveAtTheFirstPaint()
     QVERIFY(limit > heaves.front() && limit < heaves.back() && limit != 1.5);
     view->heaveLimitBox->setFocus();
     view->heaveLimitBox->selectAll();
-    QTest::keyClicks(view->heaveLimitBox, QString::number(limit, 'f', 2));
+    // Typed under the box's own separators, as the system's locale has them.
+    QTest::keyClicks(view->heaveLimitBox, view->heaveLimitBox->locale().toString(limit, 'f', 2));
     QTest::keyClick(view->heaveLimitBox, Qt::Key_Return);
     QCOMPARE(window->outcome().result->site->settings.heaveLimit, limit);
     QCOMPARE(paintedRight(QStringLiteral("with the new limit")), QString());
