@@ -121,8 +121,8 @@ QList<QList<PlacedWord>> pdfWords(const QString& path)
 {
     const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}).out;
     QList<QList<PlacedWord>> pages;
-    const QRegularExpression tag(QStringLiteral(
-        "<page [^>]*>|<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    const QRegularExpression tag(QStringLiteral("<page [^>]*>|<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" "
+                                                "xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
     for (QRegularExpressionMatchIterator it = tag.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         if (match.captured(0).startsWith(QLatin1String("<page"))) {
@@ -784,8 +784,8 @@ void DesignReportTest::layoutOfALongReport()
             if (box.bottom() < number.top() || box.top() > number.bottom())
                 continue;
             ++onLine;
-            QVERIFY2(box.right() <= number.left(), qPrintable(onPage[i].text + QStringLiteral(" on page ") +
-                                                               QString::number(page)));
+            QVERIFY2(box.right() <= number.left(),
+                     qPrintable(onPage[i].text + QStringLiteral(" on page ") + QString::number(page)));
             elided = elided || onPage[i].text.endsWith(QChar(0x2026));
         }
         QVERIFY(onLine > 0);
