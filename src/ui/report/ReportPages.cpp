@@ -629,7 +629,7 @@ int ReportPages::reportResolution()
 
 QString ReportPages::footerLine(const QFontMetricsF& metrics, qreal width) const
 {
-    const QString full = qText(report_.footer);
+    QString full = qText(report_.footer);
     if (metrics.horizontalAdvance(full) <= width)
         return full;
     // Too long, it is the project's particulars that give way, cut with an
