@@ -8,7 +8,6 @@
 #include "core/report/MotionTables.h"
 #include "core/report/MotionTexts.h"
 #include "core/report/StabilityTables.h"
-#include "core/report/WindowTitles.h"
 #include "core/sea/SeaStateNote.h"
 #include "core/sea/WaveSpectrum.h"
 
@@ -214,7 +213,9 @@ DesignReport makeDesignReport(const Design& design, const DesignInputs& inputs, 
     const ArrangementRow& variant = *design.arrangementRow;
     DesignReport report;
     report.heading = "Dravelin design report";
-    report.arrangement = text(resultsWindowTitle(variant));
+    // The hull's own name, as the check window is titled: the 50 results
+    // window's title bar carries its form's name, which says nothing on paper.
+    report.arrangement = text(variant.name);
     report.computed = "Design computed " + computed;
     report.version = "Dravelin " + version;
     report.documentTitle = "Dravelin design report - " + report.arrangement;

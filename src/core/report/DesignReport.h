@@ -127,7 +127,7 @@ struct DesignReport {
 
     // The title block.
     std::string heading;       // "Dravelin design report"
-    std::string arrangement;   // the results window's title: "Cubic 40", "Form4", "Cubic 60"
+    std::string arrangement;   // the arrangement's name: "Cubic 40", "Cubic 50", "Cubic 60"
     std::string computed;      // "Design computed " and the date and time, as the caller words them
     std::string version;       // "Dravelin 0.1.0"
     std::string documentTitle; // the PDF's title: "Dravelin design report - Cubic 40"

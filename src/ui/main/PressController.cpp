@@ -119,6 +119,15 @@ std::optional<ReportPages> PressController::designReport(Arrangement arrangement
 
 void PressController::saveReport(Arrangement arrangement)
 {
+    if (!designReport(arrangement))
+        return;
+    // The first report of a session goes out with a title block: the form
+    // for its project, author and revision comes first, unless it has been
+    // filled already. Cancelled, the report is saved without them.
+    if (!particularsOffered_) {
+        particularsOffered_ = true;
+        ReportDialogs::editParticulars(resultsWindow(arrangement), particulars_);
+    }
     if (const std::optional<ReportPages> pages = designReport(arrangement))
         ReportDialogs::saveReport(resultsWindow(arrangement), *pages);
 }
@@ -264,7 +273,10 @@ ResultsWindow* PressController::createResultsWindow(Arrangement arrangement)
          QStringLiteral("This design's report on a printer"), [this, arrangement] { printReport(arrangement); }},
         {"reportDetails", QStringLiteral("Report details\u2026"), QKeySequence(),
          QStringLiteral("Project, author and revision for the reports of this session"),
-         [this, window] { ReportDialogs::editParticulars(window, particulars_); }},
+         [this, window] {
+             particularsOffered_ = true;
+             ReportDialogs::editParticulars(window, particulars_);
+         }},
         {"printPreview", QStringLiteral("Print preview\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
          QStringLiteral("This design's report as it will be printed, page by page"),
          [this, arrangement] { previewReport(arrangement); }},

@@ -86,7 +86,11 @@ class PressController : public QObject {
     // The project, author and revision every report of the session prints
     // ("Report details…" of any results window).
     const ReportParticulars& reportParticulars() const { return particulars_; }
-    void setReportParticulars(ReportParticulars particulars) { particulars_ = std::move(particulars); }
+    void setReportParticulars(ReportParticulars particulars)
+    {
+        particulars_ = std::move(particulars);
+        particularsOffered_ = true;
+    }
 
   private:
     // The slot of an arrangement's windows: its place among the main
@@ -102,6 +106,9 @@ class PressController : public QObject {
 
     NumberText numbers_;
     ReportParticulars particulars_;
+    // Whether this session has shown the form "Report details" (or been
+    // given them): the first Save offers it otherwise.
+    bool particularsOffered_ = false;
     const TimeSource& time_;
     QPointer<MainWindow> mainWindow_;
     ChartWindows charts_;

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,9 @@ struct Block {
     qreal height = 0.0;
     qreal spaceBefore = 0.0; // dropped at the top of a page
     bool keepWithNext = false;
+    // A row of a table: the index of its table's header row among the
+    // blocks, painted again above it when the table breaks onto a new page.
+    std::optional<std::size_t> header;
     std::function<void(QPainter&, const QRectF&)> paint;
 };
 
@@ -304,9 +308,12 @@ void PageLayout::table(const DesignReport::Table& table, const std::vector<Colum
 {
     row(table.header, columns, withNames, true, false);
     blocks_.back().spaceBefore = spaceBefore;
+    const std::size_t header = blocks_.size() - 1;
     // The rows are shaded alternately, the first under the header plain.
-    for (std::size_t index = 0; index < table.rows.size(); ++index)
+    for (std::size_t index = 0; index < table.rows.size(); ++index) {
         row(table.rows[index], columns, withNames, false, index % 2 == 1);
+        blocks_.back().header = header;
+    }
 }
 
 void PageLayout::row(const DesignReport::Row& row, const std::vector<Column>& columns, bool withNames, bool header,
@@ -590,6 +597,13 @@ std::vector<std::vector<Placed>> paginate(const std::vector<Block>& blocks, qrea
         if (!pages.back().empty() && y + space + needed > bodyHeight) {
             pages.emplace_back();
             y = 0.0;
+            // A table that runs on onto the new page heads it with its
+            // header row again, so that its columns are known there.
+            if (block.header) {
+                const Block& header = blocks[*block.header];
+                pages.back().push_back({&header, y});
+                y += header.height;
+            }
         }
         if (!pages.back().empty())
             y += block.spaceBefore;
@@ -611,6 +625,26 @@ int ReportPages::reportResolution()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+}
+
+QString ReportPages::footerLine(const QFontMetricsF& metrics, qreal width) const
+{
+    QString full = qText(report_.footer);
+    if (metrics.horizontalAdvance(full) <= width)
+        return full;
+    // Too long, it is the project's particulars that give way, cut with an
+    // ellipsis, so that the arrangement and its inputs stay on every page.
+    const QString particulars = qText(report_.particulars);
+    const QString joint = QStringLiteral(" - ");
+    if (!particulars.isEmpty() && full.startsWith(particulars + joint)) {
+        const QString design = full.mid(particulars.size());
+        const qreal left = width - metrics.horizontalAdvance(design);
+        const QString cut = metrics.elidedText(particulars, Qt::ElideRight, left);
+        // Some of the particulars besides the ellipsis, or none of them.
+        if (cut.size() > 1)
+            return cut + design;
+    }
+    return metrics.elidedText(full, Qt::ElideRight, width);
 }
 
 bool ReportPages::paint(QPagedPaintDevice& device) const
@@ -641,9 +675,16 @@ bool ReportPages::paint(QPagedPaintDevice& device) const
         painter.setFont(footerFont);
         const QRectF line(footer.left(), footer.top() + layout.points(6), footer.width(),
                           footerHeight - layout.points(6));
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, qText(report_.footer));
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                         qText(DesignReport::pageText(page + 1, pages.size())));
+        // The page number stands whole at the right; the design's line takes
+        // what is left of the width, a gap short of it.
+        const QString number = qText(DesignReport::pageText(page + 1, pages.size()));
+        const QFontMetricsF footerMetrics = layout.metrics(footerFont);
+        const qreal numberWidth = footerMetrics.horizontalAdvance(number);
+        const qreal room = std::max<qreal>(0.0, line.width() - numberWidth - layout.points(12));
+        const QString design = footerLine(footerMetrics, room);
+        painter.drawText(QRectF(line.left(), line.top(), room, line.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         design);
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, number);
     }
     return painter.end();
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QFontMetricsF;
 class QPagedPaintDevice;
 
 namespace dravelin {
@@ -13,8 +14,10 @@ namespace dravelin {
 // printer alike: the title block, the inputs, the fields, the three charts,
 // the design check and the note on the model, top to bottom. A page break
 // never splits a table row, a chart or a paragraph, and a section heading
-// never stands alone at the foot of a page. Every page carries a footer
-// with its number ("Page 2 of 3") and the design's inputs.
+// never stands alone at the foot of a page; a table that runs onto a new
+// page repeats its header row there. Every page carries a footer with its
+// number ("Page 2 of 3") and the design's inputs, the latter cut short with
+// "…" where it would reach the number.
 //
 // Everything is drawn as text and lines, the charts included (their scenes
 // are painted straight onto the device), so a PDF keeps them as vectors.
@@ -38,6 +41,12 @@ class ReportPages {
     static int reportResolution();
 
     const DesignReport& report() const { return report_; }
+
+    // The footer's line besides the page number, in `width` at most as
+    // `metrics` measure it: whole where it fits, else with the project's
+    // particulars cut short by "…" (the whole line, should the design's
+    // inputs alone not fit).
+    QString footerLine(const QFontMetricsF& metrics, qreal width) const;
 
   private:
     DesignReport report_;

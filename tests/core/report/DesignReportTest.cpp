@@ -35,9 +35,10 @@ void PrintTo(const ReportCase& c, std::ostream* os)
 
 class DesignReportTest : public ::testing::TestWithParam<ReportCase> {};
 
-// The 50 arrangement is named "Form4", as its window's title bar reads.
+// The 50 arrangement is named "Cubic 50", as its check window is titled, not
+// by its results window's form name.
 INSTANTIATE_TEST_SUITE_P(Arrangements, DesignReportTest,
-                         ::testing::Values(ReportCase{40, "Cubic 40", "CN40"}, ReportCase{50, "Form4", "CN50"},
+                         ::testing::Values(ReportCase{40, "Cubic 40", "CN40"}, ReportCase{50, "Cubic 50", "CN50"},
                                            ReportCase{60, "Cubic 60", "CN60"}));
 
 Design designOf(int variant, const DesignInputs& inputs, const NumberText& numbers)

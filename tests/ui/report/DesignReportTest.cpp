@@ -6,10 +6,12 @@
 
 #include "core/report/DesignReport.h"
 #include "core/check/CheckNumberText.h"
+#include "core/check/CheckQuantities.h"
 #include "core/check/DesignCheck.h"
 #include "ui/report/ReportDialogs.h"
 #include "ui/report/ReportOutput.h"
 
+#include "support/DialogAnswers.h"
 #include "support/GuiTestSupport.h"
 #include "ui/check/DesignCheckWindow.h"
 #include "ui/common/RegionalNumbers.h"
@@ -21,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageSize>
@@ -107,6 +110,36 @@ ssize_t fillingDisk(int descriptor, const void* data, std::size_t size)
     return ::write(descriptor, data, now);
 }
 
+// A word of a PDF page where pdftotext -bbox finds it, in points.
+struct PlacedWord {
+    QString text;
+    QRectF box;
+};
+
+// The words of each page, in reading order.
+QList<QList<PlacedWord>> pdfWords(const QString& path)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}).out;
+    QList<QList<PlacedWord>> pages;
+    const QRegularExpression tag(QStringLiteral("<page [^>]*>|<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" "
+                                                "xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    for (QRegularExpressionMatchIterator it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(0).startsWith(QLatin1String("<page"))) {
+            pages.append(QList<PlacedWord>());
+            continue;
+        }
+        if (pages.isEmpty())
+            continue;
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        QString text = match.captured(5);
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        pages.back().append({text, QRectF(topLeft, bottomRight)});
+    }
+    return pages;
+}
+
 QAction* menuAction(ResultsWindow* window, const QString& name)
 {
     std::unique_ptr<QMenu> menu(window->createContextMenu());
@@ -139,6 +172,8 @@ class DesignReportTest : public QObject {
     void paperFollowsTheLocale();
     void calcReportUsage_data();
     void calcReportUsage();
+    void layoutOfALongReport();
+    void firstSaveOffersTheDetails();
 };
 
 void DesignReportTest::reportHoldsEveryShownText_data()
@@ -197,7 +232,12 @@ void DesignReportTest::reportHoldsEveryShownText()
         QVERIFY2(text.contains(QStringLiteral("200.000,00")), qPrintable(text.left(400)));
 
     QVERIFY(text.contains(QStringLiteral("Dravelin design report")));
-    QVERIFY(text.contains(window->windowTitle()));
+    // The hull's name, as the check window is titled; the 50 results
+    // window's title bar is its form's name, which the report does not use.
+    const QString name = QStringLiteral("Cubic %1").arg(percent);
+    QVERIFY(text.contains(name));
+    if (window->windowTitle() != name)
+        QVERIFY(!text.contains(window->windowTitle()));
     QVERIFY(text.contains(QStringLiteral("Dravelin ") + reportVersion()));
     QVERIFY(text.contains(QStringLiteral("Design check")));
     QVERIFY(text.contains(QStringLiteral("Significant heave amplitude")));
@@ -397,9 +437,15 @@ void DesignReportTest::menuOffersSaveAndPrint()
     QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
 
     // Each opens its dialog, which the watchdog cancels: nothing is written
-    // and no error is reported.
+    // and no error is reported. The session's first save offers the report
+    // details before the file.
     save->trigger();
     QList<SeenBox> seen = watchdog.take();
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.front().title, QStringLiteral("Report details"));
+    QCOMPARE(seen.back().title, QStringLiteral("Save report"));
+    save->trigger();
+    seen = watchdog.take();
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.front().title, QStringLiteral("Save report"));
     print->trigger();
@@ -677,6 +723,159 @@ void DesignReportTest::calcReportUsage()
     QVERIFY2(calc.err.contains(said), qPrintable(calc.err));
     QVERIFY(calc.out.isEmpty());
     QVERIFY(!QFile::exists(path));
+}
+
+// The report of arrangement 50, with a project name too long for the footer:
+// it is headed by the hull's name everywhere, the footer's line is cut short
+// of the page number, and the check's table, where it runs onto a new page,
+// heads it with its header row again.
+void DesignReportTest::layoutOfALongReport()
+{
+    ModalWatchdog watchdog;
+    GuiSession session(regionalNumberText());
+    session.type("800", "900", "5");
+    session.click("cmdcub50");
+    QVERIFY(session.controller->resultsWindow(Arrangement::CubicNumber50));
+    const QString project = QStringLiteral("North Sea redevelopment of the Ardmore field, phase two, hull option "
+                                           "seven with the enlarged turret and the extended riser balcony");
+    session.controller->setReportParticulars({project.toStdString(), "J. Smith", "C"});
+    const std::optional<ReportPages> pages = session.controller->designReport(Arrangement::CubicNumber50);
+    QVERIFY(pages);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(*pages, saved, QLocale::system(), &error), qPrintable(error));
+
+    const QString all = pdfText(saved);
+    QVERIFY(all.contains(QStringLiteral("Cubic 50")));
+    QVERIFY2(!all.contains(QStringLiteral("Form4")), qPrintable(all));
+    const QList<QList<PlacedWord>> words = pdfWords(saved);
+    const int count = pageCount(saved);
+    QCOMPARE(words.size(), count);
+
+    const QString header = QStringLiteral("Quantity Ballast Loaded Unit");
+    int pagesWithCheckRows = 0;
+    // The check's table stands between the heading "Design check" and the
+    // heading of its notes.
+    bool inCheck = false;
+    bool pastCheck = false;
+    for (int page = 1; page <= count; ++page) {
+        const QString text = pdfText(saved, page);
+        // The title and every footer name the hull.
+        QVERIFY2(text.contains(QStringLiteral("Cubic 50")), qPrintable(QString::number(page)));
+
+        // The footer: "Page n of m" the last words of the page, every other
+        // word of its line wholly to the left of it, and the line cut with
+        // an ellipsis.
+        const QList<PlacedWord>& onPage = words[page - 1];
+        qsizetype at = -1;
+        for (qsizetype i = 0; i + 3 < onPage.size(); ++i)
+            if (onPage[i].text == QLatin1String("Page") && onPage[i + 1].text == QString::number(page) &&
+                onPage[i + 2].text == QLatin1String("of") && onPage[i + 3].text == QString::number(count))
+                at = i;
+        QVERIFY2(at >= 0, qPrintable(text));
+        const QRectF number = onPage[at].box.united(onPage[at + 3].box);
+        bool elided = false;
+        int onLine = 0;
+        for (qsizetype i = 0; i < onPage.size(); ++i) {
+            if (i >= at && i <= at + 3)
+                continue;
+            const QRectF box = onPage[i].box;
+            if (box.bottom() < number.top() || box.top() > number.bottom())
+                continue;
+            ++onLine;
+            QVERIFY2(box.right() <= number.left(),
+                     qPrintable(onPage[i].text + QStringLiteral(" on page ") + QString::number(page)));
+            elided = elided || onPage[i].text.endsWith(QChar(0x2026));
+        }
+        QVERIFY(onLine > 0);
+        QVERIFY2(elided, qPrintable(QString::number(page)));
+
+        // Wherever the check's rows stand, their header stands above them.
+        if (pastCheck)
+            continue;
+        qsizetype from = 0;
+        if (!inCheck) {
+            from = text.indexOf(QStringLiteral("Design check"));
+            if (from < 0)
+                continue;
+            inCheck = true;
+        }
+        qsizetype to = text.indexOf(QStringLiteral(" Notes "), from);
+        if (to >= 0)
+            pastCheck = true;
+        const QString part = text.mid(from, to < 0 ? -1 : to - from);
+        qsizetype firstRow = -1;
+        for (const check::CheckQuantity& row : check::checkFigures()) {
+            const qsizetype found = part.indexOf(QString::fromStdString(std::string(row.quantity)) + QLatin1Char(' '));
+            if (found >= 0 && (firstRow < 0 || found < firstRow))
+                firstRow = found;
+        }
+        if (firstRow < 0)
+            continue;
+        ++pagesWithCheckRows;
+        const qsizetype headerAt = part.indexOf(header);
+        QVERIFY2(headerAt >= 0 && headerAt < firstRow, qPrintable(QString::number(page) + QLatin1Char(' ') + part));
+    }
+    // The check's table does run onto a second page here.
+    QVERIFY(pagesWithCheckRows >= 2);
+    QVERIFY(watchdog.clean());
+}
+
+// The first Save of a session offers the form "Report details" before the
+// file is chosen, and the report carries what was filled in; later saves go
+// straight to the file.
+void DesignReportTest::firstSaveOffersTheDetails()
+{
+    GuiSession session(regionalNumberText());
+    session.type("500", "900", "10");
+    session.click("cmdcub40");
+    ResultsWindow* window = session.controller->resultsWindow(Arrangement::CubicNumber40);
+    QVERIFY(window);
+    QAction* save = menuAction(window, QStringLiteral("saveReport"));
+    QVERIFY(save);
+
+    QString title;
+    {
+        // The form is filled and accepted; the file dialog after it is
+        // cancelled (the one unexpected modal), which saves nothing.
+        ModalAnswer answer([&](QWidget* modal) {
+            title = modal->windowTitle();
+            auto* project = modal->findChild<QLineEdit*>(QStringLiteral("reportProject"));
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            if (!project || !dialog) {
+                modal->close();
+                return;
+            }
+            QTest::keyClicks(project, QStringLiteral("Hull A"));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        save->trigger();
+        QVERIFY(answer.answered);
+        QCOMPARE(answer.unexpected, 1);
+    }
+    QCOMPARE(title, QStringLiteral("Report details"));
+    QCOMPARE(session.controller->reportParticulars().project, std::string("Hull A"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("memo.pdf"));
+    {
+        ModalAnswer answer([&](QWidget* modal) {
+            title = modal->windowTitle();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            answerWithFile(dialog, path);
+        });
+        save->trigger();
+        QVERIFY(answer.answered);
+        QCOMPARE(answer.unexpected, 0);
+    }
+    QCOMPARE(title, QStringLiteral("Save report"));
+    QVERIFY(QFile::exists(path));
+    QVERIFY2(pdfText(path, 1).contains(QStringLiteral("Project Hull A")), qPrintable(pdfText(path, 1)));
 }
 
 QTEST_MAIN(DesignReportTest)
