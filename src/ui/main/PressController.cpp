@@ -104,11 +104,12 @@ std::optional<ReportPages> PressController::designReport(Arrangement arrangement
         return std::nullopt;
     const ShownDesign& shown = *shown_[slot];
     const double damping = checks_[slot] ? checks_[slot]->dampingRatio() : check::kDefaultDampingRatio;
-    // The report's check damps, heads and points as the open check window
-    // does, or as the check does by default.
+    // The report's check is the open check window's as the engineer set it
+    // there (its sea state, site and limits, KG, tanks, heading, points), or
+    // the check's defaults without one.
     check::CheckChoices choices;
     if (checks_[slot])
-        choices.motions = checks_[slot]->inputs().motions;
+        choices = check::checkChoicesOf(checks_[slot]->inputs());
     return ReportPages(
         withParticulars(makeDesignReport(shown.design, shown.inputs, numbers_,
                                          reportTimeText(shown.computedAt, QLocale::system()).toStdString(),

@@ -8,6 +8,7 @@
 #include "core/check/CheckNumberText.h"
 #include "core/check/CheckQuantities.h"
 #include "core/check/DesignCheck.h"
+#include "ui/check/SeaGroup.h"
 #include "ui/report/ReportDialogs.h"
 #include "ui/report/ReportOutput.h"
 
@@ -33,6 +34,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -45,6 +47,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace dravelin;
 using namespace dravelin::test;
@@ -168,6 +171,7 @@ class DesignReportTest : public QObject {
     void particularsAndTheChecksChartArePrinted();
     void reportHoldsTheIntactCriteria();
     void reportHoldsTheWindowsMotions();
+    void reportHoldsTheWindowsSeaStateAndSite();
     void paperFollowsTheLocale_data();
     void paperFollowsTheLocale();
     void calcReportUsage_data();
@@ -587,6 +591,53 @@ void DesignReportTest::reportHoldsTheWindowsMotions()
     // Each point's motions, where the check worked them out.
     if (!check->outcome().result->ballast.points.empty())
         QVERIFY(text.contains(QStringLiteral("Points on the hull")));
+    QVERIFY(watchdog.clean());
+}
+
+void DesignReportTest::reportHoldsTheWindowsSeaStateAndSite()
+{
+    // A sea state and a site set in the check window are the report's
+    // check: the same text as dravelin-calc's report with the same options.
+    ModalWatchdog watchdog;
+    GuiSession session;
+    session.type("800", "900", "5");
+    session.click("cmdcub60");
+    session.controller->showDesignCheck(Arrangement::CubicNumber60);
+    DesignCheckWindow* check = session.controller->checkWindow(Arrangement::CubicNumber60);
+    QVERIFY(check);
+    SeaGroup* sea = check->seaGroup();
+    sea->seaStateButton->click();
+    for (const auto& [box, typed] : {std::pair{sea->peakednessBox, QStringLiteral("3.3")},
+                                     std::pair{sea->peakPeriodBox, QStringLiteral("12.5")}}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, typed);
+    }
+    QCOMPARE(check->inputs().peakPeriod, std::optional<double>(12.5));
+    const QString site = QStringLiteral(DRAVELIN_SITES_DIR "/illustrative-scatter.csv");
+    QVERIFY(check->openSite(site));
+    QVERIFY(check->outcome().result && check->outcome().result->site);
+
+    const std::optional<ReportPages> pages = session.controller->designReport(Arrangement::CubicNumber60);
+    QVERIFY(pages);
+    QTemporaryDir dir;
+    const QString fromWindow = dir.filePath(QStringLiteral("window.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(*pages, fromWindow, QLocale::system(), &error), qPrintable(error));
+    const QString windowText = withoutTime(pdfText(fromWindow));
+    for (const QString& shown : {QStringLiteral("12.50 s"), QStringLiteral("Operability")})
+        QVERIFY2(windowText.contains(shown), qPrintable(shown));
+
+    const QString fromCalc = dir.filePath(QStringLiteral("calc.pdf"));
+    const Run calc =
+        run(QStringLiteral(DRAVELIN_CALC),
+            {QStringLiteral("--capacity"), QStringLiteral("800"), QStringLiteral("--payload"), QStringLiteral("900"),
+             QStringLiteral("--hs"), QStringLiteral("5"), QStringLiteral("--variant"), QStringLiteral("60"),
+             QStringLiteral("--tp"), QStringLiteral("12.5"), QStringLiteral("--gamma"), QStringLiteral("3.3"),
+             QStringLiteral("--scatter"), site, QStringLiteral("--report"), fromCalc});
+    QVERIFY2(calc.status == 0, qPrintable(calc.err));
+    QCOMPARE(withoutTime(pdfText(fromCalc)), windowText);
     QVERIFY(watchdog.clean());
 }
 
