@@ -12,6 +12,8 @@ SpectrumList::SpectrumList(QWidget* parent)
     : QPlainTextEdit(parent)
 {
     setObjectName(QStringLiteral("txtwave"));
+    // A screen reader says what the list holds, not only "edit text".
+    setAccessibleName(QStringLiteral("Wave spectrum values"));
     document()->setUndoRedoEnabled(false);
     // Every line ends in a line break, so the document always has one empty
     // block after the last line.

@@ -172,6 +172,8 @@ void MainWindowTest::inputsAreNamedForAScreenReader()
         QVERIFY(caption);
         QCOMPARE(caption->buddy(), input.box);
     }
+    // The spectrum's list has no caption of its own: its name says what it is.
+    QCOMPARE(form_->spectrumList->accessibleName(), QStringLiteral("Wave spectrum values"));
 }
 
 void MainWindowTest::tabRunsThroughInputsButtonsAndList()
