@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <QStandardPaths>
@@ -86,6 +87,12 @@ QPrintPreviewDialog* ReportDialogs::createPreview(QWidget* parent, const ReportP
     const auto shown = std::make_shared<ReportPages>(pages);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [shown](QPrinter* on) { shown->paint(*on); });
+    // The preview opens as large as the window it comes from, a page as
+    // wide as it can read, not a small dialog with a page fitted whole.
+    if (parent != nullptr)
+        dialog->resize(parent->window()->size().expandedTo(dialog->sizeHint()));
+    if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+        preview->fitToWidth();
     return dialog;
 }
 

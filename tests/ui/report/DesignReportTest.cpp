@@ -485,6 +485,9 @@ void DesignReportTest::previewShowsThePagesThatArePrinted()
     auto* shown = preview->findChild<QPrintPreviewWidget*>();
     QVERIFY(shown);
     QTRY_COMPARE(shown->pageCount(), pageCount(saved));
+    // As large as the results window, its page as wide as the view.
+    QVERIFY(preview->width() >= window->width() && preview->height() >= window->height());
+    QCOMPARE(shown->zoomMode(), QPrintPreviewWidget::FitToWidth);
     // Its page is the report's.
     QCOMPARE(preview->printer()->pageLayout().pageSize().id(), reportPageLayout(QLocale::system()).pageSize().id());
     preview->close();
