@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace dravelin::check {
@@ -97,6 +98,12 @@ class CheckWorkspace {
 
     CheckWorkspace(const CheckWorkspace&) = delete;
     CheckWorkspace& operator=(const CheckWorkspace&) = delete;
+
+    // The decay e^(-kT) of each condition's draft at every grid point, as
+    // the last integrateGrid formed it (bottomDecay's doubles): the motions
+    // of the same check take it from here. Empty before the first check.
+    std::span<const double> ballastDecay() const noexcept { return ballast_.decay; }
+    std::span<const double> loadedDecay() const noexcept { return loaded_.decay; }
 
   private:
     friend GridSums integrateGrid(CheckWorkspace& workspace, const std::shared_ptr<const SpectrumOnGrid>& spectrum,

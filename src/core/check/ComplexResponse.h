@@ -106,6 +106,11 @@ HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam);
 MotionsOnGrid motionsOnGrid(const MotionCondition& condition, const WaveHeading& heading, std::span<const double> decay,
                             const HullOnGrid& hull);
 
+// The same into `into`, whose vectors keep their room: a thread that works
+// out one check after another fills the vectors of the check before.
+void motionsOnGrid(MotionsOnGrid& into, const MotionCondition& condition, const WaveHeading& heading,
+                   std::span<const double> decay, const HullOnGrid& hull);
+
 // The same, the hull's phases formed here.
 MotionsOnGrid motionsOnGrid(const MotionCondition& condition, const WaveHeading& heading,
                             std::span<const double> decay);

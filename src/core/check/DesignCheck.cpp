@@ -377,11 +377,16 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     const bool kernelFigures = !in.motions.radiationDamping && heading.cosine == -1.0 && heading.sine == 0.0;
     const HullOnGrid& phases = hullPhasesOf(heading, in.length, in.beam);
     const std::vector<HullPoint> points = checkPoints(in.length, in.mouldedDepth, in.motions.points);
-    for (const auto& [state, into] : {std::pair{&ballast, &result.ballast}, std::pair{&loaded, &result.loaded}})
-        takeMotions(*into, *state,
-                    conditionMotions(state->name, motionCondition(*state, in), heading, phases, *spectrum,
-                                     in.points ? points : std::vector<HullPoint>{}),
-                    kernelFigures);
+    // The kernel has just formed each condition's decay e^(-kT) on the
+    // grid; the motions take the same doubles from it.
+    takeMotions(result.ballast, ballast,
+                conditionMotions(ballast.name, motionCondition(ballast, in), heading, phases, workspace.ballastDecay(),
+                                 *spectrum, in.points ? points : std::vector<HullPoint>{}),
+                kernelFigures);
+    takeMotions(result.loaded, loaded,
+                conditionMotions(loaded.name, motionCondition(loaded, in), heading, phases, workspace.loadedDecay(),
+                                 *spectrum, in.points ? points : std::vector<HullPoint>{}),
+                kernelFigures);
     result.tanks = tanks;
     result.topsidesVcg = in.topsidesVcg;
     result.strength = hullGirderCheck(in.length, in.beam, in.mouldedDepth, in.steelWeight, in.shownBendingMoment);

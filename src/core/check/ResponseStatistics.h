@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/check/CheckConstants.h"
+
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -32,6 +36,44 @@ struct SpectralMoments {
 };
 
 SpectralMoments spectralMoments(std::span<const double> amplitude, std::span<const double> seaSpectrum);
+
+// Throws std::invalid_argument for `values` of another length than the grid.
+void requireGridLength(std::span<const double> values, const char* what);
+
+// The moments of N responses in the one sea, in one pass over the grid:
+// each sum is the chain of additions spectralMoments makes, term for term
+// and in the points' order, so each is the same double; the N chains only
+// run side by side, where one alone would wait on its last addition at
+// every point. Throws std::invalid_argument as spectralMoments.
+
+template <std::size_t N>
+std::array<SpectralMoments, N> spectralMomentsOf(const std::array<std::span<const double>, N>& amplitudes,
+                                                 std::span<const double> seaSpectrum)
+{
+    for (std::span<const double> amplitude : amplitudes)
+        requireGridLength(amplitude, "response");
+    requireGridLength(seaSpectrum, "sea spectrum");
+    std::array<double, N> m0{};
+    std::array<double, N> m2{};
+    std::array<const double*, N> a{};
+    for (std::size_t r = 0; r < N; ++r)
+        a[r] = amplitudes[r].data();
+    const double* const sea = seaSpectrum.data();
+    const std::size_t points = seaSpectrum.size();
+    for (std::size_t i = 0; i < points; ++i) {
+        const double w = kFrequencyStep * static_cast<double>(i + 1);
+        const double weight = (i == 0 || i + 1 == points) ? 0.5 : 1.0;
+        for (std::size_t r = 0; r < N; ++r) {
+            const double f = a[r][i] * a[r][i] * sea[i];
+            m0[r] += weight * f;
+            m2[r] += weight * (w * w * f);
+        }
+    }
+    std::array<SpectralMoments, N> moments;
+    for (std::size_t r = 0; r < N; ++r)
+        moments[r] = {m0[r] * kFrequencyStep, m2[r] * kFrequencyStep};
+    return moments;
+}
 
 struct ShortTermStatistics {
     double significantAmplitude = 0.0; // 2 sqrt(m0)
