@@ -72,9 +72,15 @@ HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam)
     h.beam = beam;
     h.phases.reserve(grid.size());
     h.sineHalfBeam.reserve(grid.size());
+    h.factors.reserve(grid.size());
     for (const GridPoint& p : grid) {
-        h.phases.push_back(hullPhases(waveNumbers(p.k, heading), length, beam));
+        WaveOnHull wave;
+        wave.k = p.k;
+        wave.numbers = waveNumbers(p.k, heading);
+        wave.phases = hullPhases(wave.numbers, length, beam);
+        h.phases.push_back(wave.phases);
         h.sineHalfBeam.push_back(std::sin(p.k * beam / 2));
+        h.factors.push_back(spanFactors(wave, length, beam));
     }
     return h;
 }
@@ -96,7 +102,8 @@ void motionsOnGrid(MotionsOnGrid& m, const MotionCondition& c, const WaveHeading
                    std::span<const double> decay, const HullOnGrid& phases)
 {
     const std::vector<GridPoint>& grid = frequencyGrid();
-    if (decay.size() != grid.size() || phases.phases.size() != grid.size() || phases.sineHalfBeam.size() != grid.size())
+    if (decay.size() != grid.size() || phases.phases.size() != grid.size() ||
+        phases.sineHalfBeam.size() != grid.size() || phases.factors.size() != grid.size())
         throw std::invalid_argument("a decay of " + std::to_string(decay.size()) + " values and phases of " +
                                     std::to_string(phases.phases.size()) + " where the check's grid has " +
                                     std::to_string(grid.size()));
@@ -147,11 +154,13 @@ void motionsOnGrid(MotionsOnGrid& m, const MotionCondition& c, const WaveHeading
         m.heaveDamping.push_back(b33);
         m.pitchDamping.push_back(b55);
 
-        keep(m.heave, motionAt(heaveExcitingForce(hull, wave), c.heave.stiffness, heaveMass, b33, p.w, p.w2));
-        keep(m.pitch, motionAt(pitchExcitingMoment(hull, wave), c.pitch.stiffness, pitchMass, b55, p.w, p.w2));
+        keep(m.heave,
+             motionAt(heaveExcitingForce(hull, wave, phases.factors[i]), c.heave.stiffness, heaveMass, b33, p.w, p.w2));
+        keep(m.pitch, motionAt(pitchExcitingMoment(hull, wave, phases.factors[i]), c.pitch.stiffness, pitchMass, b55,
+                               p.w, p.w2));
         if (c.roll)
-            keep(m.roll, motionAt(rollExcitingMoment(hull, wave), c.roll->stiffness, c.roll->inertia, c.roll->damping,
-                                  p.w, p.w2));
+            keep(m.roll, motionAt(rollExcitingMoment(hull, wave, phases.factors[i]), c.roll->stiffness, c.roll->inertia,
+                                  c.roll->damping, p.w, p.w2));
     }
 }
 

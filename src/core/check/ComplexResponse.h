@@ -84,13 +84,15 @@ struct MotionsOnGrid {
 };
 
 // What the wave at one heading makes of one hull at every grid point,
-// whatever its draft: the phases at its ends and sides, and sin(k B / 2) of
-// the radiated waves. Both conditions of a hull share it.
+// whatever its draft: the phases at its ends and sides, sin(k B / 2) of
+// the radiated waves and the forces' span factors. Both conditions of a
+// hull share it.
 struct HullOnGrid {
     double length = 0.0;
     double beam = 0.0;
     std::vector<HullPhases> phases;
     std::vector<double> sineHalfBeam; // sin(k B / 2)
+    std::vector<SpanFactors> factors; // the forces' quotients over the ends and sides
 };
 
 HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam);
