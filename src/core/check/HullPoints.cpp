@@ -3,6 +3,7 @@
 #include "core/check/CheckArithmetic.h"
 #include "core/check/CheckGrid.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -79,14 +80,19 @@ std::optional<PointResponse> pointResponse(std::string_view name, const HullPoin
 {
     const std::vector<GridPoint>& grid = frequencyGrid();
     const bool withRoll = !motions.roll.motion.empty();
-    // The amplitudes' room is the thread's, kept from one point to the next:
-    // the moments below are all a point keeps of them.
+    // The amplitudes' room is the thread's, kept from one point to the next
+    // (the moments below are all a point keeps of them), and written
+    // through plain pointers.
     thread_local std::vector<double> motion, acceleration, relative;
-    motion.clear();
-    acceleration.clear();
-    relative.clear();
-    const std::vector<std::complex<double>>& wave = incidentWaveOnGrid(point, heading);
-    for (std::size_t i = 0; i < grid.size() && i < motions.heave.motion.size(); ++i) {
+    const std::size_t points = std::min(grid.size(), motions.heave.motion.size());
+    motion.resize(points);
+    acceleration.resize(points);
+    relative.resize(points);
+    double* const motionAmplitude = motion.data();
+    double* const accelerationAmplitude = acceleration.data();
+    double* const relativeAmplitude = relative.data();
+    const std::complex<double>* const wave = incidentWaveOnGrid(point, heading).data();
+    for (std::size_t i = 0; i < points; ++i) {
         const std::optional<std::complex<double>> roll =
             withRoll ? std::optional<std::complex<double>>(motions.roll.motion[i]) : std::nullopt;
         const std::optional<std::complex<double>> s =
@@ -98,9 +104,9 @@ std::optional<PointResponse> pointResponse(std::string_view name, const HullPoin
         // ends, so the library's guarded hypot only costs time. The wave
         // there is the one relativeMotion subtracts.
         const double amplitude = std::sqrt(std::norm(*s));
-        motion.push_back(amplitude);
-        acceleration.push_back(grid[i].w2 * amplitude);
-        relative.push_back(std::sqrt(std::norm(*s - wave[i])));
+        motionAmplitude[i] = amplitude;
+        accelerationAmplitude[i] = grid[i].w2 * amplitude;
+        relativeAmplitude[i] = std::sqrt(std::norm(*s - wave[i]));
     }
 
     const std::string at = " at the " + point.name;
