@@ -60,15 +60,30 @@ std::array<SpectralMoments, N> spectralMomentsOf(const std::array<std::span<cons
         a[r] = amplitudes[r].data();
     const double* const sea = seaSpectrum.data();
     const std::size_t points = seaSpectrum.size();
-    for (std::size_t i = 0; i < points; ++i) {
+    // The trapezoid's half weight at the two ends; inside, the weight 1
+    // leaves every term as it is (1 x = x for every double), so the inner
+    // points add their terms without the product.
+    const auto endPoint = [&](std::size_t i) {
         const double w = kFrequencyStep * static_cast<double>(i + 1);
-        const double weight = (i == 0 || i + 1 == points) ? 0.5 : 1.0;
         for (std::size_t r = 0; r < N; ++r) {
             const double f = a[r][i] * a[r][i] * sea[i];
-            m0[r] += weight * f;
-            m2[r] += weight * (w * w * f);
+            m0[r] += 0.5 * f;
+            m2[r] += 0.5 * (w * w * f);
+        }
+    };
+    if (points == 0)
+        return {};
+    endPoint(0);
+    for (std::size_t i = 1; i + 1 < points; ++i) {
+        const double w = kFrequencyStep * static_cast<double>(i + 1);
+        for (std::size_t r = 0; r < N; ++r) {
+            const double f = a[r][i] * a[r][i] * sea[i];
+            m0[r] += f;
+            m2[r] += w * w * f;
         }
     }
+    if (points > 1)
+        endPoint(points - 1);
     std::array<SpectralMoments, N> moments;
     for (std::size_t r = 0; r < N; ++r)
         moments[r] = {m0[r] * kFrequencyStep, m2[r] * kFrequencyStep};
