@@ -105,17 +105,22 @@ inline CallArguments checkCalls(const DesignCheckInputs& in, const DesignCheckRe
 // statistics of every motion and point (three roots and a logarithm each)
 // and the green water at each point (an exponential). `newHull` adds what a
 // hull not met just before forms once for both conditions: the phases at
-// the ends and sides and sin(kB/2) at every grid point, and the undisturbed
-// wave at every point on the hull.
+// the ends and sides (but in head seas) and sin(kB/2) at every grid point,
+// and the undisturbed wave at every point on the hull.
 inline void appendMotionCalls(const DesignCheckResult& r, CheckCallsOf of, CallArguments& calls)
 {
     const ConditionCheck& first = r.ballast;
+    const bool headSeas = r.motionChoices.heading == 180.0;
     if (of.newHull) {
         for (int i = 1; i <= kFrequencyPoints; ++i) {
             const double w = kFrequencyStep * i;
             const double k = w * w / kGravity;
-            calls.phase.push_back(k * first.heave.length / 2);
-            calls.phase.push_back(k * first.heave.beam / 2);
+            // In head seas the phases at the ends are the kernel's, their
+            // sign turned, and the sides are met in phase: no call.
+            if (!headSeas) {
+                calls.phase.push_back(k * first.heave.length / 2);
+                calls.phase.push_back(k * first.heave.beam / 2);
+            }
             calls.sin.push_back(k * first.heave.beam / 2);
             for (const ConditionCheck::Point& p : first.points)
                 calls.phase.push_back(k * p.point.x);

@@ -105,6 +105,14 @@ class CheckWorkspace {
     std::span<const double> ballastDecay() const noexcept { return ballast_.decay; }
     std::span<const double> loadedDecay() const noexcept { return loaded_.decay; }
 
+    // sin and cos of the phase k L/2 at every grid point for a half length
+    // the workspace keeps (wavePhase's doubles), or empty spans: the motions
+    // of a hull in head seas take their phases at the ends from here.
+    struct KeptPhase {
+        std::span<const double> sine, cosine;
+    };
+    KeptPhase keptPhase(double halfLength) const noexcept;
+
   private:
     friend GridSums integrateGrid(CheckWorkspace& workspace, const std::shared_ptr<const SpectrumOnGrid>& spectrum,
                                   const MotionTerms& ballast, const MotionTerms& loaded);

@@ -66,6 +66,12 @@ std::vector<double> decayOnGrid(double draft)
 
 HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam)
 {
+    return hullOnGrid(heading, length, beam, {}, {});
+}
+
+HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam, std::span<const double> sine,
+                      std::span<const double> cosine)
+{
     const std::vector<GridPoint>& grid = frequencyGrid();
     HullOnGrid h;
     h.length = length;
@@ -73,11 +79,18 @@ HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam)
     h.phases.reserve(grid.size());
     h.sineHalfBeam.reserve(grid.size());
     h.factors.reserve(grid.size());
-    for (const GridPoint& p : grid) {
+    const bool headSeas =
+        heading.cosine == -1.0 && heading.sine == 0.0 && sine.size() == grid.size() && cosine.size() == grid.size();
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const GridPoint& p = grid[i];
         WaveOnHull wave;
         wave.k = p.k;
         wave.numbers = waveNumbers(p.k, heading);
-        wave.phases = hullPhases(wave.numbers, length, beam);
+        if (headSeas) {
+            const double sides = wave.numbers.acrossHull * beam / 2; // 0
+            wave.phases = {-sine[i], cosine[i], sides, 1.0};
+        } else
+            wave.phases = hullPhases(wave.numbers, length, beam);
         h.phases.push_back(wave.phases);
         h.sineHalfBeam.push_back(std::sin(p.k * beam / 2));
         h.factors.push_back(spanFactors(wave, length, beam));

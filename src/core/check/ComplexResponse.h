@@ -97,6 +97,16 @@ struct HullOnGrid {
 
 HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam);
 
+// The same, given sin and cos of k (L/2) at every grid point (`sine`,
+// `cosine`, as the check's kernel forms them): in head seas the phase at
+// the ends, k_x L/2 = -k L/2, is that phase with its sign turned, so its
+// sine is -sine and its cosine the cosine (sin and cos are odd and even to
+// the bit), and the wave meets the sides in phase, sin 0 = 0 and cos 0 = 1.
+// At any other heading, or with spans of another length than the grid,
+// every phase is formed as hullOnGrid forms it.
+HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam, std::span<const double> sine,
+                      std::span<const double> cosine);
+
 // The motions at every point of the check's grid (see CheckGrid) at
 // `heading`, the bottom's decay e^(-kT) of each point given (`decay`, one
 // value a point) as the check forms it once for both motions, and the
