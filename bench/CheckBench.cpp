@@ -112,6 +112,7 @@ void runFloor(benchmark::State& state, const CallArguments& calls)
     state.counters["sin_cos"] = static_cast<double>(calls.phase.size() + calls.sinCos.size());
     state.counters["sin"] = static_cast<double>(calls.sin.size());
     state.counters["sqrt"] = static_cast<double>(calls.sqrt.size());
+    state.counters["log"] = static_cast<double>(calls.log.size());
     for (auto _ : state)
         runCheckCalls(calls);
 }
@@ -147,6 +148,29 @@ void BM_FloorWithArithmetic(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FloorWithArithmetic);
+
+// The floor with the motions' calls: what the check of a remembered hull
+// and sea makes, the motions' roots on the grid included.
+void BM_FloorMotions(benchmark::State& state)
+{
+    const DesignCheckInputs in = benchInputs();
+    const DesignCheckOutcome outcome = runDesignCheck(in);
+    CallArguments calls = checkCalls(in, *outcome.result, {});
+    appendMotionCalls(*outcome.result, {}, calls);
+    runFloor(state, calls);
+}
+BENCHMARK(BM_FloorMotions);
+
+// The same for a hull length the thread has not just met (BM_CheckNewHull).
+void BM_FloorMotionsNewHull(benchmark::State& state)
+{
+    const DesignCheckInputs in = benchInputs();
+    const DesignCheckOutcome outcome = runDesignCheck(in);
+    CallArguments calls = checkCalls(in, *outcome.result, {.newHull = true});
+    appendMotionCalls(*outcome.result, {.newHull = true}, calls);
+    runFloor(state, calls);
+}
+BENCHMARK(BM_FloorMotionsNewHull);
 
 void BM_FloorNewHull(benchmark::State& state)
 {

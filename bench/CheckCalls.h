@@ -94,6 +94,77 @@ inline CallArguments checkCalls(const DesignCheckInputs& in, const DesignCheckRe
     return calls;
 }
 
+// The calls the motions add to a check (heave, pitch and roll on their
+// complex responses, and the points on the hull), appended to `calls`. On
+// the grid: the root of each motion's squared denominator, one a motion and
+// point (the decays e^(-kT) are the kernel's, already counted), and two a
+// point on the hull and grid point, |s| and |r|. Off the grid: each
+// condition's RAOs at the two natural frequencies (the decay, the phases at
+// the ends and sides, the radiated wave's sine and decay, a root a motion),
+// the damping ratios (a sine and an exponential each, a root), the
+// statistics of every motion and point (three roots and a logarithm each)
+// and the green water at each point (an exponential). `newHull` adds what a
+// hull not met just before forms once for both conditions: the phases at
+// the ends and sides (but in head seas) and sin(kB/2) at every grid point,
+// and the undisturbed wave at every point on the hull.
+inline void appendMotionCalls(const DesignCheckResult& r, CheckCallsOf of, CallArguments& calls)
+{
+    const ConditionCheck& first = r.ballast;
+    const bool headSeas = r.motionChoices.heading == 180.0;
+    if (of.newHull) {
+        for (int i = 1; i <= kFrequencyPoints; ++i) {
+            const double w = kFrequencyStep * i;
+            const double k = w * w / kGravity;
+            // In head seas the phases at the ends are the kernel's, their
+            // sign turned, and the sides are met in phase: no call.
+            if (!headSeas) {
+                calls.phase.push_back(k * first.heave.length / 2);
+                calls.phase.push_back(k * first.heave.beam / 2);
+            }
+            calls.sin.push_back(k * first.heave.beam / 2);
+            for (const ConditionCheck::Point& p : first.points)
+                calls.phase.push_back(k * p.point.x);
+        }
+    }
+    for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
+        if (!c->motions)
+            continue;
+        for (const MotionOnGrid* motion : {&c->motions->heave, &c->motions->pitch, &c->motions->roll})
+            for (double a : motion->amplitude)
+                calls.sqrt.push_back(a * a + 1.0);
+        for (const ConditionCheck::Point& p : c->points) {
+            if (!p.response)
+                continue;
+            for (double a : c->motions->heave.amplitude) {
+                calls.sqrt.push_back(a * a + 1.0);
+                calls.sqrt.push_back(a * a + 2.0);
+            }
+            for (int s = 0; s < 3; ++s) {
+                calls.sqrt.insert(calls.sqrt.end(), {1.0, 2.0, 3.0});
+                calls.log.push_back(kStormDuration / 8.0);
+            }
+            calls.exp.push_back(-1.0);
+        }
+        for (double wn : {c->heave.naturalFrequency, c->pitch.naturalFrequency}) {
+            const double k = wn * wn / kGravity;
+            calls.exp.push_back(-k * c->heave.draft);
+            calls.sinCos.push_back(k * c->heave.length / 2);
+            calls.sinCos.push_back(0.0);
+            calls.sin.push_back(k * c->heave.beam / 2);
+            calls.exp.push_back(-k * c->heave.draft);
+            calls.sqrt.insert(calls.sqrt.end(), {1.0, 2.0});
+            // The damping ratio at this frequency.
+            calls.sin.push_back(k * c->heave.beam / 2);
+            calls.exp.push_back(-k * c->heave.draft);
+            calls.sqrt.push_back(c->heave.stiffness);
+        }
+        for (int motion = 0; motion < 3; ++motion) {
+            calls.sqrt.insert(calls.sqrt.end(), {1.0, 2.0, 3.0});
+            calls.log.push_back(kStormDuration / 8.0);
+        }
+    }
+}
+
 // One round of the calls, free of one another.
 inline void runCheckCalls(const CallArguments& calls)
 {

@@ -131,6 +131,15 @@ CheckWorkspace& CheckWorkspace::ofThisThread()
     return workspace;
 }
 
+CheckWorkspace::KeptPhase CheckWorkspace::keptPhase(double halfLength) const noexcept
+{
+    const auto bits = std::bit_cast<std::uint64_t>(halfLength);
+    for (const HullPhase& h : phases_)
+        if (h.formed && h.halfLengthBits == bits)
+            return {h.sine, h.cosine};
+    return {};
+}
+
 const CheckWorkspace::HullPhase& CheckWorkspace::hullPhase(double halfLength)
 {
     const auto bits = std::bit_cast<std::uint64_t>(halfLength);

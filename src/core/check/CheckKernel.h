@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace dravelin::check {
@@ -97,6 +98,20 @@ class CheckWorkspace {
 
     CheckWorkspace(const CheckWorkspace&) = delete;
     CheckWorkspace& operator=(const CheckWorkspace&) = delete;
+
+    // The decay e^(-kT) of each condition's draft at every grid point, as
+    // the last integrateGrid formed it (bottomDecay's doubles): the motions
+    // of the same check take it from here. Empty before the first check.
+    std::span<const double> ballastDecay() const noexcept { return ballast_.decay; }
+    std::span<const double> loadedDecay() const noexcept { return loaded_.decay; }
+
+    // sin and cos of the phase k L/2 at every grid point for a half length
+    // the workspace keeps (wavePhase's doubles), or empty spans: the motions
+    // of a hull in head seas take their phases at the ends from here.
+    struct KeptPhase {
+        std::span<const double> sine, cosine;
+    };
+    KeptPhase keptPhase(double halfLength) const noexcept;
 
   private:
     friend GridSums integrateGrid(CheckWorkspace& workspace, const std::shared_ptr<const SpectrumOnGrid>& spectrum,

@@ -4,6 +4,9 @@
 #include "core/check/CheckConstants.h"
 #include "core/check/RadiationDamping.h"
 
+#include <array>
+#include <atomic>
+
 namespace dravelin::check {
 
 namespace {
@@ -34,6 +37,31 @@ AtFrequency motionsAt(const MotionCondition& c, const WaveHeading& heading, doub
     if (c.roll)
         at.roll = motionAt(rollExcitingMoment(hull, wave), c.roll->stiffness, c.roll->inertia, c.roll->damping, w, w2);
     return at;
+}
+
+// Room for a condition's motions on the grid, about 0.4 MB: the room of a
+// check before whose result has been let go, else new. A thread keeps the
+// room of two, one check's conditions, so that a study's checks fill the
+// vectors of the check before instead of asking the system for fresh pages
+// (whose faults cost a fifth of a check). Motions still held elsewhere (a
+// window's result) are never touched: their count of owners is above one,
+// and only this thread's pool can add an owner to a room it alone holds.
+std::shared_ptr<MotionsOnGrid> motionsRoom()
+{
+    thread_local std::array<std::shared_ptr<MotionsOnGrid>, 2> kept;
+    for (std::shared_ptr<MotionsOnGrid>& room : kept) {
+        if (!room) {
+            room = std::make_shared<MotionsOnGrid>();
+            return room;
+        }
+        if (room.use_count() == 1) {
+            // The owner that let it go did so with a release; this pairs
+            // with it, so its last reads are done before the room is filled.
+            std::atomic_thread_fence(std::memory_order_acquire);
+            return room;
+        }
+    }
+    return std::make_shared<MotionsOnGrid>();
 }
 
 } // namespace
@@ -69,12 +97,12 @@ std::vector<HullPoint> checkPoints(double length, double mouldedDepth, const std
 }
 
 ConditionMotions conditionMotions(std::string_view name, const MotionCondition& condition, const WaveHeading& heading,
-                                  const HullOnGrid& hull, std::span<const double> seaSpectrum,
-                                  const std::vector<HullPoint>& points)
+                                  const HullOnGrid& hull, std::span<const double> decay,
+                                  std::span<const double> seaSpectrum, const std::vector<HullPoint>& points)
 {
     ConditionMotions m;
-    const std::vector<double> decay = decayOnGrid(condition.heave.draft);
-    auto motions = std::make_shared<MotionsOnGrid>(motionsOnGrid(condition, heading, decay, hull));
+    std::shared_ptr<MotionsOnGrid> motions = motionsRoom();
+    motionsOnGrid(*motions, condition, heading, decay, hull);
     m.damping = dampingRatios(name, condition);
     m.statistics = motionStatistics(name, *motions, seaSpectrum);
     m.heaveRaoAtNaturalFrequency = computingOf("the RAO at the natural frequency", name, [&] {

@@ -32,12 +32,13 @@ struct ConditionMotions {
 
 // The motions of the `name` condition, the hull's phases at `heading`
 // formed once for both conditions (`hull`), in the sea of `seaSpectrum`,
-// at `points` (the bow first). ArithmeticError as dampingRatios,
-// motionStatistics and pointResponse, at() naming the step and the
-// condition.
+// at `points` (the bow first), with the decay e^(-kT) of the condition's
+// draft at every grid point (`decay`, as the check's kernel formed it).
+// ArithmeticError as dampingRatios, motionStatistics and pointResponse,
+// at() naming the step and the condition.
 ConditionMotions conditionMotions(std::string_view name, const MotionCondition& condition, const WaveHeading& heading,
-                                  const HullOnGrid& hull, std::span<const double> seaSpectrum,
-                                  const std::vector<HullPoint>& points);
+                                  const HullOnGrid& hull, std::span<const double> decay,
+                                  std::span<const double> seaSpectrum, const std::vector<HullPoint>& points);
 
 // The RAOs of a condition's heave (m/m), pitch and roll (rad/m) at one
 // frequency w > 0 off the grid, as its motions form them at `heading`: what

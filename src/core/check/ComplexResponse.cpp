@@ -5,11 +5,29 @@
 #include "core/check/RadiationDamping.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 namespace dravelin::check {
+
+namespace {
+
+// |F| of an excitation. The box's forces are real (heave) or imaginary
+// (pitch, roll), and the size of x + 0i is |x| to the bit (hypot(x, 0) is
+// fabs(x) for every x, NaN and the infinities included), so the library's
+// hypot is called only for a force with both parts.
+double excitationSize(std::complex<double> excitation) noexcept
+{
+    if (excitation.imag() == 0.0)
+        return std::fabs(excitation.real());
+    if (excitation.real() == 0.0)
+        return std::fabs(excitation.imag());
+    return std::abs(excitation);
+}
+
+} // namespace
 
 MotionAtFrequency motionAt(std::complex<double> excitation, double stiffness, double mass, double damping, double w,
                            double w2) noexcept
@@ -23,7 +41,7 @@ MotionAtFrequency motionAt(std::complex<double> excitation, double stiffness, do
     // library's guards for infinite and vanishing parts only cost time.
     const double squared = m.spring * m.spring + m.damper * m.damper;
     m.motion = excitation * std::complex<double>(m.spring, -m.damper) / squared;
-    m.amplitude = std::abs(excitation) / std::sqrt(squared);
+    m.amplitude = excitationSize(excitation) / std::sqrt(squared);
     return m;
 }
 
@@ -48,15 +66,34 @@ std::vector<double> decayOnGrid(double draft)
 
 HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam)
 {
+    return hullOnGrid(heading, length, beam, {}, {});
+}
+
+HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam, std::span<const double> sine,
+                      std::span<const double> cosine)
+{
     const std::vector<GridPoint>& grid = frequencyGrid();
     HullOnGrid h;
     h.length = length;
     h.beam = beam;
     h.phases.reserve(grid.size());
     h.sineHalfBeam.reserve(grid.size());
-    for (const GridPoint& p : grid) {
-        h.phases.push_back(hullPhases(waveNumbers(p.k, heading), length, beam));
+    h.factors.reserve(grid.size());
+    const bool headSeas =
+        heading.cosine == -1.0 && heading.sine == 0.0 && sine.size() == grid.size() && cosine.size() == grid.size();
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const GridPoint& p = grid[i];
+        WaveOnHull wave;
+        wave.k = p.k;
+        wave.numbers = waveNumbers(p.k, heading);
+        if (headSeas) {
+            const double sides = wave.numbers.acrossHull * beam / 2; // 0
+            wave.phases = {-sine[i], cosine[i], sides, 1.0};
+        } else
+            wave.phases = hullPhases(wave.numbers, length, beam);
+        h.phases.push_back(wave.phases);
         h.sineHalfBeam.push_back(std::sin(p.k * beam / 2));
+        h.factors.push_back(spanFactors(wave, length, beam));
     }
     return h;
 }
@@ -69,8 +106,17 @@ MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading
 MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading, std::span<const double> decay,
                             const HullOnGrid& phases)
 {
+    MotionsOnGrid m;
+    motionsOnGrid(m, c, heading, decay, phases);
+    return m;
+}
+
+void motionsOnGrid(MotionsOnGrid& m, const MotionCondition& c, const WaveHeading& heading,
+                   std::span<const double> decay, const HullOnGrid& phases)
+{
     const std::vector<GridPoint>& grid = frequencyGrid();
-    if (decay.size() != grid.size() || phases.phases.size() != grid.size() || phases.sineHalfBeam.size() != grid.size())
+    if (decay.size() != grid.size() || phases.phases.size() != grid.size() ||
+        phases.sineHalfBeam.size() != grid.size() || phases.factors.size() != grid.size())
         throw std::invalid_argument("a decay of " + std::to_string(decay.size()) + " values and phases of " +
                                     std::to_string(phases.phases.size()) + " where the check's grid has " +
                                     std::to_string(grid.size()));
@@ -80,7 +126,13 @@ MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading
     const double heaveMass = c.heave.displacement + c.heave.addedMass;
     const double pitchMass = c.pitch.inertia + c.pitch.addedInertia;
 
-    MotionsOnGrid m;
+    // The vectors keep their room from the condition they held before.
+    for (MotionOnGrid* motion : {&m.heave, &m.pitch, &m.roll}) {
+        motion->motion.clear();
+        motion->amplitude.clear();
+    }
+    m.heaveDamping.clear();
+    m.pitchDamping.clear();
     for (MotionOnGrid* motion : {&m.heave, &m.pitch}) {
         motion->motion.reserve(grid.size());
         motion->amplitude.reserve(grid.size());
@@ -115,13 +167,14 @@ MotionsOnGrid motionsOnGrid(const MotionCondition& c, const WaveHeading& heading
         m.heaveDamping.push_back(b33);
         m.pitchDamping.push_back(b55);
 
-        keep(m.heave, motionAt(heaveExcitingForce(hull, wave), c.heave.stiffness, heaveMass, b33, p.w, p.w2));
-        keep(m.pitch, motionAt(pitchExcitingMoment(hull, wave), c.pitch.stiffness, pitchMass, b55, p.w, p.w2));
+        keep(m.heave,
+             motionAt(heaveExcitingForce(hull, wave, phases.factors[i]), c.heave.stiffness, heaveMass, b33, p.w, p.w2));
+        keep(m.pitch, motionAt(pitchExcitingMoment(hull, wave, phases.factors[i]), c.pitch.stiffness, pitchMass, b55,
+                               p.w, p.w2));
         if (c.roll)
-            keep(m.roll, motionAt(rollExcitingMoment(hull, wave), c.roll->stiffness, c.roll->inertia, c.roll->damping,
-                                  p.w, p.w2));
+            keep(m.roll, motionAt(rollExcitingMoment(hull, wave, phases.factors[i]), c.roll->stiffness, c.roll->inertia,
+                                  c.roll->damping, p.w, p.w2));
     }
-    return m;
 }
 
 DampingRatios dampingRatios(std::string_view name, const MotionCondition& c)
@@ -147,9 +200,8 @@ namespace {
 // its figures are 0, not the error of a spectrum without moments, which
 // stays for a sea that holds no waves.
 ShortTermStatistics statisticsOf(std::string_view what, std::string_view name, std::span<const double> amplitude,
-                                 std::span<const double> seaSpectrum)
+                                 const SpectralMoments& moments)
 {
-    const SpectralMoments moments = spectralMoments(amplitude, seaSpectrum);
     if (std::all_of(amplitude.begin(), amplitude.end(), [](double a) { return a == 0.0; }))
         return {};
     return shortTermStatistics(what, name, moments);
@@ -160,12 +212,22 @@ ShortTermStatistics statisticsOf(std::string_view what, std::string_view name, s
 MotionStatistics motionStatistics(std::string_view name, const MotionsOnGrid& m, std::span<const double> seaSpectrum)
 {
     MotionStatistics s;
-    s.heave = statisticsOf("heave", name, m.heave.amplitude, seaSpectrum);
-    s.pitch = statisticsOf("pitch", name, m.pitch.amplitude, seaSpectrum);
+    // The motions' moments in one pass over the grid, each sum its own chain.
+    const bool withRoll = !m.roll.amplitude.empty();
+    std::array<SpectralMoments, 3> moments;
+    if (withRoll)
+        moments = spectralMomentsOf<3>({m.heave.amplitude, m.pitch.amplitude, m.roll.amplitude}, seaSpectrum);
+    else {
+        const std::array<SpectralMoments, 2> two =
+            spectralMomentsOf<2>({m.heave.amplitude, m.pitch.amplitude}, seaSpectrum);
+        moments = {two[0], two[1], SpectralMoments{}};
+    }
+    s.heave = statisticsOf("heave", name, m.heave.amplitude, moments[0]);
+    s.pitch = statisticsOf("pitch", name, m.pitch.amplitude, moments[1]);
     s.heavePeak = raoPeak(m.heave.amplitude);
     s.pitchPeak = raoPeak(m.pitch.amplitude);
-    if (!m.roll.amplitude.empty()) {
-        s.roll = statisticsOf("roll", name, m.roll.amplitude, seaSpectrum);
+    if (withRoll) {
+        s.roll = statisticsOf("roll", name, m.roll.amplitude, moments[2]);
         s.rollPeak = raoPeak(m.roll.amplitude);
     }
     return s;

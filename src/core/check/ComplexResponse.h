@@ -84,16 +84,28 @@ struct MotionsOnGrid {
 };
 
 // What the wave at one heading makes of one hull at every grid point,
-// whatever its draft: the phases at its ends and sides, and sin(k B / 2) of
-// the radiated waves. Both conditions of a hull share it.
+// whatever its draft: the phases at its ends and sides, sin(k B / 2) of
+// the radiated waves and the forces' span factors. Both conditions of a
+// hull share it.
 struct HullOnGrid {
     double length = 0.0;
     double beam = 0.0;
     std::vector<HullPhases> phases;
     std::vector<double> sineHalfBeam; // sin(k B / 2)
+    std::vector<SpanFactors> factors; // the forces' quotients over the ends and sides
 };
 
 HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam);
+
+// The same, given sin and cos of k (L/2) at every grid point (`sine`,
+// `cosine`, as the check's kernel forms them): in head seas the phase at
+// the ends, k_x L/2 = -k L/2, is that phase with its sign turned, so its
+// sine is -sine and its cosine the cosine (sin and cos are odd and even to
+// the bit), and the wave meets the sides in phase, sin 0 = 0 and cos 0 = 1.
+// At any other heading, or with spans of another length than the grid,
+// every phase is formed as hullOnGrid forms it.
+HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam, std::span<const double> sine,
+                      std::span<const double> cosine);
 
 // The motions at every point of the check's grid (see CheckGrid) at
 // `heading`, the bottom's decay e^(-kT) of each point given (`decay`, one
@@ -105,6 +117,11 @@ HullOnGrid hullOnGrid(const WaveHeading& heading, double length, double beam);
 // hull.
 MotionsOnGrid motionsOnGrid(const MotionCondition& condition, const WaveHeading& heading, std::span<const double> decay,
                             const HullOnGrid& hull);
+
+// The same into `into`, whose vectors keep their room: a thread that works
+// out one check after another fills the vectors of the check before.
+void motionsOnGrid(MotionsOnGrid& into, const MotionCondition& condition, const WaveHeading& heading,
+                   std::span<const double> decay, const HullOnGrid& hull);
 
 // The same, the hull's phases formed here.
 MotionsOnGrid motionsOnGrid(const MotionCondition& condition, const WaveHeading& heading,

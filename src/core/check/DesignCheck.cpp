@@ -188,13 +188,14 @@ ConditionCheck respond(const ConditionState& state, const ConditionSums& sums, c
 // next check: a study steps the payload inside each capacity, and the hull's
 // length and beam follow from the capacity alone, so its designs share these
 // 15,000 sines and cosines. They are the same doubles formed again.
-const HullOnGrid& hullPhasesOf(const WaveHeading& heading, double length, double beam)
+const HullOnGrid& hullPhasesOf(const WaveHeading& heading, double length, double beam, const CheckWorkspace& workspace)
 {
     thread_local std::optional<HullOnGrid> kept;
     thread_local WaveHeading keptHeading;
     if (!kept || kept->length != length || kept->beam != beam || keptHeading.cosine != heading.cosine ||
         keptHeading.sine != heading.sine) {
-        kept = hullOnGrid(heading, length, beam);
+        const CheckWorkspace::KeptPhase phase = workspace.keptPhase(length / 2);
+        kept = hullOnGrid(heading, length, beam, phase.sine, phase.cosine);
         keptHeading = heading;
     }
     return *kept;
@@ -375,13 +376,18 @@ DesignCheckResult check(const DesignCheckInputs& in, const Separators& separator
     // The kernel's heave and pitch are those of the constant ratio in head
     // seas; the motions give the same doubles there, and the kernel's stay.
     const bool kernelFigures = !in.motions.radiationDamping && heading.cosine == -1.0 && heading.sine == 0.0;
-    const HullOnGrid& phases = hullPhasesOf(heading, in.length, in.beam);
+    const HullOnGrid& phases = hullPhasesOf(heading, in.length, in.beam, workspace);
     const std::vector<HullPoint> points = checkPoints(in.length, in.mouldedDepth, in.motions.points);
-    for (const auto& [state, into] : {std::pair{&ballast, &result.ballast}, std::pair{&loaded, &result.loaded}})
-        takeMotions(*into, *state,
-                    conditionMotions(state->name, motionCondition(*state, in), heading, phases, *spectrum,
-                                     in.points ? points : std::vector<HullPoint>{}),
-                    kernelFigures);
+    // The kernel has just formed each condition's decay e^(-kT) on the
+    // grid; the motions take the same doubles from it.
+    takeMotions(result.ballast, ballast,
+                conditionMotions(ballast.name, motionCondition(ballast, in), heading, phases, workspace.ballastDecay(),
+                                 *spectrum, in.points ? points : std::vector<HullPoint>{}),
+                kernelFigures);
+    takeMotions(result.loaded, loaded,
+                conditionMotions(loaded.name, motionCondition(loaded, in), heading, phases, workspace.loadedDecay(),
+                                 *spectrum, in.points ? points : std::vector<HullPoint>{}),
+                kernelFigures);
     result.tanks = tanks;
     result.topsidesVcg = in.topsidesVcg;
     result.strength = hullGirderCheck(in.length, in.beam, in.mouldedDepth, in.steelWeight, in.shownBendingMoment);

@@ -75,11 +75,35 @@ double spanSinc(double u, double sine) noexcept;
 // P(a, l) given sin(a l / 2) and cos(a l / 2); 0 at a = 0.
 double spanLever(double a, double span, double sine, double cosine) noexcept;
 
+// The factors of the forces that depend on the hull's length and beam and
+// the wave alone, not on the draft: the quotients of S and P over the ends
+// and the sides, 2 / k_x, and 1 / k^2 of the sides' moments. Both
+// conditions of a hull share them, so the check forms them once a hull
+// (see HullOnGrid); each is the double the forces below would form.
+struct SpanFactors {
+    double twoOverAlong = 0.0;    // 2 / k_x (unused where k_x = 0)
+    double sincAlong = 1.0;       // S(k_x L/2)
+    double leverAlong = 0.0;      // P(k_x, L)
+    double sincSides = 1.0;       // S(k_y B/2)
+    double leverSides = 0.0;      // P(k_y, B)
+    double inverseKSquared = 0.0; // 1 / k^2
+};
+
+// The factors of `wave` on a hull of `length` and `beam`.
+SpanFactors spanFactors(const WaveOnHull& wave, double length, double beam) noexcept;
+
 // F3, kN per m of wave amplitude. Unchecked.
 std::complex<double> heaveExcitingForce(const FroudeKrylovHull& hull, const WaveOnHull& wave) noexcept;
 
 // M5, kN m per m of wave amplitude. Unchecked.
 std::complex<double> pitchExcitingMoment(const FroudeKrylovHull& hull, const WaveOnHull& wave) noexcept;
+
+// The same, the span factors given (`f`, of this wave on this hull's length
+// and beam).
+std::complex<double> heaveExcitingForce(const FroudeKrylovHull& hull, const WaveOnHull& wave,
+                                        const SpanFactors& f) noexcept;
+std::complex<double> pitchExcitingMoment(const FroudeKrylovHull& hull, const WaveOnHull& wave,
+                                         const SpanFactors& f) noexcept;
 
 // M4, kN m per m of wave amplitude, for k > 0. Unchecked. Z1 is formed as
 // written, a difference of terms of order 1/k^2 whose sum is of order T^2,
@@ -87,5 +111,7 @@ std::complex<double> pitchExcitingMoment(const FroudeKrylovHull& hull, const Wav
 // (w = 0.001 rad/s), where the roll RAO is of order 1e-7 rad/m and the sea
 // holds no energy.
 std::complex<double> rollExcitingMoment(const FroudeKrylovHull& hull, const WaveOnHull& wave) noexcept;
+std::complex<double> rollExcitingMoment(const FroudeKrylovHull& hull, const WaveOnHull& wave,
+                                        const SpanFactors& f) noexcept;
 
 } // namespace dravelin::check

@@ -9,21 +9,17 @@
 
 namespace dravelin::check {
 
-namespace {
-
-void requireGrid(std::span<const double> values, const char* what)
+void requireGridLength(std::span<const double> values, const char* what)
 {
     if (values.size() != static_cast<std::size_t>(kFrequencyPoints))
         throw std::invalid_argument(std::string("a ") + what + " of " + std::to_string(values.size()) +
                                     " values where the check's grid has " + std::to_string(kFrequencyPoints));
 }
 
-} // namespace
-
 SpectralMoments spectralMoments(std::span<const double> amplitude, std::span<const double> seaSpectrum)
 {
-    requireGrid(amplitude, "response");
-    requireGrid(seaSpectrum, "sea spectrum");
+    requireGridLength(amplitude, "response");
+    requireGridLength(seaSpectrum, "sea spectrum");
     // The sums of PitchResponse's moments, term for term: the same weights,
     // the same products, the step applied once at the end.
     double m0 = 0.0;
@@ -59,7 +55,7 @@ ShortTermStatistics shortTermStatistics(std::string_view what, std::string_view 
 
 RaoPeak raoPeak(std::span<const double> amplitude)
 {
-    requireGrid(amplitude, "response");
+    requireGridLength(amplitude, "response");
     std::size_t best = 0;
     for (std::size_t i = 1; i < amplitude.size(); ++i)
         if (amplitude[i] > amplitude[best])

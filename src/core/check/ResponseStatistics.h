@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/check/CheckConstants.h"
+
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -32,6 +36,59 @@ struct SpectralMoments {
 };
 
 SpectralMoments spectralMoments(std::span<const double> amplitude, std::span<const double> seaSpectrum);
+
+// Throws std::invalid_argument for `values` of another length than the grid.
+void requireGridLength(std::span<const double> values, const char* what);
+
+// The moments of N responses in the one sea, in one pass over the grid:
+// each sum is the chain of additions spectralMoments makes, term for term
+// and in the points' order, so each is the same double; the N chains only
+// run side by side, where one alone would wait on its last addition at
+// every point. Throws std::invalid_argument as spectralMoments.
+
+template <std::size_t N>
+std::array<SpectralMoments, N> spectralMomentsOf(const std::array<std::span<const double>, N>& amplitudes,
+                                                 std::span<const double> seaSpectrum)
+{
+    for (std::span<const double> amplitude : amplitudes)
+        requireGridLength(amplitude, "response");
+    requireGridLength(seaSpectrum, "sea spectrum");
+    std::array<double, N> m0{};
+    std::array<double, N> m2{};
+    std::array<const double*, N> a{};
+    for (std::size_t r = 0; r < N; ++r)
+        a[r] = amplitudes[r].data();
+    const double* const sea = seaSpectrum.data();
+    const std::size_t points = seaSpectrum.size();
+    // The trapezoid's half weight at the two ends; inside, the weight 1
+    // leaves every term as it is (1 x = x for every double), so the inner
+    // points add their terms without the product.
+    const auto endPoint = [&](std::size_t i) {
+        const double w = kFrequencyStep * static_cast<double>(i + 1);
+        for (std::size_t r = 0; r < N; ++r) {
+            const double f = a[r][i] * a[r][i] * sea[i];
+            m0[r] += 0.5 * f;
+            m2[r] += 0.5 * (w * w * f);
+        }
+    };
+    if (points == 0)
+        return {};
+    endPoint(0);
+    for (std::size_t i = 1; i + 1 < points; ++i) {
+        const double w = kFrequencyStep * static_cast<double>(i + 1);
+        for (std::size_t r = 0; r < N; ++r) {
+            const double f = a[r][i] * a[r][i] * sea[i];
+            m0[r] += f;
+            m2[r] += w * w * f;
+        }
+    }
+    if (points > 1)
+        endPoint(points - 1);
+    std::array<SpectralMoments, N> moments;
+    for (std::size_t r = 0; r < N; ++r)
+        moments[r] = {m0[r] * kFrequencyStep, m2[r] * kFrequencyStep};
+    return moments;
+}
 
 struct ShortTermStatistics {
     double significantAmplitude = 0.0; // 2 sqrt(m0)

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace dravelin::check {
@@ -161,6 +162,58 @@ TEST(CheckMotions, TheCurvesAreThoseTheFiguresWereMadeOf)
         const PitchCurves pitch = pitchCurves(in, r, wn5, 1);
         EXPECT_NEAR(pitch.loadedRao[0], r.loaded.pitchRaoAtNaturalFrequency,
                     1e-9 * r.loaded.pitchRaoAtNaturalFrequency);
+    }
+}
+
+// What a check's motions are made of, to the bit: the complex motions of
+// both conditions and the bow's figures.
+struct MotionRecord {
+    std::vector<std::complex<double>> heave, pitch, roll;
+    double bowRelative = 0.0;
+    double bowGreenWater = 0.0;
+
+    explicit MotionRecord(const DesignCheckResult& r)
+    {
+        for (const ConditionCheck* c : {&r.ballast, &r.loaded}) {
+            if (!c->motions)
+                continue;
+            heave.insert(heave.end(), c->motions->heave.motion.begin(), c->motions->heave.motion.end());
+            pitch.insert(pitch.end(), c->motions->pitch.motion.begin(), c->motions->pitch.motion.end());
+            roll.insert(roll.end(), c->motions->roll.motion.begin(), c->motions->roll.motion.end());
+        }
+        if (!r.ballast.points.empty() && r.ballast.points[0].response) {
+            bowRelative = r.ballast.points[0].response->relative.significantAmplitude;
+            bowGreenWater = r.ballast.points[0].response->greenWaterPerHour;
+        }
+    }
+
+    bool operator==(const MotionRecord&) const = default;
+};
+
+// A thread fills the room of motions whose result has been let go and keeps
+// a hull's phases and a point's wave for the next check: a result still
+// held keeps its motions while the thread checks other designs, and a
+// design checked again, after others or on a thread of its own, has the
+// same doubles.
+TEST(CheckMotions, AKeptResultKeepsItsMotionsAndEveryThreadGivesTheSameDoubles)
+{
+    const MotionDesign& first = kMotionDesigns[0];
+    const MotionDesign& second = kMotionDesigns[8];
+    for (const double heading : {180.0, 90.0, 135.0}) {
+        SCOPED_TRACE(heading);
+        const DesignCheckResult kept = checked(first, at(heading));
+        const MotionRecord before(kept);
+        ASSERT_FALSE(before.heave.empty());
+        for (int i = 0; i < 3; ++i)
+            (void)checked(second, at(heading));
+        const DesignCheckResult other = checked(second, at(heading));
+        EXPECT_EQ(MotionRecord(kept), before);
+        EXPECT_FALSE(MotionRecord(other) == before);
+        EXPECT_EQ(MotionRecord(checked(first, at(heading))), before);
+        std::optional<MotionRecord> fresh;
+        std::thread([&] { fresh.emplace(checked(first, at(heading))); }).join();
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(*fresh, before);
     }
 }
 
