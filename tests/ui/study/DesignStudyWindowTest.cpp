@@ -68,8 +68,11 @@ std::unique_ptr<DesignStudyWindow> openWindow(const NumberText& numbers = {}, un
     return window;
 }
 
-// Waits for the next complete study on screen.
-bool waitShown(DesignStudyWindow& window, int timeoutMs = 20000)
+// Waits for the next complete study on screen. The time allowed is a guard
+// against a study that never ends, not a speed to meet: a study of 20,000
+// designs with the check's motions takes tens of seconds in a sanitized
+// build on a loaded machine.
+bool waitShown(DesignStudyWindow& window, int timeoutMs = 240000)
 {
     QSignalSpy shown(&window, &DesignStudyWindow::studyShown);
     return shown.wait(timeoutMs);
